@@ -1,0 +1,19 @@
+#pragma once
+// Credential encoding: AES-256-GCM with a fresh nonce per value, Base64 text out.
+// The key lives in the key file of the data directory (FileUtil::GetCurExeDirUtf8()),
+// created with mode 0600 on first use. Thread-safe.
+
+#include <Corelib/CorelibExport.h>
+
+#include <string>
+
+namespace Corelib {
+namespace Encrypt {
+
+// true and the Base64 text of nonce, cipher text and tag in |strOut|; false on failure.
+CORELIB_EXPORT bool Base64AndAESEncode(std::string& strOut, const std::string& strIn);
+// Inverse of Base64AndAESEncode: false for text that is not Base64 or fails the tag check.
+CORELIB_EXPORT bool AESBase64Decode(std::string& strOut, const std::string& strIn);
+
+}  // namespace Encrypt
+}  // namespace Corelib
