@@ -1,0 +1,116 @@
+#include "EncryptKey.h"
+
+#include <fcntl.h>
+#include <openssl/crypto.h>
+#include <openssl/rand.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <map>
+#include <mutex>
+
+namespace Corelib {
+namespace details {
+
+namespace {
+
+const char kKeyFileName[] = "vorlan.key";
+
+bool ReadAll(int iFd, uint8_t* pBuffer, size_t iSize) {
+  size_t iDone = 0;
+  while (iDone < iSize) {
+    const ssize_t iRead = read(iFd, pBuffer + iDone, iSize - iDone);
+    if (iRead < 0 && errno == EINTR) continue;
+    if (iRead <= 0) return false;
+    iDone += static_cast<size_t>(iRead);
+  }
+  // The file must hold exactly the key, nothing more.
+  uint8_t byExtra = 0;
+  ssize_t iExtra = 0;
+  do {
+    iExtra = read(iFd, &byExtra, 1);
+  } while (iExtra < 0 && errno == EINTR);
+  return iExtra == 0;
+}
+
+bool WriteAll(int iFd, const uint8_t* pBuffer, size_t iSize) {
+  size_t iDone = 0;
+  while (iDone < iSize) {
+    const ssize_t iWritten = write(iFd, pBuffer + iDone, iSize - iDone);
+    if (iWritten < 0 && errno == EINTR) continue;
+    if (iWritten <= 0) return false;
+    iDone += static_cast<size_t>(iWritten);
+  }
+  return true;
+}
+
+// 1 read, 0 no such file, -1 unreadable or of the wrong size.
+int ReadKeyFile(const std::string& strPath, EncryptKeyBytes& key) {
+  const int iFd = open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (iFd < 0) {
+    return errno == ENOENT ? 0 : -1;
+  }
+  const bool bRead = ReadAll(iFd, key.data(), key.size());
+  close(iFd);
+  return bRead ? 1 : -1;
+}
+
+// Writes a fresh key to a private temporary file and links it to |strPath|. link() never
+// replaces an existing file, so exactly one creator wins and no reader ever sees a partly
+// written key. true when |strPath| exists afterwards (ours or a concurrent creator's).
+bool CreateKeyFile(const std::string& strPath) {
+  static std::atomic<unsigned> s_iCounter{0};
+  const std::string strTemp =
+      strPath + ".tmp." + std::to_string(getpid()) + "." + std::to_string(s_iCounter.fetch_add(1));
+  const int iFd = open(strTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (iFd < 0) {
+    return false;
+  }
+  EncryptKeyBytes fresh{};
+  bool bOk = RAND_bytes(fresh.data(), static_cast<int>(fresh.size())) == 1 &&
+             fchmod(iFd, 0600) == 0 && WriteAll(iFd, fresh.data(), fresh.size()) && fsync(iFd) == 0;
+  OPENSSL_cleanse(fresh.data(), fresh.size());
+  bOk = close(iFd) == 0 && bOk;
+  if (bOk && link(strTemp.c_str(), strPath.c_str()) != 0 && errno != EEXIST) {
+    bOk = false;
+  }
+  unlink(strTemp.c_str());
+  return bOk;
+}
+
+std::mutex& CacheMutex() {
+  static std::mutex s_mutex;
+  return s_mutex;
+}
+
+std::map<std::string, EncryptKeyBytes>& Cache() {
+  static std::map<std::string, EncryptKeyBytes> s_cache;
+  return s_cache;
+}
+
+}  // namespace
+
+bool GetEncryptKey(const std::string& strDir, EncryptKeyBytes& key) {
+  std::lock_guard<std::mutex> lock(CacheMutex());
+  auto it = Cache().find(strDir);
+  if (it != Cache().end()) {
+    key = it->second;
+    return true;
+  }
+  const std::string strPath = strDir + kKeyFileName;
+  int iRead = ReadKeyFile(strPath, key);
+  if (iRead == 0 && CreateKeyFile(strPath)) {
+    // Read back whichever key won, ours or another process's.
+    iRead = ReadKeyFile(strPath, key);
+  }
+  if (iRead != 1) {
+    return false;
+  }
+  Cache().emplace(strDir, key);
+  return true;
+}
+
+}  // namespace details
+}  // namespace Corelib

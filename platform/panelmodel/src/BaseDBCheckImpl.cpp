@@ -1,0 +1,7 @@
+#include <PanelModel/BaseDBCheckImpl.h>
+
+namespace PanelModel {
+
+CBaseDBCheckImpl::~CBaseDBCheckImpl() = default;
+
+}  // namespace PanelModel

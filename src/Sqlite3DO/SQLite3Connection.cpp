@@ -1,0 +1,167 @@
+#include <Sqlite3DO/SQLite3Connection.h>
+#include <Sqlite3DO/SQLite3Error.h>
+#include <Sqlite3DO/SQLite3Recordset.h>
+#include <sqlite3.h>
+
+namespace Sqlite3DO {
+
+namespace {
+
+const char kVersion[] = "2.1.0.0";
+
+std::string ErrorMessageOf(sqlite3* pDB) {
+  const char* pszMessage = sqlite3_errmsg(pDB);
+  return pszMessage != nullptr ? pszMessage : "";
+}
+
+// Prepares |strSQL| and binds |vecParams|; the statement is finalized again on any
+// failure, which is thrown.
+sqlite3_stmt* PrepareBound(sqlite3* pDB, const std::string& strSQL,
+                           const std::vector<CSQLite3Value>& vecParams) {
+  sqlite3_stmt* pStmt = nullptr;
+  if (sqlite3_prepare_v2(pDB, strSQL.c_str(), static_cast<int>(strSQL.size()), &pStmt, nullptr) !=
+      SQLITE_OK) {
+    throw CSQlite3Error(sqlite3_errcode(pDB), ErrorMessageOf(pDB));
+  }
+  if (pStmt == nullptr) {  // only blanks or comments
+    throw CSQlite3Error(SQLITE_MISUSE, "no statement to run");
+  }
+  if (sqlite3_bind_parameter_count(pStmt) != static_cast<int>(vecParams.size())) {
+    sqlite3_finalize(pStmt);
+    throw CSQlite3Error(SQLITE_RANGE, "wrong number of bound parameters");
+  }
+  for (size_t i = 0; i < vecParams.size(); ++i) {
+    const CSQLite3Value& value = vecParams[i];
+    const int iPosition = static_cast<int>(i) + 1;
+    const int iResult =
+        value.GetKind() == CSQLite3Value::EKind::Integer
+            ? sqlite3_bind_int64(pStmt, iPosition, value.GetInt64())
+            : sqlite3_bind_text64(pStmt, iPosition, value.GetText().data(), value.GetText().size(),
+                                  SQLITE_TRANSIENT, SQLITE_UTF8);
+    if (iResult != SQLITE_OK) {
+      const std::string strMessage = ErrorMessageOf(pDB);
+      sqlite3_finalize(pStmt);
+      throw CSQlite3Error(iResult, strMessage);
+    }
+  }
+  return pStmt;
+}
+
+}  // namespace
+
+CSQLite3Connection::CSQLite3Connection() = default;
+
+CSQLite3Connection::~CSQLite3Connection() { Close(); }
+
+std::string CSQLite3Connection::GetVersion() { return kVersion; }
+
+bool CSQLite3Connection::IsOpen() const { return m_pDB != nullptr; }
+
+void CSQLite3Connection::Open(const std::string& strPath) {
+  Close();
+  sqlite3* pDB = nullptr;
+  if (sqlite3_open(strPath.c_str(), &pDB) == SQLITE_OK) {
+    m_pDB = pDB;
+    sqlite3_extended_result_codes(m_pDB, 1);
+    return;
+  }
+  // sqlite3_open hands out a handle even on failure (null only when out of memory).
+  const int iCode = pDB != nullptr ? sqlite3_errcode(pDB) : SQLITE_NOMEM;
+  const std::string strMessage = pDB != nullptr ? ErrorMessageOf(pDB) : "out of memory";
+  m_pDB = pDB;
+  Close();
+  m_pDB = nullptr;  // a handle that refuses to close after a failed open is given up
+  throw CSQlite3Error(iCode, strMessage);
+}
+
+bool CSQLite3Connection::Close() {
+  if (m_pDB == nullptr) {
+    return true;
+  }
+  sqlite3_exec(m_pDB, "commit", nullptr, nullptr, nullptr);
+  if (sqlite3_close(m_pDB) != SQLITE_OK) {
+    return false;
+  }
+  m_pDB = nullptr;
+  return true;
+}
+
+bool CSQLite3Connection::Exec(const std::string& strSQL) {
+  if (m_pDB == nullptr) {
+    return false;
+  }
+  char* pszError = nullptr;
+  const int iResult = sqlite3_exec(m_pDB, strSQL.c_str(), nullptr, nullptr, &pszError);
+  if (iResult == SQLITE_OK) {
+    return true;
+  }
+  const std::string strMessage = pszError != nullptr ? pszError : "";
+  sqlite3_free(pszError);
+  throw CSQlite3Error(iResult, strMessage);
+}
+
+bool CSQLite3Connection::Exec(const std::string& strSQL,
+                              const std::vector<CSQLite3Value>& vecParams) {
+  if (m_pDB == nullptr) {
+    return false;
+  }
+  sqlite3_stmt* pStmt = PrepareBound(m_pDB, strSQL, vecParams);
+  int iResult = SQLITE_ROW;
+  while (iResult == SQLITE_ROW) {
+    iResult = sqlite3_step(pStmt);
+  }
+  if (iResult == SQLITE_DONE) {
+    sqlite3_finalize(pStmt);
+    return true;
+  }
+  const std::string strMessage = ErrorMessageOf(m_pDB);
+  sqlite3_finalize(pStmt);
+  throw CSQlite3Error(iResult, strMessage);
+}
+
+bool CSQLite3Connection::Prepare(const std::string& strSQL, CSQLite3Recordset& rs) {
+  if (m_pDB == nullptr) {
+    return false;
+  }
+  sqlite3_stmt* pStmt = nullptr;
+  if (sqlite3_prepare(m_pDB, strSQL.c_str(), static_cast<int>(strSQL.size()), &pStmt, nullptr) !=
+      SQLITE_OK) {
+    throw CSQlite3Error(sqlite3_errcode(m_pDB), ErrorMessageOf(m_pDB));
+  }
+  rs.Attach(m_pDB, pStmt);
+  return true;
+}
+
+bool CSQLite3Connection::Prepare(const std::string& strSQL,
+                                 const std::vector<CSQLite3Value>& vecParams,
+                                 CSQLite3Recordset& rs) {
+  if (m_pDB == nullptr) {
+    return false;
+  }
+  rs.Attach(m_pDB, PrepareBound(m_pDB, strSQL, vecParams));
+  return true;
+}
+
+bool CSQLite3Connection::BeginTransaction() { return ExecPlain("begin immediate;"); }
+
+bool CSQLite3Connection::Commit() { return ExecPlain("commit"); }
+
+bool CSQLite3Connection::Rollback() { return ExecPlain("rollback"); }
+
+bool CSQLite3Connection::GetLastError(int& iCode, std::string& strMessage) const {
+  if (m_pDB == nullptr) {
+    return false;
+  }
+  iCode = sqlite3_errcode(m_pDB);
+  strMessage = ErrorMessageOf(m_pDB);
+  return true;
+}
+
+bool CSQLite3Connection::ExecPlain(const char* pszSQL) {
+  if (m_pDB == nullptr) {
+    return false;
+  }
+  return sqlite3_exec(m_pDB, pszSQL, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+}  // namespace Sqlite3DO

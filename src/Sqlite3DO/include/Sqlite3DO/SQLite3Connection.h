@@ -1,0 +1,52 @@
+#pragma once
+
+#include <Sqlite3DO/SQLite3Value.h>
+
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace Sqlite3DO {
+
+class CSQLite3Recordset;
+
+// One SQLite connection. SQLite failures are thrown as CSQlite3Error; a closed
+// connection answers false instead, without throwing. No lock is taken here.
+class CSQLite3Connection {
+ public:
+  CSQLite3Connection();
+  ~CSQLite3Connection();
+  CSQLite3Connection(const CSQLite3Connection&) = delete;
+  CSQLite3Connection& operator=(const CSQLite3Connection&) = delete;
+
+  static std::string GetVersion();
+
+  bool IsOpen() const;
+  // Closes an open handle first; throws CSQlite3Error when the file cannot be opened.
+  void Open(const std::string& strPath);
+  // Runs "commit" first (result ignored); false when SQLite refuses to close.
+  bool Close();
+
+  // Runs one or more statements.
+  bool Exec(const std::string& strSQL);
+  // Runs one statement with |vecParams| bound to its '?' placeholders in order.
+  bool Exec(const std::string& strSQL, const std::vector<CSQLite3Value>& vecParams);
+
+  bool Prepare(const std::string& strSQL, CSQLite3Recordset& rs);
+  bool Prepare(const std::string& strSQL, const std::vector<CSQLite3Value>& vecParams,
+               CSQLite3Recordset& rs);
+
+  bool BeginTransaction();  // "begin immediate;"
+  bool Commit();            // "commit"
+  bool Rollback();          // "rollback"
+
+  bool GetLastError(int& iCode, std::string& strMessage) const;
+
+ private:
+  bool ExecPlain(const char* pszSQL);
+
+  sqlite3* m_pDB = nullptr;
+};
+
+}  // namespace Sqlite3DO

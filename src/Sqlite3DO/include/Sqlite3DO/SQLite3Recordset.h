@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Sqlite3DO {
+
+// A forward-only result set over one prepared statement. Attach steps once, so a
+// freshly attached set already stands on its first row (or at its end).
+//
+// Index access throws std::out_of_range("CSQLite3Recordset, iIndex out of range");
+// name access throws std::invalid_argument("Invalid filed name") for an unknown name.
+class CSQLite3Recordset {
+ public:
+  CSQLite3Recordset();
+  ~CSQLite3Recordset();
+  CSQLite3Recordset(const CSQLite3Recordset&) = delete;
+  CSQLite3Recordset& operator=(const CSQLite3Recordset&) = delete;
+
+  // Takes ownership of |pStmt| (finalizing a statement held before) and steps once.
+  bool Attach(sqlite3* pDB, sqlite3_stmt* pStmt);
+  void Finalize();
+
+  bool IsValid() const;
+  bool IsEOF() const;
+  bool IsValidIndex(int iIndex) const;
+
+  bool MoveFirst();
+  bool MoveNext();
+
+  bool GetColumnNames(std::vector<std::string>& vecNames) const;
+  std::string GetColumnName(int iIndex) const;
+  int GetFieldIndex(const std::string& strName) const;
+  int GetColumnType(int iIndex) const;
+
+  std::string GetString(int iIndex) const;
+  std::string GetString(const std::string& strName) const;
+  int GetInt(int iIndex) const;
+  int GetInt(const std::string& strName) const;
+  int64_t GetInt64(int iIndex) const;
+  int64_t GetInt64(const std::string& strName) const;
+  double GetDouble(int iIndex) const;
+  double GetDouble(const std::string& strName) const;
+
+  // A 19-byte "YYYY-MM-DD hh:mm:ss" text as local time in seconds since 1970; 0 for any
+  // other length, -1 when nothing could be read.
+  int64_t GetDateTime(int iIndex) const;
+  int64_t GetDateTime(const std::string& strName) const;
+  // An 8-byte "hh:mm:ss" text as that local time of day on 4 January 1970; 0 for any
+  // other length, -1 when nothing could be read.
+  int64_t GetTime(int iIndex) const;
+  int64_t GetTime(const std::string& strName) const;
+
+ private:
+  void CheckIndex(int iIndex) const;
+  int IndexOfName(const std::string& strName) const;
+  void UpdateEOF(int iStepResult);
+
+  sqlite3* m_pDB = nullptr;
+  sqlite3_stmt* m_pStmt = nullptr;
+  int m_iColumnCount = 0;
+  bool m_bEOF = true;
+};
+
+}  // namespace Sqlite3DO

@@ -1,0 +1,121 @@
+#include "TranscoderDevicePlugin.h"
+
+#include <Corelib/Log.h>
+#include <Corelib/MessageLoop.h>
+#include <Corelib/Singleton.h>
+#include <PanelModel/DBCheckOperation.h>
+#include <log4cxx/spi/location/locationinfo.h>
+
+#include <cstdio>
+
+#include "AbstractDBOperation.h"
+#include "PluginContext.h"
+#include "WorkThread.h"
+#include "logical/DatabaseSession/DBCheckImpl.h"
+#include "logical/DatabaseSession/DBConnection.h"
+
+namespace TranscoderDevicePlugin {
+
+CTranscoderDevicePlugin::CTranscoderDevicePlugin(QObject* pParent) : QObject(pParent) {}
+
+CTranscoderDevicePlugin::~CTranscoderDevicePlugin() {
+  // A host that destroys the object without stopping it first still gets a clean stop.
+  UninitUI();
+  Uninit();
+}
+
+std::string CTranscoderDevicePlugin::GetPluginName() { return "TranscoderDevicePlugin"; }
+
+void CTranscoderDevicePlugin::SetHostInterface2(vorlan::IHostInterface2* pInterface) {
+  m_pHostInterface2 = pInterface;
+  CPluginContext::Instance()->SetHostInterface2(pInterface);
+}
+
+void CTranscoderDevicePlugin::SetHostInterface3(vorlan::IHostInterface3* pInterface) {
+  m_pHostInterface3 = pInterface;
+  CPluginContext::Instance()->SetHostInterface3(pInterface);
+}
+
+void CTranscoderDevicePlugin::SetHostInterface4(vorlan::IHostInterface4*) {}
+
+void CTranscoderDevicePlugin::SetHostInterface5(vorlan::IHostInterface5* pInterface) {
+  m_pHostInterface5 = pInterface;
+  CPluginContext::Instance()->SetHostInterface5(pInterface);
+}
+
+void CTranscoderDevicePlugin::SetGroupManager(vorlan::IGroupManager* pGroupManager) {
+  m_pGroupManager = pGroupManager;
+  CPluginContext::Instance()->SetGroupManager(pGroupManager);
+}
+
+bool CTranscoderDevicePlugin::Init() {
+  if (m_pAbstractDBOperation != nullptr) {
+    return true;  // already initialised
+  }
+  if (!InitDatabase()) {
+    return false;
+  }
+  // The shared connection follows the file just checked, also when the host starts the
+  // plug-in again on another data directory.
+  ReopenDBConnection();
+  m_pAbstractDBOperation = new CAbstractDBOperation();
+  // The network data hub (child of this object) joins here and hands its interface to
+  // CPluginContext.
+  GetWorkThread()->Start();
+  // The device manager starts here and loads the stored devices; then the device manager
+  // delegate and the event manager delegate are created.
+  return true;
+}
+
+void CTranscoderDevicePlugin::Uninit() {
+  // The device manager delegate and the event manager delegate are deleted here first.
+  GetWorkThread()->Stop();
+  // Then the device manager stops and the network data hub is deleted.
+  delete m_pAbstractDBOperation;
+  m_pAbstractDBOperation = nullptr;
+}
+
+vorlan::IAbstractTranscoderDeviceManager*
+CTranscoderDevicePlugin::GetAbstractTranscoderDeviceManager() {
+  return nullptr;  // the device manager delegate joins with the domain model
+}
+
+vorlan::IAbstractEventManager* CTranscoderDevicePlugin::GetAbstractEventManager() {
+  return nullptr;  // the event manager delegate joins with the domain model
+}
+
+vorlan::IAbstractDBOperation* CTranscoderDevicePlugin::GetAbstractDBOperation() {
+  return m_pAbstractDBOperation;
+}
+
+void CTranscoderDevicePlugin::InitUI() {
+  // The management frame and its facade are created here, then the cycle timer, which is
+  // started with its 3-minute interval and one device cycle at once.
+}
+
+void CTranscoderDevicePlugin::UninitUI() {
+  // The cycle timer is deleted first, then the facade (the frame stays with its parent).
+}
+
+vorlan::IAbstractManagerUI* CTranscoderDevicePlugin::GetAbstractManagerUI() {
+  return nullptr;  // the management page facade joins with the management page
+}
+
+bool CTranscoderDevicePlugin::InitDatabase() const {
+  // The operation owns the check object and deletes it with itself.
+  CDBCheckImpl* pCheckImpl = new CDBCheckImpl();
+  PanelModel::CDBCheckOperation operation(pCheckImpl);
+  if (operation.Exec() == 0) {
+    return true;
+  }
+  char szMessage[1024] = {0};
+  std::snprintf(szMessage, sizeof(szMessage), "InitDatabase error, msg: %s",
+                pCheckImpl->GetErrorMsg().toUtf8().constData());
+  static const log4cxx::spi::LocationInfo s_location(
+      __FILE__, "TranscoderDevicePlugin",
+      "bool TranscoderDevicePlugin::CTranscoderDevicePlugin::InitDatabase() const", __LINE__);
+  Corelib::CSingleton<Corelib::details::CLog>::Instance()->Fatal("kvt", szMessage, s_location);
+  return false;
+}
+
+}  // namespace TranscoderDevicePlugin

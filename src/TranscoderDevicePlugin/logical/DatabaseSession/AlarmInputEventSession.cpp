@@ -1,0 +1,68 @@
+#include "DatabaseSession/AlarmInputEventSession.h"
+
+#include "DatabaseSession/SessionSQL.h"
+
+namespace TranscoderDevicePlugin {
+
+namespace {
+
+const char kInsert[] =
+    "INSERT INTO AlarmInputEvent (ID, AlarmInputID, EventType, TriggerAlarmSound, "
+    "TriggerSendEmail, TriggerEMap, TriggerVideo, TriggerTVWall, AlarmSoundID) VALUES (%d, %d, "
+    "%d, %d, %d, %d, %d, %d, %d) ";
+const char kQuery[] =
+    "SELECT * FROM AlarmInputEvent WHERE AlarmInputID = %d ORDER BY EventType ASC";
+const char kMaxID[] = "SELECT MAX(ID) FROM AlarmInputEvent ";
+const char kDelete[] = "DELETE FROM AlarmInputEvent WHERE ID = %d ";
+const char kUpdate[] =
+    "UPDATE AlarmInputEvent SET EventType = %d, TriggerAlarmSound = %d, TriggerSendEmail = %d, "
+    "TriggerEMap = %d, TriggerVideo = %d, TriggerTVWall = %d, AlarmSoundID = %d WHERE ID = %d";
+
+}  // namespace
+
+bool AlarmInputEventSession::Insert(const std::vector<AlarmInputEventInfo>& vecInfo) {
+  bool bAllRan = true;
+  for (const AlarmInputEventInfo& struInfo : vecInfo) {
+    bAllRan &=
+        ExecSQL(FormatSQL(kInsert, struInfo.ID, struInfo.AlarmInputID, struInfo.EventType,
+                          struInfo.TriggerAlarmSound ? 1 : 0, struInfo.TriggerSendEmail ? 1 : 0,
+                          struInfo.TriggerEMap ? 1 : 0, struInfo.TriggerVideo ? 1 : 0,
+                          struInfo.TriggerTVWall ? 1 : 0, struInfo.AlarmSoundID));
+  }
+  return bAllRan;
+}
+
+void AlarmInputEventSession::Query(std::vector<AlarmInputEventInfo>& vecOut, int iAlarmInputID) {
+  QueryRows(FormatSQL(kQuery, iAlarmInputID), [&vecOut](const Sqlite3DO::CSQLite3Recordset& rs) {
+    AlarmInputEventInfo struInfo;
+    struInfo.ID = rs.GetInt(0);
+    struInfo.AlarmInputID = rs.GetInt(1);
+    struInfo.EventType = rs.GetInt(2);
+    struInfo.TriggerAlarmSound = rs.GetInt(3) != 0;
+    struInfo.TriggerSendEmail = rs.GetInt(4) != 0;
+    struInfo.TriggerEMap = rs.GetInt(5) != 0;
+    struInfo.TriggerVideo = rs.GetInt(6) != 0;
+    struInfo.TriggerTVWall = rs.GetInt(7) != 0;
+    struInfo.AlarmSoundID = rs.GetInt(8);
+    vecOut.push_back(struInfo);
+  });
+}
+
+int AlarmInputEventSession::GetMaxID() { return QueryMaxID(kMaxID); }
+
+bool AlarmInputEventSession::Delete(int iID) { return ExecSQL(FormatSQL(kDelete, iID)); }
+
+bool AlarmInputEventSession::Update(const AlarmInputEventInfo& struInfo) {
+  return ExecSQL(FormatSQL(kUpdate, struInfo.EventType, struInfo.TriggerAlarmSound ? 1 : 0,
+                           struInfo.TriggerSendEmail ? 1 : 0, struInfo.TriggerEMap ? 1 : 0,
+                           struInfo.TriggerVideo ? 1 : 0, struInfo.TriggerTVWall ? 1 : 0,
+                           struInfo.AlarmSoundID, struInfo.ID));
+}
+
+bool AlarmInputEventSession::BeginTransaction() { return BeginSessionTransaction(); }
+
+bool AlarmInputEventSession::Commit() { return CommitSessionTransaction(); }
+
+bool AlarmInputEventSession::Rollback() { return RollbackSessionTransaction(); }
+
+}  // namespace TranscoderDevicePlugin

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "DatabaseSession/AlarmInputEventInfo.h"
+
+namespace TranscoderDevicePlugin {
+
+// The AlarmInputEvent table. Writes answer whether every statement ran.
+class AlarmInputEventSession {
+ public:
+  AlarmInputEventSession() = delete;
+
+  // One row per element, in vector order; an empty vector writes nothing.
+  static bool Insert(const std::vector<AlarmInputEventInfo>& vecInfo);
+  // Rows in ascending event type.
+  static void Query(std::vector<AlarmInputEventInfo>& vecOut, int iAlarmInputID);
+  // 0 for an empty table, negative when the query could not run.
+  static int GetMaxID();
+  static bool Delete(int iID);
+  static bool Update(const AlarmInputEventInfo& struInfo);
+
+  static bool BeginTransaction();
+  static bool Commit();
+  static bool Rollback();
+};
+
+}  // namespace TranscoderDevicePlugin

@@ -1,0 +1,58 @@
+#include "DatabaseSession/AlarmInputEventTriggerCameraSession.h"
+
+#include "DatabaseSession/SessionSQL.h"
+
+namespace TranscoderDevicePlugin {
+
+namespace {
+
+const char kInsert[] =
+    "INSERT INTO AlarmInputEventTriggerCamera (AlarmInputEventID, CameraID) VALUES (%d, %d) ";
+const char kQuery[] = "SELECT * FROM AlarmInputEventTriggerCamera WHERE AlarmInputEventID = %d";
+const char kUpdate[] =
+    "UPDATE AlarmInputEventTriggerCamera SET CameraID = %d WHERE AlarmInputEventID = %d ";
+const char kDeleteByEventID[] =
+    "DELETE FROM AlarmInputEventTriggerCamera WHERE AlarmInputEventID = %d ";
+const char kDeleteByCameraID[] = "DELETE FROM AlarmInputEventTriggerCamera WHERE CameraID = %d ";
+
+}  // namespace
+
+bool AlarmInputEventTriggerCameraSession::Insert(const TriggerCameraInfo& struInfo) {
+  return ExecSQL(FormatSQL(kInsert, struInfo.AlarmInputEventID, struInfo.CameraID));
+}
+
+bool AlarmInputEventTriggerCameraSession::Query(TriggerCameraInfo& struOut,
+                                                int iAlarmInputEventID) {
+  bool bFound = false;
+  QueryRows(FormatSQL(kQuery, iAlarmInputEventID), [&](const Sqlite3DO::CSQLite3Recordset& rs) {
+    if (bFound) {
+      return;  // only the first row counts
+    }
+    TriggerCameraInfo struRow;
+    struRow.AlarmInputEventID = rs.GetInt(0);
+    struRow.CameraID = rs.GetInt(1);
+    struOut = struRow;
+    bFound = true;
+  });
+  return bFound;
+}
+
+bool AlarmInputEventTriggerCameraSession::Update(const TriggerCameraInfo& struInfo) {
+  return ExecSQL(FormatSQL(kUpdate, struInfo.CameraID, struInfo.AlarmInputEventID));
+}
+
+bool AlarmInputEventTriggerCameraSession::DeleteByEventID(int iAlarmInputEventID) {
+  return ExecSQL(FormatSQL(kDeleteByEventID, iAlarmInputEventID));
+}
+
+bool AlarmInputEventTriggerCameraSession::DeleteByCameraID(int iCameraID) {
+  return ExecSQL(FormatSQL(kDeleteByCameraID, iCameraID));
+}
+
+bool AlarmInputEventTriggerCameraSession::BeginTransaction() { return BeginSessionTransaction(); }
+
+bool AlarmInputEventTriggerCameraSession::Commit() { return CommitSessionTransaction(); }
+
+bool AlarmInputEventTriggerCameraSession::Rollback() { return RollbackSessionTransaction(); }
+
+}  // namespace TranscoderDevicePlugin

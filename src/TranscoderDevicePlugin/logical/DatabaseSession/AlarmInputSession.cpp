@@ -1,0 +1,66 @@
+#include "DatabaseSession/AlarmInputSession.h"
+
+#include "DatabaseSession/RecordText.h"
+#include "DatabaseSession/SessionSQL.h"
+
+namespace TranscoderDevicePlugin {
+
+namespace {
+
+const char kInsert[] =
+    "INSERT INTO AlarmInput (ID, TranscoderDeviceID, Name, AlarmInputType, AlarmInputNo, "
+    "RelatedChanNo) VALUES (%d, %d, ?, %d, %d, %d) ";
+const char kQuery[] = "SELECT * FROM AlarmInput WHERE TranscoderDeviceID = %d";
+const char kMaxID[] = "SELECT MAX(ID) FROM AlarmInput ";
+const char kDelete[] = "DELETE FROM AlarmInput WHERE ID = %d ";
+const char kDeleteByDeviceID[] = "DELETE FROM AlarmInput WHERE TranscoderDeviceID = %d ";
+const char kUpdate[] =
+    "UPDATE AlarmInput SET Name = ?, AlarmInputType = %d, AlarmInputNo = %d, RelatedChanNo = %d "
+    "WHERE ID = %d";
+const char kUpdateName[] = "UPDATE AlarmInput SET Name = ? WHERE ID = %d";
+
+}  // namespace
+
+bool AlarmInputSession::Insert(const AlarmInputInfo& struInfo) {
+  return ExecSQL(FormatSQL(kInsert, struInfo.ID, struInfo.TranscoderDeviceID,
+                           struInfo.AlarmInputType, struInfo.AlarmInputNo, struInfo.RelatedChanNo),
+                 {TextOf(struInfo.Name)});
+}
+
+void AlarmInputSession::Query(std::vector<AlarmInputInfo>& vecOut, int iDeviceID) {
+  QueryRows(FormatSQL(kQuery, iDeviceID), [&vecOut](const Sqlite3DO::CSQLite3Recordset& rs) {
+    AlarmInputInfo struInfo;
+    struInfo.ID = rs.GetInt(0);
+    struInfo.TranscoderDeviceID = rs.GetInt(1);
+    CopyText(struInfo.Name, rs.GetString(2));
+    struInfo.AlarmInputType = rs.GetInt(3);
+    struInfo.AlarmInputNo = rs.GetInt(4);
+    struInfo.RelatedChanNo = rs.GetInt(5);
+    vecOut.push_back(struInfo);
+  });
+}
+
+int AlarmInputSession::GetMaxID() { return QueryMaxID(kMaxID); }
+
+bool AlarmInputSession::Delete(int iID) { return ExecSQL(FormatSQL(kDelete, iID)); }
+
+bool AlarmInputSession::DeleteByDeviceID(int iDeviceID) {
+  return ExecSQL(FormatSQL(kDeleteByDeviceID, iDeviceID));
+}
+
+bool AlarmInputSession::Update(const std::string& strName, int iType, int iNo, int iRelatedChanNo,
+                               int iID) {
+  return ExecSQL(FormatSQL(kUpdate, iType, iNo, iRelatedChanNo, iID), {strName});
+}
+
+bool AlarmInputSession::UpdateName(const std::string& strName, int iID) {
+  return ExecSQL(FormatSQL(kUpdateName, iID), {strName});
+}
+
+bool AlarmInputSession::BeginTransaction() { return BeginSessionTransaction(); }
+
+bool AlarmInputSession::Commit() { return CommitSessionTransaction(); }
+
+bool AlarmInputSession::Rollback() { return RollbackSessionTransaction(); }
+
+}  // namespace TranscoderDevicePlugin

@@ -1,0 +1,68 @@
+#include "DatabaseSession/DBConnection.h"
+
+#include <Corelib/FileUtil.h>
+#include <Sqlite3DO/SQLite3Connection.h>
+#include <Sqlite3DO/SQLite3Error.h>
+
+#include <atomic>
+#include <mutex>
+
+#include "DatabaseSession/DatabaseName.h"
+
+namespace TranscoderDevicePlugin {
+
+namespace {
+
+// Many single-row writes happen during a login: WAL with NORMAL sync spares each of them
+// a disk sync; the busy timeout lets the host's own check and import connections share
+// the file.
+const char kConnectionSettings[] =
+    "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA busy_timeout=5000;";
+
+std::atomic<Sqlite3DO::CSQLite3Connection*> s_pConnection{nullptr};
+std::mutex s_mutexConnection;
+
+// An open failure leaves the connection closed; it is not an error of the caller.
+void OpenAtDataDirectory(Sqlite3DO::CSQLite3Connection& connection) {
+  try {
+    connection.Open(Corelib::FileUtil::GetCurExeDirUtf8() + g_strTranscoderDeviceDBName);
+  } catch (const Sqlite3DO::CSQlite3Error&) {
+    return;
+  }
+  try {
+    connection.Exec(kConnectionSettings);
+  } catch (const Sqlite3DO::CSQlite3Error&) {
+    // A file that is not a database fails here; its statements fail the same way later.
+  }
+}
+
+// Deletes the shared connection when the library is unloaded.
+struct CConnectionReleaser {
+  ~CConnectionReleaser() { delete s_pConnection.exchange(nullptr); }
+} s_connectionReleaser;
+
+}  // namespace
+
+Sqlite3DO::CSQLite3Connection* GetDBConnection() {
+  Sqlite3DO::CSQLite3Connection* pConnection = s_pConnection.load(std::memory_order_acquire);
+  if (pConnection == nullptr) {
+    std::lock_guard<std::mutex> lock(s_mutexConnection);
+    pConnection = s_pConnection.load(std::memory_order_relaxed);
+    if (pConnection == nullptr) {
+      pConnection = new Sqlite3DO::CSQLite3Connection();
+      OpenAtDataDirectory(*pConnection);
+      s_pConnection.store(pConnection, std::memory_order_release);
+    }
+  }
+  return pConnection;
+}
+
+bool ReopenDBConnection() {
+  Sqlite3DO::CSQLite3Connection* pConnection = GetDBConnection();
+  std::lock_guard<std::mutex> lock(s_mutexConnection);
+  pConnection->Close();
+  OpenAtDataDirectory(*pConnection);
+  return pConnection->IsOpen();
+}
+
+}  // namespace TranscoderDevicePlugin

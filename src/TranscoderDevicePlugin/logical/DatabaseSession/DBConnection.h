@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Sqlite3DO {
+class CSQLite3Connection;
+}
+
+namespace TranscoderDevicePlugin {
+
+// The one connection every table session shares: the file "TranscoderDevice" of the data
+// directory, opened on first use. When the file cannot be opened the connection stays
+// closed and every statement on it answers false. Deleted when the library is unloaded.
+Sqlite3DO::CSQLite3Connection* GetDBConnection();
+
+// Closes the shared connection and opens it again at the current data directory (which
+// VORLAN_HOME may have changed). For tests and for a host that re-initialises the
+// plug-in; no statement may run on the connection meanwhile. True when it is open.
+bool ReopenDBConnection();
+
+}  // namespace TranscoderDevicePlugin

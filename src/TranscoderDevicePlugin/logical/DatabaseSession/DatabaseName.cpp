@@ -1,0 +1,7 @@
+#include "DatabaseSession/DatabaseName.h"
+
+namespace TranscoderDevicePlugin {
+
+const std::string g_strTranscoderDeviceDBName = "TranscoderDevice";
+
+}  // namespace TranscoderDevicePlugin

@@ -1,0 +1,60 @@
+#include "DatabaseSession/DeviceEventSession.h"
+
+#include "DatabaseSession/SessionSQL.h"
+
+namespace TranscoderDevicePlugin {
+
+namespace {
+
+const char kInsert[] =
+    "INSERT INTO DeviceEvent (ID, DeviceID, EventType, TriggerAlarmSound, TriggerSendEmail, "
+    "AlarmSoundID, TriggerEMap, TriggerVideo, TriggerTVWall) VALUES (%d, %d, %d, %d, %d, %d, 0, "
+    "0, 0) ";
+const char kQuery[] = "SELECT * FROM DeviceEvent WHERE DeviceID = %d ORDER BY EventType ASC";
+const char kMaxID[] = "SELECT MAX(ID) FROM DeviceEvent ";
+const char kDelete[] = "DELETE FROM DeviceEvent WHERE ID = %d ";
+const char kUpdate[] =
+    "UPDATE DeviceEvent SET EventType = %d, TriggerAlarmSound = %d, TriggerSendEmail = %d, "
+    "AlarmSoundID = %d WHERE ID = %d";
+
+}  // namespace
+
+bool DeviceEventSession::Insert(const std::vector<DeviceEventInfo>& vecInfo) {
+  bool bAllRan = true;
+  for (const DeviceEventInfo& struInfo : vecInfo) {
+    bAllRan &= ExecSQL(FormatSQL(kInsert, struInfo.ID, struInfo.DeviceID, struInfo.EventType,
+                                 struInfo.TriggerAlarmSound ? 1 : 0,
+                                 struInfo.TriggerSendEmail ? 1 : 0, struInfo.AlarmSoundID));
+  }
+  return bAllRan;
+}
+
+void DeviceEventSession::Query(std::vector<DeviceEventInfo>& vecOut, int iDeviceID) {
+  QueryRows(FormatSQL(kQuery, iDeviceID), [&vecOut](const Sqlite3DO::CSQLite3Recordset& rs) {
+    DeviceEventInfo struInfo;
+    struInfo.ID = rs.GetInt(0);
+    struInfo.DeviceID = rs.GetInt(1);
+    struInfo.EventType = rs.GetInt(2);
+    struInfo.TriggerAlarmSound = rs.GetInt(3) != 0;
+    struInfo.TriggerSendEmail = rs.GetInt(4) != 0;
+    struInfo.AlarmSoundID = rs.GetInt(5);
+    vecOut.push_back(struInfo);
+  });
+}
+
+int DeviceEventSession::GetMaxID() { return QueryMaxID(kMaxID); }
+
+bool DeviceEventSession::Delete(int iID) { return ExecSQL(FormatSQL(kDelete, iID)); }
+
+bool DeviceEventSession::Update(const DeviceEventInfo& struInfo) {
+  return ExecSQL(FormatSQL(kUpdate, struInfo.EventType, struInfo.TriggerAlarmSound ? 1 : 0,
+                           struInfo.TriggerSendEmail ? 1 : 0, struInfo.AlarmSoundID, struInfo.ID));
+}
+
+bool DeviceEventSession::BeginTransaction() { return BeginSessionTransaction(); }
+
+bool DeviceEventSession::Commit() { return CommitSessionTransaction(); }
+
+bool DeviceEventSession::Rollback() { return RollbackSessionTransaction(); }
+
+}  // namespace TranscoderDevicePlugin

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "DatabaseSession/DeviceEventInfo.h"
+
+namespace TranscoderDevicePlugin {
+
+// The DeviceEvent table. Writes answer whether every statement ran.
+class DeviceEventSession {
+ public:
+  DeviceEventSession() = delete;
+
+  // One row per element, in vector order; an empty vector writes nothing.
+  static bool Insert(const std::vector<DeviceEventInfo>& vecInfo);
+  // Rows in ascending event type.
+  static void Query(std::vector<DeviceEventInfo>& vecOut, int iDeviceID);
+  // 0 for an empty table, negative when the query could not run.
+  static int GetMaxID();
+  static bool Delete(int iID);
+  static bool Update(const DeviceEventInfo& struInfo);
+
+  static bool BeginTransaction();
+  static bool Commit();
+  static bool Rollback();
+};
+
+}  // namespace TranscoderDevicePlugin

@@ -1,0 +1,44 @@
+#include "DatabaseSession/DeviceGuardSession.h"
+
+#include "DatabaseSession/SessionSQL.h"
+
+namespace TranscoderDevicePlugin {
+
+namespace {
+
+const char kInsert[] = "INSERT INTO DeviceGuard (DeviceID, AutoGuard) VALUES (%d, %d) ";
+const char kQuery[] = "SELECT * FROM DeviceGuard WHERE DeviceID = %d";
+const char kUpdate[] = "UPDATE DeviceGuard SET AutoGuard = %d WHERE DeviceID = %d";
+
+}  // namespace
+
+bool DeviceGuardSession::Insert(bool bAutoGuard, int iDeviceID) {
+  return ExecSQL(FormatSQL(kInsert, iDeviceID, bAutoGuard ? 1 : 0));
+}
+
+bool DeviceGuardSession::Query(bool& bAutoGuard, int iDeviceID) {
+  bool bFound = false;
+  bool bStored = false;
+  QueryRows(FormatSQL(kQuery, iDeviceID), [&](const Sqlite3DO::CSQLite3Recordset& rs) {
+    if (!bFound) {
+      bStored = rs.GetInt(1) != 0;
+      bFound = true;
+    }
+  });
+  if (bFound) {
+    bAutoGuard = bStored;
+  }
+  return bFound;
+}
+
+bool DeviceGuardSession::Update(bool bAutoGuard, int iDeviceID) {
+  return ExecSQL(FormatSQL(kUpdate, bAutoGuard ? 1 : 0, iDeviceID));
+}
+
+bool DeviceGuardSession::BeginTransaction() { return BeginSessionTransaction(); }
+
+bool DeviceGuardSession::Commit() { return CommitSessionTransaction(); }
+
+bool DeviceGuardSession::Rollback() { return RollbackSessionTransaction(); }
+
+}  // namespace TranscoderDevicePlugin

@@ -1,0 +1,143 @@
+#include "DatabaseSession/DeviceSession.h"
+
+#include <Corelib/Encrypt.h>
+
+#include "DatabaseSession/RecordText.h"
+#include "DatabaseSession/SessionLog.h"
+#include "DatabaseSession/SessionSQL.h"
+
+namespace TranscoderDevicePlugin {
+
+namespace {
+
+const char kQuery[] = "SELECT * FROM TranscoderDevice ";
+const char kInsert[] =
+    "INSERT INTO TranscoderDevice (ID, Name, LoginMode, LoginAddress, LoginPort, UserName, "
+    "UserPwd, LoginServerID, SN) VALUES (%d, ?, %d, ?, %d, ?, ?, ?, ?) ";
+const char kUpdate[] =
+    "UPDATE TranscoderDevice SET Name = ?, LoginMode = %d, LoginAddress = ?, LoginPort = %d, "
+    "UserName = ?, UserPwd = ?, LoginServerID = ?, SN = ? WHERE ID = %d ";
+const char kUpdateBasicInfo[] =
+    "UPDATE TranscoderDevice SET Name = ?, LoginMode = %d, LoginAddress = ?, LoginPort = %d, "
+    "UserName = ?, UserPwd = ?, LoginServerID = ? WHERE ID = %d ";
+const char kDelete[] = "DELETE FROM TranscoderDevice WHERE ID = %d ";
+const char kMaxID[] = "SELECT MAX(ID) FROM TranscoderDevice ";
+
+// Encodes user name and password of |struInfo|; answers the name of the field that could
+// not be encoded (only the name is ever logged), or null.
+const char* EncodeCredentials(const TranscoderDeviceInfo& struInfo, std::string& strUserName,
+                              std::string& strUserPwd) {
+  if (!Corelib::Encrypt::Base64AndAESEncode(strUserName, TextOf(struInfo.UserName))) {
+    return "UserName";
+  }
+  if (!Corelib::Encrypt::Base64AndAESEncode(strUserPwd, TextOf(struInfo.UserPwd))) {
+    return "UserPwd";
+  }
+  return nullptr;
+}
+
+enum EDeviceColumn {
+  kColID = 0,
+  kColName,
+  kColLoginMode,
+  kColLoginAddress,
+  kColLoginPort,
+  kColUserName,
+  kColUserPwd,
+  kColLoginServerID,
+  kColSN
+};
+
+}  // namespace
+
+void TranscoderDeviceSession::Query(std::vector<TranscoderDeviceInfo>& vecOut) {
+  QueryRows(kQuery, [&vecOut](const Sqlite3DO::CSQLite3Recordset& rs) {
+    TranscoderDeviceInfo struInfo;
+    struInfo.ID = rs.GetInt(kColID);
+    CopyText(struInfo.Name, rs.GetString(kColName));
+    struInfo.LoginMode = rs.GetInt(kColLoginMode);
+    CopyText(struInfo.LoginAddress, rs.GetString(kColLoginAddress));
+    struInfo.LoginPort = static_cast<uint16_t>(rs.GetInt(kColLoginPort));
+
+    // The stored texts are the encoded forms, never the clear credentials.
+    const std::string strStoredUserName = rs.GetString(kColUserName);
+    std::string strUserName;
+    if (!Corelib::Encrypt::AESBase64Decode(strUserName, strStoredUserName)) {
+      SESSION_LOG_ERROR("Base64Transcoder error, [%s]", strStoredUserName.c_str());
+      return;
+    }
+    const std::string strStoredUserPwd = rs.GetString(kColUserPwd);
+    std::string strUserPwd;
+    if (!Corelib::Encrypt::AESBase64Decode(strUserPwd, strStoredUserPwd)) {
+      SESSION_LOG_ERROR("Base64Transcoder error, [%s]", strStoredUserPwd.c_str());
+      return;
+    }
+    CopyText(struInfo.UserName, strUserName);
+    CopyText(struInfo.UserPwd, strUserPwd);
+    CopyText(struInfo.LoginServerID, rs.GetString(kColLoginServerID));
+    CopyText(struInfo.SN, rs.GetString(kColSN));
+    vecOut.push_back(struInfo);
+  });
+}
+
+bool TranscoderDeviceSession::Insert(const TranscoderDeviceInfo& struInfo) {
+  std::string strUserName;
+  std::string strUserPwd;
+  if (const char* pszField = EncodeCredentials(struInfo, strUserName, strUserPwd)) {
+    SESSION_LOG_ERROR("Base64Encode error, [%s]", pszField);
+    return false;
+  }
+  return ExecSQL(FormatSQL(kInsert, struInfo.ID, struInfo.LoginMode, struInfo.LoginPort),
+                 {TextOf(struInfo.Name), TextOf(struInfo.LoginAddress), strUserName, strUserPwd,
+                  TextOf(struInfo.LoginServerID), TextOf(struInfo.SN)});
+}
+
+bool TranscoderDeviceSession::Update(const TranscoderDeviceInfo& struInfo) {
+  std::string strUserName;
+  std::string strUserPwd;
+  if (const char* pszField = EncodeCredentials(struInfo, strUserName, strUserPwd)) {
+    SESSION_LOG_ERROR("Base64Encode error, [%s]", pszField);
+    return false;
+  }
+  return ExecSQL(FormatSQL(kUpdate, struInfo.LoginMode, struInfo.LoginPort, struInfo.ID),
+                 {TextOf(struInfo.Name), TextOf(struInfo.LoginAddress), strUserName, strUserPwd,
+                  TextOf(struInfo.LoginServerID), TextOf(struInfo.SN)});
+}
+
+bool TranscoderDeviceSession::UpdateBasicInfo(const std::string& strName, int iLoginMode,
+                                              const std::string& strAddress, unsigned short wPort,
+                                              const std::string& strUserName,
+                                              const std::string& strPassword,
+                                              const std::string& strLoginServerID,
+                                              unsigned int dwID) {
+  // The record widths apply here as for a whole record.
+  TranscoderDeviceInfo struInfo;
+  CopyText(struInfo.Name, strName);
+  CopyText(struInfo.LoginAddress, strAddress);
+  CopyText(struInfo.UserName, strUserName);
+  CopyText(struInfo.UserPwd, strPassword);
+  CopyText(struInfo.LoginServerID, strLoginServerID);
+
+  std::string strEncodedUserName;
+  std::string strEncodedUserPwd;
+  if (const char* pszField = EncodeCredentials(struInfo, strEncodedUserName, strEncodedUserPwd)) {
+    SESSION_LOG_ERROR("Base64Encode error, [%s]", pszField);
+    return false;
+  }
+  return ExecSQL(
+      FormatSQL(kUpdateBasicInfo, iLoginMode, static_cast<int>(wPort), static_cast<int>(dwID)),
+      {TextOf(struInfo.Name), TextOf(struInfo.LoginAddress), strEncodedUserName, strEncodedUserPwd,
+       TextOf(struInfo.LoginServerID)});
+}
+
+bool TranscoderDeviceSession::Delete(int iID) { return ExecSQL(FormatSQL(kDelete, iID)); }
+
+int TranscoderDeviceSession::GetMaxID() { return QueryMaxID(kMaxID); }
+
+bool TranscoderDeviceSession::BeginTransaction() { return BeginSessionTransaction(); }
+
+bool TranscoderDeviceSession::Commit() { return CommitSessionTransaction(); }
+
+bool TranscoderDeviceSession::Rollback() { return RollbackSessionTransaction(); }
+
+}  // namespace TranscoderDevicePlugin

@@ -1,0 +1,38 @@
+#pragma once
+// The statement helpers every table session uses. No exception of the SQLite layer
+// leaves them: a failed statement answers false (a query gives no rows).
+
+#include <Sqlite3DO/SQLite3Recordset.h>
+#include <Sqlite3DO/SQLite3Value.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace TranscoderDevicePlugin {
+
+// The statement text with its integer values, formatted printf-style into a zero-filled
+// 500-byte buffer. Text values never go in here: they are bound as '?' parameters.
+std::string FormatSQL(const char* pszFormat, ...) __attribute__((format(printf, 1, 2)));
+
+bool ExecSQL(const std::string& strSQL);
+bool ExecSQL(const std::string& strSQL, const std::vector<Sqlite3DO::CSQLite3Value>& vecParams);
+bool QuerySQL(const std::string& strSQL, Sqlite3DO::CSQLite3Recordset& rs);
+bool QuerySQL(const std::string& strSQL, const std::vector<Sqlite3DO::CSQLite3Value>& vecParams,
+              Sqlite3DO::CSQLite3Recordset& rs);
+
+// Runs the query and hands each row to |fnRow|, in order. A failure of the layer while
+// reading (a missing column, for example) ends the walk; false when the query did not run.
+bool QueryRows(const std::string& strSQL,
+               const std::function<void(const Sqlite3DO::CSQLite3Recordset&)>& fnRow);
+
+// Column 0 of the first row of a "SELECT MAX(ID) FROM ..." query: 0 for an empty table,
+// -1 when the query could not run at all (closed database, missing table).
+int QueryMaxID(const std::string& strSQL);
+
+// "begin immediate;", "commit" and "rollback" on the shared connection.
+bool BeginSessionTransaction();
+bool CommitSessionTransaction();
+bool RollbackSessionTransaction();
+
+}  // namespace TranscoderDevicePlugin

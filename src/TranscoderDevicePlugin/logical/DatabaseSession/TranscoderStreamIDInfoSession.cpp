@@ -1,0 +1,64 @@
+#include "DatabaseSession/TranscoderStreamIDInfoSession.h"
+
+#include "DatabaseSession/RecordText.h"
+#include "DatabaseSession/SessionSQL.h"
+
+namespace TranscoderDevicePlugin {
+
+namespace {
+
+const char kQuery[] = "SELECT * FROM TranscoderStreamIDInfo WHERE TranscoderDeviceID = %d";
+const char kInsert[] =
+    "INSERT INTO TranscoderStreamIDInfo (ID, TranscoderDeviceID, CameraID, StreamIDIndex, "
+    "StreamIDName, StreamID) VALUES (%d, %d, %d, %d, ?, ?) ";
+const char kUpdateName[] = "UPDATE TranscoderStreamIDInfo SET StreamIDName = ? WHERE ID = %d";
+const char kDelete[] = "DELETE FROM TranscoderStreamIDInfo WHERE ID = %d ";
+const char kDeleteByCameraID[] = "DELETE FROM TranscoderStreamIDInfo WHERE CameraID = %d ";
+const char kDeleteByDeviceID[] =
+    "DELETE FROM TranscoderStreamIDInfo WHERE TranscoderDeviceID = %d ";
+const char kMaxID[] = "SELECT MAX(ID) FROM TranscoderStreamIDInfo ";
+
+}  // namespace
+
+void TranscoderStreamIDInfoSession::Query(std::vector<StreamIDInfo>& vecOut, int iDeviceID) {
+  QueryRows(FormatSQL(kQuery, iDeviceID), [&vecOut](const Sqlite3DO::CSQLite3Recordset& rs) {
+    StreamIDInfo struInfo;
+    struInfo.ID = rs.GetInt(0);
+    struInfo.TranscoderDeviceID = rs.GetInt(1);
+    struInfo.CameraID = rs.GetInt(2);
+    struInfo.StreamIDIndex = rs.GetInt(3);
+    CopyText(struInfo.StreamIDName, rs.GetString(4));
+    CopyText(struInfo.StreamID, rs.GetString(5));
+    vecOut.push_back(struInfo);
+  });
+}
+
+bool TranscoderStreamIDInfoSession::Insert(const StreamIDInfo& struInfo) {
+  return ExecSQL(FormatSQL(kInsert, struInfo.ID, struInfo.TranscoderDeviceID, struInfo.CameraID,
+                           struInfo.StreamIDIndex),
+                 {TextOf(struInfo.StreamIDName), TextOf(struInfo.StreamID)});
+}
+
+bool TranscoderStreamIDInfoSession::UpdateStreamIDName(const std::string& strName, int iID) {
+  return ExecSQL(FormatSQL(kUpdateName, iID), {strName});
+}
+
+bool TranscoderStreamIDInfoSession::Delete(int iID) { return ExecSQL(FormatSQL(kDelete, iID)); }
+
+bool TranscoderStreamIDInfoSession::DeleteByCameraID(int iCameraID) {
+  return ExecSQL(FormatSQL(kDeleteByCameraID, iCameraID));
+}
+
+bool TranscoderStreamIDInfoSession::DeleteByDeviceID(int iDeviceID) {
+  return ExecSQL(FormatSQL(kDeleteByDeviceID, iDeviceID));
+}
+
+int TranscoderStreamIDInfoSession::GetMaxID() { return QueryMaxID(kMaxID); }
+
+bool TranscoderStreamIDInfoSession::BeginTransaction() { return BeginSessionTransaction(); }
+
+bool TranscoderStreamIDInfoSession::Commit() { return CommitSessionTransaction(); }
+
+bool TranscoderStreamIDInfoSession::Rollback() { return RollbackSessionTransaction(); }
+
+}  // namespace TranscoderDevicePlugin

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "DatabaseSession/StreamIDInfo.h"
+
+namespace TranscoderDevicePlugin {
+
+// The TranscoderStreamIDInfo table. Writes answer whether the statement ran.
+class TranscoderStreamIDInfoSession {
+ public:
+  TranscoderStreamIDInfoSession() = delete;
+
+  static void Query(std::vector<StreamIDInfo>& vecOut, int iDeviceID);
+  static bool Insert(const StreamIDInfo& struInfo);
+  static bool UpdateStreamIDName(const std::string& strName, int iID);
+  static bool Delete(int iID);
+  static bool DeleteByCameraID(int iCameraID);
+  static bool DeleteByDeviceID(int iDeviceID);
+  // 0 for an empty table, negative when the query could not run.
+  static int GetMaxID();
+
+  static bool BeginTransaction();
+  static bool Commit();
+  static bool Rollback();
+};
+
+}  // namespace TranscoderDevicePlugin

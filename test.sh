@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test under CTest.
+#   BUILD_DIR=dir            build directory (default: build)
+#   VORLAN_SANITIZE=list     build our targets with these sanitizers (address,undefined or thread)
+#   CTEST_ARGS="..."         extra arguments for ctest (e.g. "-L threading")
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/ensure-packages.sh
+vorlan_ensure_packages
+
+BUILD_DIR=${BUILD_DIR:-build}
+cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ -n "${VORLAN_SANITIZE:-}" ]; then
+  cmake_args+=(-DVORLAN_SANITIZE="$VORLAN_SANITIZE" -DVORLAN_BUILD_BENCH=OFF)
+fi
+cmake -S . -B "$BUILD_DIR" "${cmake_args[@]}" >/dev/null
+cmake --build "$BUILD_DIR" -j"$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+# shellcheck disable=SC2086
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j2 ${CTEST_ARGS:-}

@@ -1,0 +1,118 @@
+#include <Corelib/Encrypt.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "TestHome.h"
+
+namespace {
+
+using Corelib::Encrypt::AESBase64Decode;
+using Corelib::Encrypt::Base64AndAESEncode;
+
+class EncryptTest : public ::testing::Test {
+ protected:
+  std::string Encode(const std::string& strClear) {
+    std::string strEncoded;
+    EXPECT_TRUE(Base64AndAESEncode(strEncoded, strClear));
+    return strEncoded;
+  }
+
+  CTestHome m_home;
+};
+
+TEST_F(EncryptTest, RoundTripsEveryKindOfText) {
+  const std::string kTexts[] = {
+      "", "admin12345", "Pässwörd ✓ 密码", std::string("with\0nul", 8), std::string(1000, 'x'),
+  };
+  for (const std::string& strClear : kTexts) {
+    SCOPED_TRACE(strClear.substr(0, 20));
+    const std::string strEncoded = Encode(strClear);
+    EXPECT_FALSE(strEncoded.empty());
+    if (strClear.size() > 3) {
+      EXPECT_EQ(strEncoded.find(strClear), std::string::npos);
+    }
+    std::string strDecoded = "junk";
+    ASSERT_TRUE(AESBase64Decode(strDecoded, strEncoded));
+    EXPECT_EQ(strDecoded, strClear);
+  }
+}
+
+TEST_F(EncryptTest, SameTextEncodesDifferentlyEachTime) {
+  std::set<std::string> encodings;
+  for (int i = 0; i < 10; ++i) {
+    encodings.insert(Encode("secret"));
+  }
+  EXPECT_EQ(encodings.size(), 10u);
+}
+
+TEST_F(EncryptTest, TamperedOrMalformedTextFailsToDecode) {
+  const std::string strEncoded = Encode("secret-password");
+  // Change one Base64 character in the nonce, the cipher text and the tag in turn.
+  for (size_t iPos : {size_t{0}, strEncoded.size() / 2, strEncoded.size() - 3}) {
+    std::string strTampered = strEncoded;
+    strTampered[iPos] = strTampered[iPos] == 'A' ? 'B' : 'A';
+    std::string strOut;
+    EXPECT_FALSE(AESBase64Decode(strOut, strTampered)) << iPos;
+  }
+  const std::string kMalformed[] = {
+      "",                                 // nothing at all
+      "not base64!",                      // bad characters
+      strEncoded.substr(1),               // wrong length
+      "AAAAAAAAAAAAAAAAAAAAAAAAAAAA",     // valid Base64, shorter than nonce and tag
+      strEncoded.substr(0, 36) + "====",  // padding in the wrong place
+  };
+  for (const std::string& strBad : kMalformed) {
+    std::string strOut;
+    EXPECT_FALSE(AESBase64Decode(strOut, strBad)) << strBad;
+  }
+}
+
+TEST_F(EncryptTest, KeyFileIsPrivateAndDifferentPerDirectory) {
+  const std::string strEncoded = Encode("secret");
+  const std::string strKeyPath = m_home.Dir() + "vorlan.key";
+  struct stat info {};
+  ASSERT_EQ(stat(strKeyPath.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_EQ(info.st_size, 32);
+
+  // Another data directory has its own key: the text of the first does not decode there.
+  CTestHome otherHome;
+  std::string strOut;
+  EXPECT_FALSE(AESBase64Decode(strOut, strEncoded));
+  EXPECT_EQ(stat((otherHome.Dir() + "vorlan.key").c_str(), &info), 0);
+  m_home.Activate();
+  EXPECT_TRUE(AESBase64Decode(strOut, strEncoded));
+  EXPECT_EQ(strOut, "secret");
+}
+
+TEST_F(EncryptTest, DamagedKeyFileIsNeitherUsedNorReplaced) {
+  {
+    std::ofstream keyFile(m_home.Dir() + "vorlan.key", std::ios::binary);
+    keyFile << "short";
+  }
+  std::string strOut;
+  EXPECT_FALSE(Base64AndAESEncode(strOut, "secret"));
+  EXPECT_EQ(ReadWholeFile(m_home.Dir() + "vorlan.key"), "short");
+}
+
+TEST_F(EncryptTest, ConcurrentFirstUseAgreesOnOneKey) {
+  std::vector<std::string> encoded(8);
+  std::vector<std::thread> threads;
+  for (size_t i = 0; i < encoded.size(); ++i) {
+    threads.emplace_back(
+        [&encoded, i] { Base64AndAESEncode(encoded[i], "p" + std::to_string(i)); });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (size_t i = 0; i < encoded.size(); ++i) {
+    std::string strOut;
+    ASSERT_TRUE(AESBase64Decode(strOut, encoded[i])) << i;
+    EXPECT_EQ(strOut, "p" + std::to_string(i));
+  }
+}
+
+}  // namespace
