@@ -1,0 +1,38 @@
+#include "GlobalTimer.h"
+
+#include <QTimer>
+#include <vector>
+
+#include "TranscoderDevice.h"
+#include "TranscoderDeviceManager.h"
+
+namespace TranscoderDevicePlugin {
+
+CGlobalTimer::CGlobalTimer(QObject* pParent) : QObject(pParent), m_pTimer(new QTimer(this)) {
+  connect(m_pTimer, &QTimer::timeout, this, &CGlobalTimer::OnDeviceCycleTimer);
+}
+
+CGlobalTimer::~CGlobalTimer() { m_pTimer->stop(); }
+
+void CGlobalTimer::Start() {
+  m_pTimer->start(kCycleIntervalMs);
+  OnDeviceCycleTimer();
+}
+
+void CGlobalTimer::OnDeviceCycleTimer() {
+  // The snapshot holds its own references: devices removed meanwhile live until it ends.
+  std::vector<CTranscoderDeviceManager::DeviceRef> vecDevices;
+  GetDeviceManagerInstance()->GetDevices(vecDevices);
+  for (const CTranscoderDeviceManager::DeviceRef& srDevice : vecDevices) {
+    if (srDevice->IsOnline()) {
+      if (srDevice->IsGuardEnabled() && !srDevice->IsArmed()) {
+        srDevice->Guard();
+      }
+    } else {
+      // Refused while two earlier cycle logins still wait; the next cycle tries again.
+      srDevice->Login(false, false);
+    }
+  }
+}
+
+}  // namespace TranscoderDevicePlugin

@@ -1,0 +1,32 @@
+#pragma once
+// Keeps every stored device connected: every three minutes, and once at Start(), asks each
+// offline device to log in and each online device that should be armed but is not to arm.
+// Thread rules: GUI thread only (the timer and its slot). Owned by the plug-in object.
+
+#include <QObject>
+
+class QTimer;
+
+namespace TranscoderDevicePlugin {
+
+class CGlobalTimer : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr int kCycleIntervalMs = 180000;
+
+  explicit CGlobalTimer(QObject* pParent = nullptr);
+  ~CGlobalTimer() override;
+
+  // Starts the repeating timer, then runs one cycle before returning.
+  void Start();
+
+ public slots:
+  // One cycle: posts login and guard requests; waits for no result.
+  void OnDeviceCycleTimer();
+
+ private:
+  QTimer* m_pTimer;  // child of this object
+};
+
+}  // namespace TranscoderDevicePlugin

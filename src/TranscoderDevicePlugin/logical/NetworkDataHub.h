@@ -1,0 +1,51 @@
+#pragma once
+// Brings login and guard results from the work-thread loop to the devices on the GUI thread:
+// each Notify* re-emits its arguments as a signal that is queued to the hub's own slot.
+// Thread rules: lives on the GUI thread; Notify* from any thread; the slots run on the GUI
+// thread. Owned by the plug-in object (its Qt parent).
+
+#include <Corelib/RefCounted.h>
+#include <vorlan/Types.h>
+
+#include <QMetaType>
+#include <QObject>
+
+#include "DeviceGuard.h"
+#include "DeviceLoginRecords.h"
+#include "INetworkDataHub.h"
+#include "TranscoderDevice.h"
+
+Q_DECLARE_METATYPE(Corelib::CScopedRefptr<TranscoderDevicePlugin::CTranscoderDevice>)
+Q_DECLARE_METATYPE(TranscoderDevicePlugin::DeviceLoginData)
+Q_DECLARE_METATYPE(TranscoderDevicePlugin::DeviceGuard)
+
+namespace TranscoderDevicePlugin {
+
+class CNetworkDataHub : public QObject, public INetworkDataHub {
+  Q_OBJECT
+
+ public:
+  explicit CNetworkDataHub(QObject* pParent = nullptr);
+  ~CNetworkDataHub() override;
+
+  void NotifyDeviceLogin(const Corelib::CScopedRefptr<CTranscoderDevice>& srDevice,
+                         const DeviceLoginData& struParam, bool bImport2Group,
+                         bool bPriority) override;
+  void NotifyDeviceGuard(vorlan::ID idDevice, const DeviceGuard& struGuard) override;
+
+ signals:
+  void SignalDeviceLogin(const Corelib::CScopedRefptr<CTranscoderDevice>& srDevice,
+                         const TranscoderDevicePlugin::DeviceLoginData& struParam,
+                         bool bImport2Group, bool bPriority);
+  void SignalDeviceGuard(vorlan::ID idDevice, const TranscoderDevicePlugin::DeviceGuard& struGuard);
+
+ private slots:
+  // A result for a removed device is dropped; a login it still carries is ended.
+  void OnDeviceLogin(const Corelib::CScopedRefptr<CTranscoderDevice>& srDevice,
+                     const TranscoderDevicePlugin::DeviceLoginData& struParam, bool bImport2Group,
+                     bool bPriority);
+  // A result for a device that is gone is dropped; a channel it opened is closed.
+  void OnDeviceGuard(vorlan::ID idDevice, const TranscoderDevicePlugin::DeviceGuard& struGuard);
+};
+
+}  // namespace TranscoderDevicePlugin

@@ -1,0 +1,465 @@
+#include "StreamConfigExchange.h"
+
+#include <DevNetKit/DevNetKit.h>
+#include <Kiln/KilnNet.h>
+#include <PanelModel/PublicClientController.h>
+#include <vorlan/ICamera.h>
+#include <vorlan/IStreamMediaServer.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "DeviceSdkAdapter.h"
+
+namespace TranscoderDevicePlugin {
+namespace {
+
+// Copies at most |nField| bytes of |strText| into a NUL-padded field (not terminated when full).
+void CopyTextField(char* pField, size_t nField, const std::string& strText) {
+  std::memset(pField, 0, nField);
+  std::memcpy(pField, strText.data(), std::min(nField, strText.size()));
+}
+
+// The text of a NUL-padded field, bounded by the field's width.
+std::string TextOfField(const char* pField, size_t nField) {
+  return std::string(pField, strnlen(pField, nField));
+}
+
+StreamIDCondition MakeCondition(const std::string& strStreamID) {
+  StreamIDCondition struCondition;
+  std::memset(&struCondition, 0, sizeof(struCondition));
+  if (!strStreamID.empty()) {
+    struCondition.dwSize = sizeof(StreamIDCondition);
+    CopyTextField(struCondition.szStreamID, sizeof(struCondition.szStreamID), strStreamID);
+    struCondition.iChannel = -1;
+  }
+  return struCondition;
+}
+
+StreamSource MakeEmptySource() {
+  StreamSource struSource;
+  std::memset(&struSource, 0, sizeof(struSource));
+  struSource.struDirect.dwSize = sizeof(StreamSource);
+  return struSource;
+}
+
+// One read or write command over all stream IDs, in batches of kStreamConfigBatchSize. For a
+// write |pInput| holds one record per stream ID; a read appends one record per stream ID to
+// |pOutput| (zeroed for a batch the device refused). A refused batch gives its SDK error to
+// every stream ID of the batch; the remaining batches still run.
+template <class Record>
+bool RunBatches(int32_t lUserID, uint32_t dwCommand, const std::vector<std::string>& vecStreamID,
+                const std::vector<Record>* pInput, std::vector<Record>* pOutput,
+                std::vector<int32_t>& vecStatus) {
+  if (lUserID < 0) {
+    return false;
+  }
+  for (size_t nStart = 0; nStart < vecStreamID.size(); nStart += kStreamConfigBatchSize) {
+    const size_t nCount = std::min(kStreamConfigBatchSize, vecStreamID.size() - nStart);
+    std::vector<StreamIDCondition> vecCondition;
+    std::vector<Record> vecData;
+    std::vector<uint32_t> vecBatchStatus;
+    try {
+      vecCondition.resize(nCount);
+      vecData.resize(nCount);
+      vecBatchStatus.assign(nCount, 0);
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+    std::memset(vecData.data(), 0, nCount * sizeof(Record));
+    for (size_t i = 0; i < nCount; ++i) {
+      vecCondition[i] = MakeCondition(vecStreamID[nStart + i]);
+      if (pInput != nullptr) {
+        vecData[i] = (*pInput)[nStart + i];
+      }
+    }
+    const uint32_t dwConditionSize = static_cast<uint32_t>(nCount * sizeof(StreamIDCondition));
+    const uint32_t dwDataSize = static_cast<uint32_t>(nCount * sizeof(Record));
+    const int32_t iResult =
+        pInput != nullptr
+            ? DNK_SetDeviceConfig(lUserID, dwCommand, static_cast<uint32_t>(nCount),
+                                  vecCondition.data(), dwConditionSize, vecBatchStatus.data(),
+                                  vecData.data(), dwDataSize)
+            : DNK_GetDeviceConfig(lUserID, dwCommand, static_cast<uint32_t>(nCount),
+                                  vecCondition.data(), dwConditionSize, vecBatchStatus.data(),
+                                  vecData.data(), dwDataSize);
+    if (iResult == 0) {
+      const int32_t iError = static_cast<int32_t>(DNK_GetLastError());
+      vecStatus.insert(vecStatus.end(), nCount, iError);
+      if (pOutput != nullptr) {
+        std::memset(vecData.data(), 0, nCount * sizeof(Record));
+      }
+    } else {
+      for (uint32_t dwStatus : vecBatchStatus) {
+        vecStatus.push_back(static_cast<int32_t>(dwStatus));
+      }
+    }
+    if (pOutput != nullptr) {
+      pOutput->insert(pOutput->end(), vecData.begin(), vecData.end());
+    }
+  }
+  return true;
+}
+
+// Keeps, per stream ID, the error of the last step that failed for it.
+void MergeStatuses(std::vector<int32_t>& vecStatus, const std::vector<int32_t>& vecStepStatus) {
+  for (size_t i = 0; i < vecStatus.size() && i < vecStepStatus.size(); ++i) {
+    if (vecStepStatus[i] != 0) {
+      vecStatus[i] = vecStepStatus[i];
+    }
+  }
+}
+
+const vorlan::IStreamMediaServer* FindStreamMediaServer(int iServerID) {
+  PanelModel::CISMSManagerModel* pServers =
+      PanelModel::CPublicClientController::Instance()->GetStreamMediaServerMgrModel();
+  return pServers != nullptr ? pServers->GetStreamMediaServer(iServerID) : nullptr;
+}
+
+void FillServerPart(StreamSourceViaServer& struTarget, const vorlan::IStreamMediaServer& server) {
+  struTarget.bySourceType = kSourceTypeStreamServer;
+  struTarget.byEnable = 1;
+  CopyTextField(struTarget.szServerAddress, sizeof(struTarget.szServerAddress),
+                server.GetAddress());
+  struTarget.wServerPort = static_cast<uint16_t>(server.GetPort());
+  struTarget.byServerMode = server.GetMode() != 0 ? 1 : 0;
+}
+
+// The new source of one stream ID for a save, from its old source and the setting.
+StreamSource MoveSource(const StreamSource& struOld, const TranscodeSetting& struSetting) {
+  StreamSource struNew = MakeEmptySource();
+  const bool bOldDirect = struOld.struDirect.bySourceType == kSourceTypeDirect;
+  const bool bOldViaServer = struOld.struDirect.bySourceType == kSourceTypeStreamServer;
+  if (struSetting.nStreamServerID == -1) {
+    StreamSourceDirect& struTarget = struNew.struDirect;
+    struTarget.bySourceType = kSourceTypeDirect;
+    if (bOldViaServer) {
+      const StreamSourceViaServer& struFrom = struOld.struViaServer;
+      struTarget.byEnable = 1;
+      struTarget.byTransportCompanyType = struFrom.byTransportCompanyType;
+      struTarget.byChannelZero = 0;
+      std::memcpy(struTarget.szUserName, struFrom.szUserName, sizeof(struTarget.szUserName));
+      std::memcpy(struTarget.szPassword, struFrom.szPassword, sizeof(struTarget.szPassword));
+      std::memcpy(struTarget.szAddress, struFrom.szDeviceAddress, 16);
+      struTarget.wPort = struFrom.wDevicePort;
+      struTarget.dwChannel = struFrom.byChannel;
+    } else if (bOldDirect) {
+      const StreamSourceDirect& struFrom = struOld.struDirect;
+      struTarget.byEnable = struFrom.byEnable;
+      struTarget.byTransportCompanyType = struFrom.byTransportCompanyType;
+      struTarget.byChannelZero = struFrom.byChannelZero;
+      std::memcpy(struTarget.szUserName, struFrom.szUserName, sizeof(struTarget.szUserName));
+      std::memcpy(struTarget.szPassword, struFrom.szPassword, sizeof(struTarget.szPassword));
+      std::memcpy(struTarget.szAddress, struFrom.szAddress, sizeof(struTarget.szAddress));
+      struTarget.wPort = struFrom.wPort;
+      struTarget.dwChannel = struFrom.dwChannel;
+    }
+    struTarget.byStreamType = static_cast<uint8_t>(struSetting.nStreamType);
+    struTarget.byTransportProtocol = static_cast<uint8_t>(struSetting.nProtocol);
+    return struNew;
+  }
+
+  const vorlan::IStreamMediaServer* pServer = FindStreamMediaServer(struSetting.nStreamServerID);
+  if (pServer == nullptr) {
+    return struNew;  // a server the host no longer knows: the empty source clears the stream
+  }
+  StreamSourceViaServer& struTarget = struNew.struViaServer;
+  FillServerPart(struTarget, *pServer);
+  if (bOldDirect) {
+    const StreamSourceDirect& struFrom = struOld.struDirect;
+    std::memcpy(struTarget.szDeviceAddress, struFrom.szAddress, 16);
+    struTarget.wDevicePort = struFrom.wPort;
+    struTarget.byChannel = static_cast<uint8_t>(struFrom.dwChannel & 0xFF);
+    struTarget.byTransportCompanyType = struFrom.byTransportCompanyType;
+    std::memcpy(struTarget.szUserName, struFrom.szUserName, sizeof(struTarget.szUserName));
+    std::memcpy(struTarget.szPassword, struFrom.szPassword, sizeof(struTarget.szPassword));
+  } else if (bOldViaServer) {
+    const StreamSourceViaServer& struFrom = struOld.struViaServer;
+    std::memcpy(struTarget.szDeviceAddress, struFrom.szDeviceAddress,
+                sizeof(struTarget.szDeviceAddress));
+    struTarget.wDevicePort = struFrom.wDevicePort;
+    struTarget.byChannel = struFrom.byChannel;
+    struTarget.byTransportCompanyType = struFrom.byTransportCompanyType;
+    std::memcpy(struTarget.szUserName, struFrom.szUserName, sizeof(struTarget.szUserName));
+    std::memcpy(struTarget.szPassword, struFrom.szPassword, sizeof(struTarget.szPassword));
+  }
+  struTarget.byStreamType = static_cast<uint8_t>(struSetting.nStreamType);
+  struTarget.byTransportProtocol = static_cast<uint8_t>(struSetting.nProtocol);
+  return struNew;
+}
+
+void ApplySetting(TranscodeParams& struParams, const TranscodeSetting& struSetting) {
+  struParams.byResolution = static_cast<uint8_t>(struSetting.nResolution);
+  struParams.dwBitrate = static_cast<uint32_t>(struSetting.nBitrate);
+  struParams.byFormatType = static_cast<uint8_t>(struSetting.nFormatType);
+  struParams.byVideoEncodeType = static_cast<uint8_t>(struSetting.nVideoEncType);
+  struParams.byStreamType = static_cast<uint8_t>(struSetting.nAdvStreamType);
+  struParams.byBitrateType = static_cast<uint8_t>(struSetting.nBitrateType);
+  struParams.byImageQuality = static_cast<uint8_t>(struSetting.nImageQuality);
+  struParams.dwFrameRate = static_cast<uint32_t>(struSetting.nFrameRate);
+  struParams.wIFrameInterval = struSetting.wIFrameInterval;
+  struParams.byFrameType = static_cast<uint8_t>(struSetting.nFrameType);
+  struParams.byAudioEncodeType = static_cast<uint8_t>(struSetting.nAudioEncType);
+  struParams.byVideoEncodeComplexity = static_cast<uint8_t>(struSetting.nComplexity);
+}
+
+}  // namespace
+
+bool GetStreamIDList(int32_t lUserID, std::vector<std::string>& vecStreamID) {
+  if (lUserID < 0) {
+    return false;
+  }
+  std::vector<uint8_t> vecBuffer;
+  try {
+    vecBuffer.assign(kStreamIDListBufferSize, 0);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  if (DNK_GetDeviceConfig(lUserID, kCmdGetStreamIDList, kAllEntries, nullptr, 0, nullptr,
+                          vecBuffer.data(), static_cast<uint32_t>(vecBuffer.size())) == 0) {
+    (void)DNK_GetLastError();
+    return false;
+  }
+  StreamIDListHeader struHeader;
+  std::memcpy(&struHeader, vecBuffer.data(), sizeof(struHeader));
+  // The buffer bounds the count: a device cannot make us read past it.
+  const size_t nMaxEntries = (vecBuffer.size() - sizeof(struHeader)) / kStreamIDListEntrySize;
+  const size_t nCount = std::min<size_t>(struHeader.dwCount, nMaxEntries);
+  for (size_t i = 0; i < nCount; ++i) {
+    const char* pEntry = reinterpret_cast<const char*>(vecBuffer.data()) + sizeof(struHeader) +
+                         i * kStreamIDListEntrySize;
+    vecStreamID.push_back(TextOfField(pEntry, kStreamIDListEntrySize));
+  }
+  return true;
+}
+
+bool GetTranscodeParams(int32_t lUserID, const std::vector<std::string>& vecStreamID,
+                        std::vector<TranscodeParams>& vecParams, std::vector<int32_t>& vecStatus) {
+  return RunBatches<TranscodeParams>(lUserID, kCmdGetTranscodeParams, vecStreamID, nullptr,
+                                     &vecParams, vecStatus);
+}
+
+bool GetStreamSources(int32_t lUserID, const std::vector<std::string>& vecStreamID,
+                      std::vector<StreamSource>& vecSources, std::vector<int32_t>& vecStatus) {
+  return RunBatches<StreamSource>(lUserID, kCmdGetStreamSource, vecStreamID, nullptr, &vecSources,
+                                  vecStatus);
+}
+
+bool SetTranscodeParams(int32_t lUserID, const std::vector<std::string>& vecStreamID,
+                        const std::vector<TranscodeParams>& vecParams,
+                        std::vector<int32_t>& vecStatus) {
+  if (vecParams.size() < vecStreamID.size()) {
+    return false;
+  }
+  return RunBatches<TranscodeParams>(lUserID, kCmdSetTranscodeParams, vecStreamID, &vecParams,
+                                     nullptr, vecStatus);
+}
+
+bool SetStreamSources(int32_t lUserID, const std::vector<std::string>& vecStreamID,
+                      const std::vector<StreamSource>& vecSources, std::vector<int32_t>& vecStatus) {
+  if (vecSources.size() < vecStreamID.size()) {
+    return false;
+  }
+  return RunBatches<StreamSource>(lUserID, kCmdSetStreamSource, vecStreamID, &vecSources, nullptr,
+                                  vecStatus);
+}
+
+bool ClearStreamSources(int32_t lUserID, const std::vector<std::string>& vecStreamID,
+                        std::vector<int32_t>& vecStatus) {
+  const std::vector<StreamSource> vecEmpty(vecStreamID.size(), MakeEmptySource());
+  return RunBatches<StreamSource>(lUserID, kCmdSetStreamSource, vecStreamID, &vecEmpty, nullptr,
+                                  vecStatus);
+}
+
+bool AddStreamSources(int32_t lUserID, const std::vector<vorlan::ID>& vecCameraID,
+                      std::vector<std::string>& vecNewStreamID, std::vector<int32_t>& vecStatus) {
+  if (lUserID < 0) {
+    return false;
+  }
+  std::vector<std::string> vecStreamID;
+  std::vector<StreamSource> vecSources;
+  vecStreamID.reserve(vecCameraID.size());
+  vecSources.reserve(vecCameraID.size());
+  for (vorlan::ID idCamera : vecCameraID) {
+    vecStreamID.push_back(MakeRandomStreamID());
+    vecSources.push_back(BuildStreamSource(idCamera));
+  }
+  vecNewStreamID.insert(vecNewStreamID.end(), vecStreamID.begin(), vecStreamID.end());
+  return RunBatches<StreamSource>(lUserID, kCmdSetStreamSource, vecStreamID, &vecSources, nullptr,
+                                  vecStatus);
+}
+
+bool SaveStreamConfig(int32_t lUserID, const std::vector<std::string>& vecStreamID,
+                      const std::vector<TranscodeSetting>& vecSetting,
+                      std::vector<int32_t>& vecStatus) {
+  if (lUserID < 0 || vecSetting.size() < vecStreamID.size()) {
+    return false;
+  }
+  std::vector<TranscodeParams> vecParams;
+  std::vector<int32_t> vecStepStatus;
+  if (!GetTranscodeParams(lUserID, vecStreamID, vecParams, vecStepStatus)) {
+    return false;
+  }
+  const size_t nFirst = vecStatus.size();
+  vecStatus.insert(vecStatus.end(), vecStepStatus.begin(), vecStepStatus.end());
+  std::vector<int32_t> vecSaveStatus(vecStatus.begin() + static_cast<std::ptrdiff_t>(nFirst),
+                                     vecStatus.end());
+
+  for (size_t i = 0; i < vecParams.size(); ++i) {
+    ApplySetting(vecParams[i], vecSetting[i]);
+  }
+  vecStepStatus.clear();
+  if (!SetTranscodeParams(lUserID, vecStreamID, vecParams, vecStepStatus)) {
+    return false;
+  }
+  MergeStatuses(vecSaveStatus, vecStepStatus);
+
+  std::vector<StreamSource> vecOldSources;
+  vecStepStatus.clear();
+  if (!GetStreamSources(lUserID, vecStreamID, vecOldSources, vecStepStatus)) {
+    return false;
+  }
+  MergeStatuses(vecSaveStatus, vecStepStatus);
+
+  std::vector<StreamSource> vecNewSources;
+  vecNewSources.reserve(vecOldSources.size());
+  for (size_t i = 0; i < vecOldSources.size(); ++i) {
+    vecNewSources.push_back(MoveSource(vecOldSources[i], vecSetting[i]));
+  }
+  vecStepStatus.clear();
+  if (!SetStreamSources(lUserID, vecStreamID, vecNewSources, vecStepStatus)) {
+    return false;
+  }
+  MergeStatuses(vecSaveStatus, vecStepStatus);
+  std::copy(vecSaveStatus.begin(), vecSaveStatus.end(),
+            vecStatus.begin() + static_cast<std::ptrdiff_t>(nFirst));
+  return true;
+}
+
+bool GetTranscodeParam(int32_t lUserID, const std::string& strStreamID,
+                       TranscodeParams& struParams) {
+  std::vector<TranscodeParams> vecParams;
+  std::vector<int32_t> vecStatus;
+  if (!GetTranscodeParams(lUserID, {strStreamID}, vecParams, vecStatus) || vecStatus.empty() ||
+      vecStatus[0] != 0) {
+    return false;
+  }
+  struParams = vecParams[0];
+  return true;
+}
+
+bool GetStreamSource(int32_t lUserID, const std::string& strStreamID, StreamSource& struSource) {
+  std::vector<StreamSource> vecSources;
+  std::vector<int32_t> vecStatus;
+  if (!GetStreamSources(lUserID, {strStreamID}, vecSources, vecStatus) || vecStatus.empty() ||
+      vecStatus[0] != 0) {
+    return false;
+  }
+  struSource = vecSources[0];
+  return true;
+}
+
+bool IsTranscodeWorkMode(int32_t lUserID, bool& bTranscodeMode) {
+  if (lUserID < 0) {
+    return false;
+  }
+  WorkModeConfig struMode;
+  std::memset(&struMode, 0, sizeof(struMode));
+  uint32_t dwReturned = 0;
+  if (DNK_GetConfig(lUserID, kCmdGetWorkMode, kAllChannels, &struMode, sizeof(struMode),
+                    &dwReturned) == 0) {
+    return false;
+  }
+  bTranscodeMode = struMode.byWorkMode == kWorkModeTranscoding;
+  return true;
+}
+
+std::string MakeRandomStreamID() {
+  static const char kAlphabet[] =
+      "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  std::string strStreamID(16, '0');
+  for (char& c : strStreamID) {
+    // Factor 61 (not 62): the alphabet's last letter never occurs, as devices expect.
+    c = kAlphabet[(static_cast<long>(std::rand()) % 32768) * 61 / 32768];
+  }
+  return strStreamID;
+}
+
+void ResolveDeviceAddress(const TranscoderDeviceLoginInfo& struLogin, std::string& strAddress,
+                          uint16_t& wPort) {
+  strAddress.clear();
+  wPort = 0;
+  unsigned char byAddress[16];
+  if (KILN_InetPton(AF_INET, struLogin.LoginAddress.c_str(), byAddress) == 1 ||
+      KILN_InetPton(AF_INET6, struLogin.LoginAddress.c_str(), byAddress) == 1) {
+    strAddress = struLogin.LoginAddress;
+  } else {
+    const std::vector<std::string> vecAddress = ResolveHostAddresses(struLogin.LoginAddress);
+    if (vecAddress.empty()) {
+      return;
+    }
+    strAddress = vecAddress.front();
+  }
+  wPort = static_cast<uint16_t>(struLogin.LoginPort);
+  if (struLogin.LoginMode == kLoginModeIPServer || struLogin.LoginMode == kLoginModeIPServer2) {
+    std::string strDeviceAddress;
+    uint16_t wDevicePort = 0;
+    QueryIPServer(strAddress, wPort, struLogin.LoginServerID, strDeviceAddress, wDevicePort);
+    strAddress = strDeviceAddress;
+    wPort = wDevicePort;
+  }
+}
+
+StreamSource BuildStreamSource(vorlan::ID idCamera) {
+  StreamSource struSource = MakeEmptySource();
+  const vorlan::ICamera* pCamera =
+      PanelModel::CPublicClientController::Instance()->GetICameraByID(idCamera);
+  if (pCamera == nullptr) {
+    return struSource;
+  }
+  TranscoderDeviceLoginInfo struLogin;
+  pCamera->GetDeviceLoginInfo(struLogin);
+  std::string strAddress;
+  uint16_t wPort = 0;
+  ResolveDeviceAddress(struLogin, strAddress, wPort);
+  const uint8_t byCompanyType = static_cast<uint8_t>(
+      PanelModel::CPublicClientController::Instance()->ChangeToTransportCompanyType(
+          pCamera->GetDeviceCompanyType()));
+  const uint8_t byStreamType = pCamera->GetStreamType() == 1 ? 1 : 0;
+  const uint8_t byProtocol = static_cast<uint8_t>(pCamera->GetTransportProtocol());
+
+  if (pCamera->GetStreamMediaServerID() == -1) {
+    StreamSourceDirect& struDirect = struSource.struDirect;
+    struDirect.bySourceType = kSourceTypeDirect;
+    struDirect.byEnable = 1;
+    struDirect.byTransportCompanyType = byCompanyType;
+    struDirect.byChannelZero = pCamera->GetType() == 2 ? 1 : 0;
+    CopyTextField(struDirect.szUserName, sizeof(struDirect.szUserName), struLogin.UserName);
+    CopyTextField(struDirect.szPassword, sizeof(struDirect.szPassword), struLogin.UserPwd);
+    CopyTextField(struDirect.szAddress, 16, strAddress);
+    struDirect.wPort = wPort;
+    struDirect.byStreamType = byStreamType;
+    struDirect.dwChannel = static_cast<uint32_t>(pCamera->GetChannelNo());
+    struDirect.byTransportProtocol = byProtocol;
+    return struSource;
+  }
+
+  StreamSourceViaServer& struViaServer = struSource.struViaServer;
+  if (const vorlan::IStreamMediaServer* pServer =
+          FindStreamMediaServer(pCamera->GetStreamMediaServerID())) {
+    FillServerPart(struViaServer, *pServer);
+  }
+  CopyTextField(struViaServer.szDeviceAddress, sizeof(struViaServer.szDeviceAddress), strAddress);
+  struViaServer.wDevicePort = wPort;
+  struViaServer.byChannel = static_cast<uint8_t>(pCamera->GetChannelNo());
+  struViaServer.byStreamType = byStreamType;
+  struViaServer.byTransportCompanyType = byCompanyType;
+  struViaServer.byTransportProtocol = byProtocol;
+  CopyTextField(struViaServer.szUserName, sizeof(struViaServer.szUserName), struLogin.UserName);
+  CopyTextField(struViaServer.szPassword, sizeof(struViaServer.szPassword), struLogin.UserPwd);
+  return struSource;
+}
+
+}  // namespace TranscoderDevicePlugin

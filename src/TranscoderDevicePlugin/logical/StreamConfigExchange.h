@@ -1,0 +1,61 @@
+#pragma once
+// Reads and writes a logged-in transcoder's stream configuration: stream IDs, their
+// sources and their transcoding parameters, in batches of at most 256 stream IDs.
+// Every function blocks until the device answered; call them off the GUI thread (the UI
+// runs them under its wait animation). Reentrant; a negative handle answers false at once.
+//
+// Status lists hold one entry per stream ID in input order: 0 for success, otherwise the
+// device SDK's error number.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <vorlan/Types.h>
+
+#include "DeviceLoginRecords.h"
+#include "StreamConfigRecords.h"
+
+namespace TranscoderDevicePlugin {
+
+constexpr size_t kStreamConfigBatchSize = 256;
+
+bool GetStreamIDList(int32_t lUserID, std::vector<std::string>& vecStreamID);
+
+bool GetTranscodeParams(int32_t lUserID, const std::vector<std::string>& vecStreamID,
+                        std::vector<TranscodeParams>& vecParams, std::vector<int32_t>& vecStatus);
+bool GetStreamSources(int32_t lUserID, const std::vector<std::string>& vecStreamID,
+                      std::vector<StreamSource>& vecSources, std::vector<int32_t>& vecStatus);
+bool SetTranscodeParams(int32_t lUserID, const std::vector<std::string>& vecStreamID,
+                        const std::vector<TranscodeParams>& vecParams,
+                        std::vector<int32_t>& vecStatus);
+bool SetStreamSources(int32_t lUserID, const std::vector<std::string>& vecStreamID,
+                      const std::vector<StreamSource>& vecSources, std::vector<int32_t>& vecStatus);
+// Writes empty sources, which removes the stream IDs' sources on the device.
+bool ClearStreamSources(int32_t lUserID, const std::vector<std::string>& vecStreamID,
+                        std::vector<int32_t>& vecStatus);
+// Makes one new stream ID per host camera, with a source built from the camera; the
+// caller pairs new IDs and statuses with its cameras by position.
+bool AddStreamSources(int32_t lUserID, const std::vector<vorlan::ID>& vecCameraID,
+                      std::vector<std::string>& vecNewStreamID, std::vector<int32_t>& vecStatus);
+// The save of the configuration dialog: parameters read, changed and written back, then the
+// sources moved to the chosen layout. Per stream ID, the status of the last step that failed.
+bool SaveStreamConfig(int32_t lUserID, const std::vector<std::string>& vecStreamID,
+                      const std::vector<TranscodeSetting>& vecSetting,
+                      std::vector<int32_t>& vecStatus);
+
+// Single reads: the record is copied out only when the call and the entry succeeded.
+bool GetTranscodeParam(int32_t lUserID, const std::string& strStreamID, TranscodeParams& struParams);
+bool GetStreamSource(int32_t lUserID, const std::string& strStreamID, StreamSource& struSource);
+// |bTranscodeMode| is set only when the device answered.
+bool IsTranscodeWorkMode(int32_t lUserID, bool& bTranscodeMode);
+
+// The source record for a host camera (the empty source when the host has no such camera).
+StreamSource BuildStreamSource(vorlan::ID idCamera);
+// Where the camera's device is reached now: address text (empty when unknown) and port.
+void ResolveDeviceAddress(const TranscoderDeviceLoginInfo& struLogin, std::string& strAddress,
+                          uint16_t& wPort);
+// A fresh 16-character stream ID from the runtime's rand().
+std::string MakeRandomStreamID();
+
+}  // namespace TranscoderDevicePlugin

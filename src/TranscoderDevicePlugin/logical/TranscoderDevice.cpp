@@ -1,0 +1,624 @@
+#include "TranscoderDevice.h"
+
+#include <Corelib/Error.h>
+#include <Corelib/MessageLoop.h>
+#include <vorlan/ICamera.h>
+#include <vorlan/IGroup.h>
+#include <vorlan/IGroupManager.h>
+#include <vorlan/IHostInterface5.h>
+
+#include <algorithm>
+
+#include "../PluginContext.h"
+#include "../WorkThread.h"
+#include "AlarmInput.h"
+#include "DatabaseSession/AlarmInputEventSession.h"
+#include "DatabaseSession/AlarmInputSession.h"
+#include "DatabaseSession/DeviceGuardSession.h"
+#include "DatabaseSession/DeviceSession.h"
+#include "DatabaseSession/RecordText.h"
+#include "DatabaseSession/TranscoderStreamIDInfoSession.h"
+#include "DestroyEntityTask.h"
+#include "DeviceTasks.h"
+#include "StreamConfigExchange.h"
+#include "TranscoderDeviceManager.h"
+#include "TranscoderStreamIDInfo.h"
+
+namespace TranscoderDevicePlugin {
+namespace {
+
+constexpr int32_t kErrorEntityRemoved = 2;
+constexpr int32_t kErrorDuplicateLoginSettings = 108;
+constexpr int32_t kErrorTooManyLogins = 114;
+constexpr int kTranscoderCategory = 8;
+
+void SetPluginError(uint32_t dwCode) {
+  Corelib::ErrorCode struError;
+  struError.dwModule = 0;
+  struError.dwCode = dwCode;
+  Corelib::Error::SetLastError(struError);
+}
+
+bool SameLoginParam(const TranscoderDeviceLoginInfo& a, const TranscoderDeviceLoginInfo& b) {
+  return a.LoginMode == b.LoginMode && a.LoginAddress == b.LoginAddress &&
+         a.LoginPort == b.LoginPort && a.UserName == b.UserName && a.UserPwd == b.UserPwd &&
+         a.LoginServerID == b.LoginServerID;
+}
+
+bool ReadGuardFlag(vorlan::ID id) {
+  bool bGuard = false;
+  if (!DeviceGuardSession::Query(bGuard, static_cast<int>(id))) {
+    DeviceGuardSession::Insert(false, static_cast<int>(id));
+    bGuard = false;
+  }
+  return bGuard;
+}
+
+// The name of an alarm input: a letter by type and a number, no separator.
+std::string AlarmInputName(int32_t iType, int32_t iNumber) {
+  const char* pszPrefix = "";
+  switch (iType) {
+    case 0: pszPrefix = "A"; break;
+    case 1: pszPrefix = "D"; break;
+    case 2: pszPrefix = "W"; break;
+    case 3: pszPrefix = "H"; break;
+    default: break;
+  }
+  return pszPrefix + std::to_string(iNumber);
+}
+
+}  // namespace
+
+CTranscoderDevice::CTranscoderDevice(vorlan::ID id, const std::string& strName,
+                                     const TranscoderDeviceLoginInfo& struLoginParam,
+                                     const std::map<int32_t, EventSetting>& mapEvents)
+    : CEntity(id),
+      m_strName(strName),
+      m_struLoginParam(struLoginParam),
+      m_compressInfo(std::string()),
+      m_events(static_cast<int32_t>(id), mapEvents),
+      m_guard(static_cast<int32_t>(id), ReadGuardFlag(id)) {
+  RegisterWithGroups();
+}
+
+CTranscoderDevice::CTranscoderDevice(vorlan::ID id, const std::string& strName,
+                                     const TranscoderDeviceLoginInfo& struLoginParam,
+                                     const std::string& strSerialNo,
+                                     const std::map<int32_t, EventSetting>& mapEvents)
+    : CEntity(id),
+      m_strName(strName),
+      m_struLoginParam(struLoginParam),
+      m_strSerialNo(strSerialNo),
+      m_compressInfo(std::string()),
+      m_events(static_cast<int32_t>(id), mapEvents),
+      m_guard(static_cast<int32_t>(id), ReadGuardFlag(id)) {
+  LoadStoredElements();
+  RegisterWithGroups();
+}
+
+CTranscoderDevice::~CTranscoderDevice() = default;
+
+void CTranscoderDevice::LoadStoredElements() {
+  std::vector<StreamIDInfo> vecStreamIDs;
+  TranscoderStreamIDInfoSession::Query(vecStreamIDs, static_cast<int>(GetID()));
+  {
+    std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
+    for (const StreamIDInfo& struRow : vecStreamIDs) {
+      StreamIDRef srStreamID(new CTranscoderStreamIDInfo(
+          static_cast<vorlan::ID>(struRow.ID), struRow.CameraID, struRow.StreamIDIndex,
+          struRow.StreamIDName, struRow.StreamID, false, this));
+      m_mapStreamIDs[srStreamID->GetID()] = srStreamID;
+      m_lstStreamIDs.push_back(srStreamID);
+    }
+  }
+  std::vector<AlarmInputInfo> vecAlarmInputs;
+  AlarmInputSession::Query(vecAlarmInputs, static_cast<int>(GetID()));
+  std::unique_lock<std::shared_mutex> lock(m_alarmInputLock);
+  for (const AlarmInputInfo& struRow : vecAlarmInputs) {
+    std::vector<AlarmInputEventInfo> vecEvents;
+    AlarmInputEventSession::Query(vecEvents, struRow.ID);
+    std::map<int32_t, EventSetting> mapEvents;
+    for (const AlarmInputEventInfo& struEvent : vecEvents) {
+      mapEvents[struEvent.EventType] = MakeEventSetting(struEvent);
+    }
+    AlarmInputRef srAlarmInput(new CAlarmInput(
+        static_cast<vorlan::ID>(struRow.ID), struRow.Name, struRow.AlarmInputType,
+        struRow.AlarmInputNo, false, struRow.RelatedChanNo, this, mapEvents));
+    m_mapAlarmInputs[srAlarmInput->GetID()] = srAlarmInput;
+    m_lstAlarmInputs.push_back(srAlarmInput);
+  }
+}
+
+void CTranscoderDevice::RegisterWithGroups() {
+  vorlan::IGroupManager* pGroupManager = CPluginContext::Instance()->GetGroupManager();
+  if (pGroupManager == nullptr) {
+    return;
+  }
+  std::vector<vorlan::IGroup*> vecGroups;
+  pGroupManager->GetAllGroups(vecGroups);
+  for (vorlan::IGroup* pGroup : vecGroups) {
+    pGroup->AddObserver(this);
+    pGroupManager->ReleaseGroup(pGroup);
+  }
+}
+
+void CTranscoderDevice::PostRecord(int32_t iType, int32_t iAlarmInputID, int32_t iStreamIDInfoID,
+                                   int32_t iErrorModule, int32_t iErrorCode) {
+  vorlan::IAbstractTranscoderDeviceObserver::Param struParam;
+  struParam.DeviceID = GetID();
+  struParam.Type = iType;
+  struParam.AlarmInputID = iAlarmInputID;
+  struParam.StreamIDInfoID = iStreamIDInfoID;
+  struParam.ErrorModule = iErrorModule;
+  struParam.ErrorCode = iErrorCode;
+  if (iType == kRecordModified) {
+    std::lock_guard<std::mutex> guard(m_settingsLock);
+    struParam.Name = m_strName;
+    struParam.LoginInfo = m_struLoginParam;
+  }
+  PostNotify(struParam);
+}
+
+std::string CTranscoderDevice::GetName() const {
+  std::lock_guard<std::mutex> guard(m_settingsLock);
+  return m_strName;
+}
+
+TranscoderDeviceLoginInfo CTranscoderDevice::GetLoginParam() const {
+  std::lock_guard<std::mutex> guard(m_settingsLock);
+  return m_struLoginParam;
+}
+
+std::string CTranscoderDevice::GetSerialNo() const {
+  std::lock_guard<std::mutex> guard(m_settingsLock);
+  return m_strSerialNo;
+}
+
+std::string CTranscoderDevice::GetLoginIP() const {
+  std::lock_guard<std::mutex> guard(m_settingsLock);
+  return m_strLoginIP;
+}
+
+bool CTranscoderDevice::Login(bool bImport2Group, bool bPriority) {
+  if (!IsValid()) {
+    SetPluginError(kErrorEntityRemoved);
+    return false;
+  }
+  if (GetUserID() != -1) {
+    return false;
+  }
+  if (!bPriority && m_nPendingLogins >= kMaxPendingLogins) {
+    SetPluginError(kErrorTooManyLogins);
+    return false;
+  }
+  auto* pTask = new details::CLoginTask(Corelib::CScopedRefptr<CTranscoderDevice>(this),
+                                        bImport2Group, bPriority);
+  const bool bPosted =
+      bPriority ? GetWorkThread()->PostPriorityTask(pTask) : GetWorkThread()->PostTask(pTask);
+  if (!bPosted) {
+    delete pTask;
+    SetPluginError(kErrorEntityRemoved);
+    return false;
+  }
+  if (!bPriority) {
+    ++m_nPendingLogins;
+  }
+  return true;
+}
+
+void CTranscoderDevice::ReportImportToGroup() {
+  if (vorlan::IHostInterface5* pHost = CPluginContext::Instance()->GetHostInterface5()) {
+    pHost->ImportDeviceToGroup(GetID(), "TranscoderDevicePlugin", kTranscoderCategory, 0);
+  }
+}
+
+void CTranscoderDevice::OnLogin(const DeviceLoginData& struData, bool bImport2Group,
+                                bool bPriority) {
+  if (!bPriority && m_nPendingLogins > 0) {
+    --m_nPendingLogins;
+  }
+  if (struData.nErrorModule != 0 || struData.nErrorCode != 0) {
+    PostRecord(kRecordLoginFailed, -1, -1, struData.nErrorModule, struData.nErrorCode);
+    return;
+  }
+  if (GetUserID() != -1) {
+    // An earlier task logged the device in; this one made no SDK call.
+    PostRecord(kRecordLoggedIn);
+    if (bImport2Group) {
+      ReportImportToGroup();
+    }
+    return;
+  }
+  if (struData.lUserID == -1) {
+    // A record without error and without handle comes only from a task that saw the device
+    // logged in, which has been logged out since. Applying it would take the empty serial
+    // number for a new device and drop every stored stream ID; there is nothing to apply.
+    return;
+  }
+  m_lUserID = struData.lUserID;
+
+  bool bSerialChanged = false;
+  {
+    std::lock_guard<std::mutex> guard(m_settingsLock);
+    if (struData.strSerialNo != m_strSerialNo) {
+      m_strSerialNo = struData.strSerialNo;
+      bSerialChanged = true;
+    }
+    m_strLoginIP = struData.strLoginIP;
+  }
+  if (bSerialChanged) {
+    // Another device answers at this address: none of the stored stream IDs is its own.
+    std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
+    for (const StreamIDRef& srStreamID : m_lstStreamIDs) {
+      RemoveStreamIDSteps(srStreamID);
+    }
+    TranscoderStreamIDInfoSession::DeleteByDeviceID(static_cast<int>(GetID()));
+    m_mapStreamIDs.clear();
+    m_lstStreamIDs.clear();
+  }
+  m_wLoginPortUsed = struData.wLoginPort;
+  m_iDeviceType = struData.nDeviceType;
+  m_byCapabilityA = struData.byCapabilityA;
+  m_byCapabilityB = struData.byCapabilityB;
+
+  {
+    std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
+    for (auto it = m_lstStreamIDs.begin(); it != m_lstStreamIDs.end();) {
+      const StreamIDRef srStreamID = *it;
+      const std::string strStreamID = srStreamID->GetStreamID();
+      const auto itEntry =
+          std::find_if(struData.vecStreamID.begin(), struData.vecStreamID.end(),
+                       [&](const StreamIDLoginEntry& e) { return StreamIDOf(e) == strStreamID; });
+      if (itEntry != struData.vecStreamID.end()) {
+        srStreamID->SetPresent(itEntry->byValid != 0);
+        ++it;
+      } else {
+        it = m_lstStreamIDs.erase(it);
+        m_mapStreamIDs.erase(srStreamID->GetID());
+        RemoveStreamIDSteps(srStreamID);
+      }
+    }
+  }
+  {
+    std::unique_lock<std::shared_mutex> lock(m_alarmInputLock);
+    ReconcileAlarmInputs(m_lstAlarmInputs, struData.vecAlarmInput, false);
+    ReconcileAlarmInputs(m_lstExtAlarmInputs, struData.vecExtAlarmInput, true);
+  }
+  if (bSerialChanged) {
+    TranscoderDeviceInfo struRow;
+    struRow.ID = static_cast<int32_t>(GetID());
+    std::lock_guard<std::mutex> guard(m_settingsLock);
+    CopyText(struRow.Name, m_strName);
+    struRow.LoginMode = m_struLoginParam.LoginMode;
+    CopyText(struRow.LoginAddress, m_struLoginParam.LoginAddress);
+    struRow.LoginPort = static_cast<uint16_t>(m_struLoginParam.LoginPort);
+    CopyText(struRow.UserName, m_struLoginParam.UserName);
+    CopyText(struRow.UserPwd, m_struLoginParam.UserPwd);
+    CopyText(struRow.LoginServerID, m_struLoginParam.LoginServerID);
+    CopyText(struRow.SN, m_strSerialNo);
+    TranscoderDeviceSession::Update(struRow);
+  }
+  PostRecord(kRecordLoggedIn);
+  if (bImport2Group) {
+    ReportImportToGroup();
+  }
+  if (m_guard.IsGuardEnabled() && !m_guard.IsArmed() && GetUserID() != -1) {
+    m_guard.Guard(GetUserID());
+  }
+}
+
+void CTranscoderDevice::ReconcileAlarmInputs(std::list<AlarmInputRef>& lstHeld,
+                                             const std::vector<AlarmInputLoginEntry>& vecReported,
+                                             bool bSecondList) {
+  const size_t nCommon = std::min(lstHeld.size(), vecReported.size());
+  size_t nPosition = 0;
+  for (auto it = lstHeld.begin(); nPosition < nCommon; ++it, ++nPosition) {
+    const AlarmInputLoginEntry& struEntry = vecReported[nPosition];
+    const AlarmInputRef& srAlarmInput = *it;
+    srAlarmInput->SetState(struEntry.byValid != 0);
+    if (srAlarmInput->GetAlarmInputNo() == struEntry.iAlarmInputIndex &&
+        srAlarmInput->GetAlarmInputType() == struEntry.iAlarmInputType) {
+      continue;
+    }
+    const int32_t iNumber = bSecondList ? struEntry.iAlarmInputIndex
+                                        : static_cast<int32_t>(nPosition);
+    srAlarmInput->Update(AlarmInputName(struEntry.iAlarmInputType, iNumber),
+                         struEntry.iAlarmInputIndex, struEntry.iAlarmInputType,
+                         srAlarmInput->GetRelatedChanNo());
+  }
+  if (vecReported.size() > lstHeld.size()) {
+    int32_t iNextID = AlarmInputSession::GetMaxID();
+    for (size_t i = lstHeld.size(); i < vecReported.size(); ++i) {
+      const AlarmInputLoginEntry& struEntry = vecReported[i];
+      const int32_t iNumber =
+          bSecondList ? struEntry.iAlarmInputIndex : struEntry.iAlarmInputIndex + 1;
+      AlarmInputRef srAlarmInput =
+          CreateAlarmInput(static_cast<vorlan::ID>(++iNextID), this,
+                           AlarmInputName(struEntry.iAlarmInputType, iNumber),
+                           struEntry.iAlarmInputIndex, struEntry.iAlarmInputType, -1);
+      m_mapAlarmInputs[srAlarmInput->GetID()] = srAlarmInput;
+      lstHeld.push_back(srAlarmInput);
+      PostRecord(kRecordAlarmInputCreated, static_cast<int32_t>(srAlarmInput->GetID()));
+      srAlarmInput->SetState(struEntry.byValid != 0);
+    }
+  }
+  while (lstHeld.size() > vecReported.size()) {
+    const AlarmInputRef srAlarmInput = lstHeld.back();
+    RemoveAlarmInputLocked(srAlarmInput, lstHeld);
+  }
+}
+
+void CTranscoderDevice::RemoveAlarmInputLocked(const AlarmInputRef& srAlarmInput,
+                                               std::list<AlarmInputRef>& lst) {
+  const AlarmInputRef srKeep = srAlarmInput;  // the list may hold the caller's reference
+  AlarmInputSession::Delete(static_cast<int>(srKeep->GetID()));
+  srKeep->Detach();
+  PostDestroyEntity(Corelib::CScopedRefptr<CEntity>(srKeep.get()));
+  m_mapAlarmInputs.erase(srKeep->GetID());
+  lst.remove(srKeep);
+  PostRecord(kRecordAlarmInputRemoved, static_cast<int32_t>(srKeep->GetID()));
+}
+
+void CTranscoderDevice::RemoveStreamIDSteps(const StreamIDRef& srStreamIDInfo) {
+  TranscoderStreamIDInfoSession::Delete(static_cast<int>(srStreamIDInfo->GetID()));
+  srStreamIDInfo->Detach();
+  if (vorlan::IGroupManager* pGroupManager = CPluginContext::Instance()->GetGroupManager()) {
+    if (vorlan::ICamera* pCamera =
+            pGroupManager->GetCameraByID(static_cast<vorlan::ID>(srStreamIDInfo->GetCameraID()))) {
+      if (pCamera->GetStreamIDInfoID() == static_cast<int>(srStreamIDInfo->GetID())) {
+        pCamera->SetStreamIDInfoID(-1);
+      }
+      pGroupManager->ReleaseCamera(pCamera);
+    }
+  }
+  PostDestroyEntity(Corelib::CScopedRefptr<CEntity>(srStreamIDInfo.get()));
+  PostRecord(kRecordStreamIDRemoved, -1, static_cast<int32_t>(srStreamIDInfo->GetID()));
+}
+
+void CTranscoderDevice::EraseStreamIDLocked(const StreamIDRef& srStreamIDInfo) {
+  m_mapStreamIDs.erase(srStreamIDInfo->GetID());
+  m_lstStreamIDs.remove(srStreamIDInfo);
+}
+
+void CTranscoderDevice::Logout() {
+  if (!IsValid()) {
+    return;
+  }
+  m_guard.Disarm();
+  {
+    std::shared_lock<std::shared_mutex> lock(m_streamIDLock);
+    for (const StreamIDRef& srStreamID : m_lstStreamIDs) {
+      srStreamID->SetPresent(false);
+    }
+  }
+  {
+    std::shared_lock<std::shared_mutex> lock(m_alarmInputLock);
+    for (const AlarmInputRef& srAlarmInput : m_lstAlarmInputs) {
+      srAlarmInput->SetState(false);
+    }
+    for (const AlarmInputRef& srAlarmInput : m_lstExtAlarmInputs) {
+      srAlarmInput->SetState(false);
+    }
+  }
+  auto* pTask = new details::CLogoutTask(GetUserID());
+  if (!GetWorkThread()->PostTask(pTask)) {
+    delete pTask;
+  }
+  m_lUserID = -1;
+  PostRecord(kRecordLoggedOut);
+}
+
+bool CTranscoderDevice::Modify(const std::string& strName,
+                               const TranscoderDeviceLoginInfo& struLoginParam) {
+  bool bChanged = false;
+  {
+    std::lock_guard<std::mutex> guard(m_settingsLock);
+    if (strName != m_strName) {
+      m_strName = strName;
+      bChanged = true;
+    }
+  }
+  if (!SameLoginParam(struLoginParam, GetLoginParam())) {
+    if (GetDeviceManagerInstance()->ExistsLoginParam(struLoginParam, GetID())) {
+      SetPluginError(kErrorDuplicateLoginSettings);
+      return false;
+    }
+    std::lock_guard<std::mutex> guard(m_settingsLock);
+    m_struLoginParam = struLoginParam;
+    bChanged = true;
+  }
+  if (!bChanged) {
+    return true;
+  }
+  const std::string strStoredName = GetName();
+  const TranscoderDeviceLoginInfo struStored = GetLoginParam();
+  TranscoderDeviceSession::UpdateBasicInfo(
+      strStoredName, struStored.LoginMode, struStored.LoginAddress,
+      static_cast<unsigned short>(struStored.LoginPort), struStored.UserName, struStored.UserPwd,
+      struStored.LoginServerID, GetID());
+  PostRecord(kRecordModified);
+  return true;
+}
+
+bool CTranscoderDevice::SetGuard(bool bEnable) { return m_guard.SetGuard(bEnable, GetUserID()); }
+
+bool CTranscoderDevice::Guard() { return m_guard.Guard(GetUserID()); }
+
+void CTranscoderDevice::OnGuard(const DeviceGuard& struResult) {
+  m_guard.OnGuardResult(struResult.lAlarmHandle, struResult.nErrorCode);
+  if (struResult.lAlarmHandle == -1) {
+    PostRecord(kRecordArmingFailed, -1, -1, struResult.nErrorModule, struResult.nErrorCode);
+  } else {
+    PostRecord(kRecordArmed);
+  }
+}
+
+const AbilityKit::AudioVideoCompressInfo* CTranscoderDevice::GetAudioVideoCompressInfo() {
+  if (m_bCompressInfoLoaded) {
+    return &m_compressInfo;
+  }
+  int iError = 0;
+  if (!AbilityKit::AudioVideoCompressInfo::GetAudioVideoCompressInfo(m_compressInfo, iError,
+                                                                      GetUserID(), 1, 1, 1)) {
+    Corelib::ErrorCode struError;
+    struError.dwModule = 1;
+    struError.dwCode = static_cast<uint32_t>(iError);
+    Corelib::Error::SetLastError(struError);
+    return nullptr;
+  }
+  m_bCompressInfoLoaded = true;
+  return &m_compressInfo;
+}
+
+bool CTranscoderDevice::GetStreamIDInfos(std::vector<StreamIDRef>& vecOut) const {
+  std::shared_lock<std::shared_mutex> lock(m_streamIDLock);
+  vecOut.assign(m_lstStreamIDs.begin(), m_lstStreamIDs.end());
+  return true;
+}
+
+bool CTranscoderDevice::GetAlarmInputs(std::vector<AlarmInputRef>& vecOut) const {
+  std::shared_lock<std::shared_mutex> lock(m_alarmInputLock);
+  vecOut.assign(m_lstAlarmInputs.begin(), m_lstAlarmInputs.end());
+  return true;
+}
+
+CTranscoderDevice::StreamIDRef CTranscoderDevice::GetStreamIDInfo(vorlan::ID id) const {
+  std::shared_lock<std::shared_mutex> lock(m_streamIDLock);
+  const auto it = m_mapStreamIDs.find(id);
+  return it != m_mapStreamIDs.end() ? it->second : StreamIDRef();
+}
+
+CTranscoderDevice::AlarmInputRef CTranscoderDevice::GetAlarmInput(vorlan::ID id) const {
+  std::shared_lock<std::shared_mutex> lock(m_alarmInputLock);
+  const auto it = m_mapAlarmInputs.find(id);
+  return it != m_mapAlarmInputs.end() ? it->second : AlarmInputRef();
+}
+
+CTranscoderDevice::StreamIDRef CTranscoderDevice::GetStreamIDInfoByStreamID(
+    const std::string& strStreamID) const {
+  std::shared_lock<std::shared_mutex> lock(m_streamIDLock);
+  for (const StreamIDRef& srStreamID : m_lstStreamIDs) {
+    if (srStreamID->GetStreamID() == strStreamID) {
+      return srStreamID;
+    }
+  }
+  return StreamIDRef();
+}
+
+CTranscoderDevice::AlarmInputRef CTranscoderDevice::GetAlarmInputByIndex(int32_t iIndex) const {
+  std::shared_lock<std::shared_mutex> lock(m_alarmInputLock);
+  for (const AlarmInputRef& srAlarmInput : m_lstAlarmInputs) {
+    if (srAlarmInput->GetAlarmInputNo() == iIndex) {
+      return srAlarmInput;
+    }
+  }
+  return AlarmInputRef();
+}
+
+bool CTranscoderDevice::GetEventConfig(vorlan::EventSetting& struOut, int iEventType) const {
+  return m_events.GetEventConfig(struOut, iEventType);
+}
+
+bool CTranscoderDevice::SetEventConfig(int iEventType, const vorlan::EventSetting& struSetting) {
+  return m_events.SetEventConfig(iEventType, struSetting);
+}
+
+CTranscoderDevice::StreamIDRef CTranscoderDevice::AddStreamIDInfo(StreamIDRef& srOut,
+                                                                  vorlan::ID id, int32_t iCameraID,
+                                                                  const std::string& strName,
+                                                                  const std::string& strStreamID) {
+  int32_t iIndex = 1;
+  for (bool bTaken = true; bTaken; ) {
+    bTaken = std::any_of(m_lstStreamIDs.begin(), m_lstStreamIDs.end(), [&](const StreamIDRef& s) {
+      return s->GetCameraID() == iCameraID && s->GetStreamIDIndex() == iIndex;
+    });
+    if (bTaken) {
+      ++iIndex;
+    }
+  }
+  TranscoderStreamIDInfoSession::Insert(StreamIDInfo(static_cast<int32_t>(id),
+                                                     static_cast<int32_t>(GetID()), iCameraID,
+                                                     iIndex, strName, strStreamID));
+  srOut = StreamIDRef(
+      new CTranscoderStreamIDInfo(id, iCameraID, iIndex, strName, strStreamID, false, this));
+  std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
+  m_mapStreamIDs[id] = srOut;
+  m_lstStreamIDs.push_back(srOut);
+  return srOut;
+}
+
+void CTranscoderDevice::RemoveStreamIDInfo(const StreamIDRef& srStreamIDInfo) {
+  if (!srStreamIDInfo) {
+    return;
+  }
+  const StreamIDRef srKeep = srStreamIDInfo;
+  {
+    std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
+    EraseStreamIDLocked(srKeep);
+  }
+  RemoveStreamIDSteps(srKeep);
+}
+
+void CTranscoderDevice::SyncStreamIDInfos() {
+  std::vector<std::string> vecOnDevice;
+  if (!GetStreamIDList(GetUserID(), vecOnDevice)) {
+    return;
+  }
+  std::vector<StreamIDRef> vecHeld;
+  GetStreamIDInfos(vecHeld);
+  for (const StreamIDRef& srStreamID : vecHeld) {
+    if (std::find(vecOnDevice.begin(), vecOnDevice.end(), srStreamID->GetStreamID()) !=
+        vecOnDevice.end()) {
+      srStreamID->SetPresent(true);
+    } else {
+      RemoveStreamIDInfo(srStreamID);
+    }
+  }
+}
+
+void CTranscoderDevice::UpdateGroupState(const vorlan::IGroupObserver::Param& struParam) {
+  if (struParam.Type != 2) {
+    return;
+  }
+  std::vector<StreamIDRef> vecHeld;
+  GetStreamIDInfos(vecHeld);
+  for (const StreamIDRef& srStreamID : vecHeld) {
+    if (srStreamID->GetCameraID() != static_cast<int32_t>(struParam.CameraID)) {
+      continue;
+    }
+    std::vector<int32_t> vecStatus;
+    ClearStreamSources(GetUserID(), {srStreamID->GetStreamID()}, vecStatus);
+    RemoveStreamIDInfo(srStreamID);
+  }
+}
+
+void CTranscoderDevice::ReleaseAll() {
+  std::vector<StreamIDRef> vecHeld;
+  GetStreamIDInfos(vecHeld);
+  std::vector<std::string> vecStreamIDs;
+  for (const StreamIDRef& srStreamID : vecHeld) {
+    vecStreamIDs.push_back(srStreamID->GetStreamID());
+  }
+  std::vector<int32_t> vecStatus;
+  ClearStreamSources(GetUserID(), vecStreamIDs, vecStatus);
+  {
+    std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
+    for (const StreamIDRef& srStreamID : m_lstStreamIDs) {
+      RemoveStreamIDSteps(srStreamID);
+    }
+    TranscoderStreamIDInfoSession::DeleteByDeviceID(static_cast<int>(GetID()));
+    m_mapStreamIDs.clear();
+    m_lstStreamIDs.clear();
+  }
+  std::unique_lock<std::shared_mutex> lock(m_alarmInputLock);
+  while (!m_lstAlarmInputs.empty()) {
+    RemoveAlarmInputLocked(m_lstAlarmInputs.back(), m_lstAlarmInputs);
+  }
+  while (!m_lstExtAlarmInputs.empty()) {
+    RemoveAlarmInputLocked(m_lstExtAlarmInputs.back(), m_lstExtAlarmInputs);
+  }
+  AlarmInputSession::DeleteByDeviceID(static_cast<int>(GetID()));
+  m_mapAlarmInputs.clear();
+}
+
+}  // namespace TranscoderDevicePlugin

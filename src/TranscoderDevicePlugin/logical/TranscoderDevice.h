@@ -1,0 +1,190 @@
+#pragma once
+// One transcoder device in memory: its stored settings, its login state, the stream IDs and
+// alarm inputs it holds, its event settings and its arming. Created, owned and deleted by
+// CTranscoderDeviceManager; held through CScopedRefptr and destroyed on the notify loop.
+// Thread rules: operations on the GUI thread; getters and lookups from any thread (the
+// containers are guarded by reader/writer locks); records reach observers on the notify loop.
+
+#include <AbilityKit/AudioVideoCompressInfo.h>
+#include <Corelib/NonThreadSafe.h>
+#include <Corelib/RefCounted.h>
+#include <vorlan/IAbstractTranscoderDeviceObserver.h>
+#include <vorlan/IGroupObserver.h>
+
+#include <atomic>
+#include <list>
+#include <map>
+#include <mutex>
+#include <shared_mutex>
+#include <string>
+#include <vector>
+
+#include "DeviceEvent.h"
+#include "DeviceGuard.h"
+#include "DeviceGuardState.h"
+#include "DeviceLoginRecords.h"
+#include "Entity.h"
+#include "EventSetting.h"
+#include "ObserverNotifier.h"
+
+namespace TranscoderDevicePlugin {
+
+class CAlarmInput;
+class CTranscoderStreamIDInfo;
+
+// How login and guard results reach a device (from the network data hub, GUI thread).
+class CTranscoderDeviceDataSync {
+ public:
+  virtual void OnLogin(const DeviceLoginData& struData, bool bImport2Group, bool bPriority) = 0;
+  virtual void OnGuard(const DeviceGuard& struResult) = 0;
+
+ protected:
+  ~CTranscoderDeviceDataSync() = default;
+};
+
+using CDeviceNotifier =
+    CObserverNotifier<vorlan::IAbstractTranscoderDeviceObserver,
+                      &vorlan::IAbstractTranscoderDeviceObserver::UpdateTranscoderDeviceState>;
+
+class CTranscoderDevice : public CEntity,
+                          public vorlan::IGroupObserver,
+                          public CTranscoderDeviceDataSync,
+                          public CDeviceNotifier,
+                          private Corelib::CNonThreadSafe {
+ public:
+  using StreamIDRef = Corelib::CScopedRefptr<CTranscoderStreamIDInfo>;
+  using AlarmInputRef = Corelib::CScopedRefptr<CAlarmInput>;
+
+  // Record types posted to the observers.
+  enum : int32_t {
+    kRecordLoggedIn = 0,
+    kRecordLoginFailed = 1,
+    kRecordLoggedOut = 2,
+    kRecordModified = 7,
+    kRecordStreamIDRemoved = 9,
+    kRecordAlarmInputCreated = 10,
+    kRecordAlarmInputRemoved = 11,
+    kRecordArmed = 12,
+    kRecordArmingFailed = 13,
+  };
+  // Non-priority logins that may wait at once.
+  static constexpr uint32_t kMaxPendingLogins = 2;
+
+  // A new device: no serial number, no stream IDs, no alarm inputs.
+  CTranscoderDevice(vorlan::ID id, const std::string& strName,
+                    const TranscoderDeviceLoginInfo& struLoginParam,
+                    const std::map<int32_t, EventSetting>& mapEvents);
+  // A stored device: loads its stream IDs and alarm inputs from the database.
+  CTranscoderDevice(vorlan::ID id, const std::string& strName,
+                    const TranscoderDeviceLoginInfo& struLoginParam, const std::string& strSerialNo,
+                    const std::map<int32_t, EventSetting>& mapEvents);
+
+  // Queues a login on the work-thread loop; false with the last error (0, 2) for a removed
+  // device or a refused task, (0, 114) when two non-priority logins already wait, and false
+  // without an error when the device is logged in.
+  bool Login(bool bImport2Group, bool bPriority);
+  void Logout();
+  // false with (0, 108) when another device already uses |struLoginParam|.
+  bool Modify(const std::string& strName, const TranscoderDeviceLoginInfo& struLoginParam);
+  bool SetGuard(bool bEnable);
+  // Arms again when arming is wanted and no channel is open (the cycle timer).
+  bool Guard();
+
+  bool IsOnline() const { return GetUserID() != -1; }
+  bool IsGuardEnabled() const { return m_guard.IsGuardEnabled(); }
+  bool IsArmed() const { return m_guard.IsArmed(); }
+  int32_t GetLastGuardError() const { return m_guard.GetLastGuardError(); }
+  uint32_t GetPendingLogins() const { return m_nPendingLogins; }
+  uint32_t GetPendingGuardTasks() const { return m_guard.GetPendingGuardTasks(); }
+
+  // The capability, read once per device object; null with the last error (1, error).
+  const AbilityKit::AudioVideoCompressInfo* GetAudioVideoCompressInfo();
+
+  std::string GetName() const;
+  TranscoderDeviceLoginInfo GetLoginParam() const;
+  std::string GetSerialNo() const;
+  int32_t GetDeviceType() const { return m_iDeviceType.load(); }
+  int32_t GetUserID() const { return m_lUserID.load(); }
+  std::string GetLoginIP() const;
+  uint16_t GetLoginPortUsed() const { return m_wLoginPortUsed.load(); }
+  uint8_t GetDeviceFlag() const { return m_byFlag; }
+  int32_t GetDeviceValue() const { return 0; }  // a host field the device never sets
+  uint8_t GetCapabilityA() const { return m_byCapabilityA.load(); }
+  uint8_t GetCapabilityB() const { return m_byCapabilityB.load(); }
+
+  bool GetStreamIDInfos(std::vector<StreamIDRef>& vecOut) const;
+  bool GetAlarmInputs(std::vector<AlarmInputRef>& vecOut) const;
+  StreamIDRef GetStreamIDInfo(vorlan::ID id) const;
+  AlarmInputRef GetAlarmInput(vorlan::ID id) const;
+  StreamIDRef GetStreamIDInfoByStreamID(const std::string& strStreamID) const;
+  AlarmInputRef GetAlarmInputByIndex(int32_t iIndex) const;
+
+  // Event settings (event types 20-29 and 36).
+  bool GetEventConfig(vorlan::EventSetting& struOut, int iEventType) const;
+  bool SetEventConfig(int iEventType, const vorlan::EventSetting& struSetting);
+
+  // Stores a new stream ID (row and entity) made on the device for |iCameraID|.
+  StreamIDRef AddStreamIDInfo(StreamIDRef& srOut, vorlan::ID id, int32_t iCameraID,
+                              const std::string& strName, const std::string& strStreamID);
+  // Removes a stream ID from the plug-in (row, entity), not from the device.
+  void RemoveStreamIDInfo(const StreamIDRef& srStreamIDInfo);
+  // Reads the device's list and drops the stream IDs it no longer has.
+  void SyncStreamIDInfos();
+  // Clears the device's stream IDs on the device and removes all stream IDs and alarm
+  // inputs with their rows; the manager calls it before the device is removed.
+  void ReleaseAll();
+
+  // vorlan::IGroupObserver: a camera deleted in the host removes its stream IDs.
+  void UpdateGroupState(const vorlan::IGroupObserver::Param& struParam) override;
+  // CTranscoderDeviceDataSync (GUI thread, from the hub).
+  void OnLogin(const DeviceLoginData& struData, bool bImport2Group, bool bPriority) override;
+  void OnGuard(const DeviceGuard& struResult) override;
+
+ protected:
+  ~CTranscoderDevice() override;
+
+ private:
+  void RegisterWithGroups();
+  void LoadStoredElements();
+  // The removal steps of one stream ID (row, detach, camera link, destroy task, record 9);
+  // the caller erases it from the containers.
+  void RemoveStreamIDSteps(const StreamIDRef& srStreamIDInfo);
+  // Removal of one alarm input including erasing it from the containers (lock held).
+  void RemoveAlarmInputLocked(const AlarmInputRef& srAlarmInput, std::list<AlarmInputRef>& lst);
+  void EraseStreamIDLocked(const StreamIDRef& srStreamIDInfo);
+  void ReconcileAlarmInputs(std::list<AlarmInputRef>& lstHeld,
+                            const std::vector<AlarmInputLoginEntry>& vecReported,
+                            bool bSecondList);
+  void PostRecord(int32_t iType, int32_t iAlarmInputID = -1, int32_t iStreamIDInfoID = -1,
+                  int32_t iErrorModule = 0, int32_t iErrorCode = 0);
+  void ReportImportToGroup();
+
+  std::atomic<int32_t> m_lUserID{-1};
+  mutable std::mutex m_settingsLock;  // guards the strings read from other threads
+  std::string m_strName;
+  TranscoderDeviceLoginInfo m_struLoginParam;
+  std::string m_strSerialNo;
+  std::atomic<int32_t> m_iDeviceType{-1};
+  uint8_t m_byFlag = 0;
+  std::string m_strLoginIP;
+  std::atomic<uint16_t> m_wLoginPortUsed{0};
+  bool m_bCompressInfoLoaded = false;
+  AbilityKit::AudioVideoCompressInfo m_compressInfo;
+  std::atomic<uint8_t> m_byCapabilityA{0};
+  std::atomic<uint8_t> m_byCapabilityB{0};
+
+  std::map<vorlan::ID, StreamIDRef> m_mapStreamIDs;
+  std::list<StreamIDRef> m_lstStreamIDs;
+  mutable std::shared_mutex m_streamIDLock;
+
+  std::map<vorlan::ID, AlarmInputRef> m_mapAlarmInputs;
+  std::list<AlarmInputRef> m_lstAlarmInputs;
+  std::list<AlarmInputRef> m_lstExtAlarmInputs;
+  mutable std::shared_mutex m_alarmInputLock;
+
+  uint32_t m_nPendingLogins = 0;
+  CDeviceEvent m_events;
+  DeviceGuardState m_guard;
+};
+
+}  // namespace TranscoderDevicePlugin

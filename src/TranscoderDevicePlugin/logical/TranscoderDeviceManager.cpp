@@ -1,0 +1,337 @@
+#include "TranscoderDeviceManager.h"
+
+#include <Corelib/Error.h>
+#include <vorlan/IGroup.h>
+#include <vorlan/IGroupManager.h>
+
+#include "../LazyInstance.h"
+#include "../PluginContext.h"
+#include "AlarmInput.h"
+#include "DatabaseSession/DeviceEventSession.h"
+#include "DatabaseSession/DeviceSession.h"
+#include "DatabaseSession/RecordText.h"
+#include "DestroyEntityTask.h"
+#include "EventSetting.h"
+#include "TranscoderDevice.h"
+#include "TranscoderStreamIDInfo.h"
+
+namespace TranscoderDevicePlugin {
+namespace {
+
+constexpr uint32_t kErrorDuplicateLoginSettings = 108;
+constexpr uint32_t kErrorDeviceLimit = 118;
+// The device events every new device gets: 20 to 29 and 36.
+constexpr int32_t kDefaultDeviceEventTypes[] = {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 36};
+
+void SetPluginError(uint32_t dwCode) {
+  Corelib::ErrorCode struError;
+  struError.dwModule = 0;
+  struError.dwCode = dwCode;
+  Corelib::Error::SetLastError(struError);
+}
+
+TranscoderDeviceLoginInfo LoginInfoOf(const TranscoderDeviceInfo& struRow) {
+  TranscoderDeviceLoginInfo struLogin;
+  struLogin.LoginMode = struRow.LoginMode;
+  struLogin.LoginAddress = struRow.LoginAddress;
+  struLogin.LoginPort = struRow.LoginPort;
+  struLogin.UserName = struRow.UserName;
+  struLogin.UserPwd = struRow.UserPwd;
+  struLogin.LoginServerID = struRow.LoginServerID;
+  return struLogin;
+}
+
+std::map<int32_t, EventSetting> LoadDeviceEvents(int32_t iDeviceID) {
+  std::vector<DeviceEventInfo> vecRows;
+  DeviceEventSession::Query(vecRows, iDeviceID);
+  std::map<int32_t, EventSetting> mapEvents;
+  for (const DeviceEventInfo& struRow : vecRows) {
+    mapEvents[struRow.EventType] = MakeEventSetting(struRow);
+  }
+  return mapEvents;
+}
+
+bool IsDuplicate(const TranscoderDeviceLoginInfo& a, const TranscoderDeviceLoginInfo& b) {
+  if (a.LoginMode != b.LoginMode) {
+    return false;
+  }
+  switch (a.LoginMode) {
+    case kLoginModeAddress:
+      return a.LoginAddress == b.LoginAddress && a.LoginPort == b.LoginPort;
+    case kLoginModeIPServer:
+    case kLoginModeIPServer2:
+      return a.LoginAddress == b.LoginAddress && a.LoginPort == b.LoginPort &&
+             a.LoginServerID == b.LoginServerID;
+    default:
+      return false;
+  }
+}
+
+// Calls |fn| with every host group, handing each back afterwards.
+template <class Fn>
+void ForEachGroup(Fn fn) {
+  vorlan::IGroupManager* pGroupManager = CPluginContext::Instance()->GetGroupManager();
+  if (pGroupManager == nullptr) {
+    return;
+  }
+  std::vector<vorlan::IGroup*> vecGroups;
+  pGroupManager->GetAllGroups(vecGroups);
+  for (vorlan::IGroup* pGroup : vecGroups) {
+    fn(pGroup);
+    pGroupManager->ReleaseGroup(pGroup);
+  }
+}
+
+}  // namespace
+
+CTranscoderDeviceManager* GetDeviceManagerInstance() {
+  return details::CLazyInstance<CTranscoderDeviceManager>::Instance();
+}
+
+CTranscoderDeviceManager::CTranscoderDeviceManager() = default;
+
+CTranscoderDeviceManager::~CTranscoderDeviceManager() {
+  std::unique_lock<std::shared_mutex> lock(m_devicesLock);
+  m_mapDevices.clear();
+}
+
+void CTranscoderDeviceManager::Load() {
+  if (m_bLoaded) {
+    return;
+  }
+  std::vector<TranscoderDeviceInfo> vecRows;
+  TranscoderDeviceSession::Query(vecRows);
+  std::unique_lock<std::shared_mutex> lock(m_devicesLock);
+  for (const TranscoderDeviceInfo& struRow : vecRows) {
+    const auto id = static_cast<vorlan::ID>(struRow.ID);
+    m_mapDevices[id] = DeviceRef(new CTranscoderDevice(id, struRow.Name, LoginInfoOf(struRow),
+                                                       struRow.SN, LoadDeviceEvents(struRow.ID)));
+  }
+  m_bLoaded = true;
+}
+
+void CTranscoderDeviceManager::Shutdown() {
+  if (!m_bLoaded) {
+    return;
+  }
+  std::map<vorlan::ID, DeviceRef> mapDevices;
+  {
+    std::unique_lock<std::shared_mutex> lock(m_devicesLock);
+    mapDevices.swap(m_mapDevices);
+  }
+  ForEachGroup([&](vorlan::IGroup* pGroup) {
+    for (const auto& entry : mapDevices) {
+      pGroup->RemoveObserver(entry.second.get());
+    }
+  });
+  mapDevices.clear();
+  m_bLoaded = false;
+}
+
+size_t CTranscoderDeviceManager::GetDeviceCount() const {
+  std::shared_lock<std::shared_mutex> lock(m_devicesLock);
+  return m_mapDevices.size();
+}
+
+CTranscoderDeviceManager::DeviceRef CTranscoderDeviceManager::CreateDevice(
+    DeviceRef& srOut, const std::string& strName,
+    const TranscoderDeviceLoginInfo& struLoginParam) {
+  srOut = DeviceRef();
+  if (GetDeviceCount() >= kMaxDeviceCount) {
+    SetPluginError(kErrorDeviceLimit);
+    return srOut;
+  }
+  if (ExistsLoginParam(struLoginParam, -1)) {
+    SetPluginError(kErrorDuplicateLoginSettings);
+    return srOut;
+  }
+
+  TranscoderDeviceSession::BeginTransaction();
+  const int32_t iDeviceID = TranscoderDeviceSession::GetMaxID() + 1;
+  TranscoderDeviceInfo struRow;
+  struRow.ID = iDeviceID;
+  CopyText(struRow.Name, strName);
+  struRow.LoginMode = struLoginParam.LoginMode;
+  CopyText(struRow.LoginAddress, struLoginParam.LoginAddress);
+  struRow.LoginPort = static_cast<uint16_t>(struLoginParam.LoginPort);
+  CopyText(struRow.UserName, struLoginParam.UserName);
+  CopyText(struRow.UserPwd, struLoginParam.UserPwd);
+  CopyText(struRow.LoginServerID, struLoginParam.LoginServerID);
+  bool bStored = iDeviceID > 0 && TranscoderDeviceSession::Insert(struRow);
+
+  std::vector<DeviceEventInfo> vecEvents;
+  std::map<int32_t, EventSetting> mapEvents;
+  int32_t iEventID = DeviceEventSession::GetMaxID();
+  for (int32_t iEventType : kDefaultDeviceEventTypes) {
+    DeviceEventInfo struEvent;
+    struEvent.ID = ++iEventID;
+    struEvent.DeviceID = iDeviceID;
+    struEvent.EventType = iEventType;
+    struEvent.TriggerAlarmSound = true;
+    struEvent.TriggerSendEmail = true;
+    struEvent.AlarmSoundID = 3;
+    vecEvents.push_back(struEvent);
+    mapEvents[iEventType] = MakeEventSetting(struEvent);
+  }
+  bStored = bStored && DeviceEventSession::Insert(vecEvents);
+  if (!bStored) {
+    // A device whose row could not be written would vanish at the next start: nothing is
+    // kept, and the caller learns it failed.
+    TranscoderDeviceSession::Rollback();
+    return srOut;
+  }
+  TranscoderDeviceSession::Commit();
+
+  DeviceRef srDevice(new CTranscoderDevice(static_cast<vorlan::ID>(iDeviceID),
+                                           struRow.Name, struLoginParam, mapEvents));
+  {
+    std::unique_lock<std::shared_mutex> lock(m_devicesLock);
+    m_mapDevices[srDevice->GetID()] = srDevice;
+  }
+  vorlan::IAbstractTranscoderDeviceManagerObserver::Param struParam;
+  struParam.Type = kRecordDeviceAdded;
+  struParam.DeviceID = srDevice->GetID();
+  PostNotify(struParam);
+  srOut = srDevice;
+  return srOut;
+}
+
+bool CTranscoderDeviceManager::DeleteDevice(vorlan::ID idDevice) {
+  {
+    std::unique_lock<std::shared_mutex> lock(m_devicesLock);
+    const auto it = m_mapDevices.find(idDevice);
+    if (it == m_mapDevices.end()) {
+      return false;
+    }
+    DeviceRef srDevice = it->second;
+    ForEachGroup([&](vorlan::IGroup* pGroup) { pGroup->RemoveObserver(srDevice.get()); });
+    srDevice->ReleaseAll();
+    PostDestroyEntity(Corelib::CScopedRefptr<CEntity>(srDevice.get()));
+    m_mapDevices.erase(it);
+  }
+  TranscoderDeviceSession::Delete(static_cast<int>(idDevice));
+  vorlan::IAbstractTranscoderDeviceManagerObserver::Param struParam;
+  struParam.Type = kRecordDeviceDeleted;
+  struParam.DeviceID = idDevice;
+  PostNotify(struParam);
+  return true;
+}
+
+bool CTranscoderDeviceManager::ExistsLoginParam(const TranscoderDeviceLoginInfo& struLoginParam,
+                                                int64_t iExcludeID) const {
+  std::shared_lock<std::shared_mutex> lock(m_devicesLock);
+  for (const auto& entry : m_mapDevices) {
+    if (static_cast<int64_t>(entry.first) == iExcludeID) {
+      continue;
+    }
+    if (IsDuplicate(entry.second->GetLoginParam(), struLoginParam)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+CTranscoderDeviceManager::DeviceRef CTranscoderDeviceManager::GetDevice(DeviceRef& srOut,
+                                                                        vorlan::ID idDevice) const {
+  std::shared_lock<std::shared_mutex> lock(m_devicesLock);
+  const auto it = m_mapDevices.find(idDevice);
+  srOut = it != m_mapDevices.end() ? it->second : DeviceRef();
+  return srOut;
+}
+
+void CTranscoderDeviceManager::GetDevices(std::vector<DeviceRef>& vecOut) const {
+  std::shared_lock<std::shared_mutex> lock(m_devicesLock);
+  vecOut.clear();
+  vecOut.reserve(m_mapDevices.size());
+  for (const auto& entry : m_mapDevices) {
+    vecOut.push_back(entry.second);
+  }
+}
+
+CTranscoderDeviceManager::DeviceRef CTranscoderDeviceManager::GetDeviceByUserID(
+    DeviceRef& srOut, int32_t lUserID) const {
+  std::shared_lock<std::shared_mutex> lock(m_devicesLock);
+  srOut = DeviceRef();
+  for (const auto& entry : m_mapDevices) {
+    if (entry.second->GetUserID() == lUserID) {
+      srOut = entry.second;
+      break;
+    }
+  }
+  return srOut;
+}
+
+CTranscoderDeviceManager::DeviceRef CTranscoderDeviceManager::GetDeviceBySerialNo(
+    DeviceRef& srOut, const std::string& strSerialNo) const {
+  std::shared_lock<std::shared_mutex> lock(m_devicesLock);
+  srOut = DeviceRef();
+  for (const auto& entry : m_mapDevices) {
+    if (entry.second->GetSerialNo() == strSerialNo) {
+      srOut = entry.second;
+      break;
+    }
+  }
+  return srOut;
+}
+
+CTranscoderDeviceManager::AlarmInputRef CTranscoderDeviceManager::GetAlarmInputByUserID(
+    AlarmInputRef& srOut, int32_t lUserID, int32_t iIndex) const {
+  DeviceRef srDevice;
+  GetDeviceByUserID(srDevice, lUserID);
+  srOut = srDevice ? srDevice->GetAlarmInputByIndex(iIndex) : AlarmInputRef();
+  return srOut;
+}
+
+CTranscoderDeviceManager::AlarmInputRef CTranscoderDeviceManager::GetAlarmInput(
+    AlarmInputRef& srOut, vorlan::ID idAlarmInput) const {
+  std::shared_lock<std::shared_mutex> lock(m_devicesLock);
+  srOut = AlarmInputRef();
+  for (const auto& entry : m_mapDevices) {
+    srOut = entry.second->GetAlarmInput(idAlarmInput);
+    if (srOut) {
+      break;
+    }
+  }
+  return srOut;
+}
+
+bool CTranscoderDeviceManager::GetAlarmInputs(std::vector<AlarmInputRef>& vecOut,
+                                              vorlan::ID idDevice) const {
+  DeviceRef srDevice;
+  if (!GetDevice(srDevice, idDevice)) {
+    return false;
+  }
+  return srDevice->GetAlarmInputs(vecOut);
+}
+
+CTranscoderDeviceManager::StreamIDRef CTranscoderDeviceManager::GetStreamIDInfo(
+    StreamIDRef& srOut, vorlan::ID idStreamIDInfo) const {
+  std::shared_lock<std::shared_mutex> lock(m_devicesLock);
+  srOut = StreamIDRef();
+  for (const auto& entry : m_mapDevices) {
+    srOut = entry.second->GetStreamIDInfo(idStreamIDInfo);
+    if (srOut) {
+      break;
+    }
+  }
+  return srOut;
+}
+
+CTranscoderDeviceManager::StreamIDRef CTranscoderDeviceManager::GetStreamIDInfoByStreamID(
+    StreamIDRef& srOut, int32_t lUserID, const std::string& strStreamID) const {
+  DeviceRef srDevice;
+  GetDeviceByUserID(srDevice, lUserID);
+  srOut = srDevice ? srDevice->GetStreamIDInfoByStreamID(strStreamID) : StreamIDRef();
+  return srOut;
+}
+
+bool CTranscoderDeviceManager::GetStreamIDInfos(std::vector<StreamIDRef>& vecOut,
+                                                vorlan::ID idDevice) const {
+  DeviceRef srDevice;
+  if (!GetDevice(srDevice, idDevice)) {
+    return false;
+  }
+  return srDevice->GetStreamIDInfos(vecOut);
+}
+
+}  // namespace TranscoderDevicePlugin

@@ -1,0 +1,57 @@
+#include "TranscoderStreamIDInfo.h"
+
+#include "DatabaseSession/TranscoderStreamIDInfoSession.h"
+
+namespace TranscoderDevicePlugin {
+
+CTranscoderStreamIDInfo::CTranscoderStreamIDInfo(vorlan::ID id, int32_t iCameraID,
+                                                 int32_t iStreamIDIndex,
+                                                 const std::string& strStreamIDName,
+                                                 const std::string& strStreamID, bool bPresent,
+                                                 CTranscoderDevice* pDevice)
+    : CEntity(id),
+      CTranscoderDeviceElement(pDevice),
+      m_strStreamIDName(strStreamIDName),
+      m_strStreamID(strStreamID),
+      m_iCameraID(iCameraID),
+      m_iStreamIDIndex(iStreamIDIndex),
+      m_bPresent(bPresent) {}
+
+CTranscoderStreamIDInfo::~CTranscoderStreamIDInfo() = default;
+
+void CTranscoderStreamIDInfo::SetPresent(bool bPresent) {
+  if (m_bPresent.load() == bPresent) {
+    return;
+  }
+  m_bPresent.store(bPresent);
+  Param struParam;
+  struParam.StreamIDInfoID = GetID();
+  struParam.Type = bPresent ? kRecordPresent : kRecordAbsent;
+  PostNotify(struParam);
+}
+
+std::string CTranscoderStreamIDInfo::GetStreamIDName() const {
+  std::lock_guard<std::mutex> lock(m_nameLock);
+  return m_strStreamIDName;
+}
+
+void CTranscoderStreamIDInfo::SetStreamIDName(const std::string& strName) {
+  {
+    std::lock_guard<std::mutex> lock(m_nameLock);
+    if (strName == m_strStreamIDName) {
+      return;
+    }
+    m_strStreamIDName = strName;
+  }
+  TranscoderStreamIDInfoSession::UpdateStreamIDName(strName, static_cast<int>(GetID()));
+}
+
+void CTranscoderStreamIDInfo::Invalidate() {
+  CEntity::Invalidate();
+  Param struParam;
+  struParam.StreamIDInfoID = GetID();
+  struParam.Type = kRecordRemoved;
+  PostNotify(struParam);
+}
+
+}  // namespace TranscoderDevicePlugin

@@ -1,0 +1,49 @@
+#pragma once
+// A host camera with settable values, for tests that build stream sources.
+
+#include <vorlan/ICamera.h>
+
+namespace adaptertest {
+
+class CFakeCamera : public vorlan::ICamera {
+ public:
+  vorlan::ID idCamera = 0;
+  QString strName;
+  int iType = 0;
+  int iChannelNo = 1;
+  int iStreamType = 0;
+  int iProtocol = 0;
+  int iStreamMediaServerID = -1;
+  int iCompanyType = 0;
+  vorlan::DeviceLoginInfo struDeviceLogin;
+  int iStreamIDInfoID = -1;
+
+  vorlan::ID GetID() const override { return idCamera; }
+  QString GetName() const override { return strName; }
+  int GetType() const override { return iType; }
+  int GetChannelNo() const override { return iChannelNo; }
+  int GetStreamType() const override { return iStreamType; }
+  int GetTransportProtocol() const override { return iProtocol; }
+  int GetStreamMediaServerID() const override { return iStreamMediaServerID; }
+  vorlan::ID GetDeviceID() const override { return 1; }
+  QString GetDeviceName() const override { return QStringLiteral("Encoder"); }
+  int GetDeviceCompanyType() const override { return iCompanyType; }
+  void GetDeviceLoginInfo(vorlan::DeviceLoginInfo& struInfo) const override {
+    struInfo = struDeviceLogin;
+  }
+  vorlan::ID GetAreaID() const override { return 1; }
+  bool IsOnline() const override { return true; }
+  int GetCameraIndex() const override { return 0; }
+  QString GetDescription() const override { return QString(); }
+  int GetRecordType() const override { return 0; }
+  bool HasAudio() const override { return false; }
+  bool HasPTZ() const override { return false; }
+  int GetResolution() const override { return 0; }
+  int GetBitrate() const override { return 0; }
+  int GetFrameRate() const override { return 0; }
+  int GetVideoEncodeType() const override { return 0; }
+  int GetStreamIDInfoID() const override { return iStreamIDInfoID; }
+  void SetStreamIDInfoID(int iID) override { iStreamIDInfoID = iID; }
+};
+
+}  // namespace adaptertest

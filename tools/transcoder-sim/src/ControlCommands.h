@@ -1,0 +1,34 @@
+#pragma once
+// The commands of the control connection: faults, identity changes, alarm pushes, counters.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace transim {
+
+class CDeviceServer;
+class CIPServer;
+
+class CControlCommands {
+ public:
+  CControlCommands(std::vector<CDeviceServer*> vecDevices, CIPServer& ipServer,
+                   std::function<void()> fnQuit);
+
+  // One command line in, one answer line out ("ok ..." or "error ...", no newline).
+  std::string Execute(const std::string& strLine);
+
+ private:
+  std::string Stats() const;
+  std::string ResetStats();
+  std::string ListStreamIds(CDeviceServer& device) const;
+  std::string DeviceCommand(const std::string& strCommand, CDeviceServer& device,
+                            const std::vector<std::string>& vecArgs);
+
+  std::vector<CDeviceServer*> m_vecDevices;
+  CIPServer& m_ipServer;
+  std::function<void()> m_fnQuit;
+};
+
+}  // namespace transim

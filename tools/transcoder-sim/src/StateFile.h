@@ -1,0 +1,20 @@
+#pragma once
+// Saves and loads the devices' stream IDs (with their source and parameter records) as a
+// JSON file, so that a simulator keeps them across runs like a device's flash memory.
+
+#include <string>
+#include <vector>
+
+namespace transim {
+
+class CDeviceModel;
+
+// Replaces the stream IDs of the devices with those of the file, device by device in order.
+// A missing file is not an error.
+bool LoadStateFile(const std::string& strPath, const std::vector<CDeviceModel*>& vecDevices,
+                   std::string& strError);
+// Writes atomically, readable by the owner only (sources may hold camera credentials).
+bool SaveStateFile(const std::string& strPath, const std::vector<CDeviceModel*>& vecDevices,
+                   std::string& strError);
+
+}  // namespace transim
