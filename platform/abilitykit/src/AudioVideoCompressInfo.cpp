@@ -1,5 +1,4 @@
 #include <AbilityKit/AudioVideoCompressInfo.h>
-
 #include <DevNetKit/DevNetKit.h>
 
 #include <QJsonArray>

@@ -2,12 +2,12 @@
 // Records of a device login: the settings a login needs and the result it fills.
 // Plain values; copied across threads (login task -> hub -> device on the GUI thread).
 
+#include <vorlan/Types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <vorlan/Types.h>
 
 namespace TranscoderDevicePlugin {
 

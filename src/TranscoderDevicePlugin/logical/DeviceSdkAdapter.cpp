@@ -79,9 +79,8 @@ bool QueryIPServer(const std::string& strServerAddress, uint16_t wServerPort,
   const auto dwIDLength = static_cast<uint32_t>(strServerID.size());
   const uint8_t byEmpty = 0;
   // First as serial number, then as device name.
-  int32_t iFound = DNK_GetDeviceAddressByResolveServer(strServerAddress.c_str(), wServerPort,
-                                                       &byEmpty, 0, pID, dwIDLength, szAddress,
-                                                       &dwPort);
+  int32_t iFound = DNK_GetDeviceAddressByResolveServer(
+      strServerAddress.c_str(), wServerPort, &byEmpty, 0, pID, dwIDLength, szAddress, &dwPort);
   if (iFound == 0) {
     std::memset(szAddress, 0, sizeof(szAddress));
     iFound = DNK_GetDeviceAddressByResolveServer(strServerAddress.c_str(), wServerPort, pID,
@@ -121,8 +120,7 @@ bool LoginDevice(DeviceLoginData& struOut, const TranscoderDeviceLoginInfo& stru
              struParam.LoginMode == kLoginModeIPServer2) {
     std::string strDeviceAddress;
     uint16_t wDevicePort = 0;
-    if (!QueryIPServer(strAddress, wPort, struParam.LoginServerID, strDeviceAddress,
-                       wDevicePort)) {
+    if (!QueryIPServer(strAddress, wPort, struParam.LoginServerID, strDeviceAddress, wDevicePort)) {
       SetSdkError(struOut);
       return false;
     }
@@ -175,7 +173,8 @@ StreamIDLoginEntry MakeStreamIDLoginEntry(const std::string& strStreamID) {
 }
 
 std::string StreamIDOf(const StreamIDLoginEntry& struEntry) {
-  return std::string(struEntry.szStreamID, strnlen(struEntry.szStreamID, sizeof(struEntry.szStreamID)));
+  return std::string(struEntry.szStreamID,
+                     strnlen(struEntry.szStreamID, sizeof(struEntry.szStreamID)));
 }
 
 }  // namespace TranscoderDevicePlugin

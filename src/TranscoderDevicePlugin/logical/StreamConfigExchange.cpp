@@ -78,13 +78,12 @@ bool RunBatches(int32_t lUserID, uint32_t dwCommand, const std::vector<std::stri
     const uint32_t dwConditionSize = static_cast<uint32_t>(nCount * sizeof(StreamIDCondition));
     const uint32_t dwDataSize = static_cast<uint32_t>(nCount * sizeof(Record));
     const int32_t iResult =
-        pInput != nullptr
-            ? DNK_SetDeviceConfig(lUserID, dwCommand, static_cast<uint32_t>(nCount),
-                                  vecCondition.data(), dwConditionSize, vecBatchStatus.data(),
-                                  vecData.data(), dwDataSize)
-            : DNK_GetDeviceConfig(lUserID, dwCommand, static_cast<uint32_t>(nCount),
-                                  vecCondition.data(), dwConditionSize, vecBatchStatus.data(),
-                                  vecData.data(), dwDataSize);
+        pInput != nullptr ? DNK_SetDeviceConfig(lUserID, dwCommand, static_cast<uint32_t>(nCount),
+                                                vecCondition.data(), dwConditionSize,
+                                                vecBatchStatus.data(), vecData.data(), dwDataSize)
+                          : DNK_GetDeviceConfig(lUserID, dwCommand, static_cast<uint32_t>(nCount),
+                                                vecCondition.data(), dwConditionSize,
+                                                vecBatchStatus.data(), vecData.data(), dwDataSize);
     if (iResult == 0) {
       const int32_t iError = static_cast<int32_t>(DNK_GetLastError());
       vecStatus.insert(vecStatus.end(), nCount, iError);
@@ -258,7 +257,8 @@ bool SetTranscodeParams(int32_t lUserID, const std::vector<std::string>& vecStre
 }
 
 bool SetStreamSources(int32_t lUserID, const std::vector<std::string>& vecStreamID,
-                      const std::vector<StreamSource>& vecSources, std::vector<int32_t>& vecStatus) {
+                      const std::vector<StreamSource>& vecSources,
+                      std::vector<int32_t>& vecStatus) {
   if (vecSources.size() < vecStreamID.size()) {
     return false;
   }
@@ -377,8 +377,7 @@ bool IsTranscodeWorkMode(int32_t lUserID, bool& bTranscodeMode) {
 }
 
 std::string MakeRandomStreamID() {
-  static const char kAlphabet[] =
-      "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  static const char kAlphabet[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
   std::string strStreamID(16, '0');
   for (char& c : strStreamID) {
     // Factor 61 (not 62): the alphabet's last letter never occurs, as devices expect.

@@ -7,11 +7,11 @@
 // Status lists hold one entry per stream ID in input order: 0 for success, otherwise the
 // device SDK's error number.
 
+#include <vorlan/Types.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <vorlan/Types.h>
 
 #include "DeviceLoginRecords.h"
 #include "StreamConfigRecords.h"
@@ -45,7 +45,8 @@ bool SaveStreamConfig(int32_t lUserID, const std::vector<std::string>& vecStream
                       std::vector<int32_t>& vecStatus);
 
 // Single reads: the record is copied out only when the call and the entry succeeded.
-bool GetTranscodeParam(int32_t lUserID, const std::string& strStreamID, TranscodeParams& struParams);
+bool GetTranscodeParam(int32_t lUserID, const std::string& strStreamID,
+                       TranscodeParams& struParams);
 bool GetStreamSource(int32_t lUserID, const std::string& strStreamID, StreamSource& struSource);
 // |bTranscodeMode| is set only when the device answered.
 bool IsTranscodeWorkMode(int32_t lUserID, bool& bTranscodeMode);

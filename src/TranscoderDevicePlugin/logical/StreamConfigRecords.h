@@ -63,7 +63,8 @@ struct StreamSourceDirect {
 static_assert(sizeof(StreamSourceDirect) == 304, "StreamSourceDirect layout");
 static_assert(offsetof(StreamSourceDirect, bySourceType) == 4, "StreamSourceDirect layout");
 static_assert(offsetof(StreamSourceDirect, byEnable) == 8, "StreamSourceDirect layout");
-static_assert(offsetof(StreamSourceDirect, byTransportCompanyType) == 9, "StreamSourceDirect layout");
+static_assert(offsetof(StreamSourceDirect, byTransportCompanyType) == 9,
+              "StreamSourceDirect layout");
 static_assert(offsetof(StreamSourceDirect, byChannelZero) == 10, "StreamSourceDirect layout");
 static_assert(offsetof(StreamSourceDirect, szUserName) == 12, "StreamSourceDirect layout");
 static_assert(offsetof(StreamSourceDirect, szPassword) == 44, "StreamSourceDirect layout");
@@ -71,7 +72,8 @@ static_assert(offsetof(StreamSourceDirect, szAddress) == 124, "StreamSourceDirec
 static_assert(offsetof(StreamSourceDirect, wPort) == 268, "StreamSourceDirect layout");
 static_assert(offsetof(StreamSourceDirect, byStreamType) == 270, "StreamSourceDirect layout");
 static_assert(offsetof(StreamSourceDirect, dwChannel) == 272, "StreamSourceDirect layout");
-static_assert(offsetof(StreamSourceDirect, byTransportProtocol) == 276, "StreamSourceDirect layout");
+static_assert(offsetof(StreamSourceDirect, byTransportProtocol) == 276,
+              "StreamSourceDirect layout");
 
 // Source type 6: through a stream media server.
 struct StreamSourceViaServer {
@@ -97,10 +99,12 @@ struct StreamSourceViaServer {
 };
 static_assert(sizeof(StreamSourceViaServer) == 304, "StreamSourceViaServer layout");
 static_assert(offsetof(StreamSourceViaServer, byEnable) == 8, "StreamSourceViaServer layout");
-static_assert(offsetof(StreamSourceViaServer, szServerAddress) == 12, "StreamSourceViaServer layout");
+static_assert(offsetof(StreamSourceViaServer, szServerAddress) == 12,
+              "StreamSourceViaServer layout");
 static_assert(offsetof(StreamSourceViaServer, wServerPort) == 76, "StreamSourceViaServer layout");
 static_assert(offsetof(StreamSourceViaServer, byServerMode) == 78, "StreamSourceViaServer layout");
-static_assert(offsetof(StreamSourceViaServer, szDeviceAddress) == 112, "StreamSourceViaServer layout");
+static_assert(offsetof(StreamSourceViaServer, szDeviceAddress) == 112,
+              "StreamSourceViaServer layout");
 static_assert(offsetof(StreamSourceViaServer, wDevicePort) == 176, "StreamSourceViaServer layout");
 static_assert(offsetof(StreamSourceViaServer, byChannel) == 178, "StreamSourceViaServer layout");
 static_assert(offsetof(StreamSourceViaServer, byStreamType) == 179, "StreamSourceViaServer layout");

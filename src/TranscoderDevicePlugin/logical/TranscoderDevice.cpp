@@ -58,11 +58,20 @@ bool ReadGuardFlag(vorlan::ID id) {
 std::string AlarmInputName(int32_t iType, int32_t iNumber) {
   const char* pszPrefix = "";
   switch (iType) {
-    case 0: pszPrefix = "A"; break;
-    case 1: pszPrefix = "D"; break;
-    case 2: pszPrefix = "W"; break;
-    case 3: pszPrefix = "H"; break;
-    default: break;
+    case 0:
+      pszPrefix = "A";
+      break;
+    case 1:
+      pszPrefix = "D";
+      break;
+    case 2:
+      pszPrefix = "W";
+      break;
+    case 3:
+      pszPrefix = "H";
+      break;
+    default:
+      break;
   }
   return pszPrefix + std::to_string(iNumber);
 }
@@ -121,9 +130,9 @@ void CTranscoderDevice::LoadStoredElements() {
     for (const AlarmInputEventInfo& struEvent : vecEvents) {
       mapEvents[struEvent.EventType] = MakeEventSetting(struEvent);
     }
-    AlarmInputRef srAlarmInput(new CAlarmInput(
-        static_cast<vorlan::ID>(struRow.ID), struRow.Name, struRow.AlarmInputType,
-        struRow.AlarmInputNo, false, struRow.RelatedChanNo, this, mapEvents));
+    AlarmInputRef srAlarmInput(new CAlarmInput(static_cast<vorlan::ID>(struRow.ID), struRow.Name,
+                                               struRow.AlarmInputType, struRow.AlarmInputNo, false,
+                                               struRow.RelatedChanNo, this, mapEvents));
     m_mapAlarmInputs[srAlarmInput->GetID()] = srAlarmInput;
     m_lstAlarmInputs.push_back(srAlarmInput);
   }
@@ -320,8 +329,8 @@ void CTranscoderDevice::ReconcileAlarmInputs(std::list<AlarmInputRef>& lstHeld,
         srAlarmInput->GetAlarmInputType() == struEntry.iAlarmInputType) {
       continue;
     }
-    const int32_t iNumber = bSecondList ? struEntry.iAlarmInputIndex
-                                        : static_cast<int32_t>(nPosition);
+    const int32_t iNumber =
+        bSecondList ? struEntry.iAlarmInputIndex : static_cast<int32_t>(nPosition);
     srAlarmInput->Update(AlarmInputName(struEntry.iAlarmInputType, iNumber),
                          struEntry.iAlarmInputIndex, struEntry.iAlarmInputType,
                          srAlarmInput->GetRelatedChanNo());
@@ -459,7 +468,7 @@ const AbilityKit::AudioVideoCompressInfo* CTranscoderDevice::GetAudioVideoCompre
   }
   int iError = 0;
   if (!AbilityKit::AudioVideoCompressInfo::GetAudioVideoCompressInfo(m_compressInfo, iError,
-                                                                      GetUserID(), 1, 1, 1)) {
+                                                                     GetUserID(), 1, 1, 1)) {
     Corelib::ErrorCode struError;
     struError.dwModule = 1;
     struError.dwCode = static_cast<uint32_t>(iError);
@@ -523,12 +532,12 @@ bool CTranscoderDevice::SetEventConfig(int iEventType, const vorlan::EventSettin
   return m_events.SetEventConfig(iEventType, struSetting);
 }
 
-CTranscoderDevice::StreamIDRef CTranscoderDevice::AddStreamIDInfo(StreamIDRef& srOut,
-                                                                  vorlan::ID id, int32_t iCameraID,
+CTranscoderDevice::StreamIDRef CTranscoderDevice::AddStreamIDInfo(StreamIDRef& srOut, vorlan::ID id,
+                                                                  int32_t iCameraID,
                                                                   const std::string& strName,
                                                                   const std::string& strStreamID) {
   int32_t iIndex = 1;
-  for (bool bTaken = true; bTaken; ) {
+  for (bool bTaken = true; bTaken;) {
     bTaken = std::any_of(m_lstStreamIDs.begin(), m_lstStreamIDs.end(), [&](const StreamIDRef& s) {
       return s->GetCameraID() == iCameraID && s->GetStreamIDIndex() == iIndex;
     });

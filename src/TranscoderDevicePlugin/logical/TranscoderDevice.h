@@ -153,8 +153,7 @@ class CTranscoderDevice : public CEntity,
   void RemoveAlarmInputLocked(const AlarmInputRef& srAlarmInput, std::list<AlarmInputRef>& lst);
   void EraseStreamIDLocked(const StreamIDRef& srStreamIDInfo);
   void ReconcileAlarmInputs(std::list<AlarmInputRef>& lstHeld,
-                            const std::vector<AlarmInputLoginEntry>& vecReported,
-                            bool bSecondList);
+                            const std::vector<AlarmInputLoginEntry>& vecReported, bool bSecondList);
   void PostRecord(int32_t iType, int32_t iAlarmInputID = -1, int32_t iStreamIDInfoID = -1,
                   int32_t iErrorModule = 0, int32_t iErrorCode = 0);
   void ReportImportToGroup();

@@ -134,8 +134,7 @@ size_t CTranscoderDeviceManager::GetDeviceCount() const {
 }
 
 CTranscoderDeviceManager::DeviceRef CTranscoderDeviceManager::CreateDevice(
-    DeviceRef& srOut, const std::string& strName,
-    const TranscoderDeviceLoginInfo& struLoginParam) {
+    DeviceRef& srOut, const std::string& strName, const TranscoderDeviceLoginInfo& struLoginParam) {
   srOut = DeviceRef();
   if (GetDeviceCount() >= kMaxDeviceCount) {
     SetPluginError(kErrorDeviceLimit);
@@ -182,8 +181,8 @@ CTranscoderDeviceManager::DeviceRef CTranscoderDeviceManager::CreateDevice(
   }
   TranscoderDeviceSession::Commit();
 
-  DeviceRef srDevice(new CTranscoderDevice(static_cast<vorlan::ID>(iDeviceID),
-                                           struRow.Name, struLoginParam, mapEvents));
+  DeviceRef srDevice(new CTranscoderDevice(static_cast<vorlan::ID>(iDeviceID), struRow.Name,
+                                           struLoginParam, mapEvents));
   {
     std::unique_lock<std::shared_mutex> lock(m_devicesLock);
     m_mapDevices[srDevice->GetID()] = srDevice;

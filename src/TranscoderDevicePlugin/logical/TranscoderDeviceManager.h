@@ -23,10 +23,9 @@ class CTranscoderDevice;
 class CTranscoderStreamIDInfo;
 class CAlarmInput;
 
-using CDeviceManagerNotifier =
-    CObserverNotifier<vorlan::IAbstractTranscoderDeviceManagerObserver,
-                      &vorlan::IAbstractTranscoderDeviceManagerObserver::
-                          UpdateTranscoderDeviceMgrState>;
+using CDeviceManagerNotifier = CObserverNotifier<
+    vorlan::IAbstractTranscoderDeviceManagerObserver,
+    &vorlan::IAbstractTranscoderDeviceManagerObserver::UpdateTranscoderDeviceMgrState>;
 
 class CTranscoderDeviceManager : public CDeviceManagerNotifier, private Corelib::CNonThreadSafe {
  public:

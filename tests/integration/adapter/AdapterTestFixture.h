@@ -1,10 +1,9 @@
 #pragma once
 // A simulated transcoder on loopback and logins to it through the plug-in's adapter.
 
-#include <gtest/gtest.h>
-
 #include <DevNetKit/DevNetKit.h>
 #include <PanelModel/PublicClientController.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>

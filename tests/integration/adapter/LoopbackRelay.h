@@ -2,9 +2,8 @@
 // A TCP relay on loopback that forwards one or more connections to a target port and keeps
 // every byte it forwarded in both directions, so a test can inspect what crossed the wire.
 
-#include <boost/asio.hpp>
-
 #include <atomic>
+#include <boost/asio.hpp>
 #include <cstdint>
 #include <memory>
 #include <mutex>

@@ -1,8 +1,8 @@
 // Reading and writing stream configuration through the adapter against the simulator.
 
 #include <AbilityKit/AudioVideoCompressInfo.h>
-#include <QJsonArray>
 
+#include <QJsonArray>
 #include <cstring>
 
 #include "AdapterTestFixture.h"
@@ -109,7 +109,8 @@ TEST_F(AdapterTest, SwitchingToAStreamMediaServerAndBackKeepsTheCamera) {
   const int32_t lUserID = LogIn();
   const std::vector<std::string> vecStreamIDs = ImportCameras(lUserID, 1);
   const CFakeCamera& camera = *m_vecCameras[0];
-  PanelModel::CPublicClientController::Instance()->GetStreamMediaServerMgrModel()
+  PanelModel::CPublicClientController::Instance()
+      ->GetStreamMediaServerMgrModel()
       ->AddStreamMediaServer(PanelModel::CStreamMediaServer(5, "SMS", "127.0.0.20", 554, 1));
 
   TranscodeSetting struSetting = ValidSetting();
@@ -190,7 +191,7 @@ TEST_F(AdapterTest, WorkModeAndCapability) {
   AbilityKit::AudioVideoCompressInfo info;
   int iError = -1;
   ASSERT_TRUE(AbilityKit::AudioVideoCompressInfo::GetAudioVideoCompressInfo(info, iError, lUserID,
-                                                                             1, 1, 1));
+                                                                            1, 1, 1));
   ASSERT_TRUE(info.Resolutions().bLoaded);
   const AbilityKit::ResolutionEntry* pEntry = info.FindResolution(27);
   ASSERT_NE(pEntry, nullptr);
@@ -198,8 +199,8 @@ TEST_F(AdapterTest, WorkModeAndCapability) {
   EXPECT_EQ(pEntry->iMaxBitrate, 16384);
   EXPECT_TRUE(info.FormatTypes().bLoaded);
   EXPECT_TRUE(info.AcceptsAuto(AbilityKit::kAutoResolution));
-  EXPECT_FALSE(AbilityKit::AudioVideoCompressInfo::GetAudioVideoCompressInfo(info, iError, -1, 1,
-                                                                              1, 1));
+  EXPECT_FALSE(
+      AbilityKit::AudioVideoCompressInfo::GetAudioVideoCompressInfo(info, iError, -1, 1, 1, 1));
   EXPECT_EQ(iError, DNK_INVALID_HANDLE);
 }
 
@@ -212,8 +213,7 @@ TEST_F(AdapterTest, BadRepliesGiveErrorNumbers) {
     SCOPED_TRACE(pszFault);
     const int32_t lUserID = LogIn();
     ASSERT_GE(lUserID, 0);
-    ASSERT_EQ(m_sim.Control(std::string("reply-fault 0 ") + pszFault + " get-device-config"),
-              "ok");
+    ASSERT_EQ(m_sim.Control(std::string("reply-fault 0 ") + pszFault + " get-device-config"), "ok");
     std::vector<std::string> vecStreamIDs;
     EXPECT_FALSE(GetStreamIDList(lUserID, vecStreamIDs));
     const uint32_t dwError = DNK_GetLastError();

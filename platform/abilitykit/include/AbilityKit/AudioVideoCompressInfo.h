@@ -33,10 +33,10 @@ enum : int {
 };
 
 struct ResolutionEntry {
-  int iValue = 0;        // written at parameter offset 5
-  std::string strName;   // shown to the user, e.g. "1920*1080"
-  int iMinBitrate = 0;   // smallest self-defined bitrate, Kbps
-  int iMaxBitrate = 0;   // largest self-defined bitrate, Kbps
+  int iValue = 0;                  // written at parameter offset 5
+  std::string strName;             // shown to the user, e.g. "1920*1080"
+  int iMinBitrate = 0;             // smallest self-defined bitrate, Kbps
+  int iMaxBitrate = 0;             // largest self-defined bitrate, Kbps
   std::vector<int> vecBitrates;    // table indexes 1-27; -1 = a self-defined bitrate is allowed
   std::vector<int> vecFrameRates;  // frame-rate codes 0-16
 };

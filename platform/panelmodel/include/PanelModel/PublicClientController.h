@@ -4,12 +4,12 @@
 // Registration happens on the host's GUI thread before plug-ins read; lookups may then run
 // on any thread.
 
-#include <map>
-#include <mutex>
-
 #include <PanelModel/PanelModelExport.h>
 #include <PanelModel/SMSManagerModel.h>
 #include <vorlan/ICamera.h>
+
+#include <map>
+#include <mutex>
 
 namespace PanelModel {
 

@@ -2,12 +2,12 @@
 // The host's stream media servers. Filled by the host client from its data (tests fill it
 // directly); read by the plug-in. Not thread-safe for writes: fill it before plug-ins read.
 
+#include <PanelModel/PanelModelExport.h>
+#include <vorlan/IStreamMediaServer.h>
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <PanelModel/PanelModelExport.h>
-#include <vorlan/IStreamMediaServer.h>
 
 namespace PanelModel {
 
