@@ -9,10 +9,15 @@
 #include <cstdio>
 
 #include "AbstractDBOperation.h"
+#include "EventManagerDelegate.h"
 #include "PluginContext.h"
 #include "WorkThread.h"
 #include "logical/DatabaseSession/DBCheckImpl.h"
 #include "logical/DatabaseSession/DBConnection.h"
+#include "logical/GlobalTimer.h"
+#include "logical/NetworkDataHub.h"
+#include "logical/TranscoderDeviceManager.h"
+#include "logical/TranscoderDeviceManagerDelegate.h"
 
 namespace TranscoderDevicePlugin {
 
@@ -59,29 +64,36 @@ bool CTranscoderDevicePlugin::Init() {
   // plug-in again on another data directory.
   ReopenDBConnection();
   m_pAbstractDBOperation = new CAbstractDBOperation();
-  // The network data hub (child of this object) joins here and hands its interface to
-  // CPluginContext.
+  m_pNetworkDataHub = new CNetworkDataHub(this);
+  CPluginContext::Instance()->SetNetworkDataHub(m_pNetworkDataHub);
   GetWorkThread()->Start();
-  // The device manager starts here and loads the stored devices; then the device manager
-  // delegate and the event manager delegate are created.
+  GetDeviceManagerInstance()->Load();
+  m_pDeviceManagerDelegate = new CTranscoderDeviceManagerDelegate();
+  m_pEventManagerDelegate = new CEventManagerDelegate();
   return true;
 }
 
 void CTranscoderDevicePlugin::Uninit() {
-  // The device manager delegate and the event manager delegate are deleted here first.
-  GetWorkThread()->Stop();
-  // Then the device manager stops and the network data hub is deleted.
+  delete m_pDeviceManagerDelegate;
+  m_pDeviceManagerDelegate = nullptr;
+  delete m_pEventManagerDelegate;
+  m_pEventManagerDelegate = nullptr;
+  GetWorkThread()->Stop();  // no login, logout or guard task runs after this
+  GetDeviceManagerInstance()->Shutdown();
+  CPluginContext::Instance()->SetNetworkDataHub(nullptr);
+  delete m_pNetworkDataHub;
+  m_pNetworkDataHub = nullptr;
   delete m_pAbstractDBOperation;
   m_pAbstractDBOperation = nullptr;
 }
 
 vorlan::IAbstractTranscoderDeviceManager*
 CTranscoderDevicePlugin::GetAbstractTranscoderDeviceManager() {
-  return nullptr;  // the device manager delegate joins with the domain model
+  return m_pDeviceManagerDelegate;
 }
 
 vorlan::IAbstractEventManager* CTranscoderDevicePlugin::GetAbstractEventManager() {
-  return nullptr;  // the event manager delegate joins with the domain model
+  return m_pEventManagerDelegate;
 }
 
 vorlan::IAbstractDBOperation* CTranscoderDevicePlugin::GetAbstractDBOperation() {
@@ -89,12 +101,18 @@ vorlan::IAbstractDBOperation* CTranscoderDevicePlugin::GetAbstractDBOperation() 
 }
 
 void CTranscoderDevicePlugin::InitUI() {
-  // The management frame and its facade are created here, then the cycle timer, which is
-  // started with its 3-minute interval and one device cycle at once.
+  if (m_pGlobalTimer != nullptr) {
+    return;
+  }
+  // The management frame and its facade are created here first, once the page exists.
+  m_pGlobalTimer = new CGlobalTimer();
+  m_pGlobalTimer->Start();  // a 3-minute cycle, and one cycle at once
 }
 
 void CTranscoderDevicePlugin::UninitUI() {
-  // The cycle timer is deleted first, then the facade (the frame stays with its parent).
+  delete m_pGlobalTimer;
+  m_pGlobalTimer = nullptr;
+  // The facade goes here, after the timer; the frame stays with the parent the host gave it.
 }
 
 vorlan::IAbstractManagerUI* CTranscoderDevicePlugin::GetAbstractManagerUI() {

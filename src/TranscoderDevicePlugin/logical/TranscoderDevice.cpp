@@ -231,7 +231,14 @@ void CTranscoderDevice::OnLogin(const DeviceLoginData& struData, bool bImport2Gr
     return;
   }
   if (GetUserID() != -1) {
-    // An earlier task logged the device in; this one made no SDK call.
+    // An earlier task logged the device in. This one made no SDK call, unless it ran before
+    // the earlier result arrived: then its second login is ended, not left open.
+    if (struData.lUserID != -1 && struData.lUserID != GetUserID()) {
+      auto* pTask = new details::CLogoutTask(struData.lUserID);
+      if (!GetWorkThread()->PostTask(pTask)) {
+        delete pTask;
+      }
+    }
     PostRecord(kRecordLoggedIn);
     if (bImport2Group) {
       ReportImportToGroup();

@@ -78,6 +78,8 @@ TEST_F(PluginLoadTest, StartsAndStopsOnAFreshDataDirectory) {
   ASSERT_TRUE(m_pPlugin->Init());
   EXPECT_TRUE(QFile::exists(HomeFile("TranscoderDevice")));
 
+  EXPECT_NE(m_pPlugin->GetAbstractTranscoderDeviceManager(), nullptr);
+  EXPECT_NE(m_pPlugin->GetAbstractEventManager(), nullptr);
   vorlan::IAbstractDBOperation* pDBOperation = m_pPlugin->GetAbstractDBOperation();
   ASSERT_NE(pDBOperation, nullptr);
   std::vector<std::string> vecNames{"a", "b"};
