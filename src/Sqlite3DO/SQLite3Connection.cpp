@@ -3,6 +3,8 @@
 #include <Sqlite3DO/SQLite3Recordset.h>
 #include <sqlite3.h>
 
+#include <functional>
+
 namespace Sqlite3DO {
 
 namespace {
@@ -14,21 +16,11 @@ std::string ErrorMessageOf(sqlite3* pDB) {
   return pszMessage != nullptr ? pszMessage : "";
 }
 
-// Prepares |strSQL| and binds |vecParams|; the statement is finalized again on any
-// failure, which is thrown.
-sqlite3_stmt* PrepareBound(sqlite3* pDB, const std::string& strSQL,
-                           const std::vector<CSQLite3Value>& vecParams) {
-  sqlite3_stmt* pStmt = nullptr;
-  if (sqlite3_prepare_v2(pDB, strSQL.c_str(), static_cast<int>(strSQL.size()), &pStmt, nullptr) !=
-      SQLITE_OK) {
-    throw CSQlite3Error(sqlite3_errcode(pDB), ErrorMessageOf(pDB));
-  }
-  if (pStmt == nullptr) {  // only blanks or comments
-    throw CSQlite3Error(SQLITE_MISUSE, "no statement to run");
-  }
+// Binds |vecParams| to the '?' placeholders of |pStmt|; false with the SQLite result on
+// failure (the statement is left to the caller).
+int BindParams(sqlite3_stmt* pStmt, const std::vector<CSQLite3Value>& vecParams) {
   if (sqlite3_bind_parameter_count(pStmt) != static_cast<int>(vecParams.size())) {
-    sqlite3_finalize(pStmt);
-    throw CSQlite3Error(SQLITE_RANGE, "wrong number of bound parameters");
+    return SQLITE_RANGE;
   }
   for (size_t i = 0; i < vecParams.size(); ++i) {
     const CSQLite3Value& value = vecParams[i];
@@ -39,11 +31,45 @@ sqlite3_stmt* PrepareBound(sqlite3* pDB, const std::string& strSQL,
             : sqlite3_bind_text64(pStmt, iPosition, value.GetText().data(), value.GetText().size(),
                                   SQLITE_TRANSIENT, SQLITE_UTF8);
     if (iResult != SQLITE_OK) {
-      const std::string strMessage = ErrorMessageOf(pDB);
-      sqlite3_finalize(pStmt);
-      throw CSQlite3Error(iResult, strMessage);
+      return iResult;
     }
   }
+  return SQLITE_OK;
+}
+
+// Compiles |strSQL|; the failure is thrown.
+sqlite3_stmt* Compile(sqlite3* pDB, const std::string& strSQL) {
+  sqlite3_stmt* pStmt = nullptr;
+  if (sqlite3_prepare_v2(pDB, strSQL.c_str(), static_cast<int>(strSQL.size()), &pStmt, nullptr) !=
+      SQLITE_OK) {
+    throw CSQlite3Error(sqlite3_errcode(pDB), ErrorMessageOf(pDB));
+  }
+  if (pStmt == nullptr) {  // only blanks or comments
+    throw CSQlite3Error(SQLITE_MISUSE, "no statement to run");
+  }
+  return pStmt;
+}
+
+// Binds |vecParams| to |pStmt|; on failure finalizes or hands back the statement as told
+// and throws.
+void BindOrThrow(sqlite3* pDB, sqlite3_stmt* pStmt, const std::vector<CSQLite3Value>& vecParams,
+                 const std::function<void(sqlite3_stmt*)>& fnDispose) {
+  const int iResult = BindParams(pStmt, vecParams);
+  if (iResult == SQLITE_OK) {
+    return;
+  }
+  const std::string strMessage =
+      iResult == SQLITE_RANGE ? "wrong number of bound parameters" : ErrorMessageOf(pDB);
+  fnDispose(pStmt);
+  throw CSQlite3Error(iResult, strMessage);
+}
+
+// Prepares |strSQL| and binds |vecParams|; the statement is finalized again on any
+// failure, which is thrown.
+sqlite3_stmt* PrepareBound(sqlite3* pDB, const std::string& strSQL,
+                           const std::vector<CSQLite3Value>& vecParams) {
+  sqlite3_stmt* pStmt = Compile(pDB, strSQL);
+  BindOrThrow(pDB, pStmt, vecParams, [](sqlite3_stmt* p) { sqlite3_finalize(p); });
   return pStmt;
 }
 
@@ -79,6 +105,7 @@ bool CSQLite3Connection::Close() {
     return true;
   }
   sqlite3_exec(m_pDB, "commit", nullptr, nullptr, nullptr);
+  ClearCache();
   if (sqlite3_close(m_pDB) != SQLITE_OK) {
     return false;
   }
@@ -140,6 +167,54 @@ bool CSQLite3Connection::Prepare(const std::string& strSQL,
   }
   rs.Attach(m_pDB, PrepareBound(m_pDB, strSQL, vecParams));
   return true;
+}
+
+bool CSQLite3Connection::PrepareCached(const std::string& strSQL,
+                                       const std::vector<CSQLite3Value>& vecParams,
+                                       CSQLite3Recordset& rs) {
+  if (m_pDB == nullptr) {
+    return false;
+  }
+  sqlite3_stmt* pStmt = nullptr;
+  uint64_t uGeneration = 0;
+  {
+    std::lock_guard<std::mutex> guard(m_cacheLock);
+    uGeneration = m_uGeneration;
+    const auto it = m_mapCache.find(strSQL);
+    if (it != m_mapCache.end()) {
+      pStmt = it->second;  // lent out: taken from the cache until it comes back
+      m_mapCache.erase(it);
+    }
+  }
+  if (pStmt == nullptr) {
+    pStmt = Compile(m_pDB, strSQL);
+  }
+  auto fnGiveBack = [this, uGeneration, strSQL](sqlite3_stmt* p) {
+    ReturnCached(uGeneration, strSQL, p);
+  };
+  BindOrThrow(m_pDB, pStmt, vecParams, fnGiveBack);
+  rs.AttachLent(m_pDB, pStmt, fnGiveBack);
+  return true;
+}
+
+void CSQLite3Connection::ReturnCached(uint64_t uGeneration, const std::string& strSQL,
+                                      sqlite3_stmt* pStmt) {
+  sqlite3_reset(pStmt);
+  sqlite3_clear_bindings(pStmt);
+  std::lock_guard<std::mutex> guard(m_cacheLock);
+  // A statement of a handle closed meanwhile, or a second copy of a text, is not kept.
+  if (uGeneration != m_uGeneration || !m_mapCache.emplace(strSQL, pStmt).second) {
+    sqlite3_finalize(pStmt);
+  }
+}
+
+void CSQLite3Connection::ClearCache() {
+  std::lock_guard<std::mutex> guard(m_cacheLock);
+  for (auto& entry : m_mapCache) {
+    sqlite3_finalize(entry.second);
+  }
+  m_mapCache.clear();
+  ++m_uGeneration;
 }
 
 bool CSQLite3Connection::BeginTransaction() { return ExecPlain("begin immediate;"); }

@@ -35,10 +35,26 @@ bool CSQLite3Recordset::Attach(sqlite3* pDB, sqlite3_stmt* pStmt) {
   return true;
 }
 
+bool CSQLite3Recordset::AttachLent(sqlite3* pDB, sqlite3_stmt* pStmt,
+                                   std::function<void(sqlite3_stmt*)> fnGiveBack) {
+  if (!Attach(pDB, pStmt)) {
+    return false;
+  }
+  m_fnGiveBack = std::move(fnGiveBack);
+  return true;
+}
+
 void CSQLite3Recordset::Finalize() {
   if (m_pDB != nullptr && m_pStmt != nullptr) {
-    sqlite3_finalize(m_pStmt);
+    if (m_fnGiveBack) {
+      sqlite3_reset(m_pStmt);
+      sqlite3_clear_bindings(m_pStmt);
+      m_fnGiveBack(m_pStmt);
+    } else {
+      sqlite3_finalize(m_pStmt);
+    }
   }
+  m_fnGiveBack = nullptr;
   m_pDB = nullptr;
   m_pStmt = nullptr;
   m_iColumnCount = 0;

@@ -6,9 +6,12 @@
 #include <PanelModel/DBCheckOperation.h>
 #include <log4cxx/spi/location/locationinfo.h>
 
+#include <QCoreApplication>
 #include <cstdio>
 
 #include "AbstractDBOperation.h"
+#include "AbstractManagerUI.h"
+#include "DeviceManage/TranscoderDeviceMgrFrame.h"
 #include "EventManagerDelegate.h"
 #include "PluginContext.h"
 #include "WorkThread.h"
@@ -104,7 +107,12 @@ void CTranscoderDevicePlugin::InitUI() {
   if (m_pGlobalTimer != nullptr) {
     return;
   }
-  // The management frame and its facade are created here first, once the page exists.
+  // The page has no parent: the host embeds it and owns it from then on. A host without
+  // widgets (a QCoreApplication) gets no page.
+  if (QCoreApplication::instance() != nullptr &&
+      QCoreApplication::instance()->inherits("QApplication")) {
+    m_pAbstractManagerUI = new CAbstractManagerUI(new CTranscoderDeviceMgrFrame());
+  }
   m_pGlobalTimer = new CGlobalTimer();
   m_pGlobalTimer->Start();  // a 3-minute cycle, and one cycle at once
 }
@@ -112,11 +120,13 @@ void CTranscoderDevicePlugin::InitUI() {
 void CTranscoderDevicePlugin::UninitUI() {
   delete m_pGlobalTimer;
   m_pGlobalTimer = nullptr;
-  // The facade goes here, after the timer; the frame stays with the parent the host gave it.
+  // The page stays with the parent the host gave it.
+  delete m_pAbstractManagerUI;
+  m_pAbstractManagerUI = nullptr;
 }
 
 vorlan::IAbstractManagerUI* CTranscoderDevicePlugin::GetAbstractManagerUI() {
-  return nullptr;  // the management page facade joins with the management page
+  return m_pAbstractManagerUI;
 }
 
 bool CTranscoderDevicePlugin::InitDatabase() const {

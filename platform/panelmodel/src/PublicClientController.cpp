@@ -1,11 +1,29 @@
 #include <PanelModel/PublicClientController.h>
+#include <vorlan/IAbstractTranscoderDevice.h>
+#include <vorlan/IAbstractTranscoderDeviceManager.h>
+
+#include <QCoreApplication>
+#include <QThread>
+
+VORLAN_DEFINE_SINGLETON_EXPORT(CObjectSingleton, PanelModel::CPublicClientController);
 
 namespace PanelModel {
 
 CPublicClientController* CPublicClientController::Instance() {
-  static CPublicClientController s_controller;
-  return &s_controller;
+  return VorlanGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
 }
+
+CPublicClientController::CPublicClientController() {
+  // The first caller may be a plug-in worker; signals and the camera tree belong to the GUI.
+  if (QCoreApplication* pApp = QCoreApplication::instance()) {
+    if (thread() != pApp->thread()) {
+      moveToThread(pApp->thread());
+      m_encodeGroupModel.moveToThread(pApp->thread());
+    }
+  }
+}
+
+CPublicClientController::~CPublicClientController() = default;
 
 void CPublicClientController::RegisterCamera(vorlan::ICamera* pCamera) {
   if (pCamera == nullptr) {
@@ -24,6 +42,77 @@ vorlan::ICamera* CPublicClientController::GetICameraByID(vorlan::ID idCamera) co
   std::lock_guard<std::mutex> guard(m_mutex);
   const auto it = m_mapCameras.find(idCamera);
   return it != m_mapCameras.end() ? it->second : nullptr;
+}
+
+void CPublicClientController::RegisterDevice(vorlan::IAbstractDevice* pDevice) {
+  if (pDevice == nullptr) {
+    return;
+  }
+  std::lock_guard<std::mutex> guard(m_mutex);
+  m_mapDevices[{static_cast<int>(pDevice->GetDeviceCategoty()), pDevice->GetID()}] = pDevice;
+}
+
+void CPublicClientController::UnregisterDevice(vorlan::ID idDevice, int iCategory) {
+  std::lock_guard<std::mutex> guard(m_mutex);
+  m_mapDevices.erase({iCategory, idDevice});
+}
+
+void CPublicClientController::SetTranscoderDeviceManager(
+    vorlan::IAbstractTranscoderDeviceManager* pManager) {
+  std::lock_guard<std::mutex> guard(m_mutexTranscoder);
+  if (pManager == m_pTranscoderManager) {
+    return;
+  }
+  ReleaseTranscoderDevices();
+  m_pTranscoderManager = pManager;
+}
+
+vorlan::IAbstractTranscoderDeviceManager* CPublicClientController::GetTranscoderDeviceManager()
+    const {
+  std::lock_guard<std::mutex> guard(m_mutexTranscoder);
+  return m_pTranscoderManager;
+}
+
+vorlan::IAbstractDevice* CPublicClientController::GetIDeviceByID(vorlan::ID idDevice,
+                                                                 int iCategory) {
+  if (iCategory == kTranscoderCategory) {
+    return GetTranscoderDevice(idDevice);
+  }
+  std::lock_guard<std::mutex> guard(m_mutex);
+  const auto it = m_mapDevices.find({iCategory, idDevice});
+  return it != m_mapDevices.end() ? it->second : nullptr;
+}
+
+vorlan::IAbstractDevice* CPublicClientController::GetTranscoderDevice(vorlan::ID idDevice) {
+  std::lock_guard<std::mutex> guard(m_mutexTranscoder);
+  if (m_pTranscoderManager == nullptr) {
+    return nullptr;
+  }
+  const auto it = m_mapTranscoderDevices.find(idDevice);
+  vorlan::TranscoderDeviceRecord struRecord;
+  if (!m_pTranscoderManager->GetDeviceInfo(struRecord, idDevice)) {
+    // The device is gone: its object would only keep the removed entity alive.
+    if (it != m_mapTranscoderDevices.end()) {
+      m_pTranscoderManager->ReleaseDeviceObject(it->second);
+      m_mapTranscoderDevices.erase(it);
+    }
+    return nullptr;
+  }
+  if (it != m_mapTranscoderDevices.end()) {
+    return it->second;
+  }
+  vorlan::IAbstractTranscoderDevice* pDevice = m_pTranscoderManager->CreateDeviceObject(idDevice);
+  if (pDevice != nullptr) {
+    m_mapTranscoderDevices[idDevice] = pDevice;
+  }
+  return pDevice;
+}
+
+void CPublicClientController::ReleaseTranscoderDevices() {
+  for (const auto& entry : m_mapTranscoderDevices) {
+    m_pTranscoderManager->ReleaseDeviceObject(entry.second);
+  }
+  m_mapTranscoderDevices.clear();
 }
 
 unsigned CPublicClientController::ChangeToTransportCompanyType(int iCompanyType) const {

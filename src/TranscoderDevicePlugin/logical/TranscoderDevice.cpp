@@ -252,6 +252,8 @@ void CTranscoderDevice::OnLogin(const DeviceLoginData& struData, bool bImport2Gr
     return;
   }
   m_lUserID = struData.lUserID;
+  // The reconciliation below may write many rows; one transaction spares a disk sync each.
+  const bool bInTransaction = AlarmInputSession::BeginTransaction();
 
   bool bSerialChanged = false;
   {
@@ -313,6 +315,9 @@ void CTranscoderDevice::OnLogin(const DeviceLoginData& struData, bool bImport2Gr
     CopyText(struRow.LoginServerID, m_struLoginParam.LoginServerID);
     CopyText(struRow.SN, m_strSerialNo);
     TranscoderDeviceSession::Update(struRow);
+  }
+  if (bInTransaction) {
+    AlarmInputSession::Commit();
   }
   PostRecord(kRecordLoggedIn);
   if (bImport2Group) {

@@ -2,10 +2,14 @@
 
 #include <Sqlite3DO/SQLite3Value.h>
 
+#include <cstdint>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace Sqlite3DO {
 
@@ -36,6 +40,12 @@ class CSQLite3Connection {
   bool Prepare(const std::string& strSQL, CSQLite3Recordset& rs);
   bool Prepare(const std::string& strSQL, const std::vector<CSQLite3Value>& vecParams,
                CSQLite3Recordset& rs);
+  // As Prepare with parameters, but the compiled statement is kept for the next query with
+  // the same text, so a query run once per row of another table compiles once. A statement
+  // serves one record set at a time (a text in use is compiled afresh); the record set
+  // hands it back when it is finalized. Safe from several threads.
+  bool PrepareCached(const std::string& strSQL, const std::vector<CSQLite3Value>& vecParams,
+                     CSQLite3Recordset& rs);
 
   bool BeginTransaction();  // "begin immediate;"
   bool Commit();            // "commit"
@@ -45,8 +55,13 @@ class CSQLite3Connection {
 
  private:
   bool ExecPlain(const char* pszSQL);
+  void ReturnCached(uint64_t uGeneration, const std::string& strSQL, sqlite3_stmt* pStmt);
+  void ClearCache();
 
   sqlite3* m_pDB = nullptr;
+  std::mutex m_cacheLock;  // guards the two below
+  std::unordered_map<std::string, sqlite3_stmt*> m_mapCache;
+  uint64_t m_uGeneration = 0;  // counts closes: statements of an earlier handle are not kept
 };
 
 }  // namespace Sqlite3DO

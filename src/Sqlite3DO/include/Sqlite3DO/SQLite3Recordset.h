@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ class CSQLite3Recordset {
 
   // Takes ownership of |pStmt| (finalizing a statement held before) and steps once.
   bool Attach(sqlite3* pDB, sqlite3_stmt* pStmt);
+  // As Attach, for a statement lent by a cache: Finalize resets it and hands it to
+  // |fnGiveBack| instead of finalizing it.
+  bool AttachLent(sqlite3* pDB, sqlite3_stmt* pStmt,
+                  std::function<void(sqlite3_stmt*)> fnGiveBack);
   void Finalize();
 
   bool IsValid() const;
@@ -64,6 +69,7 @@ class CSQLite3Recordset {
   sqlite3_stmt* m_pStmt = nullptr;
   int m_iColumnCount = 0;
   bool m_bEOF = true;
+  std::function<void(sqlite3_stmt*)> m_fnGiveBack;  // set for a lent statement
 };
 
 }  // namespace Sqlite3DO

@@ -11,7 +11,7 @@ const char kInsert[] =
     "TriggerSendEmail, TriggerEMap, TriggerVideo, TriggerTVWall, AlarmSoundID) VALUES (%d, %d, "
     "%d, %d, %d, %d, %d, %d, %d) ";
 const char kQuery[] =
-    "SELECT * FROM AlarmInputEvent WHERE AlarmInputID = %d ORDER BY EventType ASC";
+    "SELECT * FROM AlarmInputEvent WHERE AlarmInputID = ? ORDER BY EventType ASC";
 const char kMaxID[] = "SELECT MAX(ID) FROM AlarmInputEvent ";
 const char kDelete[] = "DELETE FROM AlarmInputEvent WHERE ID = %d ";
 const char kUpdate[] =
@@ -33,7 +33,7 @@ bool AlarmInputEventSession::Insert(const std::vector<AlarmInputEventInfo>& vecI
 }
 
 void AlarmInputEventSession::Query(std::vector<AlarmInputEventInfo>& vecOut, int iAlarmInputID) {
-  QueryRows(FormatSQL(kQuery, iAlarmInputID), [&vecOut](const Sqlite3DO::CSQLite3Recordset& rs) {
+  QueryRowsByID(kQuery, iAlarmInputID, [&vecOut](const Sqlite3DO::CSQLite3Recordset& rs) {
     AlarmInputEventInfo struInfo;
     struInfo.ID = rs.GetInt(0);
     struInfo.AlarmInputID = rs.GetInt(1);

@@ -8,7 +8,7 @@ namespace {
 
 const char kInsert[] =
     "INSERT INTO AlarmInputEventTriggerCamera (AlarmInputEventID, CameraID) VALUES (%d, %d) ";
-const char kQuery[] = "SELECT * FROM AlarmInputEventTriggerCamera WHERE AlarmInputEventID = %d";
+const char kQuery[] = "SELECT * FROM AlarmInputEventTriggerCamera WHERE AlarmInputEventID = ?";
 const char kUpdate[] =
     "UPDATE AlarmInputEventTriggerCamera SET CameraID = %d WHERE AlarmInputEventID = %d ";
 const char kDeleteByEventID[] =
@@ -24,7 +24,7 @@ bool AlarmInputEventTriggerCameraSession::Insert(const TriggerCameraInfo& struIn
 bool AlarmInputEventTriggerCameraSession::Query(TriggerCameraInfo& struOut,
                                                 int iAlarmInputEventID) {
   bool bFound = false;
-  QueryRows(FormatSQL(kQuery, iAlarmInputEventID), [&](const Sqlite3DO::CSQLite3Recordset& rs) {
+  QueryRowsByID(kQuery, iAlarmInputEventID, [&](const Sqlite3DO::CSQLite3Recordset& rs) {
     if (bFound) {
       return;  // only the first row counts
     }

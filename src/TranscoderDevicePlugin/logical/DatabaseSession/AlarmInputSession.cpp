@@ -10,7 +10,7 @@ namespace {
 const char kInsert[] =
     "INSERT INTO AlarmInput (ID, TranscoderDeviceID, Name, AlarmInputType, AlarmInputNo, "
     "RelatedChanNo) VALUES (%d, %d, ?, %d, %d, %d) ";
-const char kQuery[] = "SELECT * FROM AlarmInput WHERE TranscoderDeviceID = %d";
+const char kQuery[] = "SELECT * FROM AlarmInput WHERE TranscoderDeviceID = ?";
 const char kMaxID[] = "SELECT MAX(ID) FROM AlarmInput ";
 const char kDelete[] = "DELETE FROM AlarmInput WHERE ID = %d ";
 const char kDeleteByDeviceID[] = "DELETE FROM AlarmInput WHERE TranscoderDeviceID = %d ";
@@ -28,7 +28,7 @@ bool AlarmInputSession::Insert(const AlarmInputInfo& struInfo) {
 }
 
 void AlarmInputSession::Query(std::vector<AlarmInputInfo>& vecOut, int iDeviceID) {
-  QueryRows(FormatSQL(kQuery, iDeviceID), [&vecOut](const Sqlite3DO::CSQLite3Recordset& rs) {
+  QueryRowsByID(kQuery, iDeviceID, [&vecOut](const Sqlite3DO::CSQLite3Recordset& rs) {
     AlarmInputInfo struInfo;
     struInfo.ID = rs.GetInt(0);
     struInfo.TranscoderDeviceID = rs.GetInt(1);

@@ -10,7 +10,7 @@ const char kInsert[] =
     "INSERT INTO DeviceEvent (ID, DeviceID, EventType, TriggerAlarmSound, TriggerSendEmail, "
     "AlarmSoundID, TriggerEMap, TriggerVideo, TriggerTVWall) VALUES (%d, %d, %d, %d, %d, %d, 0, "
     "0, 0) ";
-const char kQuery[] = "SELECT * FROM DeviceEvent WHERE DeviceID = %d ORDER BY EventType ASC";
+const char kQuery[] = "SELECT * FROM DeviceEvent WHERE DeviceID = ? ORDER BY EventType ASC";
 const char kMaxID[] = "SELECT MAX(ID) FROM DeviceEvent ";
 const char kDelete[] = "DELETE FROM DeviceEvent WHERE ID = %d ";
 const char kUpdate[] =
@@ -30,7 +30,7 @@ bool DeviceEventSession::Insert(const std::vector<DeviceEventInfo>& vecInfo) {
 }
 
 void DeviceEventSession::Query(std::vector<DeviceEventInfo>& vecOut, int iDeviceID) {
-  QueryRows(FormatSQL(kQuery, iDeviceID), [&vecOut](const Sqlite3DO::CSQLite3Recordset& rs) {
+  QueryRowsByID(kQuery, iDeviceID, [&vecOut](const Sqlite3DO::CSQLite3Recordset& rs) {
     DeviceEventInfo struInfo;
     struInfo.ID = rs.GetInt(0);
     struInfo.DeviceID = rs.GetInt(1);

@@ -7,7 +7,7 @@ namespace TranscoderDevicePlugin {
 namespace {
 
 const char kInsert[] = "INSERT INTO DeviceGuard (DeviceID, AutoGuard) VALUES (%d, %d) ";
-const char kQuery[] = "SELECT * FROM DeviceGuard WHERE DeviceID = %d";
+const char kQuery[] = "SELECT * FROM DeviceGuard WHERE DeviceID = ?";
 const char kUpdate[] = "UPDATE DeviceGuard SET AutoGuard = %d WHERE DeviceID = %d";
 
 }  // namespace
@@ -19,7 +19,7 @@ bool DeviceGuardSession::Insert(bool bAutoGuard, int iDeviceID) {
 bool DeviceGuardSession::Query(bool& bAutoGuard, int iDeviceID) {
   bool bFound = false;
   bool bStored = false;
-  QueryRows(FormatSQL(kQuery, iDeviceID), [&](const Sqlite3DO::CSQLite3Recordset& rs) {
+  QueryRowsByID(kQuery, iDeviceID, [&](const Sqlite3DO::CSQLite3Recordset& rs) {
     if (!bFound) {
       bStored = rs.GetInt(1) != 0;
       bFound = true;

@@ -59,12 +59,11 @@ bool QuerySQL(const std::string& strSQL, const std::vector<Sqlite3DO::CSQLite3Va
   }
 }
 
-bool QueryRows(const std::string& strSQL,
-               const std::function<void(const Sqlite3DO::CSQLite3Recordset&)>& fnRow) {
-  Sqlite3DO::CSQLite3Recordset rs;
-  if (!QuerySQL(strSQL, rs)) {
-    return false;
-  }
+namespace {
+
+// Hands each row of |rs| to |fnRow|; a failure of the layer ends the walk.
+void WalkRows(Sqlite3DO::CSQLite3Recordset& rs,
+              const std::function<void(const Sqlite3DO::CSQLite3Recordset&)>& fnRow) {
   try {
     while (!rs.IsEOF()) {
       fnRow(rs);
@@ -74,6 +73,31 @@ bool QueryRows(const std::string& strSQL,
     // out_of_range / invalid_argument of the record set: a table without the expected
     // columns. The rows read so far stay.
   }
+}
+
+}  // namespace
+
+bool QueryRows(const std::string& strSQL,
+               const std::function<void(const Sqlite3DO::CSQLite3Recordset&)>& fnRow) {
+  Sqlite3DO::CSQLite3Recordset rs;
+  if (!QuerySQL(strSQL, rs)) {
+    return false;
+  }
+  WalkRows(rs, fnRow);
+  return true;
+}
+
+bool QueryRowsByID(const char* pszSQL, int iID,
+                   const std::function<void(const Sqlite3DO::CSQLite3Recordset&)>& fnRow) {
+  Sqlite3DO::CSQLite3Recordset rs;
+  try {
+    if (!GetDBConnection()->PrepareCached(pszSQL, {Sqlite3DO::CSQLite3Value(int64_t{iID})}, rs)) {
+      return false;
+    }
+  } catch (const Sqlite3DO::CSQlite3Error&) {
+    return false;
+  }
+  WalkRows(rs, fnRow);
   return true;
 }
 

@@ -26,6 +26,11 @@ bool QuerySQL(const std::string& strSQL, const std::vector<Sqlite3DO::CSQLite3Va
 bool QueryRows(const std::string& strSQL,
                const std::function<void(const Sqlite3DO::CSQLite3Recordset&)>& fnRow);
 
+// As QueryRows, for a query with one integer '?' parameter (the owner's ID) that runs once
+// per owner: its compiled statement is kept and reused (the text is the same each time).
+bool QueryRowsByID(const char* pszSQL, int iID,
+                   const std::function<void(const Sqlite3DO::CSQLite3Recordset&)>& fnRow);
+
 // Column 0 of the first row of a "SELECT MAX(ID) FROM ..." query: 0 for an empty table,
 // -1 when the query could not run at all (closed database, missing table).
 int QueryMaxID(const std::string& strSQL);

@@ -7,7 +7,7 @@ namespace TranscoderDevicePlugin {
 
 namespace {
 
-const char kQuery[] = "SELECT * FROM TranscoderStreamIDInfo WHERE TranscoderDeviceID = %d";
+const char kQuery[] = "SELECT * FROM TranscoderStreamIDInfo WHERE TranscoderDeviceID = ?";
 const char kInsert[] =
     "INSERT INTO TranscoderStreamIDInfo (ID, TranscoderDeviceID, CameraID, StreamIDIndex, "
     "StreamIDName, StreamID) VALUES (%d, %d, %d, %d, ?, ?) ";
@@ -21,7 +21,7 @@ const char kMaxID[] = "SELECT MAX(ID) FROM TranscoderStreamIDInfo ";
 }  // namespace
 
 void TranscoderStreamIDInfoSession::Query(std::vector<StreamIDInfo>& vecOut, int iDeviceID) {
-  QueryRows(FormatSQL(kQuery, iDeviceID), [&vecOut](const Sqlite3DO::CSQLite3Recordset& rs) {
+  QueryRowsByID(kQuery, iDeviceID, [&vecOut](const Sqlite3DO::CSQLite3Recordset& rs) {
     StreamIDInfo struInfo;
     struInfo.ID = rs.GetInt(0);
     struInfo.TranscoderDeviceID = rs.GetInt(1);

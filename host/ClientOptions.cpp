@@ -1,0 +1,97 @@
+#include "ClientOptions.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+
+#include "ConsoleOut.h"
+
+namespace VorlanClient {
+
+namespace {
+
+bool ParseInt(const QString& strText, int iMin, int& iOut) {
+  bool bOk = false;
+  const int iValue = strText.toInt(&bOk);
+  if (!bOk || iValue < iMin) {
+    return false;
+  }
+  iOut = iValue;
+  return true;
+}
+
+bool ParseSize(const QString& strText, QSize& sizeOut) {
+  const QStringList lstParts = strText.split(QLatin1Char('x'));
+  int iWidth = 0;
+  int iHeight = 0;
+  if (lstParts.size() != 2 || !ParseInt(lstParts[0], 320, iWidth) ||
+      !ParseInt(lstParts[1], 240, iHeight)) {
+    return false;
+  }
+  sizeOut = QSize(iWidth, iHeight);
+  return true;
+}
+
+}  // namespace
+
+QString CClientOptionsParser::DefaultPluginDir() {
+  return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../plugins"));
+}
+
+bool CClientOptionsParser::Parse(const QStringList& lstArguments, ClientOptions& struOptions) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      tr("Vorlan client: loads the transcoder device plug-in and shows its management page."));
+  parser.addHelpOption();
+  const QCommandLineOption optPluginDir(
+      QStringLiteral("plugin-dir"),
+      tr("Folder with the plug-in (default: %1).").arg(DefaultPluginDir()), tr("dir"));
+  const QCommandLineOption optData(QStringLiteral("data"),
+                                   tr("JSON file with the client's cameras, areas, stream media "
+                                      "servers and granted permissions."),
+                                   tr("file"));
+  const QCommandLineOption optQuitAfter(
+      QStringLiteral("quit-after-ms"), tr("Close the window by itself after this time."), tr("ms"));
+  const QCommandLineOption optScreenshot(
+      QStringLiteral("screenshot"),
+      tr("Write a PNG of the window once every stored device is online, then close."), tr("file"));
+  const QCommandLineOption optScreenshotDelay(
+      QStringLiteral("screenshot-delay-ms"),
+      tr("Time between the devices coming online and the screenshot (default 1000)."), tr("ms"));
+  const QCommandLineOption optOnlineTimeout(
+      QStringLiteral("online-timeout-ms"),
+      tr("Longest wait for the devices before the screenshot is taken anyway (default 20000)."),
+      tr("ms"));
+  const QCommandLineOption optWindowSize(
+      QStringLiteral("window-size"), tr("Size of the main window (default 1280x760)."), tr("WxH"));
+  parser.addOptions({optPluginDir, optData, optQuitAfter, optScreenshot, optScreenshotDelay,
+                     optOnlineTimeout, optWindowSize});
+  parser.process(lstArguments);
+
+  struOptions.strPluginDir =
+      parser.isSet(optPluginDir) ? parser.value(optPluginDir) : DefaultPluginDir();
+  struOptions.strDataFile = parser.value(optData);
+  struOptions.strScreenshotFile = parser.value(optScreenshot);
+  if (parser.isSet(optQuitAfter) &&
+      !ParseInt(parser.value(optQuitAfter), 0, struOptions.iQuitAfterMs)) {
+    PrintLine(tr("--quit-after-ms needs a number of milliseconds."));
+    return false;
+  }
+  if (parser.isSet(optScreenshotDelay) &&
+      !ParseInt(parser.value(optScreenshotDelay), 0, struOptions.iScreenshotDelayMs)) {
+    PrintLine(tr("--screenshot-delay-ms needs a number of milliseconds."));
+    return false;
+  }
+  if (parser.isSet(optOnlineTimeout) &&
+      !ParseInt(parser.value(optOnlineTimeout), 0, struOptions.iOnlineTimeoutMs)) {
+    PrintLine(tr("--online-timeout-ms needs a number of milliseconds."));
+    return false;
+  }
+  if (parser.isSet(optWindowSize) &&
+      !ParseSize(parser.value(optWindowSize), struOptions.sizeWindow)) {
+    PrintLine(tr("--window-size needs WIDTHxHEIGHT, at least 320x240."));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace VorlanClient

@@ -1,0 +1,32 @@
+#pragma once
+// The client's command line.
+
+#include <QCoreApplication>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace VorlanClient {
+
+struct ClientOptions {
+  QString strPluginDir;       // folder searched for the plug-in
+  QString strDataFile;        // host data (cameras, stream media servers, permissions)
+  int iQuitAfterMs = -1;      // close the window by itself after this time (-1 = never)
+  QString strScreenshotFile;  // PNG of the window, taken once the devices are online
+  int iScreenshotDelayMs = 1000;
+  int iOnlineTimeoutMs = 20000;  // how long the screenshot waits for the devices
+  QSize sizeWindow{1280, 760};
+};
+
+class CClientOptionsParser {
+  Q_DECLARE_TR_FUNCTIONS(CClientOptionsParser)
+
+ public:
+  // Parses the application's arguments; prints the reason and answers false on a bad one.
+  // --help and --version exit from inside.
+  static bool Parse(const QStringList& lstArguments, ClientOptions& struOptions);
+  // The build's plugins/ folder next to the executable's bin/ folder.
+  static QString DefaultPluginDir();
+};
+
+}  // namespace VorlanClient

@@ -1,0 +1,123 @@
+#include "ClientSession.h"
+
+#include <PanelModel/PublicClientController.h>
+#include <vorlan/IAbstractManagerUI.h>
+
+#include <QPixmap>
+#include <QTimer>
+
+#include "ConsoleOut.h"
+#include "MainWindow.h"
+#include "OnlineWatcher.h"
+
+namespace VorlanClient {
+
+namespace {
+
+PanelModel::CPublicClientController* Controller() {
+  return PanelModel::CPublicClientController::Instance();
+}
+
+}  // namespace
+
+CClientSession::CClientSession(QObject* pParent) : QObject(pParent), m_hostData(m_groupManager) {}
+
+CClientSession::~CClientSession() { Stop(); }
+
+int CClientSession::Start(const ClientOptions& struOptions) {
+  m_struOptions = struOptions;
+  if (!m_struOptions.strDataFile.isEmpty()) {
+    QString strError;
+    if (!m_hostData.Load(m_struOptions.strDataFile, strError)) {
+      PrintLine(tr("data: %1").arg(strError));
+      return kExitBadData;
+    }
+    PrintLine(
+        tr("data: %1 (%2 areas, %3 cameras, %4 stream media servers, permissions %5)")
+            .arg(m_struOptions.strDataFile)
+            .arg(m_hostData.GetAreaCount())
+            .arg(m_hostData.GetCameraCount())
+            .arg(m_hostData.GetStreamMediaServerCount())
+            .arg(m_hostData.GetGrantedPermissions().isEmpty() ? tr("all") : tr("restricted")));
+  }
+
+  if (!m_pluginHost.Load(m_struOptions.strPluginDir)) {
+    return kExitPluginFailed;
+  }
+  m_pluginHost.HandInServices(&m_hostInterface5, &m_groupManager);
+  if (!m_pluginHost.Init()) {
+    return kExitPluginFailed;
+  }
+  Controller()->SetTranscoderDeviceManager(m_pluginHost.GetDeviceManager());
+  m_pluginHost.InitUI();
+
+  m_pMainWindow = std::make_unique<CMainWindow>();
+  if (vorlan::IAbstractManagerUI* pManagerUI = m_pluginHost.GetManagerUI()) {
+    m_pMainWindow->SetPluginPage(pManagerUI->GetNavigationModel(), pManagerUI->GetWidget());
+  }
+  connect(m_pMainWindow.get(), &CMainWindow::SignalClosing, this,
+          &CClientSession::OnMainWindowClosing);
+  m_pMainWindow->resize(m_struOptions.sizeWindow);
+  m_pMainWindow->show();
+
+  if (m_struOptions.iQuitAfterMs >= 0) {
+    QTimer::singleShot(m_struOptions.iQuitAfterMs, this, &CClientSession::CloseWindow);
+  }
+  if (!m_struOptions.strScreenshotFile.isEmpty()) {
+    m_pOnlineWatcher = new COnlineWatcher(this);
+    connect(m_pOnlineWatcher, &COnlineWatcher::SignalFinished, this,
+            &CClientSession::OnDevicesWatched);
+    m_pOnlineWatcher->Start(m_pluginHost.GetDeviceManager(), m_struOptions.iOnlineTimeoutMs);
+  }
+  return 0;
+}
+
+void CClientSession::CloseWindow() {
+  if (m_pMainWindow != nullptr) {
+    m_pMainWindow->close();
+  }
+}
+
+void CClientSession::OnMainWindowClosing() { Stop(); }
+
+void CClientSession::OnDevicesWatched(bool bAllOnline, int iOnline, int iTotal) {
+  PrintLine(bAllOnline ? tr("devices online: %1 of %2").arg(iOnline).arg(iTotal)
+                       : tr("devices online: %1 of %2 (gave up waiting)").arg(iOnline).arg(iTotal));
+  QTimer::singleShot(m_struOptions.iScreenshotDelayMs, this, &CClientSession::TakeScreenshot);
+}
+
+void CClientSession::TakeScreenshot() {
+  if (m_pMainWindow == nullptr || m_bStopped) {
+    return;
+  }
+  const QPixmap pixWindow = m_pMainWindow->grab();
+  if (pixWindow.save(m_struOptions.strScreenshotFile, "PNG")) {
+    PrintLine(tr("screenshot: %1 (%2x%3)")
+                  .arg(m_struOptions.strScreenshotFile)
+                  .arg(pixWindow.width())
+                  .arg(pixWindow.height()));
+  } else {
+    PrintLine(tr("screenshot: cannot write %1").arg(m_struOptions.strScreenshotFile));
+  }
+  CloseWindow();
+}
+
+void CClientSession::Stop() {
+  if (m_bStopped) {
+    return;
+  }
+  m_bStopped = true;
+  if (m_pOnlineWatcher != nullptr) {
+    m_pOnlineWatcher->Stop();
+  }
+  m_pluginHost.UninitUI();
+  // The page belongs to the window it was given to; it goes before the plug-in stops, while
+  // the devices it shows still exist.
+  if (m_pMainWindow != nullptr) {
+    delete m_pMainWindow->TakePluginPage();
+  }
+  Controller()->SetTranscoderDeviceManager(nullptr);
+  m_pluginHost.Uninit();
+}
+
+}  // namespace VorlanClient

@@ -1,0 +1,57 @@
+#pragma once
+// One run of the client: the host services, the client's data, the plug-in and the main
+// window, started in the host's order and stopped in the reverse one when the window
+// closes (UninitUI, the page deleted, Uninit). Also runs the optional self-driven parts:
+// quitting after a time and taking a screenshot once the devices are online.
+// GUI thread only.
+
+#include <PanelModel/GroupManager.h>
+#include <PanelModel/HostInterface5.h>
+
+#include <QObject>
+#include <memory>
+
+#include "ClientOptions.h"
+#include "HostData.h"
+#include "PluginHost.h"
+
+namespace VorlanClient {
+
+class CMainWindow;
+class COnlineWatcher;
+
+class CClientSession : public QObject {
+  Q_OBJECT
+
+ public:
+  // Exit codes of a start that failed.
+  static constexpr int kExitBadData = 1;
+  static constexpr int kExitPluginFailed = 2;
+
+  explicit CClientSession(QObject* pParent = nullptr);
+  ~CClientSession() override;
+
+  // Loads the data and the plug-in, starts it and shows the window; 0 on success, else
+  // the exit code.
+  int Start(const ClientOptions& struOptions);
+  // Closes the window, which stops the plug-in.
+  void CloseWindow();
+
+ private:
+  void OnMainWindowClosing();
+  void OnDevicesWatched(bool bAllOnline, int iOnline, int iTotal);
+  void TakeScreenshot();
+  void Stop();
+
+  ClientOptions m_struOptions;
+  // Declared before the plug-in: they outlive its Uninit.
+  PanelModel::CGroupManager m_groupManager;
+  PanelModel::CHostInterface5 m_hostInterface5;
+  CHostData m_hostData;
+  CPluginHost m_pluginHost;
+  std::unique_ptr<CMainWindow> m_pMainWindow;
+  COnlineWatcher* m_pOnlineWatcher = nullptr;
+  bool m_bStopped = false;
+};
+
+}  // namespace VorlanClient

@@ -1,0 +1,81 @@
+#pragma once
+// Runs a job in a worker of Qt's global thread pool while a wait animation and a text cover
+// a widget. Run() returns when the job has returned, but the calling thread keeps turning its
+// events meanwhile (a local event loop): windows repaint, timers fire, and the job may hand
+// work to the GUI thread through queued or blocking-queued signals.
+//
+//   CWaitWatcher watcher;
+//   watcher.Run(this, &CMyPage::DeleteWorker, this, QStringLiteral(":/.../Loading.gif"),
+//               tr("Processing..."));
+//
+// The animation is the GIF when it loads, else a drawn spinner. A job's exception is caught
+// and logged. Destroying the watcher while a job runs waits for the job.
+// Thread rules: create and use on the GUI thread.
+
+#include <VorlanGUIToolkit/VorlanGUIToolkitExport.h>
+
+#include <QFuture>
+#include <QFutureWatcher>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace VorlanGUIToolkit {
+
+namespace details {
+class CWaitCover;
+}
+
+class VORLANGUITOOLKIT_EXPORT CWaitWatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit CWaitWatcher(QObject* pParent = nullptr);
+  ~CWaitWatcher() override;
+
+  // Starts |fnWork| and covers |pCover| (none when null) until it has returned; then
+  // SignalFinished. Returns at once; false when a job of this watcher still runs.
+  bool Start(std::function<void()> fnWork, QWidget* pCover, const QString& strAnimation = QString(),
+             const QString& strText = QString());
+  // Start, then wait in a local event loop until the job has returned.
+  bool Run(std::function<void()> fnWork, QWidget* pCover, const QString& strAnimation = QString(),
+           const QString& strText = QString());
+
+  template <class TObject, class TBase>
+  bool Start(TObject* pObject, void (TBase::*pfnWork)(), QWidget* pCover,
+             const QString& strAnimation = QString(), const QString& strText = QString()) {
+    return Start([pObject, pfnWork] { (pObject->*pfnWork)(); }, pCover, strAnimation, strText);
+  }
+  template <class TObject, class TBase>
+  bool Run(TObject* pObject, void (TBase::*pfnWork)(), QWidget* pCover,
+           const QString& strAnimation = QString(), const QString& strText = QString()) {
+    return Run([pObject, pfnWork] { (pObject->*pfnWork)(); }, pCover, strAnimation, strText);
+  }
+  // Run for a job with a result; |resultDefault| when the job could not start or threw.
+  template <class TResult>
+  TResult RunForResult(std::function<TResult()> fnWork, QWidget* pCover,
+                       const QString& strAnimation = QString(), const QString& strText = QString(),
+                       TResult resultDefault = TResult()) {
+    TResult result = resultDefault;
+    Run([&result, &fnWork] { result = fnWork(); }, pCover, strAnimation, strText);
+    return result;
+  }
+
+  bool IsRunning() const { return m_bRunning; }
+
+ signals:
+  void SignalFinished();
+
+ private:
+  void OnWorkFinished();
+
+  bool m_bRunning = false;
+  QFuture<void> m_future;
+  QFutureWatcher<void> m_watcher;
+  QPointer<details::CWaitCover> m_pCover;
+};
+
+}  // namespace VorlanGUIToolkit

@@ -1,0 +1,56 @@
+#pragma once
+// The modal dialog in which the user enters or edits a transcoder's login data. It fills the
+// caller's LDEVICE_LOGIN_INFO and is accepted only when the input passes its checks; each
+// failed check shows its message as a tool tip at the field and keeps the dialog open.
+// Modes: IP/domain, IP region (a range of addresses), IP server; a modify mode (the form
+// filled from a record) and a batch layout that asks only for user name and password.
+// The last accepted user name and password are remembered in the host's temporary store.
+// Thread rules: GUI thread.
+
+#include <VorlanGUIToolkit/BaseDialogWithBottom.h>
+
+#include <memory>
+
+#include "DeviceLoginInfo.h"
+
+namespace Ui {
+class CAddTranscoderDialog;
+}
+
+class QWidget;
+
+namespace TranscoderDevicePlugin {
+
+class CAddTranscoderDialog : public VorlanGUIToolkit::CBaseDialogWithBottom {
+  Q_OBJECT
+
+ public:
+  // |pInfo| is the caller's record (not owned); in modify mode it also fills the form.
+  CAddTranscoderDialog(QWidget* pParent, bool bModify, int iAddMode, LDEVICE_LOGIN_INFO* pInfo);
+  ~CAddTranscoderDialog() override;
+
+  // Only user name and password are asked; confirm runs OnBatchAddDVR.
+  void ShowBatchLayout();
+  void SetBatchMode(bool bBatch) { m_bBatch = bBatch; }
+  // Prefills the address and port of a device found on the network.
+  void SetAddressAndPort(const QString& strAddress, const QString& strPort);
+
+ public slots:
+  void OnAddDevice();
+  void OnBatchAddDVR();
+  void OnAddModeChanged();
+
+ private:
+  // Mode 1: the start and end addresses; rewrites the end to the start's section.
+  bool CheckAddressRange();
+  // Focuses |pField| and shows |strText| at its top-left corner.
+  static void ShowFieldMessage(QWidget* pField, const QString& strText);
+  void RememberCredentials() const;
+
+  std::unique_ptr<Ui::CAddTranscoderDialog> m_pUi;
+  int m_iAddMode;
+  bool m_bBatch = false;
+  LDEVICE_LOGIN_INFO* m_pInfo;
+};
+
+}  // namespace TranscoderDevicePlugin

@@ -1,0 +1,41 @@
+#pragma once
+// The add/modify record of the device management page: what the add/modify dialog fills,
+// what the management model turns into a device's login settings and back, and what the
+// page's add and delete signals carry across threads (by value).
+
+#include <QMetaType>
+#include <QString>
+#include <cstdint>
+
+namespace TranscoderDevicePlugin {
+
+struct LDEVICE_LOGIN_INFO {
+  uint8_t bNoLogin = 0;    // set: a device created from the record is not logged in
+  uint8_t bLoginFlag = 0;  // the device's Login(reportToHost, ...)
+  uint16_t wPort = 8000;
+  uint32_t dwServerID = 0;
+  int32_t iAddMode = 2;  // 1 IP region, 2 IP/domain, 3 IP server; 2 to 4 create one device
+  QString strName;
+  QString strAddress;  // address or domain; the first address of an IP region
+  QString strEndIP;    // the last address of an IP region
+  QString strSerial;
+  QString strLoginServerID;  // device name or serial registered with an IP server
+  QString strUserName;
+  QString strPassword;
+  uint32_t dwDeviceID = 0;  // an existing device (modify, delete, configuration)
+};
+
+// Add modes of the record.
+enum : int32_t {
+  kAddModeIPRegion = 1,
+  kAddModeIPDomain = 2,
+  kAddModeIPServer = 3,
+};
+
+// Makes the record known to queued connections under "LDEVICE_LOGIN_INFO"; safe to call
+// more than once.
+void RegisterDeviceLoginInfoMetaType();
+
+}  // namespace TranscoderDevicePlugin
+
+Q_DECLARE_METATYPE(TranscoderDevicePlugin::LDEVICE_LOGIN_INFO)

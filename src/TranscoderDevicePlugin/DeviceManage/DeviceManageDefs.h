@@ -1,0 +1,37 @@
+#pragma once
+// Values shared by the device management page, its models and its views.
+
+#include <Qt>
+
+namespace TranscoderDevicePlugin {
+
+// Item roles of the device lists.
+constexpr int kRoleDeviceID = Qt::UserRole + 1;       // 257: device ID (unsigned)
+constexpr int kRoleSortKey = Qt::UserRole + 140;      // 396: sort key of IP and state columns
+constexpr int kRoleStatusIndex = Qt::UserRole + 540;  // 796: an index with a status tip
+
+// Columns of the management list.
+enum : int {
+  kColumnName = 0,
+  kColumnIP = 1,
+  kColumnSerial = 2,
+  kColumnNetState = 3,
+  kDeviceColumnCount = 4,
+};
+
+constexpr int kMaxManagedDevices = 64;
+constexpr int kTranscoderCategory = 8;
+constexpr int kPermissionDeviceManage = 308;
+constexpr int kPermissionRemoteConfig = 101;
+constexpr int kLogTypeAdd = 38;
+constexpr int kLogTypeModify = 39;
+constexpr int kLogTypeDelete = 40;
+constexpr const char* kPluginName = "TranscoderDevicePlugin";
+constexpr const char* kDragFormat = "DeviceMrg/Drag";
+
+constexpr const char* kIconOffline = ":/Vorlan/Icon/Images/Public/Icon/NetworkOffline.png";
+constexpr const char* kIconOnline = ":/Vorlan/Icon/Images/Public/Icon/NetworkAbnormal.png";
+constexpr const char* kIconTranscoder = ":/Vorlan/Tree/Images/Public/Control/Tree/Transcoder.png";
+constexpr const char* kWaitAnimation = ":/Vorlan/Dialog/Images/Public/Control/Dialog/Loading.gif";
+
+}  // namespace TranscoderDevicePlugin

@@ -1,0 +1,260 @@
+#include "TranscoderDeviceMgrFrame.h"
+
+#include <PanelModel/ClientConfigManager.h>
+#include <PanelModel/InformationMgr.h>
+#include <PanelModel/PublicClientController.h>
+#include <VorlanGUIToolkit/MutilColumnFilterProxyModel.h>
+#include <VorlanGUIToolkit/RegExpValidator.h>
+#include <VorlanGUIToolkit/TextCodec.h>
+
+#include <QHeaderView>
+#include <QIcon>
+#include <QItemSelectionModel>
+#include <QStandardItemModel>
+
+#include "DeviceManageDefs.h"
+#include "TranscoderDeviceMgrModel.h"
+#include "ui_CTranscoderDeviceMgr.h"
+
+// The plug-in's images and style sheet live in a static library; they are registered
+// before the first page needs them.
+static void InitPluginResources() { Q_INIT_RESOURCE(TranscoderDevicePlugin); }
+
+namespace TranscoderDevicePlugin {
+
+using PanelModel::CClientConfigManager;
+using PanelModel::CInformationMgr;
+using PanelModel::CPublicClientController;
+using VorlanGUIToolkit::CMutilColumnFilterProxyModel;
+using VorlanGUIToolkit::CRegExpValidator;
+using VorlanGUIToolkit::CUiSingleton;
+
+namespace {
+
+const char* const kStyleOnlineShown =
+    "QPushButton{border: none;margin:0;border-image:url(:/Vorlan/Alarm/Images/Alarm/Hide.png); }";
+const char* const kStyleOnlineHidden =
+    "QPushButton{border: none;margin:0;border-image:url(:/Vorlan/Alarm/Images/Alarm/Show.png); }";
+
+}  // namespace
+
+CTranscoderDeviceMgrFrame::CTranscoderDeviceMgrFrame(QWidget* pParent)
+    : QFrame(pParent), m_pUi(std::make_unique<Ui::CTranscoderDeviceMgr>()) {
+  InitPluginResources();
+  RegisterDeviceLoginInfoMetaType();
+  m_pUi->setupUi(this);
+  m_pUi->verticalLayout->setStretch(0, 2);
+  m_pUi->verticalLayout->setStretch(1, 1);
+
+  BuildDeviceList();
+  ConnectSignals();
+  m_pUi->m_pLineEditSearch->setValidator(new CRegExpValidator(CRegExpValidator::KIND_NAME, this));
+
+  if (!CUiSingleton<CClientConfigManager>::Instance()->IsShowDscoList()) {
+    ApplyOnlineAreaVisibility(false);
+  }
+  UpdateDeviceCountLabel();
+
+  BuildOnlineList();
+  SetCurrentDeviceRow(0);
+  m_pUi->label_2->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(m_pUi->label_2, &QWidget::customContextMenuRequested, this,
+          &CTranscoderDeviceMgrFrame::OnSetDSCOLog);
+
+  m_pNavigationModel = new QStandardItemModel(this);
+  auto* pItem =
+      new QStandardItem(QIcon(QString::fromLatin1(kIconTranscoder)), tr("Transcoder Device"));
+  pItem->setEditable(false);
+  m_pNavigationModel->appendRow(pItem);
+
+  UpdateButtonState();
+}
+
+CTranscoderDeviceMgrFrame::~CTranscoderDeviceMgrFrame() {
+  // The model stops observing and logs the devices out before the views go.
+  m_pUi->m_pTableViewTranscoderDevice->setModel(nullptr);
+  delete m_pDeviceProxy;
+  m_pDeviceProxy = nullptr;
+  delete m_pDeviceMgrModel;
+  m_pDeviceMgrModel = nullptr;
+}
+
+void CTranscoderDeviceMgrFrame::BuildDeviceList() {
+  CTableViewWithStatus* pView = m_pUi->m_pTableViewTranscoderDevice;
+  m_pDeviceMgrModel = new CTranscoderDeviceMgrModel(pView);
+  m_pDeviceProxy = new CMutilColumnFilterProxyModel(this);
+  m_pDeviceProxy->setSourceModel(m_pDeviceMgrModel);
+  pView->setModel(m_pDeviceProxy);
+  pView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  pView->setSortingEnabled(true);
+  pView->sortByColumn(0, Qt::AscendingOrder);
+  pView->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+  const int arrWidths[] = {100, 100, 300};
+  for (int i = 0; i < 3; ++i) {
+    pView->setColumnWidth(i, arrWidths[i]);
+  }
+}
+
+void CTranscoderDeviceMgrFrame::ConnectSignals() {
+  CTableViewWithStatus* pView = m_pUi->m_pTableViewTranscoderDevice;
+  connect(m_pUi->m_pBtnAdd, &QAbstractButton::clicked, this,
+          &CTranscoderDeviceMgrFrame::OnBtnAddMoreClicked);
+  connect(m_pUi->m_pBtnShowHideContent, &QAbstractButton::clicked, this,
+          &CTranscoderDeviceMgrFrame::OnShowHideBtnClicked);
+  connect(m_pDeviceMgrModel, &QAbstractItemModel::dataChanged, this,
+          &CTranscoderDeviceMgrFrame::OnSlotDataChanged);
+  connect(m_pUi->m_pBtnModify, &QAbstractButton::clicked, this,
+          &CTranscoderDeviceMgrFrame::OnModifyBtnClicked);
+  connect(m_pUi->m_pBtnDel, &QAbstractButton::clicked, this,
+          &CTranscoderDeviceMgrFrame::OnDeleteBtnClicked);
+  connect(m_pUi->m_pBtnRemoteCfg, &QAbstractButton::clicked, this,
+          &CTranscoderDeviceMgrFrame::OnRemoteCfgBtnClicked);
+  connect(m_pUi->m_pBtnTranscoderCfg, &QAbstractButton::clicked, this,
+          &CTranscoderDeviceMgrFrame::OnTranscoderCfgBtnClicked);
+  connect(pView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &CTranscoderDeviceMgrFrame::OnSelectionChanged);
+  connect(pView, &QAbstractItemView::doubleClicked, this,
+          &CTranscoderDeviceMgrFrame::OnDoubleClicked);
+  connect(pView->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          &CTranscoderDeviceMgrFrame::OnSortTable);
+  connect(m_pUi->m_pLineEditSearch, &VorlanGUIToolkit::CFilterLineEdit::SignalFilterChanged, this,
+          &CTranscoderDeviceMgrFrame::OnSearchDev);
+  connect(m_pDeviceMgrModel, &QAbstractItemModel::rowsInserted, this,
+          &CTranscoderDeviceMgrFrame::OnRowInserted);
+  connect(m_pDeviceMgrModel, &QAbstractItemModel::rowsRemoved, this,
+          &CTranscoderDeviceMgrFrame::OnRowRemoved);
+  connect(this, &CTranscoderDeviceMgrFrame::SignalAddDevice, this,
+          &CTranscoderDeviceMgrFrame::OnSignalAddDevice, Qt::BlockingQueuedConnection);
+  connect(this, &CTranscoderDeviceMgrFrame::SignalDeleteDevice, this,
+          &CTranscoderDeviceMgrFrame::OnSignalDeleteDevice, Qt::BlockingQueuedConnection);
+  connect(pView, &CTableViewWithStatus::SignalOnlineDeviceDrop, this,
+          &CTranscoderDeviceMgrFrame::OnSignalOnlineDeviceDrop);
+  connect(CPublicClientController::Instance(),
+          &CPublicClientController::SignalShowOrHideTranscoderStreamToolTip, this,
+          &CTranscoderDeviceMgrFrame::OnSignalShowOrHideTranscoderStreamToolTip);
+}
+
+void CTranscoderDeviceMgrFrame::ApplyOnlineAreaVisibility(bool bShown) {
+  m_pUi->verticalLayout->setStretch(0, bShown ? 2 : 1);
+  m_pUi->verticalLayout->setStretch(1, bShown ? 1 : 0);
+  m_pUi->frame_2->setVisible(bShown);
+  m_pUi->m_pTableViewDsco->setVisible(bShown);
+  m_pUi->m_pBtnShowHideContent->setStyleSheet(
+      QString::fromLatin1(bShown ? kStyleOnlineShown : kStyleOnlineHidden));
+  m_pUi->m_pBtnShowHideContent->setToolTip(bShown ? tr("Hide") : tr("Show"));
+  m_bOnlineShown = bShown;
+}
+
+void CTranscoderDeviceMgrFrame::OnShowHideBtnClicked() {
+  const bool bShown = !m_bOnlineShown;
+  ApplyOnlineAreaVisibility(bShown);
+  CUiSingleton<CClientConfigManager>::Instance()->SaveConfigXml(
+      CClientConfigManager::kKeyShowDscoList,
+      bShown ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+void CTranscoderDeviceMgrFrame::UpdateButtonState() {
+  const QItemSelectionModel* pSelection = m_pUi->m_pTableViewTranscoderDevice->selectionModel();
+  const int iManaged = pSelection != nullptr ? pSelection->selectedRows().count() : 0;
+  const QItemSelectionModel* pSelectionDsco = m_pUi->m_pTableViewDsco->selectionModel();
+  const int iOnline = pSelectionDsco != nullptr ? pSelectionDsco->selectedRows().count() : 0;
+
+  CPublicClientController* pController = CPublicClientController::Instance();
+  m_bDeviceRight = pController->CheckOtherOperRight(kPermissionDeviceManage, this,
+                                                    CPublicClientController::kRightSilent);
+  const bool bRight = m_bDeviceRight;
+  m_pUi->m_pBtnAdd->setEnabled(bRight);
+  m_pUi->m_pBtnAddAll->setEnabled(bRight && m_pOnlineModel != nullptr &&
+                                  m_pOnlineModel->rowCount() > 0);
+  m_pUi->m_pBtnDel->setEnabled(bRight && iManaged != 0);
+  m_pUi->m_pBtnModify->setEnabled(bRight && iManaged == 1);
+  m_pUi->m_pBtnAddToClient->setEnabled(bRight && iOnline > 0);
+  m_pUi->m_pBtnModifyNet->setEnabled(bRight && iOnline == 1);
+  m_pUi->m_pBtnComeback->setEnabled(bRight && iOnline == 1);
+
+  bool bConfig = false;
+  if (iManaged == 1) {
+    LDEVICE_LOGIN_INFO struInfo;
+    if (m_pDeviceMgrModel->GetLoginInfo(CurrentSourceIndex(), &struInfo)) {
+      bConfig = pController->CheckServerOperRight(
+          kPermissionRemoteConfig, kPluginName, struInfo.dwDeviceID, kTranscoderCategory,
+          VorlanGUIToolkit::ConvertFromUnicode(struInfo.strName), this,
+          CPublicClientController::kRightSilent);
+    }
+  }
+  m_pUi->m_pBtnRemoteCfg->setEnabled(bConfig);
+  m_pUi->m_pBtnTranscoderCfg->setEnabled(bConfig);
+}
+
+void CTranscoderDeviceMgrFrame::OnSelectionChanged(const QItemSelection& /*selected*/,
+                                                   const QItemSelection& /*deselected*/) {
+  UpdateButtonState();
+}
+
+void CTranscoderDeviceMgrFrame::OnDoubleClicked(const QModelIndex& /*miIndex*/) {
+  OnModifyBtnClicked();
+}
+
+void CTranscoderDeviceMgrFrame::OnSortTable(int iColumn) {
+  m_pDeviceProxy->setSortRole(iColumn == kColumnIP || iColumn == kColumnNetState
+                                  ? kRoleSortKey
+                                  : static_cast<int>(Qt::DisplayRole));
+}
+
+void CTranscoderDeviceMgrFrame::OnSearchDev(const QString& strText) {
+  m_pDeviceProxy->SetCoustomFilter(
+      QRegExp(strText.trimmed(), Qt::CaseInsensitive, QRegExp::FixedString));
+  m_pDeviceProxy->setFilterRegExp(QRegExp());
+  SetCurrentDeviceRow(0);
+}
+
+void CTranscoderDeviceMgrFrame::OnRowInserted(const QModelIndex& /*miParent*/, int /*iStart*/,
+                                              int /*iEnd*/) {
+  SetCurrentDeviceRow(-1);
+  UpdateDeviceCountLabel();
+}
+
+void CTranscoderDeviceMgrFrame::OnRowRemoved(const QModelIndex& /*miParent*/, int /*iStart*/,
+                                             int /*iEnd*/) {
+  SetCurrentDeviceRow(-1);
+  UpdateDeviceCountLabel();
+}
+
+void CTranscoderDeviceMgrFrame::OnSlotDataChanged(const QModelIndex& /*miIndexBegin*/,
+                                                  const QModelIndex& /*miIndexEnd*/) {
+  UpdateDeviceCountLabel();
+  RefreshBeAdded();
+}
+
+int CTranscoderDeviceMgrFrame::ManagedDeviceCount() const { return m_pDeviceMgrModel->rowCount(); }
+
+void CTranscoderDeviceMgrFrame::SetCurrentDeviceRow(int iRow) {
+  const int iTarget = iRow < 0 ? m_pDeviceProxy->rowCount() - 1 : iRow;
+  m_pUi->m_pTableViewTranscoderDevice->setCurrentIndex(m_pDeviceProxy->index(iTarget, 0));
+}
+
+QModelIndex CTranscoderDeviceMgrFrame::CurrentSourceIndex() const {
+  return m_pDeviceProxy->mapToSource(m_pUi->m_pTableViewTranscoderDevice->currentIndex());
+}
+
+void CTranscoderDeviceMgrFrame::UpdateDeviceCountLabel() {
+  m_pUi->label->setText(
+      tr("Management device (%1)").arg(ManagedDeviceCount(), 0, 10, QLatin1Char(' ')));
+}
+
+void CTranscoderDeviceMgrFrame::ShowNotice(const QString& strText) {
+  CUiSingleton<CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+      strText, this, false, false, false);
+}
+
+void CTranscoderDeviceMgrFrame::ShowLastError(const QString& strItem, const QString& strWhat) {
+  CUiSingleton<CInformationMgr>::Instance()->ShowLastErrorInfo(
+      CPublicClientController::Instance()->GetErrorInfo(), strItem, strWhat, this);
+}
+
+void CTranscoderDeviceMgrFrame::WriteOperationLog(int iLogType, const QString& strName) {
+  CPublicClientController::Instance()->WriteTranscoderDeviceManageLog(
+      iLogType, VorlanGUIToolkit::ConvertFromUnicode(strName));
+}
+
+}  // namespace TranscoderDevicePlugin

@@ -1,0 +1,139 @@
+#pragma once
+// The plug-in's management page: the list of managed transcoder devices with add, modify,
+// delete, remote configuration and transcoder configuration above, the list of devices
+// found on the local network below. Every change to the set of devices goes through the
+// management model; batch adds and deletes run their loops in a worker of Qt's thread pool
+// under the wait animation and hand each device to the GUI thread through the blocking
+// queued self-signals.
+// Thread rules: GUI thread, except the two workers (RegionWorker, DeleteWorker).
+
+#include <vorlan/Types.h>
+
+#include <QFrame>
+#include <QModelIndexList>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "DeviceLoginInfo.h"
+
+namespace Ui {
+class CTranscoderDeviceMgr;
+}
+
+class QItemSelection;
+class QStandardItemModel;
+
+namespace VorlanGUIToolkit {
+class CMutilColumnFilterProxyModel;
+}
+
+namespace TranscoderDevicePlugin {
+
+class CTranscoderDeviceMgrModel;
+
+class CTranscoderDeviceMgrFrame : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit CTranscoderDeviceMgrFrame(QWidget* pParent = nullptr);
+  ~CTranscoderDeviceMgrFrame() override;
+
+  // Enables the buttons by the selections and the user's rights.
+  void UpdateButtonState();
+  // The navigation entry of the page ("Transcoder Device"), owned by the page.
+  QStandardItemModel* GetNavigationModel() const { return m_pNavigationModel; }
+  CTranscoderDeviceMgrModel* GetDeviceMgrModel() const { return m_pDeviceMgrModel; }
+
+ signals:
+  void SignalAddDevice(const TranscoderDevicePlugin::LDEVICE_LOGIN_INFO pDeviceLoginInfo);
+  void SignalDeleteDevice(const TranscoderDevicePlugin::LDEVICE_LOGIN_INFO pDeviceLoginInfo);
+
+ public slots:
+  void OnBtnAddMoreClicked();
+  void OnAddBtnClickedIpDomain();
+  void OnAddBtnClickedIpRegion();
+  void OnAddBtnClickedIpServer();
+  void OnShowHideBtnClicked();
+  void OnSlotDataChanged(const QModelIndex& miIndexBegin, const QModelIndex& miIndexEnd);
+  void OnModifyBtnClicked();
+  void OnDeleteBtnClicked();
+  void OnRemoteCfgBtnClicked();
+  void OnTranscoderCfgBtnClicked();
+  void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+  void OnSelectionChangedDsco(const QItemSelection& selected, const QItemSelection& deselected);
+  void OnDoubleClicked(const QModelIndex& miIndex);
+  void OnDoubleClickedDsco(const QModelIndex& miIndex);
+  void OnSortTable(int iColumn);
+  void OnSearchDev(const QString& strText);
+  void OnRowInserted(const QModelIndex& miParent, int iStart, int iEnd);
+  void OnRowRemoved(const QModelIndex& miParent, int iStart, int iEnd);
+  void OnRowInsertedDsco(const QModelIndex& miParent, int iStart, int iEnd);
+  void OnRowRemovedDsco(const QModelIndex& miParent, int iStart, int iEnd);
+  void OnSignalAddDevice(const TranscoderDevicePlugin::LDEVICE_LOGIN_INFO struInfo);
+  void OnSignalDeleteDevice(const TranscoderDevicePlugin::LDEVICE_LOGIN_INFO struInfo);
+  void OnAddToClient();
+  void OnAddToClientAll();
+  void OnModifyNetInfo();
+  void OnComeback();
+  void OnSearchDevOnline(const QString& strText);
+  void OnSlotDataChangedOnline(const QModelIndex& miIndexBegin, const QModelIndex& miIndexEnd);
+  void OnManualUpdate();
+  void OnSortDscoTable(int iColumn);
+  void OnSignalOnlineDeviceDrop();
+  void OnSignalShowOrHideTranscoderStreamToolTip(QWidget* pParent, vorlan::ID idCamera);
+  void OnSetDSCOLog();
+
+ protected:
+  void showEvent(QShowEvent* pEvent) override;
+  void hideEvent(QHideEvent* pEvent) override;
+  void customEvent(QEvent* pEvent) override;
+
+ private:
+  void BuildDeviceList();
+  void BuildOnlineList();
+  void ConnectSignals();
+  void ApplyOnlineAreaVisibility(bool bShown);
+
+  // The add flow of slots 1 to 4: |iDialogMode| is the dialog's add mode; |iFixedMode| (0
+  // for none) the mode a single add uses; |strTitle| the dialog's title.
+  void RunAdd(int iDialogMode, int iFixedMode, const QString& strTitle, bool bRegionSlot);
+  // Creates one device on the GUI thread; shows the failure.
+  void AddSingleDevice(const LDEVICE_LOGIN_INFO& struInfo);
+  // Runs RegionWorker under the wait animation, then reports the failed names after
+  // |strFailedHeader|.
+  void RunRegionAdd(LDEVICE_LOGIN_INFO* pInfo, const QString& strFailedHeader);
+  void RegionWorker();
+  void DeleteWorker();
+
+  int ManagedDeviceCount() const;
+  // Row |iRow| of the management proxy becomes current; the last row for -1.
+  void SetCurrentDeviceRow(int iRow);
+  // The management model's index behind the view's current index.
+  QModelIndex CurrentSourceIndex() const;
+  void UpdateDeviceCountLabel();
+  // Rewrites the online list's "Be Added" column.
+  void RefreshBeAdded();
+  void ShowNotice(const QString& strText);
+  void ShowLastError(const QString& strItem, const QString& strWhat);
+  static void WriteOperationLog(int iLogType, const QString& strName);
+
+  std::unique_ptr<Ui::CTranscoderDeviceMgr> m_pUi;
+  CTranscoderDeviceMgrModel* m_pDeviceMgrModel = nullptr;
+  VorlanGUIToolkit::CMutilColumnFilterProxyModel* m_pDeviceProxy = nullptr;
+  QStringList m_listFailedNames;
+  LDEVICE_LOGIN_INFO* m_pBatchInfo = nullptr;
+  int m_iRowCountAtBatchStart = 0;
+  QModelIndexList m_listSelectedRows;
+  std::vector<uint32_t> m_vecDeleteIDs;
+  bool m_bOnlineShown = true;
+  bool m_bDeviceRight = false;
+
+  QStandardItemModel* m_pOnlineModel = nullptr;
+  VorlanGUIToolkit::CMutilColumnFilterProxyModel* m_pOnlineProxy = nullptr;
+  bool m_bDscoStarted = false;
+
+  QStandardItemModel* m_pNavigationModel = nullptr;
+};
+
+}  // namespace TranscoderDevicePlugin

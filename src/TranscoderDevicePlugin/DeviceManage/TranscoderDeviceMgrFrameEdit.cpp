@@ -1,0 +1,187 @@
+// Modify, delete, remote configuration and transcoder configuration of managed devices.
+
+#include <PanelModel/DeviceLoginWaitManager.h>
+#include <PanelModel/PublicClientController.h>
+#include <VorlanGUIToolkit/MutilColumnFilterProxyModel.h>
+#include <VorlanGUIToolkit/TextCodec.h>
+#include <VorlanGUIToolkit/WaitWatcher.h>
+#include <VorlanGUIToolkit/WarningDlg.h>
+
+#include <QItemSelectionModel>
+#include <QPersistentModelIndex>
+
+#include "AddTranscoderDialog.h"
+#include "DeviceManageDefs.h"
+#include "TranscoderDeviceMgrFrame.h"
+#include "TranscoderDeviceMgrModel.h"
+#include "logical/StreamConfigExchange.h"
+#include "logical/TranscoderDevice.h"
+#include "logical/TranscoderDeviceManager.h"
+#include "ui_CTranscoderDeviceMgr.h"
+
+namespace TranscoderDevicePlugin {
+
+using PanelModel::CPublicClientController;
+using VorlanGUIToolkit::ConvertFromUnicode;
+using VorlanGUIToolkit::CWaitWatcher;
+
+void CTranscoderDeviceMgrFrame::OnModifyBtnClicked() {
+  // Persistent: the dialog runs an event loop, in which rows may come and go.
+  const QPersistentModelIndex miIndex(CurrentSourceIndex());
+  if (!miIndex.isValid()) {
+    return;
+  }
+  if (!CPublicClientController::Instance()->CheckOtherOperRight(
+          kPermissionDeviceManage, this, CPublicClientController::kRightShowMessage)) {
+    return;
+  }
+  LDEVICE_LOGIN_INFO struInfo;
+  m_pDeviceMgrModel->GetLoginInfo(miIndex, &struInfo);
+  bool bAccepted = false;
+  {
+    CAddTranscoderDialog dialog(this, true, kAddModeIPDomain, &struInfo);
+    dialog.SetTitle(tr("Modify"));
+    dialog.SetConfirmBtnText(tr("Modify"));
+    bAccepted = dialog.exec() == QDialog::Accepted;
+  }
+  if (bAccepted) {
+    if (!m_pDeviceMgrModel->ModifyDevice(struInfo, miIndex)) {
+      ShowLastError(QString(), tr("Modify device failed!"));
+    } else {
+      WriteOperationLog(kLogTypeModify, struInfo.strName);
+    }
+  }
+  RefreshBeAdded();
+}
+
+void CTranscoderDeviceMgrFrame::OnDeleteBtnClicked() {
+  m_listSelectedRows = m_pUi->m_pTableViewTranscoderDevice->selectionModel()->selectedRows();
+  m_vecDeleteIDs.clear();
+  for (int i = m_listSelectedRows.size() - 1; i >= 0; --i) {
+    const QModelIndex miSource = m_pDeviceProxy->mapToSource(m_listSelectedRows[i]);
+    m_vecDeleteIDs.push_back(
+        miSource.sibling(miSource.row(), kColumnName).data(kRoleDeviceID).toUInt());
+  }
+  if (VorlanGUIToolkit::CWarningDlg::CheckMessageInfo(
+          tr("Information"), tr("Are you sure you want to delete selected device?"), this) == 0) {
+    return;
+  }
+  m_listFailedNames.clear();
+  CWaitWatcher watcher;
+  watcher.Run(this, &CTranscoderDeviceMgrFrame::DeleteWorker, this,
+              QString::fromLatin1(kWaitAnimation), tr("Processing..."));
+  RefreshBeAdded();
+  const int iOnlyRow = m_listSelectedRows.size() == 1 ? m_listSelectedRows.first().row() : 0;
+  SetCurrentDeviceRow(iOnlyRow > 0 ? iOnlyRow - 1 : 0);
+}
+
+void CTranscoderDeviceMgrFrame::DeleteWorker() {
+  // Worker thread: each device is deleted on the GUI thread, one at a time.
+  for (const uint32_t dwDeviceID : m_vecDeleteIDs) {
+    LDEVICE_LOGIN_INFO struInfo;
+    m_pDeviceMgrModel->GetLoginInfoByID(dwDeviceID, &struInfo);
+    emit SignalDeleteDevice(struInfo);
+  }
+}
+
+void CTranscoderDeviceMgrFrame::OnSignalDeleteDevice(const LDEVICE_LOGIN_INFO struInfo) {
+  if (m_pDeviceMgrModel->DeleteDevice(struInfo.dwDeviceID)) {
+    WriteOperationLog(kLogTypeDelete, struInfo.strName);
+  } else {
+    m_listFailedNames.append(struInfo.strName);
+  }
+}
+
+void CTranscoderDeviceMgrFrame::OnRemoteCfgBtnClicked() {
+  if (m_pUi->m_pTableViewTranscoderDevice->selectionModel()->selectedRows().size() != 1) {
+    return;
+  }
+  LDEVICE_LOGIN_INFO struInfo;
+  if (!m_pDeviceMgrModel->GetLoginInfo(CurrentSourceIndex(), &struInfo)) {
+    return;
+  }
+  CPublicClientController* pController = CPublicClientController::Instance();
+  if (pController->CheckServerOperRight(kPermissionRemoteConfig, kPluginName, struInfo.dwDeviceID,
+                                        kTranscoderCategory, ConvertFromUnicode(struInfo.strName),
+                                        this, CPublicClientController::kRightShowMessage)) {
+    pController->ShowRemoteConfig(struInfo.dwDeviceID, kTranscoderCategory, this, 0);
+  }
+}
+
+void CTranscoderDeviceMgrFrame::OnTranscoderCfgBtnClicked() {
+  const QModelIndex miIndex = CurrentSourceIndex();
+  if (!miIndex.isValid()) {
+    return;
+  }
+  LDEVICE_LOGIN_INFO struInfo;
+  if (!m_pDeviceMgrModel->GetLoginInfo(miIndex, &struInfo)) {
+    return;
+  }
+  CPublicClientController* pController = CPublicClientController::Instance();
+  if (!pController->CheckServerOperRight(kPermissionRemoteConfig, kPluginName, struInfo.dwDeviceID,
+                                         kTranscoderCategory, ConvertFromUnicode(struInfo.strName),
+                                         this, CPublicClientController::kRightShowMessage)) {
+    return;
+  }
+
+  // The login is waited for in a worker, never on the GUI thread.
+  PanelModel::CDeviceLoginWaitManager waitManager;
+  int iHandle = -1;
+  if (waitManager.NoWaitLogin(struInfo.dwDeviceID, kTranscoderCategory)) {
+    CWaitWatcher watcher;
+    iHandle =
+        watcher.RunForResult<int>([&waitManager] { return waitManager.EmptyWaiteFunction(); }, this,
+                                  QString::fromLatin1(kWaitAnimation), tr("Processing..."), -1);
+  } else {
+    iHandle = waitManager.GetLoginResult(struInfo.dwDeviceID, kTranscoderCategory);
+  }
+  vorlan::IAbstractDevice* pHostDevice =
+      pController->GetIDeviceByID(struInfo.dwDeviceID, kTranscoderCategory);
+  if (pHostDevice == nullptr) {
+    return;
+  }
+  const QString strHostName = VorlanGUIToolkit::ConvertToUnicode(pHostDevice->GetName());
+  if (iHandle == -1) {
+    ShowLastError(strHostName, tr("logins failed."));
+    return;
+  }
+  CTranscoderDeviceManager::DeviceRef srDevice;
+  if (!GetDeviceManagerInstance()->GetDevice(srDevice, struInfo.dwDeviceID)) {
+    return;
+  }
+  const int32_t lUserID = srDevice->GetUserID();
+  if (lUserID < 0) {
+    ShowNotice(tr("Device is not Online"));
+    return;
+  }
+
+  // Device queries block until the device answers: they run under the wait animation.
+  CWaitWatcher watcher;
+  bool bTranscodeMode = false;
+  const bool bQueried = watcher.RunForResult<bool>(
+      [lUserID, &bTranscodeMode] { return IsTranscodeWorkMode(lUserID, bTranscodeMode); }, this,
+      QString::fromLatin1(kWaitAnimation), tr("Processing..."), false);
+  if (!bQueried) {
+    return;
+  }
+  if (!bTranscodeMode) {
+    VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(
+        tr("Information"),
+        tr("Work Mode is not match") + QLatin1Char('.') +
+            tr("Please entry to remote config to change work mode."),
+        this);
+    OnRemoteCfgBtnClicked();
+    return;
+  }
+  const bool bCapability = watcher.RunForResult<bool>(
+      [srDevice] { return srDevice->GetAudioVideoCompressInfo() != nullptr; }, this,
+      QString::fromLatin1(kWaitAnimation), tr("Processing..."), false);
+  if (!bCapability) {
+    ShowLastError(strHostName, tr("Operate failed!"));
+    return;
+  }
+  // The configuration dialog of the transcoder joins here.
+  ShowNotice(tr("The transcoder configuration is not available in this version."));
+}
+
+}  // namespace TranscoderDevicePlugin

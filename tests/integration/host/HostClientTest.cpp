@@ -1,0 +1,146 @@
+// vorlan-client, started as the user starts it (offscreen platform, a fresh data directory,
+// the demo data), closes itself after start-up and stops the plug-in in the host's order.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace {
+
+struct ClientRun {
+  bool bFinished = false;
+  int iExitCode = -1;
+  QProcess::ExitStatus eExitStatus = QProcess::CrashExit;
+  QStringList lstLines;
+  QString strOutput;
+};
+
+ClientRun RunClient(const QString& strHome, const QStringList& lstArguments) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("VORLAN_HOME"), strHome);
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  process.setProcessEnvironment(environment);
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(QStringLiteral(VORLAN_CLIENT_PATH), lstArguments);
+  ClientRun run;
+  run.bFinished = process.waitForFinished(60000);
+  if (!run.bFinished) {
+    process.kill();
+    process.waitForFinished(5000);
+  }
+  run.iExitCode = process.exitCode();
+  run.eExitStatus = process.exitStatus();
+  run.strOutput = QString::fromLocal8Bit(process.readAll());
+  run.lstLines = run.strOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  return run;
+}
+
+int IndexOfLineStartingWith(const QStringList& lstLines, const QString& strStart) {
+  for (int i = 0; i < lstLines.size(); ++i) {
+    if (lstLines[i].startsWith(strStart)) {
+      return i;
+    }
+  }
+  return -1;
+}
+
+QStringList DemoArguments() {
+  return {QStringLiteral("--data"), QStringLiteral(VORLAN_DEMO_DATA),
+          QStringLiteral("--quit-after-ms"), QStringLiteral("1500")};
+}
+
+TEST(HostClientTest, StartsThePluginAndStopsItInOrder) {
+  QTemporaryDir dirHome;
+  ASSERT_TRUE(dirHome.isValid());
+  const ClientRun run = RunClient(dirHome.path(), DemoArguments());
+  ASSERT_TRUE(run.bFinished) << run.strOutput.toStdString();
+  EXPECT_EQ(run.eExitStatus, QProcess::NormalExit) << run.strOutput.toStdString();
+  EXPECT_EQ(run.iExitCode, 0) << run.strOutput.toStdString();
+
+  const int iData = IndexOfLineStartingWith(run.lstLines, QStringLiteral("data: "));
+  const int iPlugin = IndexOfLineStartingWith(run.lstLines, QStringLiteral("plug-in: "));
+  const int iName = IndexOfLineStartingWith(run.lstLines, QStringLiteral("plug-in name: "));
+  const int iInit = run.lstLines.indexOf(QStringLiteral("Init: true"));
+  const int iDataDir = IndexOfLineStartingWith(run.lstLines, QStringLiteral("data directory: "));
+  const int iInitUI = IndexOfLineStartingWith(run.lstLines, QStringLiteral("InitUI: done"));
+  const int iUninitUI = run.lstLines.indexOf(QStringLiteral("UninitUI: done"));
+  const int iUninit = run.lstLines.indexOf(QStringLiteral("Uninit: done"));
+  const std::string strOutput = run.strOutput.toStdString();
+
+  ASSERT_GE(iData, 0) << strOutput;
+  EXPECT_TRUE(
+      run.lstLines[iData].contains(QStringLiteral("3 areas, 8 cameras, 2 stream media "
+                                                  "servers")))
+      << strOutput;
+  ASSERT_GE(iPlugin, 0) << strOutput;
+  EXPECT_TRUE(QFileInfo(run.lstLines[iPlugin].mid(9)).isFile()) << strOutput;
+  ASSERT_GE(iName, 0) << strOutput;
+  EXPECT_EQ(run.lstLines[iName], QStringLiteral("plug-in name: TranscoderDevicePlugin"));
+  ASSERT_GE(iInit, 0) << strOutput;
+  ASSERT_GE(iDataDir, 0) << strOutput;
+  EXPECT_EQ(QFileInfo(run.lstLines[iDataDir].mid(16)).canonicalFilePath(),
+            QFileInfo(dirHome.path()).canonicalFilePath())
+      << strOutput;
+  ASSERT_GE(iInitUI, 0) << strOutput;
+  ASSERT_GE(iUninitUI, 0) << strOutput;
+  ASSERT_GE(iUninit, 0) << strOutput;
+  EXPECT_LT(iPlugin, iInit);
+  EXPECT_LT(iInit, iInitUI);
+  EXPECT_LT(iInitUI, iUninitUI);
+  EXPECT_LT(iUninitUI, iUninit);
+  // The plug-in's start created its database in the data directory.
+  EXPECT_TRUE(QFileInfo(dirHome.filePath(QStringLiteral("TranscoderDevice"))).isFile());
+}
+
+TEST(HostClientTest, StartsAgainOnTheSameDataDirectory) {
+  QTemporaryDir dirHome;
+  ASSERT_TRUE(dirHome.isValid());
+  const ClientRun first = RunClient(dirHome.path(), DemoArguments());
+  ASSERT_EQ(first.iExitCode, 0) << first.strOutput.toStdString();
+  const ClientRun second = RunClient(dirHome.path(), DemoArguments());
+  EXPECT_EQ(second.iExitCode, 0) << second.strOutput.toStdString();
+  EXPECT_TRUE(second.lstLines.contains(QStringLiteral("Init: true")))
+      << second.strOutput.toStdString();
+  EXPECT_TRUE(second.lstLines.contains(QStringLiteral("Uninit: done")))
+      << second.strOutput.toStdString();
+}
+
+TEST(HostClientTest, RefusesABadDataFile) {
+  QTemporaryDir dirHome;
+  ASSERT_TRUE(dirHome.isValid());
+  const QString strMissing = dirHome.filePath(QStringLiteral("missing.json"));
+  const ClientRun run =
+      RunClient(dirHome.path(), {QStringLiteral("--data"), strMissing,
+                                 QStringLiteral("--quit-after-ms"), QStringLiteral("100")});
+  ASSERT_TRUE(run.bFinished);
+  EXPECT_EQ(run.iExitCode, 1) << run.strOutput.toStdString();
+  EXPECT_EQ(IndexOfLineStartingWith(run.lstLines, QStringLiteral("Init: ")), -1)
+      << run.strOutput.toStdString();
+}
+
+TEST(HostClientTest, ReportsAMissingPlugin) {
+  QTemporaryDir dirHome;
+  ASSERT_TRUE(dirHome.isValid());
+  const ClientRun run =
+      RunClient(dirHome.path(), {QStringLiteral("--plugin-dir"), dirHome.path(),
+                                 QStringLiteral("--quit-after-ms"), QStringLiteral("100")});
+  ASSERT_TRUE(run.bFinished);
+  EXPECT_EQ(run.iExitCode, 2) << run.strOutput.toStdString();
+  EXPECT_GE(IndexOfLineStartingWith(run.lstLines, QStringLiteral("no transcoder device plug-in")),
+            0)
+      << run.strOutput.toStdString();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,200 @@
+// The add/modify dialog's checks: each refused input names its field and keeps the dialog
+// open; accepted input fills the caller's record.
+
+#include <VorlanGUIToolkit/TemporaryDataManager.h>
+#include <VorlanGUIToolkit/ToolTip.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <vector>
+
+#include "DeviceManage/AddTranscoderDialog.h"
+#include "PageTestSupport.h"
+
+namespace pagetest {
+namespace {
+
+using TranscoderDevicePlugin::CAddTranscoderDialog;
+using TranscoderDevicePlugin::LDEVICE_LOGIN_INFO;
+using VorlanGUIToolkit::CTemporaryDataManager;
+using VorlanGUIToolkit::CUiSingleton;
+
+struct Field {
+  const char* szName;
+  QString strText;
+};
+
+struct RefusedCase {
+  const char* szCase;
+  const char* szRadio;  // the add mode chosen
+  std::vector<Field> vecFields;
+  const char* szField;  // where the message shows
+  QString strMessage;
+};
+
+class DialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CUiSingleton<CTemporaryDataManager>::Instance()->RemoveValue("Transcoder/UserName");
+    CUiSingleton<CTemporaryDataManager>::Instance()->RemoveValue("Transcoder/Password");
+    VorlanGUIToolkit::CToolTip::HideText();
+  }
+
+  // A shown add dialog in |szRadio|'s mode with a valid user name.
+  std::unique_ptr<CAddTranscoderDialog> Open(const char* szRadio) {
+    auto pDialog = std::make_unique<CAddTranscoderDialog>(nullptr, false, 2, &m_struInfo);
+    pDialog->show();
+    pDialog->findChild<QRadioButton*>(szRadio)->click();
+    TypeInto(pDialog.get(), "m_pUserNameLEdit", "admin");
+    return pDialog;
+  }
+
+  LDEVICE_LOGIN_INFO m_struInfo;
+};
+
+TEST_F(DialogTest, RefusedInputShowsItsMessageAtItsField) {
+  const std::vector<RefusedCase> vecCases = {
+      {"cross section",
+       "m_pRadioBtnIPRegion",
+       {{"m_pIpLEdit", "192.168.1.10"}, {"m_pEndIpLEdit", "192.168.2.20"}},
+       "m_pEndIpLEdit",
+       "The IP address can not cross section."},
+      {"end below start",
+       "m_pRadioBtnIPRegion",
+       {{"m_pIpLEdit", "192.168.1.10"}, {"m_pEndIpLEdit", "192.168.1.5"}},
+       "m_pEndIpLEdit",
+       "the end ip can not smaller than the start ip."},
+      {"start not IPv4",
+       "m_pRadioBtnIPRegion",
+       {{"m_pIpLEdit", "192.168.1"}, {"m_pEndIpLEdit", "192.168.1.5"}},
+       "m_pIpLEdit",
+       "IP Address is not correct."},
+      {"end not IPv4",
+       "m_pRadioBtnIPRegion",
+       {{"m_pIpLEdit", "192.168.1.1"}, {"m_pEndIpLEdit", "host.example"}},
+       "m_pEndIpLEdit",
+       "IP Address is not correct."},
+      {"port below 2000",
+       "m_pRadioBtnIP",
+       {{"m_pLineEditDevName", "Hall"}, {"m_pIpLEdit", "127.0.0.30"}, {"m_pPortLEdit", "1999"}},
+       "m_pPortLEdit",
+       "Port No. ranges from 2000 to 65535."},
+      {"region port below 2000",
+       "m_pRadioBtnIPRegion",
+       {{"m_pIpLEdit", "127.0.0.1"}, {"m_pEndIpLEdit", "127.0.0.2"}, {"m_pPortLEdit", "80"}},
+       "m_pPortLEdit",
+       "Port No. ranges from 2000 to 65535."},
+      {"empty nick name",
+       "m_pRadioBtnIP",
+       {{"m_pIpLEdit", "127.0.0.30"}},
+       "m_pLineEditDevName",
+       "Nick name cannot be empty."},
+      {"empty address",
+       "m_pRadioBtnIP",
+       {{"m_pLineEditDevName", "Hall"}},
+       "m_pIpLEdit",
+       "Address cannot be empty."},
+      {"IP server without serial",
+       "m_pRadioBtnIPServer",
+       {{"m_pLineEditDevName", "Hall"}, {"m_pIpLEdit", "127.0.0.30"}},
+       "m_pLineEditSerial",
+       "Device Name Or Serial cannot be both empty."},
+      {"blank user name",
+       "m_pRadioBtnIP",
+       {{"m_pLineEditDevName", "Hall"}, {"m_pIpLEdit", "127.0.0.30"}, {"m_pUserNameLEdit", "  "}},
+       "m_pUserNameLEdit",
+       "User name cannot be empty."},
+  };
+  for (const RefusedCase& refused : vecCases) {
+    SCOPED_TRACE(refused.szCase);
+    auto pDialog = Open(refused.szRadio);
+    for (const Field& field : refused.vecFields) {
+      TypeInto(pDialog.get(), field.szName, field.strText);
+    }
+    ClickConfirm(pDialog.get());
+    EXPECT_TRUE(pDialog->isVisible());
+    EXPECT_NE(pDialog->result(), QDialog::Accepted);
+    EXPECT_EQ(VorlanGUIToolkit::CToolTip::LastText(), refused.strMessage);
+    ASSERT_NE(pDialog->focusWidget(), nullptr);
+    EXPECT_EQ(pDialog->focusWidget()->objectName(), refused.szField);
+    EXPECT_FALSE(
+        CUiSingleton<CTemporaryDataManager>::Instance()->GetValue("Transcoder/UserName").isValid());
+  }
+}
+
+TEST_F(DialogTest, PortThatIsNoNumberCountsAsZero) {
+  auto pDialog = Open("m_pRadioBtnIP");
+  TypeInto(pDialog.get(), "m_pLineEditDevName", "Hall");
+  TypeInto(pDialog.get(), "m_pIpLEdit", "127.0.0.30");
+  pDialog->findChild<QLineEdit*>("m_pPortLEdit")->setText("8x");  // past the validator
+  ClickConfirm(pDialog.get());
+  EXPECT_EQ(m_struInfo.wPort, 0);
+  EXPECT_EQ(VorlanGUIToolkit::CToolTip::LastText(), "Port No. ranges from 2000 to 65535.");
+}
+
+TEST_F(DialogTest, RegionEndIsRewrittenIntoTheStartsSection) {
+  auto pDialog = Open("m_pRadioBtnIPRegion");
+  TypeInto(pDialog.get(), "m_pIpLEdit", "192.168.1.10");
+  TypeInto(pDialog.get(), "m_pEndIpLEdit", "192.168.001.20");
+  ClickConfirm(pDialog.get());
+  EXPECT_EQ(pDialog->result(), QDialog::Accepted);
+  EXPECT_EQ(m_struInfo.iAddMode, 1);
+  EXPECT_EQ(m_struInfo.strAddress, "192.168.1.10");
+  EXPECT_EQ(m_struInfo.strEndIP, "192.168.1.20");
+  EXPECT_EQ(pDialog->findChild<QLineEdit*>("m_pEndIpLEdit")->text(), "192.168.1.20");
+}
+
+TEST_F(DialogTest, AcceptedInputIsTrimmedExceptThePasswordAndRemembered) {
+  auto pDialog = Open("m_pRadioBtnIP");
+  TypeInto(pDialog.get(), "m_pLineEditDevName", "  Hall ");
+  TypeInto(pDialog.get(), "m_pIpLEdit", "127.0.0.30");
+  TypeInto(pDialog.get(), "m_pPortLEdit", "2000");
+  TypeInto(pDialog.get(), "m_pUserNameLEdit", " operator ");
+  TypeInto(pDialog.get(), "m_pPasswordLEdit", "Secret-1 ");
+  ClickConfirm(pDialog.get());
+  ASSERT_EQ(pDialog->result(), QDialog::Accepted);
+  EXPECT_EQ(m_struInfo.iAddMode, 2);
+  EXPECT_EQ(m_struInfo.strName, "Hall");
+  EXPECT_EQ(m_struInfo.wPort, 2000);
+  EXPECT_EQ(m_struInfo.strUserName, "operator");
+  EXPECT_EQ(m_struInfo.strPassword, "Secret-1 ");
+  CTemporaryDataManager* pTemporary = CUiSingleton<CTemporaryDataManager>::Instance();
+  EXPECT_EQ(pTemporary->GetValue("Transcoder/UserName").toString(), "operator");
+  EXPECT_EQ(pTemporary->GetValue("Transcoder/Password").toString(), "Secret-1 ");
+
+  // The next dialog starts from the remembered values.
+  CAddTranscoderDialog next(nullptr, false, 2, &m_struInfo);
+  EXPECT_EQ(next.findChild<QLineEdit*>("m_pUserNameLEdit")->text(), "operator");
+}
+
+TEST_F(DialogTest, IPServerSkipsThePortAndUsesItsOwn) {
+  auto pDialog = Open("m_pRadioBtnIPServer");
+  EXPECT_TRUE(pDialog->findChild<QLineEdit*>("m_pPortLEdit")->isHidden());
+  TypeInto(pDialog.get(), "m_pLineEditDevName", "Remote");
+  TypeInto(pDialog.get(), "m_pIpLEdit", "127.0.0.30");
+  TypeInto(pDialog.get(), "m_pLineEditSerial", "SIM0000000001");
+  pDialog->findChild<QLineEdit*>("m_pPortLEdit")->setText("1");
+  ClickConfirm(pDialog.get());
+  ASSERT_EQ(pDialog->result(), QDialog::Accepted);
+  EXPECT_EQ(m_struInfo.iAddMode, 3);
+  EXPECT_EQ(m_struInfo.wPort, 7071);
+  EXPECT_EQ(m_struInfo.strLoginServerID, "SIM0000000001");
+}
+
+TEST_F(DialogTest, ModifyModeShowsTheRecordAndOffersNoRegion) {
+  m_struInfo.iAddMode = 3;
+  m_struInfo.strName = "Remote";
+  m_struInfo.strAddress = "127.0.0.30";
+  m_struInfo.strLoginServerID = "Transcoder-1";
+  m_struInfo.strUserName = "admin";
+  CAddTranscoderDialog dialog(nullptr, true, 2, &m_struInfo);
+  EXPECT_FALSE(dialog.findChild<QRadioButton*>("m_pRadioBtnIPRegion")->isEnabled());
+  EXPECT_TRUE(dialog.findChild<QRadioButton*>("m_pRadioBtnIPServer")->isChecked());
+  EXPECT_EQ(dialog.findChild<QLineEdit*>("m_pLineEditSerial")->text(), "Transcoder-1");
+  EXPECT_EQ(dialog.findChild<QLineEdit*>("m_pLineEditDevName")->text(), "Remote");
+}
+
+}  // namespace
+}  // namespace pagetest

@@ -1,0 +1,282 @@
+// The management page without a device answering: limits, the IP region add, delete and the
+// current row, rights, the online area setting, drops, the facade and the resources.
+
+#include <PanelModel/PublicClientController.h>
+#include <VorlanGUIToolkit/InformationDlg.h>
+#include <VorlanGUIToolkit/ToolTipForStatus.h>
+#include <VorlanGUIToolkit/WarningDlg.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMovie>
+#include <QPixmap>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QTimer>
+#include <vector>
+
+#include "AbstractManagerUI.h"
+#include "DeviceManage/DeviceManageDefs.h"
+#include "DeviceManage/TableViewWithStatus.h"
+#include "PageTestSupport.h"
+#include "logical/TranscoderDevice.h"
+#include "logical/TranscoderDeviceManager.h"
+
+namespace pagetest {
+namespace {
+
+using TranscoderDevicePlugin::CAddTranscoderDialog;
+using VorlanGUIToolkit::CInformationDlg;
+
+class PageTest : public CPageTest {};
+
+TEST_F(PageTest, AddAtTheLimitShowsTheNoticeWithoutADialog) {
+  for (const int iManaged : {63, 64}) {
+    SCOPED_TRACE(iManaged);
+    CreateStoredDevices(iManaged - DeviceRows(), 20000 + DeviceRows());
+    ASSERT_TRUE(WaitForDeviceRows(iManaged));
+    CInformationDlg::ClearLastTexts();
+    bool bOpened = false;
+    const auto pWatch =
+        WhenDialogOpens([](CAddTranscoderDialog* pDialog) { pDialog->reject(); }, &bOpened);
+    ClickButton("m_pBtnAdd");
+    EXPECT_EQ(bOpened, iManaged < 64);
+    EXPECT_EQ(CInformationDlg::LastTexts().contains("Devices number already achieved maximum."),
+              iManaged == 64);
+  }
+}
+
+struct RegionCase {
+  int iManaged;
+  int iRowsAfter;
+  bool bNotice;
+};
+
+TEST_F(PageTest, RegionAddsAllOrNothingAtTheLimit) {
+  const std::vector<RegionCase> vecCases = {{53, 64, false}, {54, 54, true}};
+  for (const RegionCase& region : vecCases) {
+    SCOPED_TRACE(region.iManaged);
+    TearDown();
+    SetUp();
+    CreateStoredDevices(region.iManaged);
+    ASSERT_TRUE(WaitForDeviceRows(region.iManaged));
+    const auto pWatch = WhenDialogOpens([](CAddTranscoderDialog* pDialog) {
+      pDialog->findChild<QAbstractButton*>("m_pRadioBtnIPRegion")->click();
+      TypeInto(pDialog, "m_pIpLEdit", "127.0.0.10");
+      TypeInto(pDialog, "m_pEndIpLEdit", "127.0.0.20");
+      TypeInto(pDialog, "m_pUserNameLEdit", "admin");
+      ClickConfirm(pDialog);
+    });
+    ClickButton("m_pBtnAdd");
+    EXPECT_EQ(DeviceRows(), region.iRowsAfter);
+    EXPECT_EQ(CInformationDlg::LastTexts().contains("Devices number will achieve maximum."),
+              region.bNotice);
+    EXPECT_EQ(Child<QLabel>("label")->text(),
+              QString("Management device (%1)").arg(region.iRowsAfter));
+  }
+}
+
+struct DeleteCase {
+  int iSelected;
+  int iCurrentAfter;
+};
+
+TEST_F(PageTest, DeleteMakesTheRowAboveCurrent) {
+  const std::vector<DeleteCase> vecCases = {{0, 0}, {5, 4}, {3, 2}};
+  for (const DeleteCase& deletion : vecCases) {
+    SCOPED_TRACE(deletion.iSelected);
+    TearDown();
+    SetUp();
+    VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(1);
+    CreateStoredDevices(6);
+    ASSERT_TRUE(WaitForDeviceRows(6));
+    DeviceView()->setCurrentIndex(Cell(deletion.iSelected, 0));
+    const QString strNameBelow = Cell(deletion.iSelected + 1, 0).data().toString();
+    ClickButton("m_pBtnDel");
+    ASSERT_EQ(DeviceRows(), 5);
+    EXPECT_EQ(DeviceView()->currentIndex().row(), deletion.iCurrentAfter);
+    EXPECT_EQ(Cell(deletion.iSelected, 0).data().toString(), strNameBelow);
+  }
+}
+
+TEST_F(PageTest, DeclinedDeleteKeepsTheDevice) {
+  VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(0);
+  CreateStoredDevices(1);
+  ASSERT_TRUE(WaitForDeviceRows(1));
+  ClickButton("m_pBtnDel");
+  EXPECT_EQ(DeviceRows(), 1);
+  ASSERT_EQ(VorlanGUIToolkit::CWarningDlg::ShownMessages().size(), 1);
+  EXPECT_EQ(VorlanGUIToolkit::CWarningDlg::ShownMessages().first().strText,
+            "Are you sure you want to delete selected device?");
+}
+
+struct RightsCase {
+  QSet<int> setGranted;
+  bool bManage;  // add, modify, delete
+  bool bConfig;  // remote and transcoder configuration
+};
+
+TEST_F(PageTest, ButtonsFollowTheRights) {
+  CreateStoredDevices(2);
+  ASSERT_TRUE(WaitForDeviceRows(2));
+  DeviceView()->setCurrentIndex(Cell(1, 0));
+  const std::vector<RightsCase> vecCases = {
+      {{308, 101}, true, true}, {{101}, false, true}, {{308}, true, false}, {{}, false, false}};
+  for (const RightsCase& rights : vecCases) {
+    SCOPED_TRACE(rights.setGranted.size());
+    PanelModel::CPublicClientController::Instance()->SetGrantedPermissions(rights.setGranted);
+    m_pFrame->UpdateButtonState();
+    for (const char* szButton : {"m_pBtnAdd", "m_pBtnModify", "m_pBtnDel"}) {
+      EXPECT_EQ(Child<QAbstractButton>(szButton)->isEnabled(), rights.bManage) << szButton;
+    }
+    for (const char* szButton : {"m_pBtnRemoteCfg", "m_pBtnTranscoderCfg"}) {
+      EXPECT_EQ(Child<QAbstractButton>(szButton)->isEnabled(), rights.bConfig) << szButton;
+    }
+    // Nothing is online: the online actions stay off with and without the right.
+    for (const char* szButton :
+         {"m_pBtnAddToClient", "m_pBtnAddAll", "m_pBtnModifyNet", "m_pBtnComeback"}) {
+      EXPECT_FALSE(Child<QAbstractButton>(szButton)->isEnabled()) << szButton;
+    }
+  }
+  // Two rows selected: no configuration, no modify.
+  PanelModel::CPublicClientController::Instance()->GrantAllPermissions();
+  DeviceView()->selectAll();
+  EXPECT_FALSE(Child<QAbstractButton>("m_pBtnModify")->isEnabled());
+  EXPECT_FALSE(Child<QAbstractButton>("m_pBtnRemoteCfg")->isEnabled());
+  EXPECT_TRUE(Child<QAbstractButton>("m_pBtnDel")->isEnabled());
+}
+
+TEST_F(PageTest, OnlineAreaSettingSurvivesARestart) {
+  for (const bool bShownAfterClick : {false, true}) {
+    SCOPED_TRACE(bShownAfterClick);
+    ClickButton("m_pBtnShowHideContent");
+    RecreatePage();
+    EXPECT_EQ(!Child<QFrame>("frame_2")->isHidden(), bShownAfterClick);
+    EXPECT_EQ(!Child<QWidget>("m_pTableViewDsco")->isHidden(), bShownAfterClick);
+    EXPECT_EQ(Child<QWidget>("m_pBtnShowHideContent")->toolTip(),
+              bShownAfterClick ? "Hide" : "Show");
+    EXPECT_TRUE(Child<QWidget>("m_pBtnShowHideContent")
+                    ->styleSheet()
+                    .contains(bShownAfterClick ? "Hide.png" : "Show.png"));
+  }
+}
+
+TEST_F(PageTest, DropWithoutTheOnlineDeviceFormatIsRefused) {
+  auto* pView = Child<TranscoderDevicePlugin::CTableViewWithStatus>("m_pTableViewTranscoderDevice");
+  QSignalSpy spyDrop(pView, &TranscoderDevicePlugin::CTableViewWithStatus::SignalOnlineDeviceDrop);
+  QMimeData mimeData;
+  mimeData.setText("127.0.0.30");
+  const QPoint ptCenter = pView->viewport()->rect().center();
+  QDragEnterEvent eventEnter(ptCenter, Qt::MoveAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(pView->viewport(), &eventEnter);
+  EXPECT_FALSE(eventEnter.isAccepted());
+  QDropEvent eventDrop(ptCenter, Qt::MoveAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(pView->viewport(), &eventDrop);
+  EXPECT_FALSE(eventDrop.isAccepted());
+  EXPECT_EQ(spyDrop.count(), 0);
+}
+
+TEST_F(PageTest, SearchFiltersTheManagementList) {
+  CreateStoredDevices(3, 20000, "Hall-");
+  CreateStoredDevices(2, 22000, "Gate-");
+  ASSERT_TRUE(WaitForDeviceRows(5));
+  QTest::keyClicks(Child<QLineEdit>("m_pLineEditSearch"), " gate ");
+  EXPECT_EQ(DeviceRows(), 2);
+  EXPECT_EQ(DeviceView()->currentIndex().row(), 0);
+  Child<QLineEdit>("m_pLineEditSearch")->clear();
+  EXPECT_EQ(DeviceRows(), 5);
+}
+
+TEST_F(PageTest, FacadeGivesThePageItsStyleAndNavigationAndLeavesItAlive) {
+  QPointer<TranscoderDevicePlugin::CTranscoderDeviceMgrFrame> pPage(m_pFrame.get());
+  auto pFacade = std::make_unique<TranscoderDevicePlugin::CAbstractManagerUI>(m_pFrame.get());
+  EXPECT_EQ(pFacade->GetWidget(), m_pFrame.get());
+  EXPECT_FALSE(m_pFrame->styleSheet().isEmpty());
+  QStandardItemModel* pNavigation = pFacade->GetNavigationModel();
+  ASSERT_NE(pNavigation, nullptr);
+  ASSERT_EQ(pNavigation->rowCount(), 1);
+  EXPECT_EQ(pNavigation->item(0)->text(), "Transcoder Device");
+  EXPECT_FALSE(pNavigation->item(0)->isEditable());
+  EXPECT_FALSE(pNavigation->item(0)->icon().isNull());
+  EXPECT_TRUE(pFacade->CheckRequest(7));
+  EXPECT_TRUE(pFacade->CheckAvailable());
+  pFacade.reset();
+  EXPECT_FALSE(pPage.isNull());
+}
+
+TEST_F(PageTest, StreamToolTipStaysHiddenWithoutAStreamID) {
+  PanelModel::CPublicClientController* pController =
+      PanelModel::CPublicClientController::Instance();
+  VorlanGUIToolkit::CToolTipForStatus::ShowText(QPoint(10, 10), "previous", m_pFrame.get());
+  for (const vorlan::ID idCamera : {static_cast<vorlan::ID>(-1), static_cast<vorlan::ID>(4711)}) {
+    SCOPED_TRACE(idCamera);
+    emit pController->SignalShowOrHideTranscoderStreamToolTip(m_pFrame.get(), idCamera);
+    EXPECT_FALSE(VorlanGUIToolkit::CToolTipForStatus::IsTipVisible());
+  }
+}
+
+TEST_F(PageTest, PageImagesAreThere) {
+  for (const char* szPath :
+       {":/Vorlan/Icon/Images/Public/Icon/Add.png", ":/Vorlan/Icon/Images/Public/Icon/Edit.png",
+        ":/Vorlan/Icon/Images/Public/Icon/Delete.png",
+        ":/Vorlan/Icon/Images/Public/Icon/Config.png", ":/Vorlan/Icon/Images/Public/Icon/Fresh.png",
+        ":/Vorlan/Icon/Images/Public/Icon/Recovery.png",
+        ":/Vorlan/Icon/Images/Public/Icon/NetworkOffline.png",
+        ":/Vorlan/Icon/Images/Public/Icon/NetworkAbnormal.png",
+        ":/Vorlan/Tree/Images/Public/Control/Tree/Transcoder.png",
+        ":/Vorlan/Tree/Images/Public/Control/Tree/TreeBgExA.png",
+        ":/Vorlan/Alarm/Images/Alarm/Hide.png", ":/Vorlan/Alarm/Images/Alarm/Show.png"}) {
+    EXPECT_FALSE(QPixmap(szPath).isNull()) << szPath;
+  }
+  QMovie movie(TranscoderDevicePlugin::kWaitAnimation);
+  EXPECT_TRUE(movie.isValid());
+  EXPECT_GT(movie.frameCount(), 1);
+}
+
+TEST_F(PageTest, AddressColumnAndItsSortKeyFollowTheLoginMode) {
+  struct AddressCase {
+    int32_t iLoginMode;
+    std::string strAddress;
+    QString strShown;
+    QString strSortKey;
+  };
+  const std::vector<AddressCase> vecCases = {
+      {0, "transcoder.example", "transcoder.example", "transcoder.example"},
+      {0, "127.0.0.5", "127.0.0.5", "127.000.000.005"},
+      {2, "127.0.0.6", "", ""},
+  };
+  for (size_t i = 0; i < vecCases.size(); ++i) {
+    TranscoderDevicePlugin::TranscoderDeviceLoginInfo struLogin;
+    struLogin.LoginMode = vecCases[i].iLoginMode;
+    struLogin.LoginAddress = vecCases[i].strAddress;
+    struLogin.LoginPort = 8000;
+    struLogin.LoginServerID = "Transcoder-" + std::to_string(i);
+    struLogin.UserName = "admin";
+    TranscoderDevicePlugin::CTranscoderDeviceManager::DeviceRef srDevice;
+    ASSERT_TRUE(TranscoderDevicePlugin::GetDeviceManagerInstance()->CreateDevice(
+        srDevice, "Addr-" + std::to_string(i), struLogin));
+  }
+  ASSERT_TRUE(WaitForDeviceRows(static_cast<int>(vecCases.size())));
+  for (size_t i = 0; i < vecCases.size(); ++i) {
+    SCOPED_TRACE(vecCases[i].strAddress);
+    const QModelIndex miAddress = Cell(static_cast<int>(i), TranscoderDevicePlugin::kColumnIP);
+    EXPECT_EQ(miAddress.data().toString(), vecCases[i].strShown);
+    EXPECT_EQ(miAddress.data(TranscoderDevicePlugin::kRoleSortKey).toString(),
+              vecCases[i].strSortKey);
+    const QModelIndex miState = Cell(static_cast<int>(i), TranscoderDevicePlugin::kColumnNetState);
+    EXPECT_TRUE(IconIs(miState, TranscoderDevicePlugin::kIconOffline));
+    EXPECT_EQ(miState.data(TranscoderDevicePlugin::kRoleSortKey).toString(), "1");
+  }
+}
+
+}  // namespace
+}  // namespace pagetest

@@ -1,0 +1,239 @@
+// The management page against transcoder-sim: devices added, refused, modified and deleted
+// through the page, and a GUI thread that keeps turning while a login waits for a device.
+
+#include <DevNetKit/DevNetKit.h>
+#include <PanelModel/PublicClientController.h>
+#include <VorlanGUIToolkit/InformationDlg.h>
+#include <VorlanGUIToolkit/WarningDlg.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMovie>
+#include <QSet>
+#include <QThread>
+#include <QTimer>
+#include <cstdlib>
+#include <vector>
+
+#include "DeviceManage/DeviceManageDefs.h"
+#include "PageTestSupport.h"
+#include "SimulatorProcess.h"
+#include "logical/DatabaseSession/DeviceSession.h"
+#include "logical/TranscoderDevice.h"
+#include "logical/TranscoderDeviceManager.h"
+
+namespace pagetest {
+namespace {
+
+using TranscoderDevicePlugin::CAddTranscoderDialog;
+using TranscoderDevicePlugin::kColumnNetState;
+using TranscoderDevicePlugin::kColumnSerial;
+using TranscoderDevicePlugin::kRoleSortKey;
+
+constexpr const char* kPasswordVariable = "PAGE_SIM_PASSWORD";
+constexpr const char* kPassword = "Page-Sim-Pass-5";
+
+class SimulatorPageTest : public CPageTest {
+ protected:
+  void SetUp() override {
+    CPageTest::SetUp();
+    setenv(kPasswordVariable, kPassword, 1);
+    ASSERT_TRUE(m_sim.Start({"--devices", "2", "--password-env", kPasswordVariable}))
+        << m_sim.StartOutput();
+  }
+
+  void TearDown() override {
+    CPageTest::TearDown();
+    m_sim.Stop();
+  }
+
+  // Adds the simulator's device |iDevice| through the add dialog.
+  void AddInDialog(int iDevice, const QString& strName) {
+    const uint16_t wPort = m_sim.DevicePort(iDevice);
+    const auto pWatch = WhenDialogOpens([&](CAddTranscoderDialog* pDialog) {
+      TypeInto(pDialog, "m_pLineEditDevName", strName);
+      TypeInto(pDialog, "m_pIpLEdit", "127.0.0.1");
+      TypeInto(pDialog, "m_pPortLEdit", QString::number(wPort));
+      TypeInto(pDialog, "m_pUserNameLEdit", "admin");
+      TypeInto(pDialog, "m_pPasswordLEdit", kPassword);
+      ClickConfirm(pDialog);
+    });
+    ClickButton("m_pBtnAdd");
+  }
+
+  // Opens Modify on row 0 and changes the fields in the dialog.
+  void ModifyInDialog(const std::vector<std::pair<const char*, QString>>& vecFields) {
+    DeviceView()->setCurrentIndex(Cell(0, 0));
+    const auto pWatch = WhenDialogOpens([&](CAddTranscoderDialog* pDialog) {
+      for (const auto& field : vecFields) {
+        TypeInto(pDialog, field.first, field.second);
+      }
+      ClickConfirm(pDialog);
+    });
+    ClickButton("m_pBtnModify");
+  }
+
+  bool WaitOnline(int iRow, int iTimeoutMs = 10000) {
+    return PumpUntil(
+        [&] {
+          return DeviceRows() > iRow &&
+                 Cell(iRow, kColumnNetState).data(kRoleSortKey).toString().isEmpty();
+        },
+        iTimeoutMs);
+  }
+
+  int Stat(int iDevice, const char* szName) {
+    return m_sim.DeviceStats(iDevice).value(szName).toInt();
+  }
+
+  simtest::CSimulatorProcess m_sim;
+};
+
+TEST_F(SimulatorPageTest, DeviceAddedInTheDialogComesOnline) {
+  AddInDialog(0, "Sim-A");
+  ASSERT_EQ(DeviceRows(), 1);
+  ASSERT_TRUE(WaitOnline(0));
+  EXPECT_TRUE(IconIs(Cell(0, kColumnNetState), TranscoderDevicePlugin::kIconOnline));
+  EXPECT_EQ(Cell(0, kColumnSerial).data().toString().toStdString(), m_sim.DeviceSerial(0));
+  EXPECT_TRUE(Cell(0, kColumnNetState).data(Qt::ToolTipRole).toString().isEmpty());
+  const auto vecLog = PanelModel::CPublicClientController::Instance()->GetOperationLog();
+  ASSERT_FALSE(vecLog.isEmpty());
+  EXPECT_EQ(vecLog.last().Type, 38);
+}
+
+TEST_F(SimulatorPageTest, RefusedLoginShowsTheOfflineIconAndTheHostsReason) {
+  ASSERT_EQ(m_sim.Control("refuse-login 0 47"), "ok");
+  AddInDialog(0, "Sim-Refused");
+  const QString strReason =
+      PanelModel::CPublicClientController::Instance()->GetErrorInfoForOffLineByCode(1, 47);
+  ASSERT_FALSE(strReason.isEmpty());
+  ASSERT_TRUE(PumpUntil(
+      [&] { return Cell(0, kColumnNetState).data(Qt::ToolTipRole).toString() == strReason; }));
+  EXPECT_TRUE(IconIs(Cell(0, kColumnNetState), TranscoderDevicePlugin::kIconOffline));
+  EXPECT_EQ(Cell(0, kColumnNetState).data(kRoleSortKey).toString(), "1");
+}
+
+TEST_F(SimulatorPageTest, ModifyRenamesInPlaceAndLogsInAgainOnANewPort) {
+  AddInDialog(0, "Sim-A");
+  ASSERT_TRUE(WaitOnline(0));
+
+  ModifyInDialog({{"m_pLineEditDevName", "Sim-Renamed"}});
+  ASSERT_TRUE(PumpUntil([&] { return Cell(0, 0).data().toString() == "Sim-Renamed"; }));
+  EXPECT_TRUE(Cell(0, kColumnNetState).data(kRoleSortKey).toString().isEmpty());
+  EXPECT_EQ(Stat(0, "logouts"), 0);
+  EXPECT_EQ(Stat(0, "loginsOk"), 1);
+
+  ModifyInDialog({{"m_pPortLEdit", QString::number(m_sim.DevicePort(1))}});
+  ASSERT_TRUE(PumpUntil([&] { return Stat(1, "loginsOk") == 1; }));
+  EXPECT_EQ(Stat(0, "logouts"), 1);
+  ASSERT_TRUE(PumpUntil([&] {
+    return Cell(0, kColumnSerial).data().toString().toStdString() == m_sim.DeviceSerial(1);
+  }));
+  EXPECT_TRUE(WaitOnline(0));
+}
+
+TEST_F(SimulatorPageTest, DeleteRemovesRowEntityAndRows) {
+  AddInDialog(0, "Sim-A");
+  ASSERT_TRUE(WaitOnline(0));
+  const unsigned int dwDeviceID = Cell(0, 0).data(TranscoderDevicePlugin::kRoleDeviceID).toUInt();
+  std::vector<TranscoderDevicePlugin::TranscoderDeviceInfo> vecDevices;
+  TranscoderDevicePlugin::TranscoderDeviceSession::Query(vecDevices);
+  ASSERT_EQ(vecDevices.size(), 1u);
+
+  VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(1);
+  DeviceView()->setCurrentIndex(Cell(0, 0));
+  ClickButton("m_pBtnDel");
+  EXPECT_EQ(DeviceRows(), 0);
+  TranscoderDevicePlugin::CTranscoderDeviceManager::DeviceRef srDevice;
+  EXPECT_FALSE(TranscoderDevicePlugin::GetDeviceManagerInstance()->GetDevice(srDevice, dwDeviceID));
+  vecDevices.clear();
+  TranscoderDevicePlugin::TranscoderDeviceSession::Query(vecDevices);
+  EXPECT_TRUE(vecDevices.empty());
+  EXPECT_TRUE(PumpUntil([&] { return Stat(0, "logouts") == 1; }));
+}
+
+struct WorkModeCase {
+  int iWorkMode;
+  QString strNotice;   // shown at the screen corner
+  QString strMessage;  // shown in a message box
+};
+
+TEST_F(SimulatorPageTest, TranscoderConfigurationChecksTheWorkMode) {
+  AddInDialog(0, "Sim-A");
+  ASSERT_TRUE(WaitOnline(0));
+  const std::vector<WorkModeCase> vecCases = {
+      {2, "The transcoder configuration is not available in this version.", QString()},
+      {1, QString(), "Work Mode is not match.Please entry to remote config to change work mode."},
+  };
+  VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(1);
+  for (const WorkModeCase& mode : vecCases) {
+    SCOPED_TRACE(mode.iWorkMode);
+    ASSERT_EQ(m_sim.Control("set-work-mode 0 " + std::to_string(mode.iWorkMode)), "ok");
+    VorlanGUIToolkit::CInformationDlg::ClearLastTexts();
+    VorlanGUIToolkit::CWarningDlg::ClearShownMessages();
+    DeviceView()->setCurrentIndex(Cell(0, 0));
+    ClickButton("m_pBtnTranscoderCfg");
+    EXPECT_EQ(VorlanGUIToolkit::CInformationDlg::LastTexts().contains(mode.strNotice),
+              !mode.strNotice.isEmpty());
+    const auto listShown = VorlanGUIToolkit::CWarningDlg::ShownMessages();
+    EXPECT_EQ(!listShown.isEmpty() && listShown.first().strText == mode.strMessage,
+              !mode.strMessage.isEmpty());
+  }
+}
+
+TEST_F(SimulatorPageTest, GuiKeepsTurningWhileALoginWaitsForTheDevice) {
+  constexpr int kDelayMs = 5000;
+  DNK_SetReceiveTimeout(kDelayMs * 2);
+  ASSERT_EQ(m_sim.Control("delay 0 " + std::to_string(kDelayMs)), "ok");
+
+  // The event loop's delay, and the frames of the wait animation while it is shown.
+  QElapsedTimer clock;
+  clock.start();
+  qint64 iLastTick = clock.elapsed();
+  qint64 iLongestGap = 0;
+  QSet<int> setFrames;
+  QTimer timerTick;
+  QObject::connect(&timerTick, &QTimer::timeout, [&] {
+    iLongestGap = qMax(iLongestGap, clock.elapsed() - iLastTick);
+    iLastTick = clock.elapsed();
+    auto* pCover = m_pFrame->findChild<QWidget*>("VorlanWaitCover");
+    auto* pLabel = pCover != nullptr ? pCover->findChild<QLabel*>() : nullptr;
+    if (pLabel != nullptr && pLabel->movie() != nullptr) {
+      setFrames.insert(pLabel->movie()->currentFrameNumber());
+    }
+  });
+  timerTick.start(10);
+  // Each device of the region takes the worker a moment, so the animation runs a while.
+  QObject::connect(m_pFrame.get(),
+                   &TranscoderDevicePlugin::CTranscoderDeviceMgrFrame::SignalAddDevice,
+                   [](const TranscoderDevicePlugin::LDEVICE_LOGIN_INFO) { QThread::msleep(60); });
+
+  // 127.0.0.1 is the delayed device; nothing answers on the other addresses.
+  const uint16_t wPort = m_sim.DevicePort(0);
+  const auto pWatch = WhenDialogOpens([&](CAddTranscoderDialog* pDialog) {
+    pDialog->findChild<QAbstractButton*>("m_pRadioBtnIPRegion")->click();
+    TypeInto(pDialog, "m_pIpLEdit", "127.0.0.1");
+    TypeInto(pDialog, "m_pEndIpLEdit", "127.0.0.11");
+    TypeInto(pDialog, "m_pPortLEdit", QString::number(wPort));
+    TypeInto(pDialog, "m_pUserNameLEdit", "admin");
+    TypeInto(pDialog, "m_pPasswordLEdit", kPassword);
+    ClickConfirm(pDialog);
+  });
+  ClickButton("m_pBtnAdd");
+  ASSERT_EQ(DeviceRows(), 11);
+  EXPECT_GE(setFrames.size(), 3);
+
+  // The delayed login is still running a while later; the window turned all along.
+  PumpUntil([] { return false; }, kDelayMs / 2);
+  EXPECT_EQ(Stat(0, "loginsOk"), 0);
+  ASSERT_EQ(m_sim.Control("delay 0 0"), "ok");
+  EXPECT_TRUE(WaitOnline(0, kDelayMs * 4));
+  EXPECT_LT(iLongestGap, 1000);
+  DNK_SetReceiveTimeout(0);
+}
+
+}  // namespace
+}  // namespace pagetest

@@ -1,0 +1,38 @@
+#include <PanelModel/ClientConfigManager.h>
+#include <gtest/gtest.h>
+
+#include "TempHome.h"
+
+namespace {
+
+using PanelModel::CClientConfigManager;
+
+TEST(ClientConfig, OnlineListIsShownUntilSaidOtherwise) {
+  PanelModelTest::CTempHome home;
+  EXPECT_TRUE(VorlanGUIToolkit::CUiSingleton<CClientConfigManager>::Instance()->IsShowDscoList());
+}
+
+TEST(ClientConfig, OnlineListSettingSurvivesARestart) {
+  PanelModelTest::CTempHome home;
+  CClientConfigManager* pConfig = VorlanGUIToolkit::CUiSingleton<CClientConfigManager>::Instance();
+  ASSERT_TRUE(
+      pConfig->SaveConfigXml(CClientConfigManager::kKeyShowDscoList, QStringLiteral("false")));
+  EXPECT_FALSE(pConfig->IsShowDscoList());
+
+  CClientConfigManager restarted;
+  EXPECT_FALSE(restarted.IsShowDscoList());
+  ASSERT_TRUE(
+      restarted.SaveConfigXml(CClientConfigManager::kKeyShowDscoList, QStringLiteral("true")));
+  EXPECT_TRUE(CClientConfigManager().IsShowDscoList());
+}
+
+TEST(ClientConfig, AnotherDataDirectoryHasItsOwnSettings) {
+  PanelModelTest::CTempHome home;
+  CClientConfigManager* pConfig = VorlanGUIToolkit::CUiSingleton<CClientConfigManager>::Instance();
+  ASSERT_TRUE(
+      pConfig->SaveConfigXml(CClientConfigManager::kKeyShowDscoList, QStringLiteral("false")));
+  PanelModelTest::CTempHome otherHome;
+  EXPECT_TRUE(pConfig->IsShowDscoList());
+}
+
+}  // namespace

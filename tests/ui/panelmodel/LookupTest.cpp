@@ -1,0 +1,101 @@
+#include <PanelModel/PublicClientController.h>
+#include <VorlanGUIToolkit/Singleton.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "FakeTranscoderManager.h"
+
+namespace {
+
+using PanelModel::CPublicClientController;
+
+TEST(ControllerLookup, OneControllerThroughBothAccessors) {
+  EXPECT_EQ(VorlanGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(),
+            CPublicClientController::Instance());
+}
+
+TEST(ControllerLookup, TranscodersComeFromTheManagerAndAreHandedBack) {
+  PanelModelTest::CFakeTranscoderManager manager;
+  manager.AddDevice(3, "Hall", "10.0.0.3");
+  CPublicClientController* pController = CPublicClientController::Instance();
+  EXPECT_EQ(pController->GetIDeviceByID(3, 8), nullptr);  // no manager yet
+
+  pController->SetTranscoderDeviceManager(&manager);
+  vorlan::IAbstractDevice* pDevice = pController->GetIDeviceByID(3, 8);
+  ASSERT_NE(pDevice, nullptr);
+  EXPECT_EQ(pDevice->GetName(), "Hall");
+  EXPECT_EQ(pController->GetIDeviceByID(3, 8), pDevice);  // kept, not made again
+  EXPECT_EQ(pController->GetIDeviceByID(4, 8), nullptr);
+  EXPECT_EQ(pController->GetIDeviceByID(3, 1), nullptr);  // other categories are the host's
+  EXPECT_EQ(manager.GetObjectsMade(), 1);
+
+  manager.DeleteDevice(3);
+  EXPECT_EQ(pController->GetIDeviceByID(3, 8), nullptr);
+  EXPECT_EQ(manager.GetObjectsReleased(), 1);
+
+  manager.AddDevice(5, "Gate", "10.0.0.5");
+  ASSERT_NE(pController->GetIDeviceByID(5, 8), nullptr);
+  pController->SetTranscoderDeviceManager(nullptr);
+  EXPECT_EQ(manager.GetObjectsReleased(), manager.GetObjectsMade());
+}
+
+// A host camera with an ID and an area; nothing else is read here.
+class CAreaCamera : public vorlan::ICamera {
+ public:
+  CAreaCamera(vorlan::ID idCamera, vorlan::ID idArea) : m_idCamera(idCamera), m_idArea(idArea) {}
+  vorlan::ID GetID() const override { return m_idCamera; }
+  QString GetName() const override { return QStringLiteral("Camera %1").arg(m_idCamera); }
+  int GetType() const override { return 0; }
+  int GetChannelNo() const override { return 1; }
+  int GetStreamType() const override { return 0; }
+  int GetTransportProtocol() const override { return 0; }
+  int GetStreamMediaServerID() const override { return -1; }
+  vorlan::ID GetDeviceID() const override { return 1; }
+  QString GetDeviceName() const override { return QString(); }
+  int GetDeviceCompanyType() const override { return 0; }
+  void GetDeviceLoginInfo(vorlan::DeviceLoginInfo&) const override {}
+  vorlan::ID GetAreaID() const override { return m_idArea; }
+  bool IsOnline() const override { return true; }
+  int GetCameraIndex() const override { return 0; }
+  QString GetDescription() const override { return QString(); }
+  int GetRecordType() const override { return 0; }
+  bool HasAudio() const override { return false; }
+  bool HasPTZ() const override { return false; }
+  int GetResolution() const override { return 0; }
+  int GetBitrate() const override { return 0; }
+  int GetFrameRate() const override { return 0; }
+  int GetVideoEncodeType() const override { return 0; }
+  int GetStreamIDInfoID() const override { return -1; }
+  void SetStreamIDInfoID(int) override {}
+
+ private:
+  vorlan::ID m_idCamera;
+  vorlan::ID m_idArea;
+};
+
+TEST(ControllerLookup, CameraTreeAnswersCamerasByArea) {
+  CAreaCamera cameraA(11, 1), cameraB(12, 2), cameraC(13, 1);
+  PanelModel::CLogicModel* pTree = CPublicClientController::Instance()->GetEncodeGroupMgrModel();
+  pTree->AddArea(1, QStringLiteral("North"));
+  for (vorlan::ICamera* pCamera : std::vector<vorlan::ICamera*>{&cameraA, &cameraB, &cameraC}) {
+    pTree->AddCamera(pCamera);
+  }
+
+  QVector<vorlan::ICamera*> vecCameras;
+  pTree->GetAllCameras(vecCameras);
+  EXPECT_EQ(vecCameras, (QVector<vorlan::ICamera*>{&cameraA, &cameraC, &cameraB}));
+  pTree->GetAllCamerasByAreaID(vecCameras, 1);
+  EXPECT_EQ(vecCameras, (QVector<vorlan::ICamera*>{&cameraA, &cameraC}));
+  pTree->GetAllCamerasByAreaID(vecCameras, 9);
+  EXPECT_TRUE(vecCameras.isEmpty());
+
+  const QModelIndex miCamera = pTree->GetCameraIndexByCameraID(12);
+  ASSERT_TRUE(miCamera.isValid());
+  EXPECT_EQ(miCamera.data().toString(), QStringLiteral("Camera 12"));
+  EXPECT_EQ(miCamera.parent().data(PanelModel::CLogicModel::kRoleAreaID).toUInt(), 2U);
+  EXPECT_FALSE(pTree->GetCameraIndexByCameraID(99).isValid());
+  pTree->ClearAll();
+}
+
+}  // namespace

@@ -1,0 +1,310 @@
+// The device manager: the device limit and IDs, duplicate login settings, loading and
+// shutting down, deletion while the host still holds a device, and a new device's rows.
+
+#include <Corelib/Error.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DatabaseSession/DeviceEventSession.h"
+#include "DatabaseSession/DeviceGuardSession.h"
+#include "DatabaseSession/DeviceSession.h"
+#include "DatabaseSession/RecordText.h"
+#include "DeviceTestSupport.h"
+#include "logical/AlarmInput.h"
+#include "logical/TranscoderStreamIDInfo.h"
+
+namespace devicetest {
+namespace {
+
+using TranscoderDevicePlugin::CTranscoderDeviceManager;
+using TranscoderDevicePlugin::DeviceEventInfo;
+using TranscoderDevicePlugin::DeviceEventSession;
+using TranscoderDevicePlugin::DeviceGuardSession;
+using TranscoderDevicePlugin::GetDeviceManagerInstance;
+using TranscoderDevicePlugin::TranscoderDeviceInfo;
+using TranscoderDevicePlugin::TranscoderDeviceSession;
+
+class CDeviceManagerTest : public CDeviceTest {
+ protected:
+  void SetUp() override {
+    CDeviceTest::SetUp();
+    Manager()->AddObserver(&m_records);
+  }
+
+  void TearDown() override {
+    WaitRecords();
+    Manager()->RemoveObserver(&m_records);
+    CDeviceTest::TearDown();
+  }
+
+  static CTranscoderDeviceManager* Manager() { return GetDeviceManagerInstance(); }
+
+  static size_t StoredDeviceCount() {
+    std::vector<TranscoderDeviceInfo> vecRows;
+    TranscoderDeviceSession::Query(vecRows);
+    return vecRows.size();
+  }
+
+  CManagerRecorder m_records;
+};
+
+// --- Limit and IDs -----------------------------------------------------------------------
+
+class CDeviceLimitTest : public CDeviceManagerTest,
+                         public ::testing::WithParamInterface<vorlan::ID> {};
+
+TEST_P(CDeviceLimitTest, SixtyFifthCreateFails118AndAfterADeleteTheIDIsLargestPlusOne) {
+  for (int i = 1; i <= 64; ++i) {
+    ASSERT_TRUE(NewDevice("device " + std::to_string(i)));
+  }
+  DeviceRef srRefused;
+  ASSERT_TRUE(Manager()->GetDevice(srRefused, 1));  // the answer must reset it
+  Corelib::Error::SetLastError(Corelib::ErrorCode{});
+  EXPECT_FALSE(Manager()->CreateDevice(srRefused, "one too many", UniqueLoginSettings()));
+  EXPECT_FALSE(srRefused);
+  ExpectLastError(0, 118);
+  EXPECT_EQ(Manager()->GetDeviceCount(), 64u);
+  EXPECT_EQ(StoredDeviceCount(), 64u);
+
+  const vorlan::ID idDeleted = GetParam();
+  ASSERT_TRUE(Manager()->DeleteDevice(idDeleted));
+  DeviceRef srCreated;
+  ASSERT_TRUE(Manager()->CreateDevice(srCreated, "after delete", UniqueLoginSettings()));
+  const vorlan::ID idExpected = idDeleted == 64 ? 64 : 65;
+  EXPECT_EQ(srCreated->GetID(), idExpected);
+  DeviceRef srFound;
+  EXPECT_EQ(Manager()->GetDevice(srFound, idExpected), srCreated);
+  EXPECT_EQ(std::string(StoredDevice(idExpected).Name), "after delete");
+
+  WaitRecords();
+  const std::vector<ManagerRecord> vecRecords = m_records.Records();
+  ASSERT_EQ(vecRecords.size(), 66u);  // 64 added, 1 deleted, 1 added
+  EXPECT_EQ(vecRecords[64].Type, CTranscoderDeviceManager::kRecordDeviceDeleted);
+  EXPECT_EQ(vecRecords[64].DeviceID, idDeleted);
+  EXPECT_EQ(vecRecords[65].Type, CTranscoderDeviceManager::kRecordDeviceAdded);
+  EXPECT_EQ(vecRecords[65].DeviceID, idExpected);
+}
+
+// A device in the middle frees no ID; the largest one is taken again.
+INSTANTIATE_TEST_SUITE_P(DeletedID, CDeviceLimitTest, ::testing::Values(10u, 64u));
+
+// --- Duplicate login settings ------------------------------------------------------------
+
+TEST_F(CDeviceManagerTest, DuplicateLoginSettingsFail108) {
+  auto settings = [](int32_t iMode, const std::string& strAddress, uint32_t wPort,
+                     const std::string& strUser, const std::string& strServerID) {
+    TranscoderDeviceLoginInfo struLogin;
+    struLogin.LoginMode = iMode;
+    struLogin.LoginAddress = strAddress;
+    struLogin.LoginPort = wPort;
+    struLogin.UserName = strUser;
+    struLogin.UserPwd = "Pwd-" + strUser;
+    struLogin.LoginServerID = strServerID;
+    return struLogin;
+  };
+  const struct {
+    const char* pszName;
+    TranscoderDeviceLoginInfo struFirst;
+    TranscoderDeviceLoginInfo struSecond;
+    bool bDuplicate;
+  } kCases[] = {
+      {"direct, other user", settings(0, "10.1.1.1", 8000, "admin", ""),
+       settings(0, "10.1.1.1", 8000, "guest", "x"), true},
+      {"direct, other port", settings(0, "10.1.1.1", 8000, "admin", ""),
+       settings(0, "10.1.1.1", 8001, "admin", ""), false},
+      {"direct, address differs in case", settings(0, "cam.example", 8000, "admin", ""),
+       settings(0, "CAM.example", 8000, "admin", ""), false},
+      {"server, other device ID", settings(2, "ips.example", 7071, "admin", "TX-1"),
+       settings(2, "ips.example", 7071, "admin", "TX-2"), false},
+      {"server, same device ID, other user", settings(2, "ips.example", 7071, "admin", "TX-1"),
+       settings(2, "ips.example", 7071, "guest", "TX-1"), true},
+      {"mode 3 like mode 2", settings(3, "ips.example", 7071, "admin", "TX-1"),
+       settings(3, "ips.example", 7071, "admin", "TX-1"), true},
+      {"different modes", settings(0, "ips.example", 7071, "admin", "TX-1"),
+       settings(2, "ips.example", 7071, "admin", "TX-1"), false},
+      {"other mode never", settings(1, "10.1.1.1", 8000, "admin", ""),
+       settings(1, "10.1.1.1", 8000, "admin", ""), false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.pszName);
+    DeviceRef srFirst;
+    ASSERT_TRUE(Manager()->CreateDevice(srFirst, "first", c.struFirst));
+    EXPECT_EQ(Manager()->ExistsLoginParam(c.struSecond, -1), c.bDuplicate);
+    EXPECT_FALSE(Manager()->ExistsLoginParam(c.struSecond, srFirst->GetID()));
+    Corelib::Error::SetLastError(Corelib::ErrorCode{});
+    DeviceRef srSecond;
+    Manager()->CreateDevice(srSecond, "second", c.struSecond);
+    EXPECT_EQ(!srSecond, c.bDuplicate);
+    if (c.bDuplicate) {
+      ExpectLastError(0, 108);
+      EXPECT_EQ(StoredDeviceCount(), 1u);
+    }
+    for (const DeviceRef& srDevice : {srFirst, srSecond}) {
+      if (srDevice) {
+        ASSERT_TRUE(Manager()->DeleteDevice(srDevice->GetID()));
+      }
+    }
+  }
+}
+
+// --- Load and shutdown -------------------------------------------------------------------
+
+TEST_F(CDeviceManagerTest, LoadTwiceReadsTheDatabaseOnce) {
+  TranscoderDeviceInfo struRow;
+  struRow.ID = 7;
+  TranscoderDevicePlugin::CopyText(struRow.Name, "stored");
+  TranscoderDevicePlugin::CopyText(struRow.LoginAddress, "10.2.2.2");
+  struRow.LoginPort = 8000;
+  TranscoderDevicePlugin::CopyText(struRow.UserName, "admin");
+  TranscoderDevicePlugin::CopyText(struRow.UserPwd, "Stored-Pwd-1");
+  TranscoderDevicePlugin::CopyText(struRow.SN, "SN-STORED");
+  ASSERT_TRUE(TranscoderDeviceSession::Insert(struRow));
+
+  Manager()->Load();  // loaded in SetUp, before the row existed
+  EXPECT_EQ(Manager()->GetDeviceCount(), 0u);
+
+  Manager()->Shutdown();
+  Manager()->Load();
+  DeviceRef srLoaded;
+  ASSERT_TRUE(Manager()->GetDevice(srLoaded, 7));
+  EXPECT_EQ(srLoaded->GetName(), "stored");
+  EXPECT_EQ(srLoaded->GetSerialNo(), "SN-STORED");
+  EXPECT_EQ(srLoaded->GetLoginParam().UserPwd, "Stored-Pwd-1");
+  EXPECT_FALSE(srLoaded->IsOnline());
+
+  Manager()->Load();
+  DeviceRef srAgain;
+  ASSERT_TRUE(Manager()->GetDevice(srAgain, 7));
+  EXPECT_EQ(srAgain, srLoaded);
+  EXPECT_EQ(Manager()->GetDeviceCount(), 1u);
+  WaitRecords();
+  EXPECT_TRUE(m_records.Records().empty());
+}
+
+TEST_F(CDeviceManagerTest, ShutdownWithoutLoadDoesNothing) {
+  Manager()->Shutdown();
+  ASSERT_FALSE(Manager()->IsLoaded());
+  const DeviceRef srDevice = NewDevice("made while unloaded");
+  Manager()->Shutdown();
+  DeviceRef srFound;
+  EXPECT_EQ(Manager()->GetDevice(srFound, srDevice->GetID()), srDevice);
+  EXPECT_FALSE(Manager()->IsLoaded());
+  Manager()->Load();  // so that the fixture's shutdown lets the device go
+}
+
+// --- Deletion ----------------------------------------------------------------------------
+
+// Whether the host still holds the device when the notify loop gets to its destroy task.
+class CDeletionTest : public CDeviceManagerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CDeletionTest, DeletedDeviceLeavesEveryLookupAtOnceAndIsDestroyedOnTheNotifyLoop) {
+  const bool bHostKeepsIt = GetParam();
+  DeviceRef srHeld = NewDevice("deleted");
+  const vorlan::ID idDevice = srHeld->GetID();
+  srHeld->OnLogin(LoginResult(77, "SN-77", {}, {AlarmEntry(0, 0)}), false, true);
+  Corelib::CScopedRefptr<TranscoderDevicePlugin::CTranscoderStreamIDInfo> srStreamID;
+  srHeld->AddStreamIDInfo(srStreamID, 300, 31, "cam", "S-300");
+  std::vector<Corelib::CScopedRefptr<TranscoderDevicePlugin::CAlarmInput>> vecInputs;
+  ASSERT_TRUE(Manager()->GetAlarmInputs(vecInputs, idDevice));
+  ASSERT_EQ(vecInputs.size(), 1u);
+  const vorlan::ID idAlarmInput = vecInputs[0]->GetID();
+  vecInputs.clear();
+  WaitRecords();  // the login's records go before the observer comes
+  CDeviceRecorder records;
+  srHeld->AddObserver(&records);
+
+  {
+    // Nothing posted from here on reaches the notify loop before the lookups are checked.
+    CNotifyLoopHold hold;
+    ASSERT_TRUE(Manager()->DeleteDevice(idDevice));
+
+    DeviceRef srDevice;
+    EXPECT_FALSE(Manager()->GetDevice(srDevice, idDevice));
+    std::vector<DeviceRef> vecDevices;
+    Manager()->GetDevices(vecDevices);
+    EXPECT_TRUE(vecDevices.empty());
+    EXPECT_FALSE(Manager()->GetDeviceByUserID(srDevice, 77));
+    EXPECT_FALSE(Manager()->GetDeviceBySerialNo(srDevice, "SN-77"));
+    Corelib::CScopedRefptr<TranscoderDevicePlugin::CAlarmInput> srInput;
+    EXPECT_FALSE(Manager()->GetAlarmInput(srInput, idAlarmInput));
+    EXPECT_FALSE(Manager()->GetAlarmInputByUserID(srInput, 77, 0));
+    EXPECT_FALSE(Manager()->GetAlarmInputs(vecInputs, idDevice));
+    Corelib::CScopedRefptr<TranscoderDevicePlugin::CTranscoderStreamIDInfo> srFound;
+    EXPECT_FALSE(Manager()->GetStreamIDInfo(srFound, 300));
+    EXPECT_FALSE(Manager()->GetStreamIDInfoByStreamID(srFound, 77, "S-300"));
+    std::vector<Corelib::CScopedRefptr<TranscoderDevicePlugin::CTranscoderStreamIDInfo>> vecIDs;
+    EXPECT_FALSE(Manager()->GetStreamIDInfos(vecIDs, idDevice));
+    EXPECT_EQ(StoredDevice(idDevice).ID, -1);
+    EXPECT_FALSE(srHeld->IsValid());
+    EXPECT_FALSE(srStreamID->IsValid());
+    // The host's reference and the destroy task's are all that is left.
+    EXPECT_EQ(srHeld->GetRefCount(), 2);
+
+    // A record posted now waits behind the destroy task; it reaches the observer only if the
+    // device is still alive when its turn comes.
+    srHeld->OnGuard(DeviceGuard());
+    if (!bHostKeepsIt) {
+      srHeld = nullptr;  // not the last reference: nothing is destroyed on this thread
+    }
+  }
+  WaitRecords();
+  // The removal records of its contents were posted before the destroy task.
+  std::vector<int32_t> vecExpected = {CTranscoderDevice::kRecordStreamIDRemoved,
+                                      CTranscoderDevice::kRecordAlarmInputRemoved};
+  if (bHostKeepsIt) {
+    vecExpected.push_back(CTranscoderDevice::kRecordArmingFailed);
+  }
+  // Otherwise the destroy task held the last reference and deleted the device on the notify
+  // loop before the record's turn.
+  EXPECT_EQ(records.Types(), vecExpected);
+  if (bHostKeepsIt) {
+    EXPECT_EQ(srHeld->GetID(), idDevice);
+    srHeld->RemoveObserver(&records);
+  }
+  const std::vector<ManagerRecord> vecRecords = m_records.Records();
+  ASSERT_EQ(vecRecords.size(), 2u);
+  EXPECT_EQ(vecRecords[1].Type, CTranscoderDeviceManager::kRecordDeviceDeleted);
+  EXPECT_EQ(vecRecords[1].DeviceID, idDevice);
+}
+
+INSTANTIATE_TEST_SUITE_P(Host, CDeletionTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "KeepsTheDevice" : "LetsItGo";
+                         });
+
+// --- A new device's rows -----------------------------------------------------------------
+
+TEST_F(CDeviceManagerTest, NewDeviceGetsElevenEventRowsAndAnUnarmedGuardRow) {
+  ASSERT_TRUE(NewDevice("first"));
+  const DeviceRef srDevice = NewDevice("second");
+  ASSERT_TRUE(srDevice);
+  const int iDeviceID = static_cast<int>(srDevice->GetID());
+
+  std::vector<DeviceEventInfo> vecRows;
+  DeviceEventSession::Query(vecRows, iDeviceID);
+  const std::vector<int32_t> kTypes = {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 36};
+  ASSERT_EQ(vecRows.size(), kTypes.size());
+  for (size_t i = 0; i < vecRows.size(); ++i) {
+    SCOPED_TRACE(kTypes[i]);
+    EXPECT_EQ(vecRows[i].EventType, kTypes[i]);
+    EXPECT_EQ(vecRows[i].ID, static_cast<int32_t>(kTypes.size() + i + 1));  // after the first's
+    EXPECT_EQ(vecRows[i].DeviceID, iDeviceID);
+    EXPECT_TRUE(vecRows[i].TriggerAlarmSound);
+    EXPECT_TRUE(vecRows[i].TriggerSendEmail);
+    EXPECT_EQ(vecRows[i].AlarmSoundID, 3);
+    vorlan::EventSetting struSetting;
+    ASSERT_TRUE(srDevice->GetEventConfig(struSetting, kTypes[i]));
+    EXPECT_TRUE(struSetting.TriggerAlarmSound);
+    EXPECT_TRUE(struSetting.TriggerSendEmail);
+    EXPECT_EQ(struSetting.AlarmSoundID, 3);
+  }
+  bool bGuard = true;
+  EXPECT_TRUE(DeviceGuardSession::Query(bGuard, iDeviceID));
+  EXPECT_FALSE(bGuard);
+  EXPECT_FALSE(srDevice->IsGuardEnabled());
+}
+
+}  // namespace
+}  // namespace devicetest

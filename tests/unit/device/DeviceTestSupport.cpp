@@ -1,0 +1,197 @@
+#include "DeviceTestSupport.h"
+
+#include <Corelib/Error.h>
+#include <Corelib/MessageLoop.h>
+#include <Corelib/Singleton.h>
+#include <Corelib/Task.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <utility>
+
+#include "DatabaseSession/DBCheckImpl.h"
+#include "DatabaseSession/DBConnection.h"
+#include "DatabaseSession/DeviceSession.h"
+#include "PluginContext.h"
+#include "WorkThread.h"
+
+namespace devicetest {
+
+using TranscoderDevicePlugin::CPluginContext;
+using TranscoderDevicePlugin::GetDeviceManagerInstance;
+using TranscoderDevicePlugin::GetWorkThread;
+
+namespace {
+
+constexpr int kWaitMs = 10000;
+
+class CFunctionTask : public Corelib::CTask {
+ public:
+  explicit CFunctionTask(std::function<void()> fn) : m_fn(std::move(fn)) {}
+  void Run() override { m_fn(); }
+
+ private:
+  std::function<void()> m_fn;
+};
+
+Corelib::CMessageLoopForNotify* NotifyLoop() {
+  return Corelib::CSingleton<Corelib::CMessageLoopForNotify>::Instance();
+}
+
+}  // namespace
+
+void CRecordingHub::NotifyDeviceLogin(const DeviceRef& srDevice, const DeviceLoginData& struParam,
+                                      bool bImport2Group, bool bPriority) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_vecLogins.push_back(LoginReport{srDevice->GetID(), struParam, bImport2Group, bPriority});
+}
+
+void CRecordingHub::NotifyDeviceGuard(vorlan::ID, const DeviceGuard& struGuard) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_vecGuards.push_back(struGuard);
+}
+
+std::vector<CRecordingHub::LoginReport> CRecordingHub::Logins() const {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_vecLogins;
+}
+
+std::vector<DeviceGuard> CRecordingHub::Guards() const {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_vecGuards;
+}
+
+void CGate::Open() {
+  // Notifies under the lock: a waiter may destroy the gate as soon as it sees it open.
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_bOpen = true;
+  m_cv.notify_all();
+}
+
+bool CGate::Wait() {
+  std::unique_lock<std::mutex> lock(m_mutex);
+  return m_cv.wait_for(lock, std::chrono::milliseconds(kWaitMs), [this] { return m_bOpen; });
+}
+
+CNotifyLoopHold::CNotifyLoopHold()
+    : m_pEntered(std::make_shared<CGate>()), m_pRelease(std::make_shared<CGate>()) {
+  auto* pTask = new CFunctionTask([pEntered = m_pEntered, pRelease = m_pRelease] {
+    pEntered->Open();
+    EXPECT_TRUE(pRelease->Wait());
+  });
+  if (!NotifyLoop()->PostTask(pTask)) {
+    delete pTask;
+    ADD_FAILURE() << "the notify loop refused a task";
+    return;
+  }
+  EXPECT_TRUE(m_pEntered->Wait());
+}
+
+CNotifyLoopHold::~CNotifyLoopHold() { Open(); }
+
+void CNotifyLoopHold::Open() { m_pRelease->Open(); }
+
+TranscoderDevicePlugin::AlarmInputLoginEntry AlarmEntry(int32_t iIndex, int32_t iType,
+                                                        bool bState) {
+  TranscoderDevicePlugin::AlarmInputLoginEntry struEntry{};
+  struEntry.iAlarmInputIndex = iIndex;
+  struEntry.iAlarmInputType = iType;
+  struEntry.byValid = bState ? 1 : 0;
+  struEntry.iValue = -1;
+  return struEntry;
+}
+
+TranscoderDevicePlugin::StreamIDLoginEntry StreamEntry(const std::string& strStreamID,
+                                                       bool bPresent) {
+  TranscoderDevicePlugin::StreamIDLoginEntry struEntry =
+      TranscoderDevicePlugin::MakeStreamIDLoginEntry(strStreamID);
+  struEntry.byValid = bPresent ? 1 : 0;
+  return struEntry;
+}
+
+DeviceLoginData LoginResult(
+    int32_t lUserID, const std::string& strSerialNo,
+    const std::vector<TranscoderDevicePlugin::StreamIDLoginEntry>& vecStreamIDs,
+    const std::vector<TranscoderDevicePlugin::AlarmInputLoginEntry>& vecAlarmInputs) {
+  DeviceLoginData struData;
+  struData.lUserID = lUserID;
+  struData.nDeviceType = 0x2201;
+  struData.strSerialNo = strSerialNo;
+  struData.vecStreamID = vecStreamIDs;
+  struData.vecAlarmInput = vecAlarmInputs;
+  struData.strLoginIP = "10.0.0.1";
+  struData.wLoginPort = 8000;
+  return struData;
+}
+
+void CDeviceTest::SetUp() {
+  std::string strTemplate =
+      (std::filesystem::temp_directory_path() / "vorlan-device-XXXXXX").string();
+  ASSERT_NE(mkdtemp(strTemplate.data()), nullptr);
+  m_strHome = strTemplate + "/";
+  setenv("VORLAN_HOME", m_strHome.c_str(), 1);
+  TranscoderDevicePlugin::CDBCheckImpl check;
+  ASSERT_TRUE(check.CheckDB()) << check.GetErrorMsg().toStdString();
+  ASSERT_TRUE(TranscoderDevicePlugin::ReopenDBConnection());
+
+  ResetFakeSdk();
+  CPluginContext::Instance()->SetNetworkDataHub(&m_hub);
+  ASSERT_TRUE(GetWorkThread()->Start());
+  GetDeviceManagerInstance()->Load();
+}
+
+void CDeviceTest::TearDown() {
+  GetWorkThread()->Stop();
+  GetDeviceManagerInstance()->Shutdown();
+  WaitRecords();
+  CPluginContext::Instance()->SetNetworkDataHub(nullptr);
+  // Leaves the shared connection on a directory that does not exist, not on a removed file.
+  setenv("VORLAN_HOME", (m_strHome + "closed/").c_str(), 1);
+  TranscoderDevicePlugin::ReopenDBConnection();
+  unsetenv("VORLAN_HOME");
+  std::error_code error;
+  std::filesystem::remove_all(m_strHome, error);
+}
+
+TranscoderDeviceLoginInfo CDeviceTest::UniqueLoginSettings() {
+  TranscoderDeviceLoginInfo struLogin;
+  struLogin.LoginMode = TranscoderDevicePlugin::kLoginModeAddress;
+  struLogin.LoginAddress = "10.0.0.1";
+  struLogin.LoginPort = static_cast<uint32_t>(m_nNextPort++);
+  struLogin.UserName = "admin";
+  struLogin.UserPwd = "Device-Test-1";
+  return struLogin;
+}
+
+DeviceRef CDeviceTest::NewDevice(const std::string& strName) {
+  DeviceRef srDevice;
+  EXPECT_TRUE(GetDeviceManagerInstance()->CreateDevice(srDevice, strName, UniqueLoginSettings()));
+  return srDevice;
+}
+
+void CDeviceTest::WaitTasks() { ASSERT_TRUE(GetWorkThread()->WaitIdle(kWaitMs)); }
+
+void CDeviceTest::WaitRecords() { ASSERT_TRUE(NotifyLoop()->WaitIdle(kWaitMs)); }
+
+void CDeviceTest::ExpectLastError(uint32_t dwModule, uint32_t dwCode) {
+  const Corelib::ErrorCode struError = Corelib::Error::GetLastError();
+  EXPECT_EQ(struError.dwModule, dwModule);
+  EXPECT_EQ(struError.dwCode, dwCode);
+}
+
+TranscoderDevicePlugin::TranscoderDeviceInfo CDeviceTest::StoredDevice(vorlan::ID id) {
+  std::vector<TranscoderDevicePlugin::TranscoderDeviceInfo> vecRows;
+  TranscoderDevicePlugin::TranscoderDeviceSession::Query(vecRows);
+  for (const auto& struRow : vecRows) {
+    if (struRow.ID == static_cast<int32_t>(id)) {
+      return struRow;
+    }
+  }
+  return TranscoderDevicePlugin::TranscoderDeviceInfo();
+}
+
+}  // namespace devicetest
