@@ -56,6 +56,7 @@ vorlan_demo_start_sim() {
     config="$work/demo-sim.json"
     out="$work/demo-sim.out"
     vorlan_demo_sim_config "$config" "$fixed"
+    rm -f "$out"  # an earlier run's "ready" must not count
     local args=(--config "$config" --password-env VORLAN_DEMO_SIM_PASSWORD --user "$VORLAN_DEMO_USER")
     if [ -n "$state" ]; then args+=(--state "$state"); fi
     VORLAN_DEMO_SIM_PASSWORD="$(head -n 1 "$password_file")" "$sim" "${args[@]}" >"$out" 2>&1 &
