@@ -2,6 +2,7 @@
 
 #include <Corelib/Error.h>
 #include <Corelib/MessageLoop.h>
+#include <DevNetKit/DevNetKit.h>
 #include <vorlan/ICamera.h>
 #include <vorlan/IGroup.h>
 #include <vorlan/IGroupManager.h>
@@ -29,8 +30,21 @@ namespace {
 
 constexpr int32_t kErrorEntityRemoved = 2;
 constexpr int32_t kErrorDuplicateLoginSettings = 108;
+constexpr int32_t kErrorNotLoggedIn = 113;
 constexpr int32_t kErrorTooManyLogins = 114;
 constexpr int kTranscoderCategory = 8;
+
+// Ends an SDK login on the work thread; when the loop no longer takes tasks (it is being
+// stopped) the login is ended here rather than left open on the device.
+void PostLogout(int32_t lUserID) {
+  auto* pTask = new details::CLogoutTask(lUserID);
+  if (!GetWorkThread()->PostTask(pTask)) {
+    delete pTask;
+    if (lUserID != -1) {
+      DNK_Logout(lUserID);
+    }
+  }
+}
 
 void SetPluginError(uint32_t dwCode) {
   Corelib::ErrorCode struError;
@@ -234,10 +248,7 @@ void CTranscoderDevice::OnLogin(const DeviceLoginData& struData, bool bImport2Gr
     // An earlier task logged the device in. This one made no SDK call, unless it ran before
     // the earlier result arrived: then its second login is ended, not left open.
     if (struData.lUserID != -1 && struData.lUserID != GetUserID()) {
-      auto* pTask = new details::CLogoutTask(struData.lUserID);
-      if (!GetWorkThread()->PostTask(pTask)) {
-        delete pTask;
-      }
+      PostLogout(struData.lUserID);
     }
     PostRecord(kRecordLoggedIn);
     if (bImport2Group) {
@@ -421,10 +432,7 @@ void CTranscoderDevice::Logout() {
       srAlarmInput->SetState(false);
     }
   }
-  auto* pTask = new details::CLogoutTask(GetUserID());
-  if (!GetWorkThread()->PostTask(pTask)) {
-    delete pTask;
-  }
+  PostLogout(GetUserID());
   m_lUserID = -1;
   PostRecord(kRecordLoggedOut);
 }
@@ -466,6 +474,15 @@ bool CTranscoderDevice::SetGuard(bool bEnable) { return m_guard.SetGuard(bEnable
 bool CTranscoderDevice::Guard() { return m_guard.Guard(GetUserID()); }
 
 void CTranscoderDevice::OnGuard(const DeviceGuard& struResult) {
+  if (struResult.lAlarmHandle != -1 && GetUserID() == -1 && m_guard.IsGuardEnabled()) {
+    // The device was logged out while its channel was being opened: the channel belongs to
+    // an ended login, so it is closed instead of showing an offline device as armed. (With
+    // arming switched off meanwhile the guard state closes it itself.)
+    DNK_CloseAlarmChannel(struResult.lAlarmHandle);
+    m_guard.OnGuardResult(-1, struResult.nErrorCode);
+    PostRecord(kRecordArmingFailed, -1, -1, 0, kErrorNotLoggedIn);
+    return;
+  }
   m_guard.OnGuardResult(struResult.lAlarmHandle, struResult.nErrorCode);
   if (struResult.lAlarmHandle == -1) {
     PostRecord(kRecordArmingFailed, -1, -1, struResult.nErrorModule, struResult.nErrorCode);

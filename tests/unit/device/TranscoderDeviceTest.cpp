@@ -557,6 +557,25 @@ TEST_F(CTranscoderDeviceTest, GuardResultWhileAChannelIsOpenDoesNotLeakTheOlderC
   EXPECT_FALSE(m_srDevice->IsArmed());
 }
 
+TEST_F(CTranscoderDeviceTest, ChannelArrivingAfterLogoutIsClosedNotKept) {
+  LogIn(LoginResult(91, "SN-L"));
+  ASSERT_TRUE(m_srDevice->SetGuard(true));  // online: one guard task
+  WaitTasks();
+  const std::vector<DeviceGuard> vecResults = m_hub.Guards();
+  ASSERT_FALSE(vecResults.empty());
+  ASSERT_NE(vecResults.back().lAlarmHandle, -1);
+  m_srDevice->Logout();  // before the answer reaches the device
+  NewRecords();
+  ResetFakeSdk();
+
+  m_srDevice->OnGuard(vecResults.back());
+  EXPECT_FALSE(m_srDevice->IsArmed());
+  EXPECT_TRUE(m_srDevice->IsGuardEnabled());
+  EXPECT_EQ(GetFakeSdkCalls().vecClosedChannels,
+            std::vector<int32_t>{vecResults.back().lAlarmHandle});
+  EXPECT_EQ(NewTypes(), std::vector<int32_t>{CTranscoderDevice::kRecordArmingFailed});
+}
+
 // --- Logout ------------------------------------------------------------------------------
 
 TEST_F(CTranscoderDeviceTest, LogoutEndsTheHandleOnTheWorkThreadAndClearsStates) {
