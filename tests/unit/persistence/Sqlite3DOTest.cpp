@@ -162,6 +162,49 @@ TEST_F(CSqlite3DOTest, TransactionStatementsAndCloseCommits) {
             std::vector<std::string>{"2"});
 }
 
+// A cached statement serves one record set at a time, comes back with its bindings cleared,
+// and never outlives the handle it was compiled on.
+TEST_F(CSqlite3DOTest, CachedStatementsAreReusedAndDroppedWithTheirHandle) {
+  const std::string strQuery = "SELECT Name FROM T WHERE ID = ?";
+  for (int i = 1; i <= 3; ++i) {
+    m_connection.Exec("INSERT INTO T (ID, Name) VALUES (?, ?)",
+                      {int64_t{i}, "n" + std::to_string(i)});
+  }
+  auto nameOf = [&](int iID) {
+    CSQLite3Recordset rs;
+    EXPECT_TRUE(m_connection.PrepareCached(strQuery, {int64_t{iID}}, rs));
+    return rs.IsEOF() ? std::string("<none>") : rs.GetString(0);
+  };
+  EXPECT_EQ(nameOf(1), "n1");
+  EXPECT_EQ(nameOf(3), "n3");  // the same statement again, with its new binding
+  EXPECT_EQ(nameOf(9), "<none>");
+
+  {  // two record sets of one text at once: the second gets a statement of its own
+    CSQLite3Recordset rsFirst;
+    CSQLite3Recordset rsSecond;
+    ASSERT_TRUE(m_connection.PrepareCached(strQuery, {int64_t{1}}, rsFirst));
+    ASSERT_TRUE(m_connection.PrepareCached(strQuery, {int64_t{2}}, rsSecond));
+    EXPECT_EQ(rsFirst.GetString(0), "n1");
+    EXPECT_EQ(rsSecond.GetString(0), "n2");
+  }
+  EXPECT_THROW(
+      {
+        CSQLite3Recordset rs;
+        m_connection.PrepareCached(strQuery, {}, rs);  // wrong number of parameters
+      },
+      CSQlite3Error);
+  EXPECT_EQ(nameOf(2), "n2");  // the statement came back usable after the failed bind
+
+  // Closing finalizes what the cache holds, so the handle closes; the reopened handle
+  // compiles its statements afresh.
+  CSQLite3Recordset rsLent;
+  ASSERT_TRUE(m_connection.PrepareCached(strQuery, {int64_t{1}}, rsLent));
+  rsLent.Finalize();
+  ASSERT_TRUE(m_connection.Close());
+  m_connection.Open(m_home.Dir() + "layer.db");
+  EXPECT_EQ(nameOf(3), "n3");
+}
+
 TEST(CSqlite3DOClosedTest, UnopenableFileLeavesAClosedConnectionThatAnswersFalse) {
   CPersistenceHome home;
   CSQLite3Connection connection;
