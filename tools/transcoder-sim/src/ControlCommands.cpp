@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "DeviceServer.h"
+#include "DiscoveryResponder.h"
 #include "Frame.h"
 #include "IPServer.h"
 
@@ -20,7 +21,8 @@ constexpr const char* kHelp =
     "ok commands: stats | reset-stats | list-stream-ids D | delay D MS | refuse-login D E | "
     "refuse-entry D ID E | refuse-batch D CMD N E | reply-fault D KIND [COMMAND [COUNT]] | "
     "clear-faults D | set-serial D TEXT | set-device-type D T | set-work-mode D M | "
-    "set-alarm-inputs D N | stop-device D | start-device D | alarm D INPUT STATE | quit";
+    "set-alarm-inputs D N | stop-device D | start-device D | alarm D INPUT STATE | "
+    "discovery-announce D | quit";
 
 bool ParseUnsigned(const std::string& strText, uint64_t ullMax, uint64_t& ullOut) {
   if (strText.empty() || strText[0] == '-') {
@@ -81,8 +83,11 @@ std::string Compact(const QJsonObject& object) {
 }  // namespace
 
 CControlCommands::CControlCommands(std::vector<CDeviceServer*> vecDevices, CIPServer& ipServer,
-                                   std::function<void()> fnQuit)
-    : m_vecDevices(std::move(vecDevices)), m_ipServer(ipServer), m_fnQuit(std::move(fnQuit)) {}
+                                   CDiscoveryResponder* pDiscovery, std::function<void()> fnQuit)
+    : m_vecDevices(std::move(vecDevices)),
+      m_ipServer(ipServer),
+      m_pDiscovery(pDiscovery),
+      m_fnQuit(std::move(fnQuit)) {}
 
 std::string CControlCommands::Execute(const std::string& strLine) {
   std::istringstream stream(strLine);
@@ -205,13 +210,32 @@ std::string CControlCommands::DeviceCommand(const std::string& strCommand, CDevi
     return "ok";
   }
   if (strCommand == "stop-device" && vecArgs.empty()) {
+    if (m_pDiscovery != nullptr && device.IsListening()) {
+      m_pDiscovery->Goodbye(device);
+    }
     device.StopListening();
     return "ok";
   }
   if (strCommand == "start-device" && vecArgs.empty()) {
+    const bool bWasListening = device.IsListening();
     std::string strError;
-    return device.RestartListening(strError) ? "ok port " + std::to_string(device.Port())
-                                             : "error " + strError;
+    if (!device.RestartListening(strError)) {
+      return "error " + strError;
+    }
+    if (m_pDiscovery != nullptr && !bWasListening) {
+      m_pDiscovery->Announce(device);
+    }
+    return "ok port " + std::to_string(device.Port());
+  }
+  if (strCommand == "discovery-announce" && vecArgs.empty()) {
+    if (m_pDiscovery == nullptr) {
+      return "error discovery is off";
+    }
+    if (!device.IsListening()) {
+      return "error the device is stopped";
+    }
+    m_pDiscovery->Announce(device);
+    return "ok";
   }
   if (strCommand == "alarm" && numbers(0, 2, 0xFF) && vecNumbers[1] <= 1) {
     if (vecNumbers[0] >= model.ReportedInfo().byAlarmInputs) {
@@ -269,7 +293,28 @@ std::string CControlCommands::Stats() const {
                              {"found", static_cast<qint64>(ip.ullFound)},
                              {"notFound", static_cast<qint64>(ip.ullNotFound)},
                              {"badRequests", static_cast<qint64>(ip.ullBadRequests)}};
-  return Compact({{"devices", devices}, {"totals", totals}, {"ipServer", ipServer}});
+  QJsonObject result{{"devices", devices}, {"totals", totals}, {"ipServer", ipServer}};
+  if (m_pDiscovery != nullptr) {
+    const SDiscoveryCounters& dsc = m_pDiscovery->Counters();
+    auto pair = [](uint64_t ullOk, uint64_t ullRefused) {
+      return QJsonObject{{"ok", static_cast<qint64>(ullOk)},
+                         {"refused", static_cast<qint64>(ullRefused)}};
+    };
+    result.insert(
+        QLatin1String("discovery"),
+        QJsonObject{{"port", m_pDiscovery->Port()},
+                    {"received", static_cast<qint64>(dsc.ullReceived)},
+                    {"dropped", static_cast<qint64>(dsc.ullDropped)},
+                    {"inquiries", static_cast<qint64>(dsc.ullInquiries)},
+                    {"answers", static_cast<qint64>(dsc.ullAnswers)},
+                    {"announces", static_cast<qint64>(dsc.ullAnnounces)},
+                    {"goodbyes", static_cast<qint64>(dsc.ullGoodbyes)},
+                    {"challenges", static_cast<qint64>(dsc.ullChallenges)},
+                    {"challengesLocked", static_cast<qint64>(dsc.ullChallengesLocked)},
+                    {"netParamChanges", pair(dsc.ullNetParamOk, dsc.ullNetParamRefused)},
+                    {"passwordResets", pair(dsc.ullPasswordResetOk, dsc.ullPasswordResetRefused)}});
+  }
+  return Compact(result);
 }
 
 std::string CControlCommands::ResetStats() {
@@ -280,6 +325,9 @@ std::string CControlCommands::ResetStats() {
     counters.ullAlarmChannelsOpen = ullOpen;
   }
   m_ipServer.Counters() = SIPServerCounters();
+  if (m_pDiscovery != nullptr) {
+    m_pDiscovery->Counters() = SDiscoveryCounters();
+  }
   return "ok";
 }
 

@@ -10,11 +10,13 @@ namespace transim {
 
 class CDeviceServer;
 class CIPServer;
+class CDiscoveryResponder;
 
 class CControlCommands {
  public:
+  // pDiscovery may be null (no discovery responder).
   CControlCommands(std::vector<CDeviceServer*> vecDevices, CIPServer& ipServer,
-                   std::function<void()> fnQuit);
+                   CDiscoveryResponder* pDiscovery, std::function<void()> fnQuit);
 
   // One command line in, one answer line out ("ok ..." or "error ...", no newline).
   std::string Execute(const std::string& strLine);
@@ -28,6 +30,7 @@ class CControlCommands {
 
   std::vector<CDeviceServer*> m_vecDevices;
   CIPServer& m_ipServer;
+  CDiscoveryResponder* m_pDiscovery;
   std::function<void()> m_fnQuit;
 };
 

@@ -219,7 +219,7 @@ void CDeviceConnection::OnLogin() {
   const std::string strUser(reinterpret_cast<const char*>(pUser), dwUserLength);
   Bytes vecMessage(m_arrNonce.begin(), m_arrNonce.end());
   vecMessage.insert(vecMessage.end(), pUser, pUser + dwUserLength);
-  const std::string& strPassword = *settings.optPassword;
+  const std::string& strPassword = model.Password();
   const auto* pKey = reinterpret_cast<const uint8_t*>(strPassword.data());
   const Digest expected = HmacSha256(pKey, strPassword.size(), vecMessage);
   const bool bProofOk = ConstantTimeEqual(expected.data(), pProof, kProofSize);

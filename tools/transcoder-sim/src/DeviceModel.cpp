@@ -38,6 +38,7 @@ CDeviceModel::CDeviceModel(int iIndex, SDeviceSettings settings, SCapability cap
       m_capability(std::move(capability)),
       m_byWorkMode(static_cast<uint8_t>(m_settings.iWorkMode)),
       m_faults(m_settings.faults) {
+  m_strPassword = m_settings.optPassword.value_or(std::string());
   m_info.strSerial = m_settings.strSerial;
   m_info.byAlarmInputs = static_cast<uint8_t>(m_settings.iAlarmInputs);
   m_info.byChannels = m_settings.iChannels >= 0 ? static_cast<uint8_t>(m_settings.iChannels)

@@ -31,6 +31,9 @@ class CDeviceModel {
 
   // What the device reports; control commands may change it to differ from the settings.
   SDeviceInfo& ReportedInfo() { return m_info; }
+  // The login password: the configured one until a default-password restore.
+  const std::string& Password() const { return m_strPassword; }
+  void SetPassword(std::string strPassword) { m_strPassword = std::move(strPassword); }
   uint8_t WorkMode() const { return m_byWorkMode; }
   void SetWorkMode(uint8_t byMode) { m_byWorkMode = byMode; }
   std::string AlarmInputName(int iInput) const;
@@ -57,6 +60,7 @@ class CDeviceModel {
   SDeviceSettings m_settings;
   SCapability m_capability;
   SDeviceInfo m_info;
+  std::string m_strPassword;  // never printed
   uint8_t m_byWorkMode;
   std::map<std::string, SStreamEntry> m_mapStreams;
   std::vector<uint8_t> m_vecAlarmStates;

@@ -35,6 +35,26 @@ bool CDeviceServer::RestartListening(std::string& strError) {
   return StartListening(m_wPort, strError);
 }
 
+bool CDeviceServer::MoveListener(const boost::asio::ip::address& newAddress, uint16_t wPort,
+                                 std::string& strError) {
+  if (newAddress == m_bindAddress && wPort == m_wPort && IsListening()) {
+    return true;
+  }
+  boost::asio::ip::tcp::acceptor next(m_io);
+  const boost::system::error_code error = OpenListener(next, newAddress, wPort);
+  if (error) {
+    strError = error.message();
+    return false;
+  }
+  StopListening();
+  m_acceptor = std::move(next);
+  m_bindAddress = newAddress;
+  m_wPort = wPort;
+  ++m_dwAcceptGeneration;
+  Accept();
+  return true;
+}
+
 void CDeviceServer::StopListening() {
   boost::system::error_code ignored;
   m_acceptor.close(ignored);

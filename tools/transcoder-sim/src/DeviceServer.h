@@ -33,8 +33,15 @@ class CDeviceServer {
   void StopListening();
   bool IsListening() const { return m_acceptor.is_open(); }
   uint16_t Port() const { return m_wPort; }
+  const boost::asio::ip::address& BindAddress() const { return m_bindAddress; }
+  // Moves the listening device to another address and port (new network parameters): the
+  // new listener opens first, then the old one and every connection close. Unchanged on
+  // failure.
+  bool MoveListener(const boost::asio::ip::address& newAddress, uint16_t wPort,
+                    std::string& strError);
 
   CDeviceModel& Model() { return m_model; }
+  const CDeviceModel& Model() const { return m_model; }
   boost::asio::io_context& Io() { return m_io; }
 
   // A new session, or nullptr when the device holds its maximum number of sessions.

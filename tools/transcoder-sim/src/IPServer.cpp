@@ -149,7 +149,7 @@ uint32_t CIPServer::Resolve(const Bytes& vecRequest, Bytes& vecAnswer) {
       continue;
     }
     ++m_counters.ullFound;
-    const std::string strAddress = ReachableAddress(m_bindAddress);
+    const std::string strAddress = ReachableAddress(pDevice->BindAddress());
     AppendU32(vecAnswer, static_cast<uint32_t>(strAddress.size()));
     vecAnswer.insert(vecAnswer.end(), strAddress.begin(), strAddress.end());
     AppendU16(vecAnswer, pDevice->Port());

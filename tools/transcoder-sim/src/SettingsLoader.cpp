@@ -2,11 +2,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <boost/asio/ip/address.hpp>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "Capability.h"
+#include "DiscoveryRecords.h"
 #include "SimSettings.h"
 #include "StreamRecords.h"
 
@@ -117,9 +120,29 @@ bool ApplyDeviceJson(const QJsonObject& object, SDeviceSettings& device, std::st
   llValue = device.faults.dwRefuseLogin;
   bOk = bOk && JsonInt(object, "refuseLogin", 0, 0xFFFFFFFFLL, llValue, strError);
   device.faults.dwRefuseLogin = static_cast<uint32_t>(llValue);
+  llValue = device.dwDeviceClass;
+  bOk = bOk && JsonInt(object, "deviceClass", 0x60000, 0x6000F, llValue, strError);
+  device.dwDeviceClass = static_cast<uint32_t>(llValue);
+  bOk = bOk && JsonText(object, "mac", device.strMac, strError) &&
+        JsonText(object, "subnetMask", device.strSubnetMask, strError) &&
+        JsonText(object, "gateway", device.strGateway, strError) &&
+        JsonText(object, "softwareVersion", device.strSoftwareVersion, strError) &&
+        JsonText(object, "hardwareVersion", device.strHardwareVersion, strError) &&
+        JsonText(object, "description", device.strDescription, strError);
+  for (const auto& [pszKey, pOptional] :
+       {std::pair{"securityCode", &device.optSecurityCode},
+        std::pair{"defaultPassword", &device.optDefaultPassword}}) {
+    if (object.contains(QLatin1String(pszKey))) {
+      std::string strValue;
+      bOk = bOk && JsonText(object, pszKey, strValue, strError);
+      *pOptional = strValue;
+    }
+  }
   if (!bOk) {
     return false;
   }
+  device.bGatewaySettable =
+      object.value(QLatin1String("gatewaySettable")).toBool(device.bGatewaySettable);
   device.bIpServerBySerial =
       object.value(QLatin1String("ipServerBySerial")).toBool(device.bIpServerBySerial);
   device.bIpServerByName =
@@ -145,6 +168,30 @@ bool ApplyDeviceJson(const QJsonObject& object, SDeviceSettings& device, std::st
   for (auto it = refuseEntries.begin(); it != refuseEntries.end(); ++it) {
     device.faults.mapRefuseEntry[it.key().toStdString()] =
         static_cast<uint32_t>(it.value().toDouble());
+  }
+  return true;
+}
+
+// "a.b.c.d:port,..." with loopback addresses only: the simulator sends nowhere else.
+bool ParseAnnounceTargets(const std::string& strText, std::vector<SAnnounceTarget>& vecTargets,
+                          std::string& strError) {
+  constexpr size_t kMaxTargets = 16;
+  vecTargets.clear();
+  size_t nStart = 0;
+  while (nStart < strText.size()) {
+    const size_t nComma = std::min(strText.find(',', nStart), strText.size());
+    const std::string strEntry = strText.substr(nStart, nComma - nStart);
+    nStart = nComma + 1;
+    const size_t nColon = strEntry.rfind(':');
+    int64_t llPort = 0;
+    uint32_t dwAddress = 0;
+    if (nColon == std::string::npos || !ParseDottedQuad(strEntry.substr(0, nColon), dwAddress) ||
+        (dwAddress >> 24) != 127 || !ParseNumber(strEntry.substr(nColon + 1), 1, 65535, llPort) ||
+        vecTargets.size() >= kMaxTargets) {
+      strError = "discovery announce targets must be at most 16 entries 127.x.y.z:port";
+      return false;
+    }
+    vecTargets.push_back({strEntry.substr(0, nColon), static_cast<uint16_t>(llPort)});
   }
   return true;
 }
@@ -178,6 +225,18 @@ bool LoadConfigFile(const std::string& strPath, SSimSettings& settings, SDefault
     return false;
   }
   settings.wControlPort = static_cast<uint16_t>(llValue);
+  if (top.contains(QLatin1String("discoveryPort"))) {
+    llValue = 0;
+    if (!JsonInt(top, "discoveryPort", 0, 65535, llValue, strError)) {
+      return false;
+    }
+    settings.optDiscoveryPort = static_cast<uint16_t>(llValue);
+  }
+  std::string strTargets;
+  if (!JsonText(top, "discoveryAnnounce", strTargets, strError) ||
+      !ParseAnnounceTargets(strTargets, settings.vecAnnounceTargets, strError)) {
+    return false;
+  }
   const QJsonValue devices = top.value(QLatin1String("devices"));
   if (devices.isArray()) {
     deviceList = devices.toArray();
@@ -193,6 +252,7 @@ bool LoadConfigFile(const std::string& strPath, SSimSettings& settings, SDefault
   deviceDefaults.remove(QLatin1String("port"));
   deviceDefaults.remove(QLatin1String("serial"));
   deviceDefaults.remove(QLatin1String("name"));
+  deviceDefaults.remove(QLatin1String("mac"));
   return ApplyDeviceJson(deviceDefaults, defaults.device, strError);
 }
 
@@ -202,8 +262,37 @@ std::string IndexedText(const char* pszFormat, int iNumber) {
   return szText;
 }
 
-bool CheckDevice(const SDeviceSettings& device, std::string& strError) {
+bool CheckDiscoveryFields(const SDeviceSettings& device, std::string& strError) {
+  uint32_t dwValue = 0;
+  if (device.strSerial.size() > Dsc::TextMax::kSerial || device.strMac.empty() ||
+      device.strMac.size() > Dsc::TextMax::kMac ||
+      device.strSoftwareVersion.size() > Dsc::TextMax::kVersionText ||
+      device.strHardwareVersion.size() > Dsc::TextMax::kVersionText ||
+      device.strDescription.size() > Dsc::TextMax::kDescription) {
+    strError =
+        "discovery needs a serial of at most 47 bytes, a MAC text of 1 to 19, versions "
+        "of at most 19 and a description of at most 23";
+    return false;
+  }
+  if (!ParseDottedQuad(device.strSubnetMask, dwValue) || !IsContiguousMask(dwValue) ||
+      (!device.strGateway.empty() && !ParseDottedQuad(device.strGateway, dwValue))) {
+    strError = "subnetMask and gateway must be dotted-decimal IPv4 (a contiguous mask)";
+    return false;
+  }
+  if (device.optSecurityCode &&
+      (device.optSecurityCode->empty() || device.optSecurityCode->size() > 64)) {
+    strError = "the security code must be 1 to 64 bytes";
+    return false;
+  }
+  return true;
+}
+
+bool CheckDevice(const SDeviceSettings& device, bool bDiscovery, std::string& strError) {
   const std::string strWho = "device " + device.strSerial + ": ";
+  if (bDiscovery && !CheckDiscoveryFields(device, strError)) {
+    strError = strWho + strError;
+    return false;
+  }
   if (!device.optPassword) {
     strError = strWho + "no password (give --password, --password-env or \"password\")";
     return false;
@@ -306,6 +395,20 @@ ESettingsResult LoadSettings(const std::vector<std::string>& vecArgs, SSimSettin
       settings.wIpServerPort = static_cast<uint16_t>(llValue);
     } else if (strOption == "--control-port" && number(0, 65535)) {
       settings.wControlPort = static_cast<uint16_t>(llValue);
+    } else if (strOption == "--discovery-port" && number(0, 65535)) {
+      settings.optDiscoveryPort = static_cast<uint16_t>(llValue);
+    } else if (strOption == "--discovery-announce") {
+      if (!ParseAnnounceTargets(strValue, settings.vecAnnounceTargets, strError)) {
+        return ESettingsResult::Error;
+      }
+    } else if (strOption == "--security-code-env" || strOption == "--default-password-env") {
+      const char* pszValue = std::getenv(strValue.c_str());
+      if (pszValue == nullptr) {
+        strError = strOption + ": the environment variable is not set";
+        return ESettingsResult::Error;
+      }
+      (strOption == "--security-code-env" ? device.optSecurityCode : device.optDefaultPassword) =
+          std::string(pszValue);
     } else if (strOption == "--state") {
       settings.strStateFile = strValue;
     } else {
@@ -339,7 +442,11 @@ ESettingsResult LoadSettings(const std::vector<std::string>& vecArgs, SSimSettin
       strError = "device " + std::to_string(i) + ": " + strError;
       return ESettingsResult::Error;
     }
-    if (!CheckDevice(device, strError)) {
+    if (device.strMac.empty()) {
+      device.strMac =
+          IndexedText("02-00-00-00-%02X-", (i + 1) >> 8) + IndexedText("%02X", (i + 1) & 0xFF);
+    }
+    if (!CheckDevice(device, settings.optDiscoveryPort.has_value(), strError)) {
       return ESettingsResult::Error;
     }
     settings.vecDevices.push_back(std::move(device));
@@ -354,6 +461,8 @@ std::string UsageText() {
          "                      [--capacity N] [--capability file.json] [--delay-ms N]\n"
          "                      [--refuse-login E] [--bind 127.0.0.1] [--ip-server-port P]\n"
          "                      [--control-port P] [--state file.json]\n"
+         "                      [--discovery-port P] [--discovery-announce 127.0.0.1:P,...]\n"
+         "                      [--security-code-env VAR] [--default-password-env VAR]\n"
          "See tools/transcoder-sim/README.md.\n";
 }
 

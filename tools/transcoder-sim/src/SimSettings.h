@@ -31,6 +31,22 @@ struct SDeviceSettings {
   uint8_t byCapabilityB = 0;
   int iChannels = -1;  // -1: from the device type
   SDeviceFaults faults;
+  // LAN discovery (docs/protocol.md 9).
+  uint32_t dwDeviceClass = 0x60000;
+  std::string strMac;  // empty: generated from the device number
+  std::string strSubnetMask = "255.0.0.0";
+  std::string strGateway;
+  bool bGatewaySettable = true;
+  std::string strSoftwareVersion = "V1.0.0 build 250101";
+  std::string strHardwareVersion = "V1.0";
+  std::string strDescription = "SIM-TRANS";
+  std::optional<std::string> optSecurityCode;     // never printed; none: restores are refused
+  std::optional<std::string> optDefaultPassword;  // never printed; none: restores are refused
+};
+
+struct SAnnounceTarget {
+  std::string strAddress;  // numeric IPv4 loopback address
+  uint16_t wPort = 0;
 };
 
 struct SSimSettings {
@@ -38,6 +54,8 @@ struct SSimSettings {
   uint16_t wIpServerPort = 0;
   uint16_t wControlPort = 0;
   std::string strStateFile;
+  std::optional<uint16_t> optDiscoveryPort;  // none: no discovery responder
+  std::vector<SAnnounceTarget> vecAnnounceTargets;
   std::vector<SDeviceSettings> vecDevices;
 };
 

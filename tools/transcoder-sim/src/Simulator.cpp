@@ -45,7 +45,15 @@ bool CSimulator::Start(std::string& strError) {
   if (!m_pIPServer->StartListening(m_settings.wIpServerPort, strError)) {
     return false;
   }
-  m_pCommands = std::make_unique<CControlCommands>(vecServers, *m_pIPServer, [this] { Quit(); });
+  if (m_settings.optDiscoveryPort) {
+    m_pDiscovery =
+        std::make_unique<CDiscoveryResponder>(m_io, vecServers, m_settings.vecAnnounceTargets);
+    if (!m_pDiscovery->Start(*m_settings.optDiscoveryPort, strError)) {
+      return false;
+    }
+  }
+  m_pCommands = std::make_unique<CControlCommands>(vecServers, *m_pIPServer, m_pDiscovery.get(),
+                                                   [this] { Quit(); });
   m_pControl = std::make_unique<CControlServer>(
       m_io, bindAddress,
       [this](const std::string& strLine) { return m_pCommands->Execute(strLine); });
@@ -57,6 +65,9 @@ bool CSimulator::Start(std::string& strError) {
       Quit();
     }
   });
+  if (m_pDiscovery) {
+    m_pDiscovery->AnnounceAll();
+  }
   return true;
 }
 
@@ -69,6 +80,9 @@ void CSimulator::PrintPorts(std::FILE* pOut) const {
   }
   std::fprintf(pOut, "ipserver port %u\n", static_cast<unsigned>(m_pIPServer->Port()));
   std::fprintf(pOut, "control port %u\n", static_cast<unsigned>(m_pControl->Port()));
+  if (m_pDiscovery) {
+    std::fprintf(pOut, "discovery port %u\n", static_cast<unsigned>(m_pDiscovery->Port()));
+  }
   std::fprintf(pOut, "ready\n");
   std::fflush(pOut);
 }
@@ -82,6 +96,10 @@ int CSimulator::Run() {
 void CSimulator::Quit() {
   // Let the answer to "quit" go out first; stopping closes every connection.
   boost::asio::post(m_io, [this] {
+    if (m_pDiscovery) {
+      m_pDiscovery->GoodbyeAll();
+      m_pDiscovery->Stop();
+    }
     for (auto& pServer : m_vecServers) {
       pServer->StopListening();
     }

@@ -12,6 +12,7 @@
 #include "ControlServer.h"
 #include "DeviceModel.h"
 #include "DeviceServer.h"
+#include "DiscoveryResponder.h"
 #include "IPServer.h"
 #include "SimSettings.h"
 
@@ -38,6 +39,7 @@ class CSimulator {
   std::vector<std::unique_ptr<CDeviceModel>> m_vecModels;
   std::vector<std::unique_ptr<CDeviceServer>> m_vecServers;
   std::unique_ptr<CIPServer> m_pIPServer;
+  std::unique_ptr<CDiscoveryResponder> m_pDiscovery;  // only with a discovery port
   std::unique_ptr<CControlCommands> m_pCommands;
   std::unique_ptr<CControlServer> m_pControl;
 };
