@@ -19,6 +19,18 @@ enum : int {
   kDeviceColumnCount = 4,
 };
 
+// Roles and columns of the online list.
+constexpr int kRoleOnlinePort = Qt::UserRole + 1000;    // column 0: port as decimal text
+constexpr int kRoleOnlineSerial = Qt::UserRole + 1001;  // column 3: serial number (row key)
+constexpr int kRoleOnlineManaged = Qt::UserRole;        // column 3: already managed (bool)
+enum : int {
+  kOnlineColumnIP = 0,
+  kOnlineColumnType = 1,
+  kOnlineColumnPort = 2,
+  kOnlineColumnSerial = 3,
+  kOnlineColumnAdded = 4,
+};
+
 constexpr int kMaxManagedDevices = 64;
 constexpr int kTranscoderCategory = 8;
 constexpr int kPermissionDeviceManage = 308;

@@ -1,5 +1,6 @@
 #include "TranscoderDeviceMgrFrame.h"
 
+#include <Kiln/KilnDso.h>
 #include <PanelModel/ClientConfigManager.h>
 #include <PanelModel/InformationMgr.h>
 #include <PanelModel/PublicClientController.h>
@@ -71,6 +72,11 @@ CTranscoderDeviceMgrFrame::CTranscoderDeviceMgrFrame(QWidget* pParent)
 }
 
 CTranscoderDeviceMgrFrame::~CTranscoderDeviceMgrFrame() {
+  if (m_bDscoRunning) {
+    DSCO_Stop();
+    m_bDscoRunning = false;
+  }
+  KILN_FreeDSo(m_pPacketLibrary);
   // The model stops observing and logs the devices out before the views go.
   m_pUi->m_pTableViewTranscoderDevice->setModel(nullptr);
   delete m_pDeviceProxy;

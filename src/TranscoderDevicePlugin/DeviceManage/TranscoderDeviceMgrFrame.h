@@ -5,7 +5,8 @@
 // management model; batch adds and deletes run their loops in a worker of Qt's thread pool
 // under the wait animation and hand each device to the GUI thread through the blocking
 // queued self-signals.
-// Thread rules: GUI thread, except the two workers (RegionWorker, DeleteWorker).
+// Thread rules: GUI thread, except the workers (RegionWorker, DeleteWorker, OnlineBatchWorker)
+// and the discovery callback, which only posts CDscoEvents to the page.
 
 #include <vorlan/Types.h>
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "DeviceLoginInfo.h"
+#include "DscoOnlineDevice.h"
 
 namespace Ui {
 class CTranscoderDeviceMgr;
@@ -95,6 +97,27 @@ class CTranscoderDeviceMgrFrame : public QFrame {
   void ConnectSignals();
   void ApplyOnlineAreaVisibility(bool bShown);
 
+  // The online list (discovery): rows and kept records in the same order.
+  void AddOnlineDevice(const DSCO_ONLINE_DEVICE& struRecord);
+  void UpdateOnlineDevice(const DSCO_ONLINE_DEVICE& struRecord);
+  void RemoveOnlineDevice(const QString& strSerial);
+  void FillOnlineRow(int iRow, const QString& strSerial, const QString& strAddress,
+                     const QString& strDescription, uint32_t dwPort);
+  void ClearOnlineList();
+  void UpdateOnlineCount();
+  // The model row whose serial number is |strSerial|, or -1.
+  int FindOnlineRow(const QString& strSerial) const;
+  // The kept record with |strSerial|, or null.
+  DSCO_ONLINE_DEVICE* FindOnlineRecord(const QString& strSerial) const;
+  // The record of the only selected online row (the first record when none matches), or null.
+  DSCO_ONLINE_DEVICE* SelectedOnlineRecord(int* piRow) const;
+  bool IsManagedDevice(const QString& strAddress, int iPort, const QString& strSerial) const;
+  // Adds the devices of |vecInfos| (one: the add dialog; several: the batch worker with the
+  // credentials stored under |strUserKey| and |strPasswordKey|).
+  void AddOnlineDevices(std::vector<LDEVICE_LOGIN_INFO> vecInfos, const QString& strUserKey,
+                        const QString& strPasswordKey);
+  void OnlineBatchWorker();
+
   // The add flow of slots 1 to 4: |iDialogMode| is the dialog's add mode; |iFixedMode| (0
   // for none) the mode a single add uses; |strTitle| the dialog's title.
   void RunAdd(int iDialogMode, int iFixedMode, const QString& strTitle, bool bRegionSlot);
@@ -102,7 +125,10 @@ class CTranscoderDeviceMgrFrame : public QFrame {
   void AddSingleDevice(const LDEVICE_LOGIN_INFO& struInfo);
   // Runs RegionWorker under the wait animation, then reports the failed names after
   // |strFailedHeader|.
-  void RunRegionAdd(LDEVICE_LOGIN_INFO* pInfo, const QString& strFailedHeader);
+  // |pfnWorker| is RegionWorker or OnlineBatchWorker.
+  void RunRegionAdd(
+      LDEVICE_LOGIN_INFO* pInfo, const QString& strFailedHeader,
+      void (CTranscoderDeviceMgrFrame::*pfnWorker)() = &CTranscoderDeviceMgrFrame::RegionWorker);
   void RegionWorker();
   void DeleteWorker();
 
@@ -132,6 +158,10 @@ class CTranscoderDeviceMgrFrame : public QFrame {
   QStandardItemModel* m_pOnlineModel = nullptr;
   VorlanGUIToolkit::CMutilColumnFilterProxyModel* m_pOnlineProxy = nullptr;
   bool m_bDscoStarted = false;
+  bool m_bDscoRunning = false;  // between a successful DSCO_Start and DSCO_Stop
+  void* m_pPacketLibrary = nullptr;
+  std::vector<std::unique_ptr<DSCO_ONLINE_DEVICE>> m_vecOnlineDevices;
+  std::vector<LDEVICE_LOGIN_INFO> m_vecOnlineAdds;  // the batch of an online add
 
   QStandardItemModel* m_pNavigationModel = nullptr;
 };

@@ -73,13 +73,13 @@ void CTranscoderDeviceMgrFrame::AddSingleDevice(const LDEVICE_LOGIN_INFO& struIn
 }
 
 void CTranscoderDeviceMgrFrame::RunRegionAdd(LDEVICE_LOGIN_INFO* pInfo,
-                                             const QString& strFailedHeader) {
+                                             const QString& strFailedHeader,
+                                             void (CTranscoderDeviceMgrFrame::*pfnWorker)()) {
   m_pBatchInfo = pInfo;
   m_listFailedNames.clear();
   m_iRowCountAtBatchStart = ManagedDeviceCount();
   VorlanGUIToolkit::CWaitWatcher watcher;
-  watcher.Run(this, &CTranscoderDeviceMgrFrame::RegionWorker, this,
-              QString::fromLatin1(kWaitAnimation), tr("Processing..."));
+  watcher.Run(this, pfnWorker, this, QString::fromLatin1(kWaitAnimation), tr("Processing..."));
   m_pBatchInfo = nullptr;
   if (!m_listFailedNames.isEmpty()) {
     QString strText = strFailedHeader;

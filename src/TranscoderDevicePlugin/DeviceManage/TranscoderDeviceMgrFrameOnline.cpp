@@ -1,6 +1,8 @@
-// The online device list of the management page: its model, view and actions. The list is
-// laid out here; discovery fills it and its actions join with the discovery service.
+// The online device list of the management page: its model and view, rows, counts, search,
+// sorting and the "Be Added" column. Discovery (TranscoderDeviceMgrFrameDsco.cpp) fills it;
+// its actions are in TranscoderDeviceMgrFrameOnlineAdd.cpp.
 
+#include <VorlanGUIToolkit/IpAddress.h>
 #include <VorlanGUIToolkit/MutilColumnFilterProxyModel.h>
 #include <VorlanGUIToolkit/RegExpValidator.h>
 
@@ -8,7 +10,9 @@
 #include <QItemSelectionModel>
 #include <QStandardItemModel>
 
+#include "DeviceManageDefs.h"
 #include "TranscoderDeviceMgrFrame.h"
+#include "TranscoderDeviceMgrModel.h"
 #include "ui_CTranscoderDeviceMgr.h"
 
 namespace TranscoderDevicePlugin {
@@ -74,75 +78,121 @@ void CTranscoderDeviceMgrFrame::OnSelectionChangedDsco(const QItemSelection& /*s
 }
 
 void CTranscoderDeviceMgrFrame::OnDoubleClickedDsco(const QModelIndex& /*miIndex*/) {
-  // Opens the network parameters of the device; joins with the discovery service.
+  OnModifyNetInfo();
 }
 
 void CTranscoderDeviceMgrFrame::OnRowInsertedDsco(const QModelIndex& /*miParent*/, int /*iStart*/,
                                                   int /*iEnd*/) {
-  // Rows come from discovery, which fills this in.
+  UpdateOnlineCount();
 }
 
 void CTranscoderDeviceMgrFrame::OnRowRemovedDsco(const QModelIndex& /*miParent*/, int /*iStart*/,
                                                  int /*iEnd*/) {
-  // Rows come from discovery, which fills this in.
-}
-
-void CTranscoderDeviceMgrFrame::OnAddToClient() {
-  // Adds the selected online devices; joins with the discovery service.
-}
-
-void CTranscoderDeviceMgrFrame::OnAddToClientAll() {
-  // Adds every online device; joins with the discovery service.
-}
-
-void CTranscoderDeviceMgrFrame::OnModifyNetInfo() {
-  // The network parameter dialog joins with the discovery service.
-}
-
-void CTranscoderDeviceMgrFrame::OnComeback() {
-  // The default-password dialog joins with the discovery service.
-}
-
-void CTranscoderDeviceMgrFrame::OnSearchDevOnline(const QString& /*strText*/) {
-  // Filters the online list; joins with the discovery service.
+  UpdateOnlineCount();
 }
 
 void CTranscoderDeviceMgrFrame::OnSlotDataChangedOnline(const QModelIndex& /*miIndexBegin*/,
                                                         const QModelIndex& /*miIndexEnd*/) {
-  // Counts the online devices; joins with the discovery service.
+  UpdateOnlineCount();
 }
 
-void CTranscoderDeviceMgrFrame::OnManualUpdate() {
-  // Asks the network again; joins with the discovery service.
+void CTranscoderDeviceMgrFrame::UpdateOnlineCount() {
+  CTableViewDrag* pView = m_pUi->m_pTableViewDsco;
+  pView->setCurrentIndex(m_pOnlineProxy->index(m_pOnlineProxy->rowCount() - 1, 0));
+  const int iRows = m_pOnlineModel->rowCount();
+  m_pUi->label_2->setText(tr("Online device (%1)").arg(iRows, 0, 10, QLatin1Char(' ')));
+  m_pUi->m_pBtnAddAll->setEnabled(iRows > 0 && m_bDeviceRight);
 }
 
-void CTranscoderDeviceMgrFrame::OnSortDscoTable(int /*iColumn*/) {
-  // Sort roles of the online list; joins with the discovery service.
+void CTranscoderDeviceMgrFrame::OnSearchDevOnline(const QString& strText) {
+  m_pOnlineProxy->SetCoustomFilter(
+      QRegExp(strText.trimmed(), Qt::CaseInsensitive, QRegExp::FixedString));
+  m_pOnlineProxy->setFilterRegExp(QRegExp());
 }
 
-void CTranscoderDeviceMgrFrame::OnSignalOnlineDeviceDrop() { OnAddToClient(); }
+void CTranscoderDeviceMgrFrame::OnSortDscoTable(int iColumn) {
+  m_pOnlineProxy->setSortRole(iColumn == kOnlineColumnIP || iColumn == kOnlineColumnPort
+                                  ? kRoleSortKey
+                                  : static_cast<int>(Qt::DisplayRole));
+}
 
-void CTranscoderDeviceMgrFrame::OnSetDSCOLog() {
-  // Switches on the discovery log; joins with the discovery service.
+void CTranscoderDeviceMgrFrame::FillOnlineRow(int iRow, const QString& strSerial,
+                                              const QString& strAddress,
+                                              const QString& strDescription, uint32_t dwPort) {
+  auto fnItem = [this, iRow](int iColumn) {
+    QStandardItem* pItem = m_pOnlineModel->item(iRow, iColumn);
+    if (pItem == nullptr) {
+      pItem = new QStandardItem;
+      m_pOnlineModel->setItem(iRow, iColumn, pItem);
+    }
+    pItem->setEditable(false);
+    return pItem;
+  };
+  if (!strDescription.isNull()) {
+    fnItem(kOnlineColumnType)->setText(strDescription);
+  }
+  const QString strPort = QString::number(dwPort);
+  QStandardItem* pIP = fnItem(kOnlineColumnIP);
+  pIP->setText(strAddress);
+  pIP->setData(VorlanGUIToolkit::ParseIp4(strAddress) ? VorlanGUIToolkit::IPToFullString(strAddress)
+                                                      : strAddress,
+               kRoleSortKey);
+  pIP->setData(strPort, kRoleOnlinePort);
+  QStandardItem* pPort = fnItem(kOnlineColumnPort);
+  pPort->setText(strPort);
+  pPort->setData(static_cast<int>(dwPort), kRoleSortKey);
+  QStandardItem* pSerial = fnItem(kOnlineColumnSerial);
+  if (!strSerial.isNull()) {
+    pSerial->setText(strSerial);
+    pSerial->setData(strSerial, kRoleOnlineSerial);
+  }
+  const bool bManaged = IsManagedDevice(strAddress, static_cast<int>(dwPort),
+                                        pSerial->data(kRoleOnlineSerial).toString());
+  fnItem(kOnlineColumnAdded)->setText(bManaged ? tr("Yes") : tr("No"));
+  pSerial->setData(bManaged, kRoleOnlineManaged);
+  if (!m_pUi->m_pLineEditSearch_2->text().isEmpty()) {
+    OnSearchDevOnline(m_pUi->m_pLineEditSearch_2->text());
+  }
+}
+
+bool CTranscoderDeviceMgrFrame::IsManagedDevice(const QString& strAddress, int iPort,
+                                                const QString& strSerial) const {
+  const QList<LDEVICE_LOGIN_INFO> listManaged = m_pDeviceMgrModel->GetAllLoginInfo();
+  for (const LDEVICE_LOGIN_INFO& struInfo : listManaged) {
+    if ((struInfo.wPort == iPort && struInfo.strAddress == strAddress) ||
+        (!strSerial.isEmpty() && struInfo.strSerial == strSerial)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void CTranscoderDeviceMgrFrame::RefreshBeAdded() {
-  // Marks the online devices already managed; joins with the discovery service.
+  if (m_pOnlineModel == nullptr) {
+    return;
+  }
+  for (int iRow = 0; iRow < m_pOnlineModel->rowCount(); ++iRow) {
+    const bool bManaged = IsManagedDevice(
+        m_pOnlineModel->index(iRow, kOnlineColumnIP).data().toString(),
+        m_pOnlineModel->index(iRow, kOnlineColumnPort).data().toInt(),
+        m_pOnlineModel->index(iRow, kOnlineColumnSerial).data(kRoleOnlineSerial).toString());
+    if (QStandardItem* pAdded = m_pOnlineModel->item(iRow, kOnlineColumnAdded)) {
+      pAdded->setText(bManaged ? tr("Yes") : tr("No"));
+    }
+    if (QStandardItem* pSerial = m_pOnlineModel->item(iRow, kOnlineColumnSerial)) {
+      pSerial->setData(bManaged, kRoleOnlineManaged);
+    }
+  }
 }
 
-void CTranscoderDeviceMgrFrame::showEvent(QShowEvent* pEvent) {
-  // Discovery starts here once it joins.
-  QFrame::showEvent(pEvent);
-}
-
-void CTranscoderDeviceMgrFrame::hideEvent(QHideEvent* pEvent) {
-  // Discovery stops here once it joins.
-  QFrame::hideEvent(pEvent);
-}
-
-void CTranscoderDeviceMgrFrame::customEvent(QEvent* pEvent) {
-  // Discovery reports arrive here once it joins.
-  QFrame::customEvent(pEvent);
+int CTranscoderDeviceMgrFrame::FindOnlineRow(const QString& strSerial) const {
+  for (int iRow = 0; iRow < m_pOnlineModel->rowCount(); ++iRow) {
+    if (m_pOnlineModel->index(iRow, kOnlineColumnSerial).data(kRoleOnlineSerial).toString() ==
+        strSerial) {
+      return iRow;
+    }
+  }
+  return -1;
 }
 
 }  // namespace TranscoderDevicePlugin

@@ -1,0 +1,53 @@
+#include "DscoComebackDlg.h"
+
+#include <PanelModel/InformationMgr.h>
+#include <VorlanGUIToolkit/ToolTip.h>
+#include <VorlanGUIToolkit/WaitWatcher.h>
+
+#include <QPoint>
+
+#include "DeviceManageDefs.h"
+#include "DscoCalls.h"
+#include "ui_CDscoComebackDlg.h"
+
+namespace TranscoderDevicePlugin {
+
+CDscoComebackDlg::CDscoComebackDlg(QWidget* pParent, DSCO_ONLINE_DEVICE* pRecord)
+    : CBaseDialogWithBottom(pParent),
+      m_pUi(std::make_unique<Ui::CDscoComebackDlg>()),
+      m_pRecord(pRecord) {
+  m_pUi->setupUi(GetSetUpUiWidget());
+  SetTitle(tr("Restore Default Password"));
+  SetCloseBtnVisible(true);
+  resize(413, 175);
+  m_pUi->m_pLineEditPasswordComeback->setMaxLength(32);
+  ReConnect(this, &CDscoComebackDlg::OnComebackinfo);
+}
+
+CDscoComebackDlg::~CDscoComebackDlg() = default;
+
+void CDscoComebackDlg::OnComebackinfo() {
+  m_pUi->m_labelComebackTip->clear();
+  QWidget* pEdit = m_pUi->m_pLineEditPasswordComeback;
+  const QByteArray baCode = m_pUi->m_pLineEditPasswordComeback->text().toUtf8();
+  if (baCode.isEmpty()) {
+    pEdit->setFocus();
+    VorlanGUIToolkit::CToolTip::ShowText(pEdit->mapToGlobal(QPoint(0, 0)),
+                                         tr("The verification code cannot be empty."), pEdit);
+    return;
+  }
+  const DSCO_ONLINE_DEVICE* pRecord = m_pRecord;
+  VorlanGUIToolkit::CWaitWatcher watcher;
+  const int iResult = watcher.RunForResult<int>(
+      [pRecord, &baCode] {
+        return DscoDeviceCalls().pfnResetDefaultPasswd(pRecord, baCode.constData());
+      },
+      this, QString::fromLatin1(kWaitAnimation), tr("Processing..."), 0);
+  VorlanGUIToolkit::CUiSingleton<PanelModel::CInformationMgr>::Instance()
+      ->ShowInformationAtScreenRightBottom(iResult == 1 ? tr("Restore default password succeed.")
+                                                        : tr("Restore default password failed!"),
+                                           parentWidget(), false, false, false);
+  accept();
+}
+
+}  // namespace TranscoderDevicePlugin

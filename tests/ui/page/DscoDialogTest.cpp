@@ -1,0 +1,146 @@
+// The network-parameter and default-password dialogs: input checks, the block sent and the
+// answer's effect on the record, with the library calls replaced.
+
+#include <VorlanGUIToolkit/InformationDlg.h>
+#include <VorlanGUIToolkit/ToolTip.h>
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <cstring>
+#include <string>
+
+#include "DeviceManage/DscoCalls.h"
+#include "DeviceManage/DscoComebackDlg.h"
+#include "DeviceManage/DscoNetinfoDlg.h"
+#include "DeviceManage/DscoOnlineDevice.h"
+
+namespace pagetest {
+namespace {
+
+using TranscoderDevicePlugin::DSCO_ONLINE_DEVICE;
+using TranscoderDevicePlugin::DscoDeviceCalls;
+using TranscoderDevicePlugin::DscoSetText;
+using VorlanGUIToolkit::CInformationDlg;
+using VorlanGUIToolkit::CToolTip;
+
+int g_iCalls = 0;
+DSCO_NET_PARAM g_struSent;
+int g_iAnswer = 1;
+
+int FakeModify(const char*, const char*, const DSCO_NET_PARAM* pParam) {
+  ++g_iCalls;
+  g_struSent = *pParam;
+  return g_iAnswer;
+}
+
+int FakeReset(const void*, const char*) {
+  ++g_iCalls;
+  return g_iAnswer;
+}
+
+struct NetCase {
+  const char* szName;
+  const char* szIp;
+  const char* szPort;
+  const char* szMask;
+  const char* szGateway;
+  uint8_t byGatewayFlag;
+  const char* szMessage;  // null: sent
+  const char* szGatewaySent;
+};
+
+class DscoDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_iCalls = 0;
+    g_iAnswer = 1;
+    std::memset(&g_struSent, 0, sizeof(g_struSent));
+    DscoDeviceCalls().pfnModifyNetParam = &FakeModify;
+    DscoDeviceCalls().pfnResetDefaultPasswd = &FakeReset;
+    CInformationDlg::ClearLastTexts();
+    std::memset(&m_struRecord, 0, sizeof(m_struRecord));
+    DscoSetText(m_struRecord.szSerialNumber, sizeof(m_struRecord.szSerialNumber), "S1");
+    DscoSetText(m_struRecord.szMac, sizeof(m_struRecord.szMac), "02-00-00-00-00-01");
+    DscoSetText(m_struRecord.szIPv4Address, sizeof(m_struRecord.szIPv4Address), "127.0.0.5");
+    m_struRecord.dwPort = 8000;
+  }
+  void TearDown() override { DscoDeviceCalls() = {}; }
+
+  DSCO_ONLINE_DEVICE m_struRecord;
+};
+
+TEST_F(DscoDialogTest, NetworkChecksAndBlock) {
+  const NetCase arrCases[] = {
+      {"port 65535", "127.0.0.8", "65535", "255.0.0.0", "", 0, nullptr, ""},
+      {"port 65536", "127.0.0.8", "65536", "255.0.0.0", "", 0,
+       "Port No. ranges from 2000 to 65535.", ""},
+      {"port 1999", "127.0.0.8", "1999", "255.0.0.0", "", 0, "Port No. ranges from 2000 to 65535.",
+       ""},
+      {"empty ip", "", "8000", "255.0.0.0", "", 0, "IP address cannot be empty.", ""},
+      {"bad ip", "127.0.0.300", "8000", "255.0.0.0", "", 0, "IP Address not correct.", ""},
+      {"ipv6 ip", "fe80::1", "8000", "255.0.0.0", "", 0, nullptr, ""},
+      {"empty mask", "127.0.0.8", "8000", "", "", 0, "Subnet mask cannot be empty.", ""},
+      {"bad mask", "127.0.0.8", "8000", "255.0.255.0", "", 0, "Subnet Mask not correct.", ""},
+      {"hidden gateway", "127.0.0.8", "8000", "255.0.0.0", "bad", 0, nullptr, ""},
+      {"zero gateway", "127.0.0.8", "8000", "255.0.0.0", "0.0.0.0", 1, nullptr, "0.0.0.0"},
+      {"empty gateway", "127.0.0.8", "8000", "255.0.0.0", "", 1, "Default gateway cannot be empty.",
+       ""},
+      {"bad gateway", "127.0.0.8", "8000", "255.0.0.0", "1.2.3", 1,
+       "Default gateway is not correct.", ""},
+      {"gateway", "127.0.0.8", "8000", "255.0.0.0", "127.0.0.1", 1, nullptr, "127.0.0.1"},
+  };
+  for (const NetCase& testCase : arrCases) {
+    SCOPED_TRACE(testCase.szName);
+    g_iCalls = 0;
+    m_struRecord.byGatewayFlag = testCase.byGatewayFlag;
+    TranscoderDevicePlugin::CDscoNetinfoDlg dialog(nullptr, &m_struRecord);
+    dialog.show();
+    dialog.findChild<QLineEdit*>("m_pLineEditIpAddr")->setText(testCase.szIp);
+    dialog.findChild<QLineEdit*>("m_pLineEditPort")->setText(testCase.szPort);
+    dialog.findChild<QLineEdit*>("m_pLineEditSubnetMask")->setText(testCase.szMask);
+    dialog.findChild<QLineEdit*>("m_pLineEditGateway")->setText(testCase.szGateway);
+    CToolTip::HideText();
+    dialog.OnModifyNetInfo();
+    if (testCase.szMessage != nullptr) {
+      EXPECT_EQ(g_iCalls, 0);
+      EXPECT_EQ(CToolTip::LastText(), testCase.szMessage);
+      EXPECT_NE(dialog.result(), QDialog::Accepted);
+      continue;
+    }
+    ASSERT_EQ(g_iCalls, 1);
+    EXPECT_EQ(std::string(g_struSent.szIPv4Address, strnlen(g_struSent.szIPv4Address, 16)),
+              std::string(testCase.szIp).substr(0, 16));
+    EXPECT_EQ(g_struSent.wPort, std::stoi(testCase.szPort));
+    EXPECT_STREQ(g_struSent.szGateway, testCase.szGatewaySent);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(TranscoderDevicePlugin::DscoText(m_struRecord.szIPv4Address, 20),
+              QString(testCase.szIp).left(20));
+  }
+}
+
+TEST_F(DscoDialogTest, RefusedChangeLeavesTheRecord) {
+  g_iAnswer = 0;
+  TranscoderDevicePlugin::CDscoNetinfoDlg dialog(nullptr, &m_struRecord);
+  dialog.findChild<QLineEdit*>("m_pLineEditIpAddr")->setText("127.0.0.9");
+  dialog.findChild<QLineEdit*>("m_pLineEditSubnetMask")->setText("255.0.0.0");
+  dialog.OnModifyNetInfo();
+  EXPECT_EQ(g_iCalls, 1);
+  EXPECT_STREQ(m_struRecord.szIPv4Address, "127.0.0.5");
+  EXPECT_TRUE(CInformationDlg::LastTexts().contains("Modify network parameter failed!"));
+}
+
+TEST_F(DscoDialogTest, ComebackNeedsACode) {
+  for (const bool bCode : {false, true}) {
+    SCOPED_TRACE(bCode);
+    g_iCalls = 0;
+    TranscoderDevicePlugin::CDscoComebackDlg dialog(nullptr, &m_struRecord);
+    dialog.findChild<QLineEdit*>("m_pLineEditPasswordComeback")->setText(bCode ? "c0de" : "");
+    dialog.OnComebackinfo();
+    EXPECT_EQ(g_iCalls, bCode ? 1 : 0);
+    EXPECT_EQ(dialog.result() == QDialog::Accepted, bCode);
+  }
+  EXPECT_TRUE(CInformationDlg::LastTexts().contains("Restore default password succeed."));
+}
+
+}  // namespace
+}  // namespace pagetest
