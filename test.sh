@@ -8,6 +8,9 @@ cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
 vorlan_ensure_packages
 
+# ccache shares compiled objects between clones of the repository (CI builds a fresh clone).
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+
 BUILD_DIR=${BUILD_DIR:-build}
 cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if [ -n "${VORLAN_SANITIZE:-}" ]; then
