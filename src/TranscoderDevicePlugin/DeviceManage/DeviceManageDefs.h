@@ -33,6 +33,9 @@ enum : int {
 
 constexpr int kMaxManagedDevices = 64;
 constexpr int kTranscoderCategory = 8;
+// Host setting: where discovery inquiries go ("a.b.c.d:port,..."); empty keeps the
+// library's choice (VORLAN_DSCO_TARGET, else loopback).
+constexpr int kConfigKeyDiscoveryTargets = 23;
 constexpr int kPermissionDeviceManage = 308;
 constexpr int kPermissionRemoteConfig = 101;
 constexpr int kLogTypeAdd = 38;

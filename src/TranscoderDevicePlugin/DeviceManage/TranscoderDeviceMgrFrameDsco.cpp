@@ -35,6 +35,12 @@ void CTranscoderDeviceMgrFrame::showEvent(QShowEvent* pEvent) {
       return;
     }
   }
+  const QString strTargets =
+      VorlanGUIToolkit::CUiSingleton<PanelModel::CClientConfigManager>::Instance()->GetConfigXml(
+          kConfigKeyDiscoveryTargets);
+  if (!strTargets.isEmpty()) {
+    DSCO_SetTargets(strTargets.toLatin1().constData());
+  }
   if (DSCO_Start(&DscoReportCallback, 1, this) != 1) {
     return;
   }
