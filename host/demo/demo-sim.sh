@@ -59,6 +59,8 @@ vorlan_demo_start_sim() {
     rm -f "$out"  # an earlier run's "ready" must not count
     local args=(--config "$config" --password-env VORLAN_DEMO_SIM_PASSWORD --user "$VORLAN_DEMO_USER")
     if [ -n "$state" ]; then args+=(--state "$state"); fi
+    # The devices also answer LAN discovery on loopback, so the page's online list shows them.
+    if [ "$fixed" = 1 ]; then args+=(--discovery-port 37020); else args+=(--discovery-port 0); fi
     VORLAN_DEMO_SIM_PASSWORD="$(head -n 1 "$password_file")" "$sim" "${args[@]}" >"$out" 2>&1 &
     VORLAN_DEMO_SIM_PID=$!
     for i in $(seq 1 100); do
@@ -70,6 +72,7 @@ vorlan_demo_start_sim() {
       VORLAN_DEMO_FIXED_PORTS=$fixed
       VORLAN_DEMO_PORTS=($(awk '$1 == "device" {print $4}' "$out"))
       VORLAN_DEMO_IPSERVER_PORT=$(awk '$1 == "ipserver" {print $3}' "$out")
+      export VORLAN_DSCO_TARGET="127.0.0.1:$(awk '$1 == "discovery" {print $3}' "$out")"
       return 0
     fi
     vorlan_demo_stop_sim
