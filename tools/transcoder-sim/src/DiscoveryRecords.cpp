@@ -65,7 +65,9 @@ bool DecodeDscHeader(const uint8_t* pData, size_t nSize, SDscHeader& header) {
 
 Bytes EncodeDscMessage(uint8_t byType, uint32_t dwSequence, uint32_t dwStatus,
                        const Bytes& vecPayload) {
-  Bytes vecOut(Dsc::kHeaderSize, 0);
+  Bytes vecOut;
+  vecOut.reserve(Dsc::kHeaderSize + vecPayload.size());  // one allocation for header and payload
+  vecOut.resize(Dsc::kHeaderSize, 0);
   std::copy(kMagic, kMagic + 4, vecOut.begin() + Dsc::HeaderOffset::kMagic);
   vecOut[Dsc::HeaderOffset::kVersion] = Dsc::kVersion;
   vecOut[Dsc::HeaderOffset::kType] = byType;
