@@ -55,11 +55,11 @@ class CSeedText {
         QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../plugins")));
     const QCommandLineOption optDevice(QStringLiteral("device"),
                                        tr("A device reached by address: NAME,ADDRESS,PORT."),
-                                       tr("spec"));
+                                       tr("fields"));
     const QCommandLineOption optIPServerDevice(
         QStringLiteral("ip-server-device"),
         tr("A device reached through an IP server: NAME,SERVER-ADDRESS,SERVER-PORT,SERIAL."),
-        tr("spec"));
+        tr("fields"));
     const QCommandLineOption optUser(QStringLiteral("user"), tr("Device user name."), tr("name"),
                                      QStringLiteral("admin"));
     const QCommandLineOption optPasswordFile(QStringLiteral("password-file"),
