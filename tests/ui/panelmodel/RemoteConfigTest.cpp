@@ -49,9 +49,8 @@ class CEventLoopProbe {
  public:
   CEventLoopProbe() {
     m_timer.setInterval(5);
-    QObject::connect(&m_timer, &QTimer::timeout, [this] {
-      m_iMaxGapMs = std::max<qint64>(m_iMaxGapMs, m_clock.restart());
-    });
+    QObject::connect(&m_timer, &QTimer::timeout,
+                     [this] { m_iMaxGapMs = std::max<qint64>(m_iMaxGapMs, m_clock.restart()); });
     m_clock.start();
     m_timer.start();
   }
