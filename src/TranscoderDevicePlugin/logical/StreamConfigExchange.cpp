@@ -375,6 +375,7 @@ bool SaveStreamConfig(int32_t lUserID, const std::vector<std::string>& vecStream
   }
   std::vector<TranscodeParams> vecReadParams;
   std::vector<size_t> vecPosition;
+  const std::vector<int32_t> vecParamReadStatus = vecSaveStatus;
   KeepReadable(vecSaveStatus, vecParams, vecReadParams, vecPosition);
   for (size_t i = 0; i < vecReadParams.size(); ++i) {
     ApplySetting(vecReadParams[i], vecSetting[vecPosition[i]]);
@@ -384,13 +385,19 @@ bool SaveStreamConfig(int32_t lUserID, const std::vector<std::string>& vecStream
     return false;
   }
 
-  // Sources: a source that could not be read is never written (it would lose the camera).
+  // Sources: a source that could not be read is never written (it would lose the camera), and
+  // a stream whose parameters could not be read is left alone altogether.
   std::vector<StreamSource> vecOldSources;
   std::vector<int32_t> vecReadStatus;
   if (!GetStreamSources(lUserID, vecStreamID, vecOldSources, vecReadStatus)) {
     return false;
   }
   MergeStatuses(vecSaveStatus, vecReadStatus);
+  for (size_t i = 0; i < vecReadStatus.size() && i < vecParamReadStatus.size(); ++i) {
+    if (vecParamReadStatus[i] != 0) {
+      vecReadStatus[i] = vecParamReadStatus[i];
+    }
+  }
   std::vector<StreamSource> vecReadSources;
   vecPosition.clear();
   KeepReadable(vecReadStatus, vecOldSources, vecReadSources, vecPosition);
