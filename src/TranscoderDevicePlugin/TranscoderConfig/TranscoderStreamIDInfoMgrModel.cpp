@@ -230,10 +230,11 @@ bool CTranscoderStreamIDInfoMgrModel::ApplySave(const SaveExchange& exchange,
       continue;
     }
     const size_t nThisRead = nRead++;
-    const CTranscoderDevice::StreamIDRef srStreamIDInfo =
-        m_srDevice->GetStreamIDInfoByStreamID(exchange.vecStreamID[i]);
+    // The entity that still stands for the saved stream ID (by ID: a map lookup).
+    const CTranscoderDevice::StreamIDRef srStreamIDInfo = m_srDevice->GetStreamIDInfo(idEntity);
     const auto itRow = mapRowOf.find(idEntity);
-    if (!srStreamIDInfo || itRow == mapRowOf.end()) {
+    if (!srStreamIDInfo || srStreamIDInfo->GetStreamID() != exchange.vecStreamID[i] ||
+        itRow == mapRowOf.end()) {
       mapErrors[idEntity] = 0;
       continue;
     }
