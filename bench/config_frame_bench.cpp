@@ -64,8 +64,8 @@ BenchDevice& Device() {
   static BenchDevice* s_pDevice = [] {
     auto* pDevice = new BenchDevice();
     setenv("CONFIG_BENCH_PASSWORD", kPassword, 1);
-    if (!pDevice->sim.Start({"--devices", "1", "--password-env", "CONFIG_BENCH_PASSWORD",
-                             "--capacity", "5000"})) {
+    if (!pDevice->sim.Start(
+            {"--devices", "1", "--password-env", "CONFIG_BENCH_PASSWORD", "--capacity", "5000"})) {
       return pDevice;
     }
     TranscoderDeviceLoginInfo struLogin;

@@ -54,8 +54,7 @@ void CTranscoderDeviceMgrFrame::OnSignalShowOrHideTranscoderStreamToolTip(QWidge
   const std::string strStreamID = srStreamIDInfo->GetStreamID();
   const vorlan::ID idDevice = static_cast<vorlan::ID>(srStreamIDInfo->GetDeviceID());
   const QString strSource = VorlanGUIToolkit::ConvertToUnicode(srStreamIDInfo->GetDeviceName()) +
-                            QLatin1Char('_') +
-                            QString::number(srStreamIDInfo->GetStreamIDIndex());
+                            QLatin1Char('_') + QString::number(srStreamIDInfo->GetStreamIDIndex());
   QPointer<QWidget> pTipParent(pParent);
 
   auto* pWatcher = new QFutureWatcher<StreamToolTipRead>(this);

@@ -16,8 +16,7 @@ Qt::ItemFlags CCheckedTranscoderStreamIDInfoMgrModel::flags(const QModelIndex& m
   return CTranscoderStreamIDInfoMgrModel::flags(miIndex) | Qt::ItemIsUserCheckable;
 }
 
-QVariant CCheckedTranscoderStreamIDInfoMgrModel::data(const QModelIndex& miIndex,
-                                                      int iRole) const {
+QVariant CCheckedTranscoderStreamIDInfoMgrModel::data(const QModelIndex& miIndex, int iRole) const {
   if (iRole == Qt::CheckStateRole && miIndex.column() == kColumnSource) {
     const QVariant varChecked = CTranscoderStreamIDInfoMgrModel::data(miIndex, kRoleChecked);
     if (varChecked.isValid()) {

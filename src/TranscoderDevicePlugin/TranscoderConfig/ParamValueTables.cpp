@@ -36,7 +36,7 @@ const ValueRow kFormatTypes[] = {
 };
 
 const ValueRow kVideoEncodeTypes[] = {
-    {0, "ORV_H264", false}, {1, "STD_H264", false}, {2, "STD_MPEG4", false},
+    {0, "ORV_H264", false}, {1, "STD_H264", false},  {2, "STD_MPEG4", false},
     {7, "M_JPEG", false},   {8, "STD_MPEG2", false},
 };
 
@@ -85,10 +85,22 @@ const ValueRow kImageQualities[] = {
 
 const ValueRow kFrameRates[] = {
     {0, QT_TRANSLATE_NOOP("TranscoderDevicePlugin::ParamValueTables", "Full Frame"), true},
-    {1, "1/16", false}, {2, "1/8", false}, {3, "1/4", false}, {4, "1/2", false},
-    {5, "1", false},    {6, "2", false},   {7, "4", false},   {8, "6", false},
-    {9, "8", false},    {10, "10", false}, {11, "12", false}, {12, "16", false},
-    {13, "20", false},  {14, "15", false}, {15, "18", false}, {16, "22", false},
+    {1, "1/16", false},
+    {2, "1/8", false},
+    {3, "1/4", false},
+    {4, "1/2", false},
+    {5, "1", false},
+    {6, "2", false},
+    {7, "4", false},
+    {8, "6", false},
+    {9, "8", false},
+    {10, "10", false},
+    {11, "12", false},
+    {12, "16", false},
+    {13, "20", false},
+    {14, "15", false},
+    {15, "18", false},
+    {16, "22", false},
 };
 
 const ValueRow kFrameTypes[] = {{0, "BBP", false}, {1, "BP", false}, {2, "P", false}};

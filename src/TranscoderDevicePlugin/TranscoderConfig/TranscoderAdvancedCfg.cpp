@@ -147,8 +147,8 @@ void CTranscoderAdvancedCfg::OnOKBtnClicked() {
   s.nComplexity = ValueOrKeep(ui.m_pcomboBox_VideoEncComplexity, s.nComplexity, this);
   s.nFrameType = ValueOrKeep(ui.m_pcomboBox_FrameType, s.nFrameType, this);
   s.nAudioEncType = ValueOrKeep(ui.m_pComboBoxAudioEncType, s.nAudioEncType, this);
-  s.wIFrameInterval =
-      bIFrameAuto ? static_cast<uint16_t>(kIFrameIntervalAutoValue) : static_cast<uint16_t>(iIFrame);
+  s.wIFrameInterval = bIFrameAuto ? static_cast<uint16_t>(kIFrameIntervalAutoValue)
+                                  : static_cast<uint16_t>(iIFrame);
   accept();
 }
 

@@ -49,8 +49,7 @@ std::string CutToLocalBytes(const QString& strText, size_t nMaxBytes) {
   std::string strCut;
   for (int i = 0; i < strText.size();) {
     // One character: a surrogate pair stays together.
-    const int iLength =
-        strText.at(i).isHighSurrogate() && i + 1 < strText.size() ? 2 : 1;
+    const int iLength = strText.at(i).isHighSurrogate() && i + 1 < strText.size() ? 2 : 1;
     const std::string strChar = VorlanGUIToolkit::ConvertFromUnicode(strText.mid(i, iLength));
     if (strCut.size() + strChar.size() > nMaxBytes) {
       break;
@@ -376,8 +375,7 @@ void CTranscoderCfgFrame::FillSettingFromWidgets() {
   s.nFormatType = static_cast<int32_t>(CurrentValue(ui.m_pComboBoxFormatType, s.nFormatType));
   s.nStreamType =
       static_cast<int32_t>(CurrentValue(ui.m_pcomboBox_Connection_Stream, s.nStreamType));
-  s.nProtocol =
-      static_cast<int32_t>(CurrentValue(ui.m_pcomboBox_Connection_Protocal, s.nProtocol));
+  s.nProtocol = static_cast<int32_t>(CurrentValue(ui.m_pcomboBox_Connection_Protocal, s.nProtocol));
   const int64_t llBitrate = CurrentValue(ui.m_pcomboBox_MaxBitrate, s.nBitrate);
   if (llBitrate == kBitrateSelfDefineValue) {
     s.nBitrate = static_cast<int32_t>(ui.m_plineEdit_customise->text().trimmed().toUInt() |

@@ -16,9 +16,9 @@
 
 #include <QItemSelection>
 #include <functional>
-#include <string>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "StreamIDExchange.h"

@@ -26,7 +26,8 @@ bool IsChannelZero(const vorlan::ICamera* pCamera) {
   return pCamera != nullptr && pCamera->GetType() == kCameraTypeChannelZero;
 }
 
-void AppendImportable(const QVector<vorlan::ICamera*>& vecCameras, std::vector<vorlan::ID>& vecOut) {
+void AppendImportable(const QVector<vorlan::ICamera*>& vecCameras,
+                      std::vector<vorlan::ID>& vecOut) {
   for (const vorlan::ICamera* pCamera : vecCameras) {
     if (pCamera != nullptr && !IsChannelZero(pCamera)) {
       vecOut.push_back(pCamera->GetID());

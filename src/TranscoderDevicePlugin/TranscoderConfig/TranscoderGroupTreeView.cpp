@@ -10,7 +10,8 @@ CTranscoderGroupTreeView::CTranscoderGroupTreeView(QWidget* pParent)
   setAllColumnsShowFocus(true);
   setAcceptDrops(false);
   setRootIsDecorated(false);
-  setStyleSheet(QStringLiteral("QTreeView{show-decoration-selected:1;gridline-color:transparent;}"));
+  setStyleSheet(
+      QStringLiteral("QTreeView{show-decoration-selected:1;gridline-color:transparent;}"));
 }
 
 }  // namespace TranscoderDevicePlugin

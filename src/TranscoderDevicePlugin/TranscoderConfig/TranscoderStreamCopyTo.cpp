@@ -35,8 +35,9 @@ void CTranscoderStreamCopyTo::showEvent(QShowEvent* pEvent) {
   }
   m_bInitStarted = true;
   m_vecChosenIDs.clear();
-  m_pUi->label->setText(tr("Copy %1 Stream Parameter To Other Parameter")
-                            .arg(VorlanGUIToolkit::ConvertToUnicode(m_srSource->GetStreamIDName())));
+  m_pUi->label->setText(
+      tr("Copy %1 Stream Parameter To Other Parameter")
+          .arg(VorlanGUIToolkit::ConvertToUnicode(m_srSource->GetStreamIDName())));
   CTranscoderDeviceManager::DeviceRef srDevice;
   if (!GetDeviceManagerInstance()->GetDevice(srDevice,
                                              static_cast<vorlan::ID>(m_srSource->GetDeviceID()))) {

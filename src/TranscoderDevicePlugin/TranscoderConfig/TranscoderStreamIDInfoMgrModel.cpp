@@ -25,9 +25,8 @@ CTranscoderStreamIDInfoMgrModel::CTranscoderStreamIDInfoMgrModel(
     const TranscoderDeviceRef& srDevice, QObject* pParent)
     : VorlanGUIToolkit::CCombinationModel(pParent), m_srDevice(srDevice) {
   SetColumnCount(kColumnCount);
-  const QStringList listHeaders = {tr("Source"),      tr("Index"),
-                                   tr("Resolution"),  tr("BitRate"),
-                                   tr("Format Type"), tr("Video Encode Type")};
+  const QStringList listHeaders = {tr("Source"),  tr("Index"),       tr("Resolution"),
+                                   tr("BitRate"), tr("Format Type"), tr("Video Encode Type")};
   for (int i = 0; i < kColumnCount; ++i) {
     setHeaderData(i, Qt::Horizontal, listHeaders[i]);
     setHeaderData(i, Qt::Horizontal, QVariant(Qt::AlignLeft | Qt::AlignVCenter),
@@ -215,8 +214,7 @@ SaveExchange CTranscoderStreamIDInfoMgrModel::PrepareSave(
   return exchange;
 }
 
-bool CTranscoderStreamIDInfoMgrModel::ApplySave(const SaveExchange& exchange,
-                                                ErrorMap& mapErrors) {
+bool CTranscoderStreamIDInfoMgrModel::ApplySave(const SaveExchange& exchange, ErrorMap& mapErrors) {
   if (Failed(exchange)) {
     return false;
   }
@@ -268,8 +266,7 @@ const StreamIDRow* CTranscoderStreamIDInfoMgrModel::FindRow(vorlan::ID idEntity)
 
 vorlan::ID CTranscoderStreamIDInfoMgrModel::EntityIDOfRow(int iRow) const {
   const QStandardItem* pItem = Item(iRow, kColumnSource);
-  return pItem != nullptr ? pItem->data(kRoleStreamIDInfoID).toUInt()
-                          : static_cast<vorlan::ID>(-1);
+  return pItem != nullptr ? pItem->data(kRoleStreamIDInfoID).toUInt() : static_cast<vorlan::ID>(-1);
 }
 
 int CTranscoderStreamIDInfoMgrModel::RowOfEntity(vorlan::ID idEntity) const {
@@ -353,8 +350,8 @@ void CTranscoderStreamIDInfoMgrModel::AppendStreamRow(StreamIDRow row) {
 
 void CTranscoderStreamIDInfoMgrModel::WriteConfigLog(
     int iLogType, const CTranscoderDevice::StreamIDRef& srStreamIDInfo) const {
-  const std::string strElement = srStreamIDInfo->GetStreamIDName() + "_" +
-                                 std::to_string(srStreamIDInfo->GetStreamIDIndex());
+  const std::string strElement =
+      srStreamIDInfo->GetStreamIDName() + "_" + std::to_string(srStreamIDInfo->GetStreamIDIndex());
   PanelModel::CPublicClientController::Instance()->WriteTranscoderConfigLog(
       iLogType, m_srDevice->GetName(), kTranscoderCategory, strElement, kElementTypeStream);
 }

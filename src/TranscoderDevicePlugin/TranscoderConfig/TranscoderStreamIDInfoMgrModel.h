@@ -22,8 +22,8 @@ namespace TranscoderDevicePlugin {
 
 using TranscoderDeviceRef = Corelib::CScopedRefptr<CTranscoderDevice>;
 
-constexpr int kRoleStreamIDInfoID = Qt::UserRole + 1;  // 257, column 0
-constexpr int kRoleChecked = Qt::UserRole + 104;       // 360, checkable rows
+constexpr int kRoleStreamIDInfoID = Qt::UserRole + 1;     // 257, column 0
+constexpr int kRoleChecked = Qt::UserRole + 104;          // 360, checkable rows
 constexpr int kRoleHeaderCheckable = Qt::UserRole + 130;  // 386, header of the check column
 
 // What the table keeps per row besides its cells.
@@ -52,8 +52,7 @@ class CTranscoderStreamIDInfoMgrModel : public VorlanGUIToolkit::CCombinationMod
   // but the plug-in could not create or find its entity or camera.
   using ErrorMap = std::map<vorlan::ID, int32_t>;
 
-  CTranscoderStreamIDInfoMgrModel(const TranscoderDeviceRef& srDevice,
-                                  QObject* pParent = nullptr);
+  CTranscoderStreamIDInfoMgrModel(const TranscoderDeviceRef& srDevice, QObject* pParent = nullptr);
   ~CTranscoderStreamIDInfoMgrModel() override;
 
   const TranscoderDeviceRef& GetDevice() const { return m_srDevice; }

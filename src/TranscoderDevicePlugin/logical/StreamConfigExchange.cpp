@@ -2,8 +2,8 @@
 
 #include <DevNetKit/DevNetKit.h>
 #include <Kiln/KilnNet.h>
-#include <openssl/rand.h>
 #include <PanelModel/PublicClientController.h>
+#include <openssl/rand.h>
 #include <vorlan/ICamera.h>
 #include <vorlan/IStreamMediaServer.h>
 

@@ -1,7 +1,6 @@
 // Reading and writing stream configuration through the adapter against the simulator.
 
 #include <AbilityKit/AudioVideoCompressInfo.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 

@@ -69,10 +69,10 @@ class AdvancedCfgTest : public ::testing::Test {
 
 TEST_F(AdvancedCfgTest, ShowsTheStreamsValuesWithoutAutoEntries) {
   Open(kFullCapability, StreamSetting());
-  for (const char* szCombo : {"m_pcomboBox_StreamType", "m_pcomboBox_BitrateType",
-                              "m_pComboBoxImageQuality", "m_pcomboBox_FrameRate",
-                              "m_pcomboBox_FrameType", "m_pComboBoxAudioEncType",
-                              "m_pcomboBox_VideoEncComplexity"}) {
+  for (const char* szCombo :
+       {"m_pcomboBox_StreamType", "m_pcomboBox_BitrateType", "m_pComboBoxImageQuality",
+        "m_pcomboBox_FrameRate", "m_pcomboBox_FrameType", "m_pComboBoxAudioEncType",
+        "m_pcomboBox_VideoEncComplexity"}) {
     EXPECT_EQ(Child<QComboBox>(szCombo)->findText("Auto"), -1) << szCombo;
   }
   EXPECT_EQ(Child<QComboBox>("m_pComboBoxImageQuality")->currentText(), "Normal");
@@ -140,8 +140,8 @@ TEST_F(AdvancedCfgTest, AutoEntriesStoreTheirLeaveAsItIsValues) {
   EXPECT_EQ(pIFrame->currentText(), "self-define");
   pIFrame->setCurrentIndex(pIFrame->findText("Auto"));
   EXPECT_FALSE(Shown("m_plineEdit_IFrame"));
-  for (const char* szCombo : {"m_pcomboBox_StreamType", "m_pcomboBox_FrameRate",
-                              "m_pComboBoxAudioEncType"}) {
+  for (const char* szCombo :
+       {"m_pcomboBox_StreamType", "m_pcomboBox_FrameRate", "m_pComboBoxAudioEncType"}) {
     auto* pCombo = Child<QComboBox>(szCombo);
     pCombo->setCurrentIndex(pCombo->findText("Auto"));
   }

@@ -162,8 +162,7 @@ class ConfigFrameTest : public CPageTest {
       }
       for (int i = 0; i < pModel->rowCount(miArea); ++i) {
         const QModelIndex miCamera = pModel->index(i, 0, miArea);
-        if (!bArea &&
-            miCamera.data(PanelModel::CLogicModel::kRoleCameraID).toUInt() == idCamera) {
+        if (!bArea && miCamera.data(PanelModel::CLogicModel::kRoleCameraID).toUInt() == idCamera) {
           pTree->setCurrentIndex(miCamera);
           return;
         }
@@ -268,10 +267,10 @@ TEST_F(ConfigFrameTest, RefusedSourceLeavesNothingAndNamesTheDevicesError) {
   const auto listShown = CWarningDlg::ShownMessages();
   ASSERT_EQ(listShown.size(), 1);
   EXPECT_EQ(listShown.first().strTitle, "Information");
-  EXPECT_EQ(listShown.first().listLines,
-            QStringList({"Cam-A1Importing failed." +
-                         CPublicClientController::Instance()->GetErrorInfoByCode(
-                             1, DNK_NOT_SUPPORT)}));
+  EXPECT_EQ(
+      listShown.first().listLines,
+      QStringList({"Cam-A1Importing failed." +
+                   CPublicClientController::Instance()->GetErrorInfoByCode(1, DNK_NOT_SUPPORT)}));
 }
 
 TEST_F(ConfigFrameTest, RefusedDeleteKeepsItsRow) {
@@ -311,8 +310,8 @@ TEST_F(ConfigFrameTest, InputErrorsBlockTheSave) {
          Find<QLineEdit>("m_plineEdit_customise")->setText("16385");
        },
        "Ranges:[32~16384]"},
-      {"bitrate below range",
-       [&] { Find<QLineEdit>("m_plineEdit_customise")->setText("31"); }, "Ranges:[32~16384]"},
+      {"bitrate below range", [&] { Find<QLineEdit>("m_plineEdit_customise")->setText("31"); },
+       "Ranges:[32~16384]"},
       {"no stream media server",
        [&] {
          Find<QLineEdit>("m_plineEdit_customise")->setText("3000");
@@ -441,8 +440,8 @@ TEST_F(ConfigFrameTest, EndToEndTheReopenedFrameShowsWhatTheDeviceHolds) {
   EXPECT_EQ(Held(strDirectStream).Param(5), static_cast<uint8_t>(Chosen("m_pComboBoxResolution")));
 
   // The management page's stream tool tip reads the same values (off the GUI thread).
-  emit CPublicClientController::Instance()->SignalShowOrHideTranscoderStreamToolTip(
-      m_pFrame.get(), 201);
+  emit CPublicClientController::Instance()->SignalShowOrHideTranscoderStreamToolTip(m_pFrame.get(),
+                                                                                    201);
   ASSERT_TRUE(PumpUntil([] { return VorlanGUIToolkit::CToolTipForStatus::IsTipVisible(); }));
   const QString strTip = VorlanGUIToolkit::CToolTipForStatus::LastText();
   EXPECT_TRUE(strTip.contains("BitRate: 3000Kbps")) << strTip.toStdString();
@@ -472,8 +471,8 @@ TEST_F(ConfigFrameTest, GuiKeepsTurningWhileTheDeviceAnswersSlowly) {
   Click("m_pBtnSave");
   ASSERT_TRUE(WaitIdle(30000));
   EXPECT_EQ(CInformationDlg::LastTexts().last(), kSaved);
-  emit CPublicClientController::Instance()->SignalShowOrHideTranscoderStreamToolTip(
-      m_pFrame.get(), 101);
+  emit CPublicClientController::Instance()->SignalShowOrHideTranscoderStreamToolTip(m_pFrame.get(),
+                                                                                    101);
   ASSERT_TRUE(PumpUntil([] { return VorlanGUIToolkit::CToolTipForStatus::IsTipVisible(); }));
   EXPECT_GE(clock.elapsed(), 4 * kDelayMs);
   EXPECT_LT(iLongestGap, 50);

@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "DeviceManage/DeviceManageDefs.h"
-#include "TranscoderConfig/TranscoderCfgFrame.h"
 #include "PageTestSupport.h"
 #include "SimulatorProcess.h"
+#include "TranscoderConfig/TranscoderCfgFrame.h"
 #include "logical/DatabaseSession/DeviceSession.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"

@@ -115,16 +115,17 @@ TEST(ValueTablesTest, ListsFollowTheCapabilityAndTheAutoKeys) {
   EXPECT_EQ(Texts(VideoEncodeTypeItems(&info, setAuto)),
             QStringList({"Auto=8", "STD_H264=1", "M_JPEG=7"}));
   EXPECT_EQ(Texts(FrameTypeItems(&info, {})), QStringList({"P=2", "BBP=0"}));
-  EXPECT_EQ(Texts(AudioEncodeTypeItems(&info, {12})), QStringList({"Auto=254", "G711_U=1", "AAC=7"}));
+  EXPECT_EQ(Texts(AudioEncodeTypeItems(&info, {12})),
+            QStringList({"Auto=254", "G711_U=1", "AAC=7"}));
   EXPECT_EQ(Texts(FrameRateItems(&info, 255, {})), QStringList({"Full Frame=0", "1=5"}));
   EXPECT_EQ(Texts(FrameRateItems(&info, 27, {4})),
             QStringList({"Auto=4294967294", "Full Frame=0", "10=10"}));
   EXPECT_EQ(Texts(IFrameIntervalItems({7})), QStringList({"Auto=65534", "self-define=-1"}));
 
   // Without a capability part the list is empty (and hidden by its user).
-  const AbilityKit::AudioVideoCompressInfo bare = Capability(
-      R"({"version":1,"resolutions":[{"value":27,"name":"1920*1080","minBitrate":1,)"
-      R"("maxBitrate":2,"bitrates":[19],"frameRates":[0]}]})");
+  const AbilityKit::AudioVideoCompressInfo bare =
+      Capability(R"({"version":1,"resolutions":[{"value":27,"name":"1920*1080","minBitrate":1,)"
+                 R"("maxBitrate":2,"bitrates":[19],"frameRates":[0]}]})");
   EXPECT_TRUE(FormatTypeItems(&bare, setAuto).isEmpty());
   EXPECT_TRUE(VideoEncodeTypeItems(&bare, setAuto).isEmpty());
   EXPECT_TRUE(AudioEncodeTypeItems(&bare, {}).isEmpty());

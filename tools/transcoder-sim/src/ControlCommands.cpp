@@ -18,7 +18,8 @@ namespace transim {
 namespace {
 
 constexpr const char* kHelp =
-    "ok commands: stats | reset-stats | list-stream-ids D | stream D ID | delay D MS | refuse-login D E | "
+    "ok commands: stats | reset-stats | list-stream-ids D | stream D ID | delay D MS | "
+    "refuse-login D E | "
     "refuse-entry D ID E | refuse-batch D CMD N E | reply-fault D KIND [COMMAND [COUNT]] | "
     "clear-faults D | set-serial D TEXT | set-device-type D T | set-work-mode D M | "
     "set-alarm-inputs D N | stop-device D | start-device D | alarm D INPUT STATE | "
