@@ -4,6 +4,7 @@
 #include <VorlanGUIToolkit/IntValidator.h>
 #include <VorlanGUIToolkit/ToolTip.h>
 
+#include "ParamCombo.h"
 #include "ParamValueTables.h"
 #include "ui_DlgTranscoderAdvancedCfg.h"
 
@@ -14,18 +15,6 @@ namespace {
 constexpr int kIFrameMin = 1;
 constexpr int kIFrameMax = 400;
 constexpr int kVideoEncodeStdH264 = 1;
-
-void FillCombo(QComboBox* pCombo, const ParamValueItems& vecItems) {
-  const QSignalBlocker blocker(pCombo);
-  pCombo->clear();
-  for (const ParamValueItem& item : vecItems) {
-    pCombo->addItem(item.strText, QVariant::fromValue<qlonglong>(item.llValue));
-  }
-}
-
-void SelectValue(QComboBox* pCombo, int64_t llValue) {
-  pCombo->setCurrentIndex(pCombo->findData(QVariant::fromValue<qlonglong>(llValue)));
-}
 
 // The selected value, or |nKeep| when the list has no selection or is hidden.
 int32_t ValueOrKeep(const QComboBox* pCombo, int32_t nKeep, const QWidget* pDialog) {
@@ -63,11 +52,11 @@ void CTranscoderAdvancedCfg::SetData(const AbilityKit::AudioVideoCompressInfo* p
 
 void CTranscoderAdvancedCfg::FillCombos() {
   Ui::DlgTranscoderAdvancedCfg& ui = *m_pUi;
-  FillCombo(ui.m_pcomboBox_StreamType, AdvancedStreamTypeItems(m_setAutoKeys));
-  FillCombo(ui.m_pcomboBox_BitrateType, BitrateTypeItems(m_setAutoKeys));
-  FillCombo(ui.m_pComboBoxImageQuality, ImageQualityItems(m_setAutoKeys));
+  FillParamCombo(ui.m_pcomboBox_StreamType, AdvancedStreamTypeItems(m_setAutoKeys));
+  FillParamCombo(ui.m_pcomboBox_BitrateType, BitrateTypeItems(m_setAutoKeys));
+  FillParamCombo(ui.m_pComboBoxImageQuality, ImageQualityItems(m_setAutoKeys));
 
-  FillCombo(ui.m_pcomboBox_IFreameInterval, IFrameIntervalItems(m_setAutoKeys));
+  FillParamCombo(ui.m_pcomboBox_IFreameInterval, IFrameIntervalItems(m_setAutoKeys));
   const bool bIFrameAuto = m_setAutoKeys.count(AbilityKit::kAutoIFrameInterval) != 0;
   ui.m_pcomboBox_IFreameInterval->setVisible(bIFrameAuto);
   ui.label_6->setVisible(bIFrameAuto);
@@ -75,20 +64,20 @@ void CTranscoderAdvancedCfg::FillCombos() {
       new VorlanGUIToolkit::CIntValidator(kIFrameMin, kIFrameMax, this));
   ui.m_plineEdit_IFrame->setToolTip(tr("I frame interval ranges from 1 to 400."));
 
-  FillCombo(ui.m_pcomboBox_FrameRate,
-            FrameRateItems(m_pCapability, m_struSetting.nResolution, m_setAutoKeys));
+  FillParamCombo(ui.m_pcomboBox_FrameRate,
+                 FrameRateItems(m_pCapability, m_struSetting.nResolution, m_setAutoKeys));
 
   const bool bFrameTypes = m_pCapability != nullptr && m_pCapability->FrameTypes().bLoaded;
-  FillCombo(ui.m_pcomboBox_FrameType, FrameTypeItems(m_pCapability, m_setAutoKeys));
+  FillParamCombo(ui.m_pcomboBox_FrameType, FrameTypeItems(m_pCapability, m_setAutoKeys));
   ui.m_pcomboBox_FrameType->setVisible(bFrameTypes);
   ui.m_pLabelFrameType->setVisible(bFrameTypes);
 
   const bool bAudio = m_pCapability != nullptr && m_pCapability->AudioEncodeTypes().bLoaded;
-  FillCombo(ui.m_pComboBoxAudioEncType, AudioEncodeTypeItems(m_pCapability, m_setAutoKeys));
+  FillParamCombo(ui.m_pComboBoxAudioEncType, AudioEncodeTypeItems(m_pCapability, m_setAutoKeys));
   ui.m_pComboBoxAudioEncType->setVisible(bAudio);
   ui.m_pLabelAudioEcoderType->setVisible(bAudio);
 
-  FillCombo(ui.m_pcomboBox_VideoEncComplexity, ComplexityItems(m_pCapability, m_setAutoKeys));
+  FillParamCombo(ui.m_pcomboBox_VideoEncComplexity, ComplexityItems(m_pCapability, m_setAutoKeys));
 }
 
 void CTranscoderAdvancedCfg::ShowValues() {
@@ -98,21 +87,21 @@ void CTranscoderAdvancedCfg::ShowValues() {
   ui.m_pcomboBox_VideoEncComplexity->setVisible(bComplexity);
   ui.m_plabel_VideoEncComplexity->setVisible(bComplexity);
 
-  SelectValue(ui.m_pcomboBox_VideoEncComplexity, m_struSetting.nComplexity);
-  SelectValue(ui.m_pcomboBox_StreamType, m_struSetting.nAdvStreamType);
-  SelectValue(ui.m_pcomboBox_BitrateType, m_struSetting.nBitrateType);
+  SelectParamValue(ui.m_pcomboBox_VideoEncComplexity, m_struSetting.nComplexity);
+  SelectParamValue(ui.m_pcomboBox_StreamType, m_struSetting.nAdvStreamType);
+  SelectParamValue(ui.m_pcomboBox_BitrateType, m_struSetting.nBitrateType);
   // Compared unsigned: "Auto" is 0xFFFFFFFE.
-  SelectValue(ui.m_pcomboBox_FrameRate, static_cast<uint32_t>(m_struSetting.nFrameRate));
-  SelectValue(ui.m_pcomboBox_FrameType, m_struSetting.nFrameType);
-  SelectValue(ui.m_pComboBoxAudioEncType, m_struSetting.nAudioEncType);
-  SelectValue(ui.m_pComboBoxImageQuality, m_struSetting.nImageQuality);
+  SelectParamValue(ui.m_pcomboBox_FrameRate, static_cast<uint32_t>(m_struSetting.nFrameRate));
+  SelectParamValue(ui.m_pcomboBox_FrameType, m_struSetting.nFrameType);
+  SelectParamValue(ui.m_pComboBoxAudioEncType, m_struSetting.nAudioEncType);
+  SelectParamValue(ui.m_pComboBoxImageQuality, m_struSetting.nImageQuality);
 
   if (m_struSetting.wIFrameInterval == kIFrameIntervalAutoValue &&
       ui.m_pcomboBox_IFreameInterval->isVisibleTo(this)) {
-    SelectValue(ui.m_pcomboBox_IFreameInterval, kIFrameIntervalAutoValue);
+    SelectParamValue(ui.m_pcomboBox_IFreameInterval, kIFrameIntervalAutoValue);
     ui.m_plineEdit_IFrame->clear();
   } else {
-    SelectValue(ui.m_pcomboBox_IFreameInterval, -1);
+    SelectParamValue(ui.m_pcomboBox_IFreameInterval, -1);
     ui.m_plineEdit_IFrame->setText(QString::number(m_struSetting.wIFrameInterval));
   }
   IFrameChange(ui.m_pcomboBox_IFreameInterval->currentIndex());

@@ -13,6 +13,8 @@
 #include <QItemSelectionModel>
 #include <cstring>
 
+#include "DeviceManage/DeviceManageDefs.h"
+#include "ParamCombo.h"
 #include "ParamValueTables.h"
 #include "ui_CTranscoderCfgFrame.h"
 
@@ -20,24 +22,10 @@ namespace TranscoderDevicePlugin {
 
 namespace {
 
-constexpr const char* kWaitAnimation = ":/Vorlan/Dialog/Images/Public/Control/Dialog/Loading.gif";
 constexpr const char* kStyleHide =
     "QPushButton{border: none;margin:0;border-image:url(:/Vorlan/Alarm/Images/Alarm/Hide.png); }";
 constexpr const char* kStyleShow =
     "QPushButton{border: none;margin:0;border-image:url(:/Vorlan/Alarm/Images/Alarm/Show.png); }";
-
-void FillCombo(QComboBox* pCombo, const ParamValueItems& vecItems) {
-  const QSignalBlocker blocker(pCombo);
-  pCombo->clear();
-  for (const ParamValueItem& item : vecItems) {
-    pCombo->addItem(item.strText, QVariant::fromValue<qlonglong>(item.llValue));
-  }
-}
-
-// Selects the entry whose data is exactly |llValue|; none when no entry carries it.
-void SelectValue(QComboBox* pCombo, int64_t llValue) {
-  pCombo->setCurrentIndex(pCombo->findData(QVariant::fromValue<qlonglong>(llValue)));
-}
 
 int64_t CurrentValue(const QComboBox* pCombo, int64_t llDefault) {
   return pCombo->currentIndex() >= 0 ? pCombo->currentData().toLongLong() : llDefault;
@@ -102,6 +90,12 @@ void CTranscoderCfgFrame::showEvent(QShowEvent* pEvent) {
   StartWorker(&CTranscoderCfgFrame::InitWorker);
 }
 
+void CTranscoderCfgFrame::reject() {
+  if (!IsBusy()) {
+    VorlanGUIToolkit::CBaseDialogWithBottom::reject();
+  }
+}
+
 bool CTranscoderCfgFrame::StartWorker(void (CTranscoderCfgFrame::*pfnWorker)()) {
   return m_waitWatcher.Start(this, pfnWorker, this, QString::fromLatin1(kWaitAnimation),
                              tr("Processing..."));
@@ -140,23 +134,23 @@ void CTranscoderCfgFrame::OnSignalInitFinished() {
 void CTranscoderCfgFrame::FillLists() {
   Ui::CTranscoderCfgFrame& ui = *m_pUi;
   const AbilityKit::AudioVideoCompressInfo* pCapability = &m_compressInfo;
-  FillCombo(ui.m_pComboBoxResolution, ResolutionItems(pCapability, m_setAutoKeys));
-  FillCombo(ui.m_pcomboBox_MaxBitrate,
-            BitrateItems(pCapability, m_setAutoKeys, &m_iSelfDefineMin, &m_iSelfDefineMax));
+  FillParamCombo(ui.m_pComboBoxResolution, ResolutionItems(pCapability, m_setAutoKeys));
+  FillParamCombo(ui.m_pcomboBox_MaxBitrate,
+                 BitrateItems(pCapability, m_setAutoKeys, &m_iSelfDefineMin, &m_iSelfDefineMax));
   ui.m_plineEdit_customise->setValidator(
       new VorlanGUIToolkit::CIntValidator(1, qMax(1, m_iSelfDefineMax), this));
   ui.m_plineEdit_customise->setToolTip(
       tr("Ranges") + QStringLiteral(":[%1~%2]").arg(m_iSelfDefineMin).arg(m_iSelfDefineMax));
   const ParamValueItems vecFormats = FormatTypeItems(pCapability, m_setAutoKeys);
-  FillCombo(ui.m_pComboBoxFormatType, vecFormats);
+  FillParamCombo(ui.m_pComboBoxFormatType, vecFormats);
   ui.m_pComboBoxFormatType->setVisible(!vecFormats.isEmpty());
   ui.m_pLabelFormatType->setVisible(!vecFormats.isEmpty());
   const bool bEncodeTypes = pCapability->VideoEncodeTypes().bLoaded;
-  FillCombo(ui.m_pcomboBox_VideoEncType, VideoEncodeTypeItems(pCapability, m_setAutoKeys));
+  FillParamCombo(ui.m_pcomboBox_VideoEncType, VideoEncodeTypeItems(pCapability, m_setAutoKeys));
   ui.m_pcomboBox_VideoEncType->setVisible(bEncodeTypes);
   ui.m_pLabelVideoEncType->setVisible(bEncodeTypes);
-  FillCombo(ui.m_pcomboBox_Connection_Protocal, ProtocolItems());
-  FillCombo(ui.m_pcomboBox_Connection_Stream, SourceStreamTypeItems());
+  FillParamCombo(ui.m_pcomboBox_Connection_Protocal, ProtocolItems());
+  FillParamCombo(ui.m_pcomboBox_Connection_Stream, SourceStreamTypeItems());
 
   ParamValueItems vecServers;
   std::vector<const vorlan::IStreamMediaServer*> vecHostServers;
@@ -167,7 +161,7 @@ void CTranscoderCfgFrame::FillLists() {
     vecServers.push_back(
         {VorlanGUIToolkit::ConvertToUnicode(pServer->GetName()), pServer->GetID()});
   }
-  FillCombo(ui.m_pSMSCBox, vecServers);
+  FillParamCombo(ui.m_pSMSCBox, vecServers);
   ui.m_pSMSCBox->setCurrentIndex(-1);
   ui.m_pSMSCBox->setEnabled(false);
   MaxBitrateChange(ui.m_pcomboBox_MaxBitrate->currentIndex());
@@ -323,34 +317,35 @@ void CTranscoderCfgFrame::RefillPanel() {
 void CTranscoderCfgFrame::ShowRowInPanel(const StreamIDRow& row) {
   Ui::CTranscoderCfgFrame& ui = *m_pUi;
   const TranscodeParams& struParams = row.struParams;
-  SelectValue(ui.m_pComboBoxResolution, struParams.byResolution);
+  SelectParamValue(ui.m_pComboBoxResolution, struParams.byResolution);
   const uint32_t dwBitrate = struParams.dwBitrate;
   if (dwBitrate != kBitrateAuto && (dwBitrate & kBitrateSelfDefinedFlag) != 0) {
-    SelectValue(ui.m_pcomboBox_MaxBitrate, kBitrateSelfDefineValue);
+    SelectParamValue(ui.m_pcomboBox_MaxBitrate, kBitrateSelfDefineValue);
     ui.m_plineEdit_customise->setText(QString::number(dwBitrate & ~kBitrateSelfDefinedFlag));
   } else {
-    SelectValue(ui.m_pcomboBox_MaxBitrate, static_cast<int32_t>(dwBitrate));
+    SelectParamValue(ui.m_pcomboBox_MaxBitrate, static_cast<int32_t>(dwBitrate));
     ui.m_plineEdit_customise->clear();
   }
-  SelectValue(ui.m_pComboBoxFormatType, struParams.byFormatType);
-  SelectValue(ui.m_pcomboBox_VideoEncType, struParams.byVideoEncodeType);
+  SelectParamValue(ui.m_pComboBoxFormatType, struParams.byFormatType);
+  SelectParamValue(ui.m_pcomboBox_VideoEncType, struParams.byVideoEncodeType);
 
   const StreamSource& struSource = row.struSource;
   const bool bViaServer = struSource.struDirect.bySourceType == kSourceTypeStreamServer;
   if (bViaServer) {
     const StreamSourceViaServer& struVia = struSource.struViaServer;
-    SelectValue(ui.m_pcomboBox_Connection_Stream, struVia.byStreamType);
-    SelectValue(ui.m_pcomboBox_Connection_Protocal, struVia.byTransportProtocol);
+    SelectParamValue(ui.m_pcomboBox_Connection_Stream, struVia.byStreamType);
+    SelectParamValue(ui.m_pcomboBox_Connection_Protocal, struVia.byTransportProtocol);
     const std::string strAddress(struVia.szServerAddress,
                                  strnlen(struVia.szServerAddress, sizeof(struVia.szServerAddress)));
     const vorlan::IStreamMediaServer* pServer =
         PanelModel::CPublicClientController::Instance()
             ->GetStreamMediaServerMgrModel()
             ->GetStreamMediaServerByIPAndPort(strAddress, struVia.wServerPort);
-    SelectValue(ui.m_pSMSCBox, pServer != nullptr ? static_cast<int64_t>(pServer->GetID()) : -1);
+    SelectParamValue(ui.m_pSMSCBox,
+                     pServer != nullptr ? static_cast<int64_t>(pServer->GetID()) : -1);
   } else {
-    SelectValue(ui.m_pcomboBox_Connection_Stream, struSource.struDirect.byStreamType);
-    SelectValue(ui.m_pcomboBox_Connection_Protocal, struSource.struDirect.byTransportProtocol);
+    SelectParamValue(ui.m_pcomboBox_Connection_Stream, struSource.struDirect.byStreamType);
+    SelectParamValue(ui.m_pcomboBox_Connection_Protocal, struSource.struDirect.byTransportProtocol);
     ui.m_pSMSCBox->setCurrentIndex(-1);
   }
   ui.m_pcheckBox_Connection_UseSMS->setChecked(bViaServer);

@@ -49,6 +49,8 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   const std::vector<vorlan::ID>& GetCopyTargets() const { return m_vecCopyTargets; }
   // Whether a device exchange is running (its animation is shown).
   bool IsBusy() const { return m_waitWatcher.IsRunning(); }
+  // Ignored while the device works: its answer must still reach the entities and rows.
+  void reject() override;
 
  signals:
   void SignalInitFinished();
@@ -123,7 +125,6 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   PanelModel::CEncodeLogicModel* m_pCameraModel = nullptr;
   CTranscoderStreamIDInfoMgrModel* m_pStreamIDModel = nullptr;
   VorlanGUIToolkit::CMutilColumnFilterProxyModel* m_pStreamIDProxy = nullptr;
-  VorlanGUIToolkit::CWaitWatcher m_waitWatcher;
 
   // What the background functions exchange with the device; each is touched by one side at
   // a time (prepared on the GUI thread, filled by the worker, applied by the queued slot).
@@ -133,6 +134,8 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   SaveExchange m_save;
   TranscodeSetting m_struSaveSetting;
   vorlan::ID m_idSaveCurrent = static_cast<vorlan::ID>(-1);
+  // Last: destroyed first, it waits for a running job while the exchanges above still exist.
+  VorlanGUIToolkit::CWaitWatcher m_waitWatcher;
 };
 
 // The first |nMaxBytes| bytes of |strText| in the local 8-bit encoding, never cut inside a

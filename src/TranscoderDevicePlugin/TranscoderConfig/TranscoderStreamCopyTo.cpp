@@ -3,14 +3,11 @@
 #include <VorlanGUIToolkit/TextCodec.h>
 
 #include "CheckedTranscoderStreamIDInfoMgrModel.h"
+#include "DeviceManage/DeviceManageDefs.h"
 #include "logical/TranscoderDeviceManager.h"
 #include "ui_DlgTranscoderStreamCopyTo.h"
 
 namespace TranscoderDevicePlugin {
-
-namespace {
-constexpr const char* kWaitAnimation = ":/Vorlan/Dialog/Images/Public/Control/Dialog/Loading.gif";
-}
 
 CTranscoderStreamCopyTo::CTranscoderStreamCopyTo(const CTranscoderDevice::StreamIDRef& srSource,
                                                  QWidget* pParent)

@@ -55,6 +55,7 @@ class CTranscoderStreamCopyTo : public VorlanGUIToolkit::CBaseDialogWithBottom {
   bool m_bInitStarted = false;
   int32_t m_lUserID = -1;
   RefreshExchange m_refresh;
+  // Last: destroyed first, it waits for a running job while m_refresh still exists.
   VorlanGUIToolkit::CWaitWatcher m_waitWatcher;
 };
 

@@ -156,13 +156,7 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyImport(const ImportExchange& exchange
 DeleteExchange CTranscoderStreamIDInfoMgrModel::PrepareDelete(
     const std::vector<vorlan::ID>& vecEntityID) const {
   DeleteExchange exchange;
-  for (vorlan::ID idEntity : vecEntityID) {
-    const CTranscoderDevice::StreamIDRef srStreamIDInfo = m_srDevice->GetStreamIDInfo(idEntity);
-    if (srStreamIDInfo) {
-      exchange.vecEntityID.push_back(idEntity);
-      exchange.vecStreamID.push_back(srStreamIDInfo->GetStreamID());
-    }
-  }
+  CollectStreamIDs(vecEntityID, exchange.vecEntityID, exchange.vecStreamID);
   return exchange;
 }
 
@@ -204,13 +198,7 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyDelete(const DeleteExchange& exchange
 SaveExchange CTranscoderStreamIDInfoMgrModel::PrepareSave(
     const std::vector<vorlan::ID>& vecEntityID) const {
   SaveExchange exchange;
-  for (vorlan::ID idEntity : vecEntityID) {
-    const CTranscoderDevice::StreamIDRef srStreamIDInfo = m_srDevice->GetStreamIDInfo(idEntity);
-    if (srStreamIDInfo) {
-      exchange.vecEntityID.push_back(idEntity);
-      exchange.vecStreamID.push_back(srStreamIDInfo->GetStreamID());
-    }
-  }
+  CollectStreamIDs(vecEntityID, exchange.vecEntityID, exchange.vecStreamID);
   return exchange;
 }
 
@@ -247,6 +235,18 @@ bool CTranscoderStreamIDInfoMgrModel::ApplySave(const SaveExchange& exchange, Er
     WriteConfigLog(kLogTypeSave, srStreamIDInfo);
   }
   return true;
+}
+
+void CTranscoderStreamIDInfoMgrModel::CollectStreamIDs(
+    const std::vector<vorlan::ID>& vecEntityID, std::vector<vorlan::ID>& vecKnownID,
+    std::vector<std::string>& vecStreamID) const {
+  for (vorlan::ID idEntity : vecEntityID) {
+    const CTranscoderDevice::StreamIDRef srStreamIDInfo = m_srDevice->GetStreamIDInfo(idEntity);
+    if (srStreamIDInfo) {
+      vecKnownID.push_back(idEntity);
+      vecStreamID.push_back(srStreamIDInfo->GetStreamID());
+    }
+  }
 }
 
 // ---- rows -------------------------------------------------------------------------------

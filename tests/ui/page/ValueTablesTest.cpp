@@ -8,6 +8,7 @@
 #include <set>
 
 #include "TranscoderConfig/ParamValueTables.h"
+#include "TranscoderConfig/TranscoderCfgFrame.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 
@@ -130,6 +131,17 @@ TEST(ValueTablesTest, ListsFollowTheCapabilityAndTheAutoKeys) {
   EXPECT_TRUE(VideoEncodeTypeItems(&bare, setAuto).isEmpty());
   EXPECT_TRUE(AudioEncodeTypeItems(&bare, {}).isEmpty());
   EXPECT_EQ(Texts(BitrateItems(&bare, setAuto, nullptr, nullptr)), QStringList({"Auto=-2"}));
+}
+
+TEST(ValueTablesTest, SourceNameIsCutOnACharacterBoundary) {
+  const QString strUmlauts = QString(50, QLatin1Char('a')) + QString(30, QChar(0x00E4));
+  const std::string strCut = CutToLocalBytes(strUmlauts, 101);
+  EXPECT_EQ(strCut.size(), 100u);  // the next two-byte character would end at byte 102
+  EXPECT_EQ(QString::fromUtf8(strCut.c_str()), strUmlauts.left(75));
+  // A character outside the basic plane (a surrogate pair, 4 bytes) is never split.
+  const QString strWide = QString(99, QLatin1Char('b')) + QString::fromUcs4(U"\U0001F600");
+  EXPECT_EQ(CutToLocalBytes(strWide, 101), std::string(99, 'b'));
+  EXPECT_EQ(CutToLocalBytes("short", 101), "short");
 }
 
 }  // namespace
