@@ -3,6 +3,7 @@
 // port), the copy dialog, the stream tool tip, and a GUI thread that keeps turning while the
 // device answers slowly.
 
+#include <Corelib/Error.h>
 #include <DevNetKit/DevNetKit.h>
 #include <PanelModel/PublicClientController.h>
 #include <VorlanGUIToolkit/InformationDlg.h>
@@ -271,6 +272,19 @@ TEST_F(ConfigFrameTest, RefusedSourceLeavesNothingAndNamesTheDevicesError) {
       listShown.first().listLines,
       QStringList({"Cam-A1Importing failed." +
                    CPublicClientController::Instance()->GetErrorInfoByCode(1, DNK_NOT_SUPPORT)}));
+}
+
+// A refusal of the whole import is reported with the device's reason, raised in the worker.
+TEST_F(ConfigFrameTest, WholeRefusalShowsTheWorkersReason) {
+  OpenFrame();
+  ASSERT_EQ(m_sim.Control("refuse-batch 0 9105 1 23"), "ok");
+  Corelib::Error::SetLastError(Corelib::ErrorCode{0, 0});  // a stale error of this thread
+  ImportSelected(101);
+  EXPECT_EQ(Rows(), 0);
+  EXPECT_EQ(CInformationDlg::LastTexts().last(),
+            "Importing failed.\n" +
+                CPublicClientController::Instance()->GetErrorInfoByCode(1, DNK_NOT_SUPPORT));
+  EXPECT_EQ(Calls("6018"), 0);
 }
 
 TEST_F(ConfigFrameTest, RefusedDeleteKeepsItsRow) {
