@@ -255,6 +255,15 @@ TEST_F(ConfigFrameTest, ChannelZeroCamerasAreNeverImported) {
   // The new rows show the device's values through the value tables.
   EXPECT_EQ(Cell(0, CTranscoderStreamIDInfoMgrModel::kColumnResolution), "Auto-Same");
   EXPECT_EQ(Cell(0, CTranscoderStreamIDInfoMgrModel::kColumnFormatType), "No Format");
+
+  // The search is a case-insensitive wildcard over every column.
+  auto* pSearch = Find<QLineEdit>("m_pLineEditSearch");
+  pSearch->setText("*a2");
+  ASSERT_EQ(Rows(), 1);
+  EXPECT_EQ(Cell(0, 0), "Cam-A2");
+  pSearch->setText("CAM*");
+  EXPECT_EQ(Rows(), 2);
+  pSearch->clear();
 }
 
 TEST_F(ConfigFrameTest, RefusedSourceLeavesNothingAndNamesTheDevicesError) {
