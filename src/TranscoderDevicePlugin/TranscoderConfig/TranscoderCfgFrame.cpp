@@ -355,8 +355,8 @@ void CTranscoderCfgFrame::ShowRowInPanel(const StreamIDRow& row) {
   m_struSetting.nResolution = struParams.byResolution;
   m_struSetting.nBitrate = static_cast<int32_t>(struParams.dwBitrate);
   m_struSetting.nFormatType = struParams.byFormatType;
-  m_struSetting.nStreamType = bViaServer ? struSource.struViaServer.byStreamType
-                                         : struSource.struDirect.byStreamType;
+  m_struSetting.nStreamType =
+      bViaServer ? struSource.struViaServer.byStreamType : struSource.struDirect.byStreamType;
   m_struSetting.nProtocol = bViaServer ? struSource.struViaServer.byTransportProtocol
                                        : struSource.struDirect.byTransportProtocol;
   m_struSetting.nAdvStreamType = struParams.byStreamType;
