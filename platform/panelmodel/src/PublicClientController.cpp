@@ -3,6 +3,7 @@
 #include <vorlan/IAbstractTranscoderDeviceManager.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QThread>
 
 VORLAN_DEFINE_SINGLETON_EXPORT(CObjectSingleton, PanelModel::CPublicClientController);
