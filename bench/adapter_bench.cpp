@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "../tests/integration/adapter/FakeCamera.h"
+#include "FakeCamera.h"
 #include "SimulatorProcess.h"
 #include "logical/DeviceSdkAdapter.h"
 #include "logical/StreamConfigExchange.h"

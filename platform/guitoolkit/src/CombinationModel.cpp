@@ -1,5 +1,6 @@
 #include <VorlanGUIToolkit/CombinationModel.h>
 
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 
 namespace VorlanGUIToolkit {
@@ -41,6 +42,22 @@ QStandardItem* CCombinationModel::Item(int iRow, int iColumn) const {
 }
 
 int CCombinationModel::OwnRowCount() const { return m_pOwnItems->rowCount(); }
+
+void CCombinationModel::RemoveOwnRows(int iRow, int iCount) {
+  m_pOwnItems->removeRows(iRow, iCount);
+}
+
+void CCombinationModel::ResetOwnRows(const QList<QList<QStandardItem*>>& listRows) {
+  beginResetModel();
+  {
+    const QSignalBlocker blocker(m_pOwnItems);
+    m_pOwnItems->removeRows(0, m_pOwnItems->rowCount());
+    for (const QList<QStandardItem*>& listItems : listRows) {
+      m_pOwnItems->appendRow(listItems);
+    }
+  }
+  endResetModel();
+}
 
 bool CCombinationModel::AddSubModel(QAbstractItemModel* pSubModel) {
   if (pSubModel == nullptr || pSubModel == this || m_vecParts.contains(pSubModel)) {

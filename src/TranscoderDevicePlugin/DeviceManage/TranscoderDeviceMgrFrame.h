@@ -154,6 +154,8 @@ class CTranscoderDeviceMgrFrame : public QFrame {
   std::vector<uint32_t> m_vecDeleteIDs;
   bool m_bOnlineShown = true;
   bool m_bDeviceRight = false;
+  // Counts stream tool tip requests: only the answer to the latest one is shown.
+  uint64_t m_ullToolTipRequest = 0;
 
   QStandardItemModel* m_pOnlineModel = nullptr;
   VorlanGUIToolkit::CMutilColumnFilterProxyModel* m_pOnlineProxy = nullptr;

@@ -1,5 +1,6 @@
 // Modify, delete, remote configuration and transcoder configuration of managed devices.
 
+#include <Corelib/Error.h>
 #include <PanelModel/DeviceLoginWaitManager.h>
 #include <PanelModel/PublicClientController.h>
 #include <VorlanGUIToolkit/MutilColumnFilterProxyModel.h>
@@ -12,6 +13,7 @@
 
 #include "AddTranscoderDialog.h"
 #include "DeviceManageDefs.h"
+#include "TranscoderConfig/TranscoderCfgFrame.h"
 #include "TranscoderDeviceMgrFrame.h"
 #include "TranscoderDeviceMgrModel.h"
 #include "logical/StreamConfigExchange.h"
@@ -173,15 +175,23 @@ void CTranscoderDeviceMgrFrame::OnTranscoderCfgBtnClicked() {
     OnRemoteCfgBtnClicked();
     return;
   }
+  // The capability is read in the worker; its error travels back with the answer, as the
+  // last error is per thread.
+  Corelib::ErrorCode struWorkerError;
   const bool bCapability = watcher.RunForResult<bool>(
-      [srDevice] { return srDevice->GetAudioVideoCompressInfo() != nullptr; }, this,
-      QString::fromLatin1(kWaitAnimation), tr("Processing..."), false);
+      [srDevice, &struWorkerError] {
+        const bool bLoaded = srDevice->GetAudioVideoCompressInfo() != nullptr;
+        struWorkerError = Corelib::Error::GetLastError();
+        return bLoaded;
+      },
+      this, QString::fromLatin1(kWaitAnimation), tr("Processing..."), false);
   if (!bCapability) {
+    Corelib::Error::SetLastError(struWorkerError);
     ShowLastError(strHostName, tr("Operate failed!"));
     return;
   }
-  // The configuration dialog of the transcoder joins here.
-  ShowNotice(tr("The transcoder configuration is not available in this version."));
+  CTranscoderCfgFrame frame(srDevice, this);
+  frame.exec();
 }
 
 }  // namespace TranscoderDevicePlugin

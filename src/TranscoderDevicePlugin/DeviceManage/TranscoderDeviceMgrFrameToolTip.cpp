@@ -1,25 +1,38 @@
 // The stream tool tip that the host asks the page for when the mouse rests on a transcoder
-// stream's camera.
+// stream's camera. The device is read in a worker; the answer is shown on the GUI thread,
+// unless a newer request (or a hide) came in meanwhile.
 
 #include <PanelModel/PublicClientController.h>
 #include <VorlanGUIToolkit/TextCodec.h>
 #include <VorlanGUIToolkit/ToolTipForStatus.h>
 
 #include <QCursor>
+#include <QFutureWatcher>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
 #include <cstring>
 
-#include "StreamValueTexts.h"
+#include "TranscoderConfig/ParamValueTables.h"
 #include "TranscoderDeviceMgrFrame.h"
 #include "logical/StreamConfigExchange.h"
-#include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 #include "logical/TranscoderStreamIDInfo.h"
 
 namespace TranscoderDevicePlugin {
 
+namespace {
+
+struct StreamToolTipRead {
+  bool bRead = false;
+  TranscodeParams struParams{};
+};
+
+}  // namespace
+
 void CTranscoderDeviceMgrFrame::OnSignalShowOrHideTranscoderStreamToolTip(QWidget* pParent,
                                                                           vorlan::ID idCamera) {
   VorlanGUIToolkit::CToolTipForStatus::HideTipImmediately();
+  const uint64_t ullRequest = ++m_ullToolTipRequest;
   if (idCamera == static_cast<vorlan::ID>(-1)) {
     return;
   }
@@ -32,31 +45,40 @@ void CTranscoderDeviceMgrFrame::OnSignalShowOrHideTranscoderStreamToolTip(QWidge
   if (iStreamIDInfoID == -1) {
     return;
   }
-  CTranscoderDeviceManager* pManager = GetDeviceManagerInstance();
   CTranscoderDeviceManager::StreamIDRef srStreamIDInfo;
-  if (!pManager->GetStreamIDInfo(srStreamIDInfo, static_cast<vorlan::ID>(iStreamIDInfoID))) {
+  if (!GetDeviceManagerInstance()->GetStreamIDInfo(srStreamIDInfo,
+                                                   static_cast<vorlan::ID>(iStreamIDInfoID))) {
     return;
   }
-  TranscodeParams struParams;
-  std::memset(&struParams, 0, sizeof(struParams));
-  if (!GetTranscodeParam(srStreamIDInfo->GetDeviceUserID(), srStreamIDInfo->GetStreamID(),
-                         struParams)) {
-    return;
-  }
-  const AbilityKit::AudioVideoCompressInfo* pCapability = nullptr;
-  CTranscoderDeviceManager::DeviceRef srDevice;
-  if (pManager->GetDevice(srDevice, static_cast<vorlan::ID>(srStreamIDInfo->GetDeviceID()))) {
-    pCapability = srDevice->GetAudioVideoCompressInfo();
-  }
-  const StreamValueTexts struTexts = GetStreamValueTexts(struParams, pCapability);
+  const int32_t lUserID = srStreamIDInfo->GetDeviceUserID();
+  const std::string strStreamID = srStreamIDInfo->GetStreamID();
+  const vorlan::ID idDevice = static_cast<vorlan::ID>(srStreamIDInfo->GetDeviceID());
+  const QString strSource = VorlanGUIToolkit::ConvertToUnicode(srStreamIDInfo->GetDeviceName()) +
+                            QLatin1Char('_') + QString::number(srStreamIDInfo->GetStreamIDIndex());
+  QPointer<QWidget> pTipParent(pParent);
 
-  const QString strText =
-      tr("Stream Source: ") + VorlanGUIToolkit::ConvertToUnicode(srStreamIDInfo->GetDeviceName()) +
-      QLatin1Char('_') + QString::number(srStreamIDInfo->GetStreamIDIndex()) + QLatin1Char('\n') +
-      tr("Resolution: ") + struTexts.strResolution + QLatin1Char('\n') + tr("BitRate: ") +
-      struTexts.strBitrate + QLatin1Char('\n') + tr("Format Type: ") + struTexts.strFormatType +
-      QLatin1Char('\n') + tr("Video Encode type: ") + struTexts.strVideoEncodeType;
-  VorlanGUIToolkit::CToolTipForStatus::ShowText(QCursor::pos(), strText, pParent);
+  auto* pWatcher = new QFutureWatcher<StreamToolTipRead>(this);
+  connect(pWatcher, &QFutureWatcherBase::finished, this, [=] {
+    pWatcher->deleteLater();
+    const StreamToolTipRead read = pWatcher->result();
+    if (ullRequest != m_ullToolTipRequest || !read.bRead || pTipParent.isNull()) {
+      return;
+    }
+    const TranscodeParams& struParams = read.struParams;
+    const QString strText =
+        tr("Stream Source: ") + strSource + QLatin1Char('\n') + tr("Resolution: ") +
+        ResolutionText(idDevice, struParams.byResolution) + QLatin1Char('\n') + tr("BitRate: ") +
+        BitrateText(struParams.dwBitrate) + QLatin1Char('\n') + tr("Format Type: ") +
+        FormatTypeText(struParams.byFormatType) + QLatin1Char('\n') + tr("Video Encode type: ") +
+        VideoEncodeTypeText(struParams.byVideoEncodeType);
+    VorlanGUIToolkit::CToolTipForStatus::ShowText(QCursor::pos(), strText, pTipParent.data());
+  });
+  pWatcher->setFuture(QtConcurrent::run([lUserID, strStreamID] {
+    StreamToolTipRead read;
+    std::memset(&read.struParams, 0, sizeof(read.struParams));
+    read.bRead = GetTranscodeParam(lUserID, strStreamID, read.struParams);
+    return read;
+  }));
 }
 
 }  // namespace TranscoderDevicePlugin

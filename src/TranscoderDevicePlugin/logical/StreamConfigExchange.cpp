@@ -3,13 +3,14 @@
 #include <DevNetKit/DevNetKit.h>
 #include <Kiln/KilnNet.h>
 #include <PanelModel/PublicClientController.h>
+#include <openssl/rand.h>
 #include <vorlan/ICamera.h>
 #include <vorlan/IStreamMediaServer.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <new>
+#include <unordered_set>
 
 #include "DeviceSdkAdapter.h"
 
@@ -189,19 +190,71 @@ StreamSource MoveSource(const StreamSource& struOld, const TranscodeSetting& str
   return struNew;
 }
 
+// "Auto" of an advanced field (0xFE for a byte, 0xFFFE for the I-frame interval,
+// 0xFFFFFFFE for the frame rate) leaves the stream's own value.
+constexpr int32_t kKeepByte = 0xFE;
+constexpr uint16_t kKeepIFrameInterval = 0xFFFE;
+constexpr int32_t kKeepFrameRate = static_cast<int32_t>(0xFFFFFFFE);
+
+void ApplyByte(uint8_t& byField, int32_t nValue) {
+  if (nValue != kKeepByte) {
+    byField = static_cast<uint8_t>(nValue);
+  }
+}
+
 void ApplySetting(TranscodeParams& struParams, const TranscodeSetting& struSetting) {
   struParams.byResolution = static_cast<uint8_t>(struSetting.nResolution);
   struParams.dwBitrate = static_cast<uint32_t>(struSetting.nBitrate);
   struParams.byFormatType = static_cast<uint8_t>(struSetting.nFormatType);
   struParams.byVideoEncodeType = static_cast<uint8_t>(struSetting.nVideoEncType);
-  struParams.byStreamType = static_cast<uint8_t>(struSetting.nAdvStreamType);
-  struParams.byBitrateType = static_cast<uint8_t>(struSetting.nBitrateType);
-  struParams.byImageQuality = static_cast<uint8_t>(struSetting.nImageQuality);
-  struParams.dwFrameRate = static_cast<uint32_t>(struSetting.nFrameRate);
-  struParams.wIFrameInterval = struSetting.wIFrameInterval;
-  struParams.byFrameType = static_cast<uint8_t>(struSetting.nFrameType);
-  struParams.byAudioEncodeType = static_cast<uint8_t>(struSetting.nAudioEncType);
-  struParams.byVideoEncodeComplexity = static_cast<uint8_t>(struSetting.nComplexity);
+  ApplyByte(struParams.byStreamType, struSetting.nAdvStreamType);
+  ApplyByte(struParams.byBitrateType, struSetting.nBitrateType);
+  ApplyByte(struParams.byImageQuality, struSetting.nImageQuality);
+  if (struSetting.nFrameRate != kKeepFrameRate) {
+    struParams.dwFrameRate = static_cast<uint32_t>(struSetting.nFrameRate);
+  }
+  if (struSetting.wIFrameInterval != kKeepIFrameInterval) {
+    struParams.wIFrameInterval = struSetting.wIFrameInterval;
+  }
+  ApplyByte(struParams.byFrameType, struSetting.nFrameType);
+  ApplyByte(struParams.byAudioEncodeType, struSetting.nAudioEncType);
+  ApplyByte(struParams.byVideoEncodeComplexity, struSetting.nComplexity);
+}
+
+// The entries of |vecItems| whose status is 0, with their positions.
+template <class T>
+void KeepReadable(const std::vector<int32_t>& vecStatus, const std::vector<T>& vecItems,
+                  std::vector<T>& vecKept, std::vector<size_t>& vecPosition) {
+  for (size_t i = 0; i < vecItems.size() && i < vecStatus.size(); ++i) {
+    if (vecStatus[i] == 0) {
+      vecKept.push_back(vecItems[i]);
+      vecPosition.push_back(i);
+    }
+  }
+}
+
+// Writes |vecRecords| (one per kept position) and merges the statuses back by position.
+template <class Record>
+bool WriteKept(int32_t lUserID, const std::vector<std::string>& vecStreamID,
+               const std::vector<size_t>& vecPosition, const std::vector<Record>& vecRecords,
+               std::vector<int32_t>& vecSaveStatus,
+               bool (*pfnWrite)(int32_t, const std::vector<std::string>&,
+                                const std::vector<Record>&, std::vector<int32_t>&)) {
+  std::vector<std::string> vecKeptID;
+  vecKeptID.reserve(vecPosition.size());
+  for (size_t nPosition : vecPosition) {
+    vecKeptID.push_back(vecStreamID[nPosition]);
+  }
+  std::vector<int32_t> vecStepStatus;
+  if (!pfnWrite(lUserID, vecKeptID, vecRecords, vecStepStatus)) {
+    return false;
+  }
+  for (size_t i = 0; i < vecStepStatus.size() && i < vecPosition.size(); ++i) {
+    if (vecStepStatus[i] != 0) {
+      vecSaveStatus[vecPosition[i]] = vecStepStatus[i];
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -278,12 +331,28 @@ bool AddStreamSources(int32_t lUserID, const std::vector<vorlan::ID>& vecCameraI
   if (lUserID < 0) {
     return false;
   }
+  if (vecCameraID.empty()) {
+    return true;
+  }
+  // A new ID must never be one the device holds: writing it would replace that stream's source.
+  std::vector<std::string> vecOnDevice;
+  if (!GetStreamIDList(lUserID, vecOnDevice)) {
+    return false;
+  }
+  std::unordered_set<std::string> setTaken(vecOnDevice.begin(), vecOnDevice.end());
   std::vector<std::string> vecStreamID;
   std::vector<StreamSource> vecSources;
   vecStreamID.reserve(vecCameraID.size());
   vecSources.reserve(vecCameraID.size());
   for (vorlan::ID idCamera : vecCameraID) {
-    vecStreamID.push_back(MakeRandomStreamID());
+    std::string strStreamID;
+    do {
+      strStreamID = MakeRandomStreamID();
+      if (strStreamID.empty()) {
+        return false;  // no random source
+      }
+    } while (!setTaken.insert(strStreamID).second);
+    vecStreamID.push_back(strStreamID);
     vecSources.push_back(BuildStreamSource(idCamera));
   }
   vecNewStreamID.insert(vecNewStreamID.end(), vecStreamID.begin(), vecStreamID.end());
@@ -297,44 +366,51 @@ bool SaveStreamConfig(int32_t lUserID, const std::vector<std::string>& vecStream
   if (lUserID < 0 || vecSetting.size() < vecStreamID.size()) {
     return false;
   }
+  // Parameters: a stream whose block could not be read keeps it (a write would put zeros into
+  // every byte the setting does not carry).
   std::vector<TranscodeParams> vecParams;
-  std::vector<int32_t> vecStepStatus;
-  if (!GetTranscodeParams(lUserID, vecStreamID, vecParams, vecStepStatus)) {
+  std::vector<int32_t> vecSaveStatus;
+  if (!GetTranscodeParams(lUserID, vecStreamID, vecParams, vecSaveStatus)) {
     return false;
   }
-  const size_t nFirst = vecStatus.size();
-  vecStatus.insert(vecStatus.end(), vecStepStatus.begin(), vecStepStatus.end());
-  std::vector<int32_t> vecSaveStatus(vecStatus.begin() + static_cast<std::ptrdiff_t>(nFirst),
-                                     vecStatus.end());
-
-  for (size_t i = 0; i < vecParams.size(); ++i) {
-    ApplySetting(vecParams[i], vecSetting[i]);
+  std::vector<TranscodeParams> vecReadParams;
+  std::vector<size_t> vecPosition;
+  const std::vector<int32_t> vecParamReadStatus = vecSaveStatus;
+  KeepReadable(vecSaveStatus, vecParams, vecReadParams, vecPosition);
+  for (size_t i = 0; i < vecReadParams.size(); ++i) {
+    ApplySetting(vecReadParams[i], vecSetting[vecPosition[i]]);
   }
-  vecStepStatus.clear();
-  if (!SetTranscodeParams(lUserID, vecStreamID, vecParams, vecStepStatus)) {
+  if (!WriteKept<TranscodeParams>(lUserID, vecStreamID, vecPosition, vecReadParams, vecSaveStatus,
+                                  &SetTranscodeParams)) {
     return false;
   }
-  MergeStatuses(vecSaveStatus, vecStepStatus);
 
+  // Sources: a source that could not be read is never written (it would lose the camera), and
+  // a stream whose parameters could not be read is left alone altogether.
   std::vector<StreamSource> vecOldSources;
-  vecStepStatus.clear();
-  if (!GetStreamSources(lUserID, vecStreamID, vecOldSources, vecStepStatus)) {
+  std::vector<int32_t> vecReadStatus;
+  if (!GetStreamSources(lUserID, vecStreamID, vecOldSources, vecReadStatus)) {
     return false;
   }
-  MergeStatuses(vecSaveStatus, vecStepStatus);
-
+  MergeStatuses(vecSaveStatus, vecReadStatus);
+  for (size_t i = 0; i < vecReadStatus.size() && i < vecParamReadStatus.size(); ++i) {
+    if (vecParamReadStatus[i] != 0) {
+      vecReadStatus[i] = vecParamReadStatus[i];
+    }
+  }
+  std::vector<StreamSource> vecReadSources;
+  vecPosition.clear();
+  KeepReadable(vecReadStatus, vecOldSources, vecReadSources, vecPosition);
   std::vector<StreamSource> vecNewSources;
-  vecNewSources.reserve(vecOldSources.size());
-  for (size_t i = 0; i < vecOldSources.size(); ++i) {
-    vecNewSources.push_back(MoveSource(vecOldSources[i], vecSetting[i]));
+  vecNewSources.reserve(vecReadSources.size());
+  for (size_t i = 0; i < vecReadSources.size(); ++i) {
+    vecNewSources.push_back(MoveSource(vecReadSources[i], vecSetting[vecPosition[i]]));
   }
-  vecStepStatus.clear();
-  if (!SetStreamSources(lUserID, vecStreamID, vecNewSources, vecStepStatus)) {
+  if (!WriteKept<StreamSource>(lUserID, vecStreamID, vecPosition, vecNewSources, vecSaveStatus,
+                               &SetStreamSources)) {
     return false;
   }
-  MergeStatuses(vecSaveStatus, vecStepStatus);
-  std::copy(vecSaveStatus.begin(), vecSaveStatus.end(),
-            vecStatus.begin() + static_cast<std::ptrdiff_t>(nFirst));
+  vecStatus.insert(vecStatus.end(), vecSaveStatus.begin(), vecSaveStatus.end());
   return true;
 }
 
@@ -378,10 +454,16 @@ bool IsTranscodeWorkMode(int32_t lUserID, bool& bTranscodeMode) {
 
 std::string MakeRandomStreamID() {
   static const char kAlphabet[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  uint16_t wRandom[16];
+  if (RAND_bytes(reinterpret_cast<unsigned char*>(wRandom), sizeof(wRandom)) != 1) {
+    return std::string();
+  }
   std::string strStreamID(16, '0');
-  for (char& c : strStreamID) {
-    // Factor 61 (not 62): the alphabet's last letter never occurs, as devices expect.
-    c = kAlphabet[(static_cast<long>(std::rand()) % 32768) * 61 / 32768];
+  for (size_t i = 0; i < strStreamID.size(); ++i) {
+    // r in 0-32767 and factor 61 (not 62): the alphabet's last letter never occurs, as
+    // devices expect.
+    const uint32_t r = wRandom[i] & 0x7FFFu;
+    strStreamID[i] = kAlphabet[r * 61 / 32768];
   }
   return strStreamID;
 }

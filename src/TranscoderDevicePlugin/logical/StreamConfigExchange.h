@@ -35,11 +35,15 @@ bool SetStreamSources(int32_t lUserID, const std::vector<std::string>& vecStream
 bool ClearStreamSources(int32_t lUserID, const std::vector<std::string>& vecStreamID,
                         std::vector<int32_t>& vecStatus);
 // Makes one new stream ID per host camera, with a source built from the camera; the
-// caller pairs new IDs and statuses with its cameras by position.
+// caller pairs new IDs and statuses with its cameras by position. The new IDs are checked
+// against the device's current list (false when it cannot be read): an import never
+// replaces an existing stream's source.
 bool AddStreamSources(int32_t lUserID, const std::vector<vorlan::ID>& vecCameraID,
                       std::vector<std::string>& vecNewStreamID, std::vector<int32_t>& vecStatus);
 // The save of the configuration dialog: parameters read, changed and written back, then the
 // sources moved to the chosen layout. Per stream ID, the status of the last step that failed.
+// A block that could not be read is not written for that stream ID. "Auto" of an advanced
+// field (0xFE, I-frame interval 0xFFFE, frame rate 0xFFFFFFFE) keeps each stream's value.
 bool SaveStreamConfig(int32_t lUserID, const std::vector<std::string>& vecStreamID,
                       const std::vector<TranscodeSetting>& vecSetting,
                       std::vector<int32_t>& vecStatus);
@@ -56,7 +60,7 @@ StreamSource BuildStreamSource(vorlan::ID idCamera);
 // Where the camera's device is reached now: address text (empty when unknown) and port.
 void ResolveDeviceAddress(const TranscoderDeviceLoginInfo& struLogin, std::string& strAddress,
                           uint16_t& wPort);
-// A fresh 16-character stream ID from the runtime's rand().
+// A fresh 16-character stream ID from the cryptographic random source; empty when it fails.
 std::string MakeRandomStreamID();
 
 }  // namespace TranscoderDevicePlugin

@@ -508,6 +508,11 @@ const AbilityKit::AudioVideoCompressInfo* CTranscoderDevice::GetAudioVideoCompre
   return &m_compressInfo;
 }
 
+const AbilityKit::AudioVideoCompressInfo* CTranscoderDevice::GetLoadedAudioVideoCompressInfo()
+    const {
+  return m_bCompressInfoLoaded ? &m_compressInfo : nullptr;
+}
+
 bool CTranscoderDevice::GetStreamIDInfos(std::vector<StreamIDRef>& vecOut) const {
   std::shared_lock<std::shared_mutex> lock(m_streamIDLock);
   vecOut.assign(m_lstStreamIDs.begin(), m_lstStreamIDs.end());

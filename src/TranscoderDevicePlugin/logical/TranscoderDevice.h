@@ -99,6 +99,8 @@ class CTranscoderDevice : public CEntity,
 
   // The capability, read once per device object; null with the last error (1, error).
   const AbilityKit::AudioVideoCompressInfo* GetAudioVideoCompressInfo();
+  // The capability when it was read already, else null; never asks the device.
+  const AbilityKit::AudioVideoCompressInfo* GetLoadedAudioVideoCompressInfo() const;
 
   std::string GetName() const;
   TranscoderDeviceLoginInfo GetLoginParam() const;
@@ -167,7 +169,7 @@ class CTranscoderDevice : public CEntity,
   uint8_t m_byFlag = 0;
   std::string m_strLoginIP;
   std::atomic<uint16_t> m_wLoginPortUsed{0};
-  bool m_bCompressInfoLoaded = false;
+  std::atomic<bool> m_bCompressInfoLoaded{false};  // set once the capability is filled
   AbilityKit::AudioVideoCompressInfo m_compressInfo;
   std::atomic<uint8_t> m_byCapabilityA{0};
   std::atomic<uint8_t> m_byCapabilityB{0};

@@ -1,9 +1,12 @@
 // Reading and writing stream configuration through the adapter against the simulator.
 
 #include <AbilityKit/AudioVideoCompressInfo.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QJsonArray>
 #include <cstring>
+#include <set>
 
 #include "AdapterTestFixture.h"
 
@@ -226,6 +229,119 @@ TEST_F(AdapterTest, BadRepliesGiveErrorNumbers) {
     ASSERT_EQ(m_sim.Control("clear-faults 0"), "ok");
   }
   DNK_SetReceiveTimeout(0);  // back to the default
+}
+
+// "Auto" of an advanced field leaves each stream's own value.
+TEST_F(AdapterTest, AutoValuesKeepEachStreamsOwnValue) {
+  const int32_t lUserID = LogIn();
+  const std::vector<std::string> vecStreamIDs = ImportCameras(lUserID, 1);
+  TranscodeSetting struSetting = ValidSetting();
+  struSetting.wIFrameInterval = 77;
+  struSetting.nImageQuality = 4;
+  std::vector<int32_t> vecStatus;
+  ASSERT_TRUE(SaveStreamConfig(lUserID, vecStreamIDs, {struSetting}, vecStatus));
+  struSetting.wIFrameInterval = 0xFFFE;
+  struSetting.nImageQuality = 0xFE;
+  struSetting.nFrameRate = static_cast<int32_t>(0xFFFFFFFE);
+  struSetting.nBitrate = 19;
+  vecStatus.clear();
+  ASSERT_TRUE(SaveStreamConfig(lUserID, vecStreamIDs, {struSetting}, vecStatus));
+  EXPECT_EQ(vecStatus, std::vector<int32_t>{0});
+  TranscodeParams struParams;
+  ASSERT_TRUE(GetTranscodeParam(lUserID, vecStreamIDs[0], struParams));
+  EXPECT_EQ(struParams.wIFrameInterval, 77);
+  EXPECT_EQ(struParams.byImageQuality, 4);
+  EXPECT_EQ(struParams.dwFrameRate, 10u);
+  EXPECT_EQ(struParams.dwBitrate, 19u);
+}
+
+// A save never writes a block it could not read: the stream keeps its source and parameters
+// and carries the device's error.
+TEST_F(AdapterTest, SaveLeavesWhatItCouldNotRead) {
+  const int32_t lUserID = LogIn();
+  const std::vector<std::string> vecStreamIDs = ImportCameras(lUserID, 2);
+  StreamSource struBefore;
+  ASSERT_TRUE(GetStreamSource(lUserID, vecStreamIDs[1], struBefore));
+  PanelModel::CPublicClientController::Instance()
+      ->GetStreamMediaServerMgrModel()
+      ->AddStreamMediaServer(PanelModel::CStreamMediaServer(5, "SMS", "127.0.0.20", 554, 1));
+  TranscodeSetting struSetting = ValidSetting();
+  struSetting.nStreamServerID = 5;
+
+  struct Case {
+    const char* szFault;
+    int32_t iExpected;
+  };
+  for (const Case& c : {Case{"refuse-batch 0 6017 1 23", DNK_NOT_SUPPORT},
+                        Case{"refuse-batch 0 9101 1 23", DNK_NOT_SUPPORT}}) {
+    SCOPED_TRACE(c.szFault);
+    ASSERT_EQ(m_sim.Control("reset-stats"), "ok");
+    ASSERT_EQ(m_sim.Control(c.szFault), "ok");
+    std::vector<int32_t> vecStatus;
+    ASSERT_TRUE(SaveStreamConfig(lUserID, vecStreamIDs, {struSetting, struSetting}, vecStatus));
+    EXPECT_EQ(vecStatus, (std::vector<int32_t>{c.iExpected, c.iExpected}));
+    ASSERT_EQ(m_sim.Control("clear-faults 0"), "ok");
+    StreamSource struAfter;
+    ASSERT_TRUE(GetStreamSource(lUserID, vecStreamIDs[1], struAfter));
+    EXPECT_EQ(std::memcmp(&struBefore, &struAfter, sizeof(StreamSource)), 0);
+  }
+  // Neither a failed source read nor a failed parameter read wrote that block.
+  const QJsonObject batches = m_sim.DeviceStats(0).value("batches").toObject();
+  EXPECT_FALSE(batches.contains("9102"));
+}
+
+// New stream IDs are checked against the device's list; an unreadable list stops the import.
+TEST_F(AdapterTest, ImportNeedsTheDevicesCurrentList) {
+  const int32_t lUserID = LogIn();
+  AddCamera(500);
+  ASSERT_EQ(m_sim.Control("refuse-batch 0 9105 1 23"), "ok");
+  std::vector<std::string> vecNew;
+  std::vector<int32_t> vecStatus;
+  EXPECT_FALSE(AddStreamSources(lUserID, {500}, vecNew, vecStatus));
+  EXPECT_TRUE(vecNew.empty());
+  EXPECT_FALSE(m_sim.DeviceStats(0).value("batches").toObject().contains("6018"));
+  ASSERT_EQ(m_sim.Control("clear-faults 0"), "ok");
+  EXPECT_TRUE(AddStreamSources(lUserID, {500}, vecNew, vecStatus));
+  EXPECT_EQ(vecStatus, std::vector<int32_t>{0});
+}
+
+// Stream IDs come from the cryptographic random source: a second process (here a fork, which
+// copies the first one's state) makes other IDs, and the alphabet's last letter never occurs.
+TEST(StreamIDTest, ASecondProcessMakesOtherIDs) {
+  constexpr int kCount = 64;
+  int iPipe[2];
+  ASSERT_EQ(pipe(iPipe), 0);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    std::string strAll;
+    for (int i = 0; i < kCount; ++i) {
+      strAll += TranscoderDevicePlugin::MakeRandomStreamID();
+    }
+    const ssize_t nWritten = write(iPipe[1], strAll.data(), strAll.size());
+    _exit(nWritten == static_cast<ssize_t>(strAll.size()) ? 0 : 1);
+  }
+  close(iPipe[1]);
+  std::set<std::string> setParent;
+  for (int i = 0; i < kCount; ++i) {
+    const std::string strID = TranscoderDevicePlugin::MakeRandomStreamID();
+    ASSERT_EQ(strID.size(), 16u);
+    EXPECT_EQ(strID.find('Z'), std::string::npos);
+    setParent.insert(strID);
+  }
+  std::string strChild;
+  char buffer[256];
+  for (ssize_t n; (n = read(iPipe[0], buffer, sizeof(buffer))) > 0;) {
+    strChild.append(buffer, static_cast<size_t>(n));
+  }
+  close(iPipe[0]);
+  int iStatus = 0;
+  waitpid(pid, &iStatus, 0);
+  ASSERT_EQ(strChild.size(), 16u * kCount);
+  for (int i = 0; i < kCount; ++i) {
+    EXPECT_EQ(setParent.count(strChild.substr(16 * i, 16)), 0u);
+  }
+  EXPECT_EQ(setParent.size(), static_cast<size_t>(kCount));
 }
 
 }  // namespace

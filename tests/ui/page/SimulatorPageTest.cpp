@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMovie>
@@ -23,6 +24,7 @@
 #include "DeviceManage/DeviceManageDefs.h"
 #include "PageTestSupport.h"
 #include "SimulatorProcess.h"
+#include "TranscoderConfig/TranscoderCfgFrame.h"
 #include "logical/DatabaseSession/DeviceSession.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
@@ -159,7 +161,7 @@ TEST_F(SimulatorPageTest, DeleteRemovesRowEntityAndRows) {
 
 struct WorkModeCase {
   int iWorkMode;
-  QString strNotice;   // shown at the screen corner
+  bool bOpensConfiguration;
   QString strMessage;  // shown in a message box
 };
 
@@ -167,19 +169,29 @@ TEST_F(SimulatorPageTest, TranscoderConfigurationChecksTheWorkMode) {
   AddInDialog(0, "Sim-A");
   ASSERT_TRUE(WaitOnline(0));
   const std::vector<WorkModeCase> vecCases = {
-      {2, "The transcoder configuration is not available in this version.", QString()},
-      {1, QString(), "Work Mode is not match.Please entry to remote config to change work mode."},
+      {2, true, QString()},
+      {1, false, "Work Mode is not match.Please entry to remote config to change work mode."},
   };
   VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(1);
   for (const WorkModeCase& mode : vecCases) {
     SCOPED_TRACE(mode.iWorkMode);
     ASSERT_EQ(m_sim.Control("set-work-mode 0 " + std::to_string(mode.iWorkMode)), "ok");
-    VorlanGUIToolkit::CInformationDlg::ClearLastTexts();
     VorlanGUIToolkit::CWarningDlg::ClearShownMessages();
     DeviceView()->setCurrentIndex(Cell(0, 0));
+    // The configuration dialog is modal: close it once it has read the device.
+    bool bOpened = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      auto* pFrame = qobject_cast<TranscoderDevicePlugin::CTranscoderCfgFrame*>(
+          QApplication::activeModalWidget());
+      if (pFrame != nullptr && !pFrame->IsBusy() && pFrame->GetStreamIDModel() != nullptr) {
+        bOpened = true;
+        pFrame->reject();
+      }
+    });
+    watch.start(5);
     ClickButton("m_pBtnTranscoderCfg");
-    EXPECT_EQ(VorlanGUIToolkit::CInformationDlg::LastTexts().contains(mode.strNotice),
-              !mode.strNotice.isEmpty());
+    EXPECT_EQ(bOpened, mode.bOpensConfiguration);
     const auto listShown = VorlanGUIToolkit::CWarningDlg::ShownMessages();
     EXPECT_EQ(!listShown.isEmpty() && listShown.first().strText == mode.strMessage,
               !mode.strMessage.isEmpty());

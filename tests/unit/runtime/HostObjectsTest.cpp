@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "../../integration/adapter/FakeCamera.h"
+#include "../../support/FakeCamera.h"
 
 namespace runtimetest {
 namespace {

@@ -18,7 +18,8 @@ namespace transim {
 namespace {
 
 constexpr const char* kHelp =
-    "ok commands: stats | reset-stats | list-stream-ids D | delay D MS | refuse-login D E | "
+    "ok commands: stats | reset-stats | list-stream-ids D | stream D ID | delay D MS | "
+    "refuse-login D E | "
     "refuse-entry D ID E | refuse-batch D CMD N E | reply-fault D KIND [COMMAND [COUNT]] | "
     "clear-faults D | set-serial D TEXT | set-device-type D T | set-work-mode D M | "
     "set-alarm-inputs D N | stop-device D | start-device D | alarm D INPUT STATE | "
@@ -144,6 +145,19 @@ std::string CControlCommands::DeviceCommand(const std::string& strCommand, CDevi
   };
   if (strCommand == "list-stream-ids" && vecArgs.empty()) {
     return "ok " + ListStreamIds(device);
+  }
+  if (strCommand == "stream" && vecArgs.size() == 1) {
+    const auto it = model.Streams().find(vecArgs[0]);
+    if (it == model.Streams().end()) {
+      return "error unknown stream ID";
+    }
+    const auto hex = [](const uint8_t* pData, size_t nSize) {
+      return QString::fromLatin1(
+          QByteArray(reinterpret_cast<const char*>(pData), static_cast<int>(nSize)).toHex());
+    };
+    return "ok " + Compact({{"id", QString::fromStdString(it->first)},
+                            {"source", hex(it->second.source.data(), it->second.source.size())},
+                            {"params", hex(it->second.params.data(), it->second.params.size())}});
   }
   if (strCommand == "delay" && numbers(0, 1, 600000)) {
     faults.dwDelayMs = static_cast<uint32_t>(vecNumbers[0]);

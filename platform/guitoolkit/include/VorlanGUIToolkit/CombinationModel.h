@@ -38,6 +38,9 @@ class VORLANGUITOOLKIT_EXPORT CCombinationModel : public QAbstractItemModel {
   void AppendRow(const QList<QStandardItem*>& listItems);
   QStandardItem* Item(int iRow, int iColumn = 0) const;
   int OwnRowCount() const;
+  void RemoveOwnRows(int iRow, int iCount);
+  // Replaces all own rows in one model reset (no per-row signals): for filling large tables.
+  void ResetOwnRows(const QList<QList<QStandardItem*>>& listRows);
 
   // Appends the sub-model's rows and takes ownership. False for null, this model or a model
   // added already.

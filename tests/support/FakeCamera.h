@@ -1,5 +1,6 @@
 #pragma once
-// A host camera with settable values, for tests that build stream sources.
+// A host camera with settable values, for tests that build stream sources or fill the
+// host's camera tree.
 
 #include <vorlan/ICamera.h>
 
@@ -17,6 +18,7 @@ class CFakeCamera : public vorlan::ICamera {
   int iCompanyType = 0;
   vorlan::DeviceLoginInfo struDeviceLogin;
   int iStreamIDInfoID = -1;
+  vorlan::ID idArea = 1;
 
   vorlan::ID GetID() const override { return idCamera; }
   QString GetName() const override { return strName; }
@@ -31,7 +33,7 @@ class CFakeCamera : public vorlan::ICamera {
   void GetDeviceLoginInfo(vorlan::DeviceLoginInfo& struInfo) const override {
     struInfo = struDeviceLogin;
   }
-  vorlan::ID GetAreaID() const override { return 1; }
+  vorlan::ID GetAreaID() const override { return idArea; }
   bool IsOnline() const override { return true; }
   int GetCameraIndex() const override { return 0; }
   QString GetDescription() const override { return QString(); }

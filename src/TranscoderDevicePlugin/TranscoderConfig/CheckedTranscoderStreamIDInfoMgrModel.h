@@ -1,0 +1,31 @@
+#pragma once
+// The stream-ID table with a check box per row, for choosing stream IDs (the copy dialog).
+// Rows start unchecked; the first column's header reads "All".
+// Thread rules: GUI thread only.
+
+#include <vector>
+
+#include "TranscoderStreamIDInfoMgrModel.h"
+
+namespace TranscoderDevicePlugin {
+
+class CCheckedTranscoderStreamIDInfoMgrModel : public CTranscoderStreamIDInfoMgrModel {
+  Q_OBJECT
+
+ public:
+  CCheckedTranscoderStreamIDInfoMgrModel(const TranscoderDeviceRef& srDevice,
+                                         QObject* pParent = nullptr);
+
+  Qt::ItemFlags flags(const QModelIndex& miIndex) const override;
+  QVariant data(const QModelIndex& miIndex, int iRole = Qt::DisplayRole) const override;
+  bool setData(const QModelIndex& miIndex, const QVariant& varValue,
+               int iRole = Qt::EditRole) override;
+
+  // The entity IDs of the checked rows, in row order.
+  std::vector<vorlan::ID> CheckedEntityIDs() const;
+
+ protected:
+  void DecorateRow(QList<QStandardItem*>& listItems) const override;
+};
+
+}  // namespace TranscoderDevicePlugin

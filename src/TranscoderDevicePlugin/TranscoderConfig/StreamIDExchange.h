@@ -1,0 +1,70 @@
+#pragma once
+// The device side of the stream-ID operations of the configuration frame. Each Exchange...
+// function talks to the device and blocks until it answered: call it in a worker (the wait
+// watcher's background function). It touches no entity and no row; the model applies its
+// answer on the GUI thread (CTranscoderStreamIDInfoMgrModel::Apply...).
+
+#include <Corelib/Error.h>
+#include <vorlan/Types.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "logical/StreamConfigRecords.h"
+
+namespace TranscoderDevicePlugin {
+
+// The two configuration blocks of stream IDs as read from the device; a status per ID
+// (0 read, else the device's error, and the records zero).
+struct StreamConfigRead {
+  std::vector<std::string> vecStreamID;
+  std::vector<TranscodeParams> vecParams;
+  std::vector<StreamSource> vecSources;
+  std::vector<int32_t> vecStatus;
+};
+
+// Common head of every exchange: whether the device call as a whole ran, and if not why.
+struct ExchangeOutcome {
+  bool bDone = false;
+  Corelib::ErrorCode struError;  // when !bDone
+};
+
+struct ImportExchange : ExchangeOutcome {
+  std::vector<vorlan::ID> vecCameraID;
+  std::vector<std::string> vecNewStreamID;  // by position of vecCameraID
+  std::vector<int32_t> vecStatus;           // by position of vecCameraID
+  StreamConfigRead struRead;                // the new stream IDs that the device took
+};
+
+// An operation on stream IDs that the plug-in holds: their entities, their stream IDs and,
+// after the exchange, the device's status of each.
+struct StreamIDBatch : ExchangeOutcome {
+  std::vector<vorlan::ID> vecEntityID;
+  std::vector<std::string> vecStreamID;
+  std::vector<int32_t> vecStatus;
+
+  // The status of entry |i|; -1 when the device gave none.
+  int32_t StatusAt(size_t i) const { return i < vecStatus.size() ? vecStatus[i] : -1; }
+};
+
+struct DeleteExchange : StreamIDBatch {};
+
+struct SaveExchange : StreamIDBatch {
+  StreamConfigRead struRead;  // the saved stream IDs read again
+};
+
+struct RefreshExchange : ExchangeOutcome {
+  std::vector<vorlan::ID> vecEntityID;
+  StreamConfigRead struRead;
+};
+
+// Reads both blocks of |vecStreamID|; false when the reads could not run.
+bool ReadStreamConfigs(int32_t lUserID, const std::vector<std::string>& vecStreamID,
+                       StreamConfigRead& struRead);
+void ExchangeImport(int32_t lUserID, ImportExchange& exchange);
+void ExchangeDelete(int32_t lUserID, DeleteExchange& exchange);
+void ExchangeSave(int32_t lUserID, const TranscodeSetting& struSetting, SaveExchange& exchange);
+void ExchangeRefresh(int32_t lUserID, RefreshExchange& exchange);
+
+}  // namespace TranscoderDevicePlugin

@@ -1,0 +1,430 @@
+#include "TranscoderCfgFrame.h"
+
+#include <PanelModel/EncodeLogicModel.h>
+#include <PanelModel/InformationMgr.h>
+#include <PanelModel/PublicClientController.h>
+#include <VorlanGUIToolkit/IntValidator.h>
+#include <VorlanGUIToolkit/MutilColumnFilterProxyModel.h>
+#include <VorlanGUIToolkit/Singleton.h>
+#include <VorlanGUIToolkit/TextCodec.h>
+#include <VorlanGUIToolkit/WarningDlg.h>
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <cstring>
+
+#include "DeviceManage/DeviceManageDefs.h"
+#include "ParamCombo.h"
+#include "ParamValueTables.h"
+#include "ui_CTranscoderCfgFrame.h"
+
+namespace TranscoderDevicePlugin {
+
+namespace {
+
+constexpr const char* kStyleHide =
+    "QPushButton{border: none;margin:0;border-image:url(:/Vorlan/Alarm/Images/Alarm/Hide.png); }";
+constexpr const char* kStyleShow =
+    "QPushButton{border: none;margin:0;border-image:url(:/Vorlan/Alarm/Images/Alarm/Show.png); }";
+
+int64_t CurrentValue(const QComboBox* pCombo, int64_t llDefault) {
+  return pCombo->currentIndex() >= 0 ? pCombo->currentData().toLongLong() : llDefault;
+}
+
+}  // namespace
+
+std::string CutToLocalBytes(const QString& strText, size_t nMaxBytes) {
+  std::string strCut;
+  for (int i = 0; i < strText.size();) {
+    // One character: a surrogate pair stays together.
+    const int iLength = strText.at(i).isHighSurrogate() && i + 1 < strText.size() ? 2 : 1;
+    const std::string strChar = VorlanGUIToolkit::ConvertFromUnicode(strText.mid(i, iLength));
+    if (strCut.size() + strChar.size() > nMaxBytes) {
+      break;
+    }
+    strCut += strChar;
+    i += iLength;
+  }
+  return strCut;
+}
+
+CTranscoderCfgFrame::CTranscoderCfgFrame(const TranscoderDeviceRef& srDevice, QWidget* pParent)
+    : VorlanGUIToolkit::CBaseDialogWithBottom(pParent),
+      m_pUi(std::make_unique<Ui::CTranscoderCfgFrame>()),
+      m_srDevice(srDevice) {
+  if (const AbilityKit::AudioVideoCompressInfo* pCapability =
+          m_srDevice->GetLoadedAudioVideoCompressInfo()) {
+    m_compressInfo = *pCapability;
+  }
+  m_pUi->setupUi(GetSetUpUiWidget());
+  HideBottom();
+  SetCloseBtnVisible(true);
+  SetTitle(tr("Transcoder Configuration"));
+  setFixedSize(1000, 710);
+  m_pUi->m_pBtnShowHideContent->setStyleSheet(QString::fromLatin1(kStyleHide));
+  m_pUi->m_pBtnShowHideContent->setToolTip(tr("Hide"));
+  m_pUi->m_pWidgetParam->setEnabled(false);
+  m_pUi->m_pBtnDel->setEnabled(false);
+  m_pUi->m_pTreeView_Camera->header()->hide();
+  connect(this, &CTranscoderCfgFrame::SignalInitFinished, this,
+          &CTranscoderCfgFrame::OnSignalInitFinished, Qt::QueuedConnection);
+  connect(this, &CTranscoderCfgFrame::SignalImportFinished, this,
+          &CTranscoderCfgFrame::OnSignalImportFinished, Qt::QueuedConnection);
+  connect(this, &CTranscoderCfgFrame::SignalDeleteFinished, this,
+          &CTranscoderCfgFrame::OnSignalDeleteFinished, Qt::QueuedConnection);
+  connect(this, &CTranscoderCfgFrame::SignalSaveFinished, this,
+          &CTranscoderCfgFrame::OnSignalSaveFinished, Qt::QueuedConnection);
+}
+
+CTranscoderCfgFrame::~CTranscoderCfgFrame() = default;
+
+void CTranscoderCfgFrame::showEvent(QShowEvent* pEvent) {
+  VorlanGUIToolkit::CBaseDialogWithBottom::showEvent(pEvent);
+  if (m_bInitStarted) {
+    return;
+  }
+  m_bInitStarted = true;
+  m_lUserID = m_srDevice->GetUserID();
+  m_pStreamIDModel = new CTranscoderStreamIDInfoMgrModel(m_srDevice, this);
+  m_refresh = m_pStreamIDModel->PrepareRefresh();
+  StartWorker(&CTranscoderCfgFrame::InitWorker);
+}
+
+void CTranscoderCfgFrame::reject() {
+  if (!IsBusy()) {
+    VorlanGUIToolkit::CBaseDialogWithBottom::reject();
+  }
+}
+
+bool CTranscoderCfgFrame::StartWorker(void (CTranscoderCfgFrame::*pfnWorker)()) {
+  return m_waitWatcher.Start(this, pfnWorker, this, QString::fromLatin1(kWaitAnimation),
+                             tr("Processing..."));
+}
+
+void CTranscoderCfgFrame::InitWorker() {
+  ExchangeRefresh(m_lUserID, m_refresh);
+  emit SignalInitFinished();
+}
+
+void CTranscoderCfgFrame::OnSignalInitFinished() {
+  m_pCameraModel = new PanelModel::CEncodeLogicModel(nullptr, this, 0);
+  m_pUi->m_pTreeView_Camera->setModel(m_pCameraModel);
+  for (int iValue : m_compressInfo.AutoParameters().vecValues) {
+    m_setAutoKeys.insert(iValue);
+  }
+  FillLists();
+
+  m_pStreamIDProxy = new VorlanGUIToolkit::CMutilColumnFilterProxyModel(this);
+  m_pStreamIDProxy->setSourceModel(m_pStreamIDModel);
+  QTableView* pTable = m_pUi->m_pTableViewTranscoderStream;
+  pTable->setModel(m_pStreamIDProxy);
+  pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+  pTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  pTable->setSortingEnabled(true);
+  pTable->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+  const bool bRead = m_pStreamIDModel->ApplyRefresh(m_refresh);
+  m_refresh = RefreshExchange();
+  ConnectSignals();
+  UpdateStreamCountLabel();
+  if (!bRead) {
+    ShowRefusal(tr("Operate failed!"));
+  }
+}
+
+void CTranscoderCfgFrame::FillLists() {
+  Ui::CTranscoderCfgFrame& ui = *m_pUi;
+  const AbilityKit::AudioVideoCompressInfo* pCapability = &m_compressInfo;
+  FillParamCombo(ui.m_pComboBoxResolution, ResolutionItems(pCapability, m_setAutoKeys));
+  FillParamCombo(ui.m_pcomboBox_MaxBitrate,
+                 BitrateItems(pCapability, m_setAutoKeys, &m_iSelfDefineMin, &m_iSelfDefineMax));
+  ui.m_plineEdit_customise->setValidator(
+      new VorlanGUIToolkit::CIntValidator(1, qMax(1, m_iSelfDefineMax), this));
+  ui.m_plineEdit_customise->setToolTip(
+      tr("Ranges") + QStringLiteral(":[%1~%2]").arg(m_iSelfDefineMin).arg(m_iSelfDefineMax));
+  const ParamValueItems vecFormats = FormatTypeItems(pCapability, m_setAutoKeys);
+  FillParamCombo(ui.m_pComboBoxFormatType, vecFormats);
+  ui.m_pComboBoxFormatType->setVisible(!vecFormats.isEmpty());
+  ui.m_pLabelFormatType->setVisible(!vecFormats.isEmpty());
+  const bool bEncodeTypes = pCapability->VideoEncodeTypes().bLoaded;
+  FillParamCombo(ui.m_pcomboBox_VideoEncType, VideoEncodeTypeItems(pCapability, m_setAutoKeys));
+  ui.m_pcomboBox_VideoEncType->setVisible(bEncodeTypes);
+  ui.m_pLabelVideoEncType->setVisible(bEncodeTypes);
+  FillParamCombo(ui.m_pcomboBox_Connection_Protocal, ProtocolItems());
+  FillParamCombo(ui.m_pcomboBox_Connection_Stream, SourceStreamTypeItems());
+
+  ParamValueItems vecServers;
+  std::vector<const vorlan::IStreamMediaServer*> vecHostServers;
+  PanelModel::CPublicClientController::Instance()
+      ->GetStreamMediaServerMgrModel()
+      ->GetAllStreamMediaServer(vecHostServers);
+  for (const vorlan::IStreamMediaServer* pServer : vecHostServers) {
+    vecServers.push_back(
+        {VorlanGUIToolkit::ConvertToUnicode(pServer->GetName()), pServer->GetID()});
+  }
+  FillParamCombo(ui.m_pSMSCBox, vecServers);
+  ui.m_pSMSCBox->setCurrentIndex(-1);
+  ui.m_pSMSCBox->setEnabled(false);
+  MaxBitrateChange(ui.m_pcomboBox_MaxBitrate->currentIndex());
+}
+
+void CTranscoderCfgFrame::ConnectSignals() {
+  Ui::CTranscoderCfgFrame& ui = *m_pUi;
+  connect(ui.m_pTableViewTranscoderStream->selectionModel(), &QItemSelectionModel::selectionChanged,
+          this, &CTranscoderCfgFrame::OnSelectionChanged);
+  connect(ui.m_pBtnImportSelect, &QAbstractButton::clicked, this,
+          &CTranscoderCfgFrame::OnBtnImportSelectClicked);
+  connect(ui.m_pBtnImportAll, &QAbstractButton::clicked, this,
+          &CTranscoderCfgFrame::OnBtnImportAllClicked);
+  connect(ui.m_pBtnDel, &QAbstractButton::clicked, this, &CTranscoderCfgFrame::OnBtnRemoveClicked);
+  connect(ui.m_pBtnAdvanced, &QAbstractButton::clicked, this,
+          &CTranscoderCfgFrame::OnBtnAdvancedClicked);
+  connect(ui.m_pBtnStreamCopyTo, &QAbstractButton::clicked, this,
+          &CTranscoderCfgFrame::OnBtnCopyToClicked);
+  connect(ui.m_pBtnSave, &QAbstractButton::clicked, this, &CTranscoderCfgFrame::OnBtnSaveClicked);
+  connect(ui.m_pBtnShowHideContent, &QAbstractButton::clicked, this,
+          &CTranscoderCfgFrame::OnShowHideBtnClicked);
+  connect(ui.m_pcomboBox_MaxBitrate, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+          &CTranscoderCfgFrame::MaxBitrateChange);
+  connect(ui.m_pcomboBox_VideoEncType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+          &CTranscoderCfgFrame::OnVideoEncTypeChange);
+  connect(m_pStreamIDModel, &QAbstractItemModel::rowsInserted, this,
+          &CTranscoderCfgFrame::OnRowInserted);
+  connect(m_pStreamIDModel, &QAbstractItemModel::rowsRemoved, this,
+          &CTranscoderCfgFrame::OnRowRemoved);
+  connect(ui.m_pLineEditSearch, &VorlanGUIToolkit::CFilterLineEdit::SignalFilterChanged, this,
+          &CTranscoderCfgFrame::OnSearchStreamID);
+  connect(ui.m_pcheckBox_Connection_UseSMS, &QCheckBox::stateChanged, this,
+          &CTranscoderCfgFrame::SetSMSState);
+  connect(ui.m_pTableViewTranscoderStream->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          &CTranscoderCfgFrame::OnSortTable);
+}
+
+// ---- widget rules -----------------------------------------------------------------------
+
+void CTranscoderCfgFrame::MaxBitrateChange(int iIndex) {
+  const bool bSelfDefine =
+      iIndex >= 0 && m_pUi->m_pcomboBox_MaxBitrate->itemData(iIndex).toLongLong() < 0 &&
+      m_pUi->m_pcomboBox_MaxBitrate->itemData(iIndex).toLongLong() != kBitrateAutoValue;
+  m_pUi->m_plineEdit_customise->setVisible(bSelfDefine);
+  m_pUi->label_kbps->setVisible(bSelfDefine);
+  m_pUi->m_pSelfBitrateLabel->setVisible(bSelfDefine);
+}
+
+void CTranscoderCfgFrame::OnVideoEncTypeChange(int iIndex) {
+  const bool bMJpeg =
+      iIndex >= 0 &&
+      m_pUi->m_pcomboBox_VideoEncType->itemData(iIndex).toLongLong() == kVideoEncodeTypeMJpeg;
+  m_pUi->m_pcomboBox_MaxBitrate->setEnabled(!bMJpeg);
+  m_pUi->m_plineEdit_customise->setEnabled(!bMJpeg);
+  m_pUi->m_pBitrateLabel->setEnabled(!bMJpeg);
+}
+
+void CTranscoderCfgFrame::SetSMSState() {
+  m_pUi->m_pSMSCBox->setEnabled(m_pUi->m_pcheckBox_Connection_UseSMS->isChecked());
+}
+
+void CTranscoderCfgFrame::OnSearchStreamID(const QString& strText) {
+  m_pStreamIDProxy->SetCoustomFilter(
+      QRegExp(strText.trimmed(), Qt::CaseInsensitive, QRegExp::Wildcard));
+  m_pStreamIDProxy->setFilterRegExp(QRegExp());
+  m_pUi->m_pTableViewTranscoderStream->setCurrentIndex(m_pStreamIDProxy->index(0, 0));
+}
+
+void CTranscoderCfgFrame::OnSortTable(int /*iColumn*/) {
+  m_pStreamIDProxy->setSortRole(Qt::DisplayRole);
+}
+
+void CTranscoderCfgFrame::OnRowInserted(const QModelIndex& /*miParent*/, int /*iStart*/,
+                                        int /*iEnd*/) {
+  UpdateStreamCountLabel();
+  const int iLast = m_pStreamIDProxy->rowCount() - 1;
+  if (iLast >= 0) {
+    m_pUi->m_pTableViewTranscoderStream->setCurrentIndex(m_pStreamIDProxy->index(iLast, 0));
+  }
+}
+
+void CTranscoderCfgFrame::OnRowRemoved(const QModelIndex& /*miParent*/, int /*iStart*/,
+                                       int /*iEnd*/) {
+  UpdateStreamCountLabel();
+}
+
+void CTranscoderCfgFrame::UpdateStreamCountLabel() {
+  m_pUi->m_pLabelTranscoderStream->setText(
+      tr("Transcoder Stream") + QStringLiteral("(%1)").arg(m_pStreamIDModel->rowCount()));
+}
+
+void CTranscoderCfgFrame::OnShowHideBtnClicked() {
+  m_bPanelShown = !m_bPanelShown;
+  m_pUi->m_pWidgetParam->setVisible(m_bPanelShown);
+  m_pUi->m_pBtnShowHideContent->setStyleSheet(
+      QString::fromLatin1(m_bPanelShown ? kStyleHide : kStyleShow));
+  m_pUi->m_pBtnShowHideContent->setToolTip(m_bPanelShown ? tr("Hide") : tr("Show"));
+}
+
+// ---- the parameter panel ----------------------------------------------------------------
+
+void CTranscoderCfgFrame::OnSelectionChanged(const QItemSelection& /*selected*/,
+                                             const QItemSelection& /*deselected*/) {
+  RefillPanel();
+}
+
+std::vector<vorlan::ID> CTranscoderCfgFrame::SelectedEntityIDs() const {
+  std::vector<vorlan::ID> vecIDs;
+  if (m_pStreamIDProxy == nullptr) {
+    return vecIDs;
+  }
+  const QModelIndexList listRows =
+      m_pUi->m_pTableViewTranscoderStream->selectionModel()->selectedRows();
+  for (const QModelIndex& miRow : listRows) {
+    vecIDs.push_back(m_pStreamIDModel->EntityIDOfRow(m_pStreamIDProxy->mapToSource(miRow).row()));
+  }
+  return vecIDs;
+}
+
+vorlan::ID CTranscoderCfgFrame::CurrentEntityID() const {
+  const std::vector<vorlan::ID> vecSelected = SelectedEntityIDs();
+  return vecSelected.size() == 1 ? vecSelected.front() : static_cast<vorlan::ID>(-1);
+}
+
+void CTranscoderCfgFrame::RefillPanel() {
+  const std::vector<vorlan::ID> vecSelected = SelectedEntityIDs();
+  m_pUi->m_pBtnDel->setEnabled(!vecSelected.empty());
+  const StreamIDRow* pRow =
+      vecSelected.size() == 1 ? m_pStreamIDModel->FindRow(vecSelected.front()) : nullptr;
+  // A row the device did not answer for cannot be edited: its values are unknown.
+  const bool bEditable = pRow != nullptr && pRow->bConfigRead;
+  m_pUi->m_pWidgetParam->setEnabled(bEditable);
+  m_pUi->m_pBtnAdvanced->setEnabled(bEditable);
+  m_pUi->m_pBtnStreamCopyTo->setEnabled(bEditable);
+  m_pUi->m_pBtnSave->setEnabled(bEditable);
+  if (pRow == nullptr) {
+    return;
+  }
+  if (m_pCameraModel != nullptr) {
+    const QModelIndex miCamera = m_pCameraModel->GetCameraIndexByCameraID(
+        static_cast<vorlan::ID>(pRow->srStreamIDInfo->GetCameraID()));
+    if (miCamera.isValid()) {
+      m_pUi->m_pTreeView_Camera->setCurrentIndex(miCamera);
+    }
+  }
+  m_pUi->m_pLineEditStreamIDName->setText(
+      VorlanGUIToolkit::ConvertToUnicode(pRow->srStreamIDInfo->GetStreamIDName()));
+  if (bEditable) {
+    ShowRowInPanel(*pRow);
+  }
+}
+
+void CTranscoderCfgFrame::ShowRowInPanel(const StreamIDRow& row) {
+  Ui::CTranscoderCfgFrame& ui = *m_pUi;
+  const TranscodeParams& struParams = row.struParams;
+  SelectParamValue(ui.m_pComboBoxResolution, struParams.byResolution);
+  const uint32_t dwBitrate = struParams.dwBitrate;
+  if (dwBitrate != kBitrateAuto && (dwBitrate & kBitrateSelfDefinedFlag) != 0) {
+    SelectParamValue(ui.m_pcomboBox_MaxBitrate, kBitrateSelfDefineValue);
+    ui.m_plineEdit_customise->setText(QString::number(dwBitrate & ~kBitrateSelfDefinedFlag));
+  } else {
+    SelectParamValue(ui.m_pcomboBox_MaxBitrate, static_cast<int32_t>(dwBitrate));
+    ui.m_plineEdit_customise->clear();
+  }
+  SelectParamValue(ui.m_pComboBoxFormatType, struParams.byFormatType);
+  SelectParamValue(ui.m_pcomboBox_VideoEncType, struParams.byVideoEncodeType);
+
+  const StreamSource& struSource = row.struSource;
+  const bool bViaServer = struSource.struDirect.bySourceType == kSourceTypeStreamServer;
+  if (bViaServer) {
+    const StreamSourceViaServer& struVia = struSource.struViaServer;
+    SelectParamValue(ui.m_pcomboBox_Connection_Stream, struVia.byStreamType);
+    SelectParamValue(ui.m_pcomboBox_Connection_Protocal, struVia.byTransportProtocol);
+    const std::string strAddress(struVia.szServerAddress,
+                                 strnlen(struVia.szServerAddress, sizeof(struVia.szServerAddress)));
+    const vorlan::IStreamMediaServer* pServer =
+        PanelModel::CPublicClientController::Instance()
+            ->GetStreamMediaServerMgrModel()
+            ->GetStreamMediaServerByIPAndPort(strAddress, struVia.wServerPort);
+    SelectParamValue(ui.m_pSMSCBox,
+                     pServer != nullptr ? static_cast<int64_t>(pServer->GetID()) : -1);
+  } else {
+    SelectParamValue(ui.m_pcomboBox_Connection_Stream, struSource.struDirect.byStreamType);
+    SelectParamValue(ui.m_pcomboBox_Connection_Protocal, struSource.struDirect.byTransportProtocol);
+    ui.m_pSMSCBox->setCurrentIndex(-1);
+  }
+  ui.m_pcheckBox_Connection_UseSMS->setChecked(bViaServer);
+  SetSMSState();
+
+  // Every field starts from the stream's own values: a list without a selection keeps them.
+  m_struSetting.nResolution = struParams.byResolution;
+  m_struSetting.nBitrate = static_cast<int32_t>(struParams.dwBitrate);
+  m_struSetting.nFormatType = struParams.byFormatType;
+  m_struSetting.nStreamType =
+      bViaServer ? struSource.struViaServer.byStreamType : struSource.struDirect.byStreamType;
+  m_struSetting.nProtocol = bViaServer ? struSource.struViaServer.byTransportProtocol
+                                       : struSource.struDirect.byTransportProtocol;
+  m_struSetting.nAdvStreamType = struParams.byStreamType;
+  m_struSetting.nBitrateType = struParams.byBitrateType;
+  m_struSetting.nImageQuality = struParams.byImageQuality;
+  m_struSetting.nFrameRate = static_cast<int32_t>(struParams.dwFrameRate);
+  m_struSetting.wIFrameInterval = struParams.wIFrameInterval;
+  m_struSetting.nFrameType = struParams.byFrameType;
+  m_struSetting.nAudioEncType = struParams.byAudioEncodeType;
+  m_struSetting.nComplexity = struParams.byVideoEncodeComplexity;
+  m_struSetting.nVideoEncType = struParams.byVideoEncodeType;
+}
+
+void CTranscoderCfgFrame::FillSettingFromWidgets() {
+  Ui::CTranscoderCfgFrame& ui = *m_pUi;
+  TranscodeSetting& s = m_struSetting;
+  s.nResolution = static_cast<int32_t>(CurrentValue(ui.m_pComboBoxResolution, s.nResolution));
+  s.nFormatType = static_cast<int32_t>(CurrentValue(ui.m_pComboBoxFormatType, s.nFormatType));
+  s.nStreamType =
+      static_cast<int32_t>(CurrentValue(ui.m_pcomboBox_Connection_Stream, s.nStreamType));
+  s.nProtocol = static_cast<int32_t>(CurrentValue(ui.m_pcomboBox_Connection_Protocal, s.nProtocol));
+  const int64_t llBitrate = CurrentValue(ui.m_pcomboBox_MaxBitrate, s.nBitrate);
+  if (llBitrate == kBitrateSelfDefineValue) {
+    s.nBitrate = static_cast<int32_t>(ui.m_plineEdit_customise->text().trimmed().toUInt() |
+                                      kBitrateSelfDefinedFlag);
+  } else {
+    s.nBitrate = static_cast<int32_t>(llBitrate);
+  }
+  if (ui.m_pcomboBox_VideoEncType->isVisibleTo(this)) {
+    s.nVideoEncType =
+        static_cast<int32_t>(CurrentValue(ui.m_pcomboBox_VideoEncType, s.nVideoEncType));
+  }
+  s.nStreamServerID = ui.m_pcheckBox_Connection_UseSMS->isChecked()
+                          ? static_cast<int32_t>(CurrentValue(ui.m_pSMSCBox, -1))
+                          : -1;
+  const std::string strName = CutToLocalBytes(ui.m_pLineEditStreamIDName->text(), sizeof(s.szName));
+  std::memset(s.szName, 0, sizeof(s.szName));
+  std::memcpy(s.szName, strName.data(), strName.size());
+}
+
+// ---- messages ---------------------------------------------------------------------------
+
+void CTranscoderCfgFrame::ShowNotice(const QString& strText) {
+  VorlanGUIToolkit::CUiSingleton<PanelModel::CInformationMgr>::Instance()
+      ->ShowInformationAtScreenRightBottom(strText, this, false, false, false);
+}
+
+void CTranscoderCfgFrame::ShowRefusal(const QString& strWhat) {
+  const QString strReason = PanelModel::CPublicClientController::Instance()->GetErrorInfo();
+  ShowNotice(strReason.isEmpty() ? strWhat : strWhat + QLatin1Char('\n') + strReason);
+}
+
+void CTranscoderCfgFrame::ShowFailures(const CTranscoderStreamIDInfoMgrModel::ErrorMap& mapErrors,
+                                       const std::function<QString(vorlan::ID)>& fnName,
+                                       const QString& strWhat) {
+  PanelModel::CPublicClientController* pController =
+      PanelModel::CPublicClientController::Instance();
+  QStringList listLines;
+  for (const auto& [idItem, iError] : mapErrors) {
+    listLines.append(fnName(idItem) + strWhat + pController->GetErrorInfoByCode(1, iError));
+  }
+  VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Information"), listLines, this);
+}
+
+QString CTranscoderCfgFrame::StreamName(vorlan::ID idEntity) const {
+  const CTranscoderDevice::StreamIDRef srStreamIDInfo = m_srDevice->GetStreamIDInfo(idEntity);
+  return srStreamIDInfo ? VorlanGUIToolkit::ConvertToUnicode(srStreamIDInfo->GetStreamIDName())
+                        : QString::number(idEntity);
+}
+
+}  // namespace TranscoderDevicePlugin

@@ -1,0 +1,145 @@
+#pragma once
+// The configuration dialog of one transcoder: the host's cameras by encode group on the left,
+// the device's stream IDs in the middle, the parameters of the selected stream ID on the
+// right. Cameras are imported as new stream IDs, stream IDs removed, and the stream source
+// and transcoding parameters of a stream ID (and of its copy targets) saved to the device.
+//
+// Every device exchange runs in the wait watcher's background function while the animation
+// covers the dialog; the background function ends by emitting one of the four Signal...
+// signals, whose queued slot applies the device's answer to entities, rows and widgets on
+// the GUI thread. One operation runs at a time.
+// Thread rules: GUI thread, except the ...Worker functions (worker thread, no widget access).
+
+#include <AbilityKit/AudioVideoCompressInfo.h>
+#include <VorlanGUIToolkit/BaseDialogWithBottom.h>
+#include <VorlanGUIToolkit/WaitWatcher.h>
+
+#include <QItemSelection>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "StreamIDExchange.h"
+#include "TranscoderStreamIDInfoMgrModel.h"
+
+namespace Ui {
+class CTranscoderCfgFrame;
+}
+namespace PanelModel {
+class CEncodeLogicModel;
+}
+namespace VorlanGUIToolkit {
+class CComboBox;
+class CMutilColumnFilterProxyModel;
+}  // namespace VorlanGUIToolkit
+
+namespace TranscoderDevicePlugin {
+
+class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
+  Q_OBJECT
+
+ public:
+  CTranscoderCfgFrame(const TranscoderDeviceRef& srDevice, QWidget* pParent = nullptr);
+  ~CTranscoderCfgFrame() override;
+
+  CTranscoderStreamIDInfoMgrModel* GetStreamIDModel() const { return m_pStreamIDModel; }
+  const TranscodeSetting& GetSetting() const { return m_struSetting; }
+  const std::vector<vorlan::ID>& GetCopyTargets() const { return m_vecCopyTargets; }
+  // Whether a device exchange is running (its animation is shown).
+  bool IsBusy() const { return m_waitWatcher.IsRunning(); }
+  // Ignored while the device works: its answer must still reach the entities and rows.
+  void reject() override;
+
+ signals:
+  void SignalInitFinished();
+  void SignalImportFinished();
+  void SignalDeleteFinished();
+  void SignalSaveFinished();
+
+ public slots:
+  void OnBtnImportSelectClicked();
+  void OnBtnImportAllClicked();
+  void OnBtnRemoveClicked();
+  void OnBtnAdvancedClicked();
+  void OnBtnCopyToClicked();
+  void OnBtnSaveClicked();
+  void OnShowHideBtnClicked();
+  void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+  void OnRowInserted(const QModelIndex& miParent, int iStart, int iEnd);
+  void OnRowRemoved(const QModelIndex& miParent, int iStart, int iEnd);
+  void OnSortTable(int iColumn);
+  void OnSearchStreamID(const QString& strText);
+  void MaxBitrateChange(int iIndex);
+  void OnVideoEncTypeChange(int iIndex);
+  void SetSMSState();
+  void OnSignalInitFinished();
+  void OnSignalImportFinished();
+  void OnSignalDeleteFinished();
+  void OnSignalSaveFinished();
+
+ protected:
+  void showEvent(QShowEvent* pEvent) override;
+
+ private:
+  // Background functions of the wait watcher (worker thread).
+  void InitWorker();
+  void ImportWorker();
+  void DeleteWorker();
+  void SaveWorker();
+  bool StartWorker(void (CTranscoderCfgFrame::*pfnWorker)());
+
+  void FillLists();
+  void ConnectSignals();
+  void StartImport();
+  // The parameter panel from the single selected row, or disabled.
+  void RefillPanel();
+  void ShowRowInPanel(const StreamIDRow& row);
+  // Reads the panel's widgets into m_struSetting.
+  void FillSettingFromWidgets();
+  // The entity shown in the panel, or -1.
+  vorlan::ID CurrentEntityID() const;
+  std::vector<vorlan::ID> SelectedEntityIDs() const;
+  void UpdateStreamCountLabel();
+  void ShowNotice(const QString& strText);
+  // |strWhat| at the lower right, with the reason of the calling thread's last error.
+  void ShowRefusal(const QString& strWhat);
+  // One line per failed item in an "Information" list box.
+  void ShowFailures(const CTranscoderStreamIDInfoMgrModel::ErrorMap& mapErrors,
+                    const std::function<QString(vorlan::ID)>& fnName, const QString& strWhat);
+  QString StreamName(vorlan::ID idEntity) const;
+
+  std::unique_ptr<Ui::CTranscoderCfgFrame> m_pUi;
+  TranscoderDeviceRef m_srDevice;
+  int32_t m_lUserID = -1;
+  AbilityKit::AudioVideoCompressInfo m_compressInfo;
+  std::set<int> m_setAutoKeys;
+  TranscodeSetting m_struSetting;
+  std::vector<vorlan::ID> m_vecPendingCameras;
+  std::vector<vorlan::ID> m_vecCopyTargets;
+  int m_iSelfDefineMin = 0;
+  int m_iSelfDefineMax = 0;
+  bool m_bInitStarted = false;
+  bool m_bPanelShown = true;
+  PanelModel::CEncodeLogicModel* m_pCameraModel = nullptr;
+  CTranscoderStreamIDInfoMgrModel* m_pStreamIDModel = nullptr;
+  VorlanGUIToolkit::CMutilColumnFilterProxyModel* m_pStreamIDProxy = nullptr;
+
+  // What the background functions exchange with the device; each is touched by one side at
+  // a time (prepared on the GUI thread, filled by the worker, applied by the queued slot).
+  RefreshExchange m_refresh;
+  ImportExchange m_import;
+  DeleteExchange m_delete;
+  SaveExchange m_save;
+  TranscodeSetting m_struSaveSetting;
+  vorlan::ID m_idSaveCurrent = static_cast<vorlan::ID>(-1);
+  // Last: destroyed first, it waits for a running job while the exchanges above still exist.
+  VorlanGUIToolkit::CWaitWatcher m_waitWatcher;
+};
+
+// The first |nMaxBytes| bytes of |strText| in the local 8-bit encoding, never cut inside a
+// character.
+std::string CutToLocalBytes(const QString& strText, size_t nMaxBytes);
+
+}  // namespace TranscoderDevicePlugin

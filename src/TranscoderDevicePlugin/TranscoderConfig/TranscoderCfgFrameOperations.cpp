@@ -1,0 +1,253 @@
+// The operations of the configuration frame: import, remove and save run their device
+// exchange in the wait watcher's background function and apply the answer in the queued
+// slot; the advanced and copy-to dialogs.
+
+#include <PanelModel/EncodeLogicModel.h>
+#include <PanelModel/PublicClientController.h>
+#include <VorlanGUIToolkit/MutilColumnFilterProxyModel.h>
+#include <VorlanGUIToolkit/TextCodec.h>
+#include <VorlanGUIToolkit/ToolTip.h>
+#include <VorlanGUIToolkit/WarningDlg.h>
+
+#include <QItemSelectionModel>
+
+#include "TranscoderAdvancedCfg.h"
+#include "TranscoderCfgFrame.h"
+#include "TranscoderStreamCopyTo.h"
+#include "ui_CTranscoderCfgFrame.h"
+
+namespace TranscoderDevicePlugin {
+
+namespace {
+
+constexpr int kCameraTypeChannelZero = 2;
+
+bool IsChannelZero(const vorlan::ICamera* pCamera) {
+  return pCamera != nullptr && pCamera->GetType() == kCameraTypeChannelZero;
+}
+
+void AppendImportable(const QVector<vorlan::ICamera*>& vecCameras,
+                      std::vector<vorlan::ID>& vecOut) {
+  for (const vorlan::ICamera* pCamera : vecCameras) {
+    if (pCamera != nullptr && !IsChannelZero(pCamera)) {
+      vecOut.push_back(pCamera->GetID());
+    }
+  }
+}
+
+}  // namespace
+
+// ---- import -----------------------------------------------------------------------------
+
+void CTranscoderCfgFrame::OnBtnImportSelectClicked() {
+  if (IsBusy()) {
+    return;
+  }
+  m_vecPendingCameras.clear();
+  QTreeView* pTree = m_pUi->m_pTreeView_Camera;
+  const QModelIndex miCurrent = pTree->currentIndex();
+  if (!miCurrent.isValid()) {
+    return;
+  }
+  PanelModel::CPublicClientController* pController =
+      PanelModel::CPublicClientController::Instance();
+  if (miCurrent.parent().isValid()) {
+    const vorlan::ID idCamera = miCurrent.data(PanelModel::CLogicModel::kRoleCameraID).toUInt();
+    if (IsChannelZero(pController->GetICameraByID(idCamera))) {
+      ShowNotice(tr("Transcoder does not support Channel-Zero."));
+      return;
+    }
+    m_vecPendingCameras.push_back(idCamera);
+  } else {
+    QVector<vorlan::ICamera*> vecCameras;
+    pController->GetEncodeGroupMgrModel()->GetAllCamerasByAreaID(
+        vecCameras, miCurrent.data(PanelModel::CLogicModel::kRoleAreaID).toUInt());
+    AppendImportable(vecCameras, m_vecPendingCameras);
+  }
+  StartImport();
+  const QModelIndex miBelow = pTree->indexBelow(miCurrent);
+  if (miBelow.isValid()) {
+    pTree->setCurrentIndex(miBelow);
+  }
+}
+
+void CTranscoderCfgFrame::OnBtnImportAllClicked() {
+  if (IsBusy()) {
+    return;
+  }
+  m_vecPendingCameras.clear();
+  QVector<vorlan::ICamera*> vecCameras;
+  PanelModel::CPublicClientController::Instance()->GetEncodeGroupMgrModel()->GetAllCameras(
+      vecCameras);
+  AppendImportable(vecCameras, m_vecPendingCameras);
+  StartImport();
+}
+
+void CTranscoderCfgFrame::StartImport() {
+  m_import = ImportExchange();
+  m_import.vecCameraID = m_vecPendingCameras;
+  m_lUserID = m_srDevice->GetUserID();
+  StartWorker(&CTranscoderCfgFrame::ImportWorker);
+}
+
+void CTranscoderCfgFrame::ImportWorker() {
+  ExchangeImport(m_lUserID, m_import);
+  emit SignalImportFinished();
+}
+
+void CTranscoderCfgFrame::OnSignalImportFinished() {
+  CTranscoderStreamIDInfoMgrModel::ErrorMap mapErrors;
+  const bool bDone = m_pStreamIDModel->ApplyImport(m_import, mapErrors);
+  m_import = ImportExchange();
+  if (!bDone) {
+    ShowRefusal(tr("Importing failed."));
+    return;
+  }
+  if (!mapErrors.empty()) {
+    PanelModel::CPublicClientController* pController =
+        PanelModel::CPublicClientController::Instance();
+    ShowFailures(
+        mapErrors,
+        [pController](vorlan::ID idCamera) {
+          const vorlan::ICamera* pCamera = pController->GetICameraByID(idCamera);
+          return pCamera != nullptr ? pCamera->GetName() : QString::number(idCamera);
+        },
+        tr("Importing failed."));
+    return;
+  }
+  ShowNotice(tr("Save successful. It will take effect after reconnecting."));
+}
+
+// ---- remove -----------------------------------------------------------------------------
+
+void CTranscoderCfgFrame::OnBtnRemoveClicked() {
+  if (IsBusy() || SelectedEntityIDs().empty()) {
+    return;
+  }
+  if (VorlanGUIToolkit::CWarningDlg::CheckMessageInfo(
+          tr("Information"), tr("Are you sure you want to delete selected Stream ID?"), this) ==
+      0) {
+    return;
+  }
+  m_delete = m_pStreamIDModel->PrepareDelete(SelectedEntityIDs());
+  m_lUserID = m_srDevice->GetUserID();
+  StartWorker(&CTranscoderCfgFrame::DeleteWorker);
+}
+
+void CTranscoderCfgFrame::DeleteWorker() {
+  ExchangeDelete(m_lUserID, m_delete);
+  emit SignalDeleteFinished();
+}
+
+void CTranscoderCfgFrame::OnSignalDeleteFinished() {
+  CTranscoderStreamIDInfoMgrModel::ErrorMap mapErrors;
+  const bool bDone = m_pStreamIDModel->ApplyDelete(m_delete, mapErrors);
+  m_delete = DeleteExchange();
+  if (!bDone) {
+    ShowRefusal(tr("Deleting failed!"));
+  } else if (!mapErrors.empty()) {
+    ShowFailures(
+        mapErrors, [this](vorlan::ID idEntity) { return StreamName(idEntity); },
+        tr("Deleting failed!"));
+  }
+  RefillPanel();
+}
+
+// ---- save -------------------------------------------------------------------------------
+
+void CTranscoderCfgFrame::OnBtnSaveClicked() {
+  if (IsBusy()) {
+    return;
+  }
+  Ui::CTranscoderCfgFrame& ui = *m_pUi;
+  if (ui.m_plineEdit_customise->isVisibleTo(this)) {
+    bool bNumber = false;
+    const int iRate = ui.m_plineEdit_customise->text().trimmed().toInt(&bNumber);
+    if (!bNumber || iRate < m_iSelfDefineMin || iRate > m_iSelfDefineMax) {
+      VorlanGUIToolkit::CToolTip::ShowText(
+          ui.m_plineEdit_customise->mapToGlobal(QPoint(0, ui.m_plineEdit_customise->height())),
+          tr("Ranges") + QStringLiteral(":[%1~%2]").arg(m_iSelfDefineMin).arg(m_iSelfDefineMax),
+          ui.m_plineEdit_customise);
+      return;
+    }
+  }
+  if (ui.m_pcheckBox_Connection_UseSMS->isChecked() && ui.m_pSMSCBox->currentIndex() < 0) {
+    VorlanGUIToolkit::CToolTip::ShowText(
+        ui.m_pSMSCBox->mapToGlobal(QPoint(0, ui.m_pSMSCBox->height())),
+        tr("Please Select Stream Server."), ui.m_pSMSCBox);
+    return;
+  }
+  m_idSaveCurrent = CurrentEntityID();
+  if (!m_srDevice->GetStreamIDInfo(m_idSaveCurrent)) {
+    return;
+  }
+  // The widgets are read here, on the GUI thread; the worker gets a copy.
+  FillSettingFromWidgets();
+  m_struSaveSetting = m_struSetting;
+  std::vector<vorlan::ID> vecTargets = {m_idSaveCurrent};
+  vecTargets.insert(vecTargets.end(), m_vecCopyTargets.begin(), m_vecCopyTargets.end());
+  m_save = m_pStreamIDModel->PrepareSave(vecTargets);
+  m_lUserID = m_srDevice->GetUserID();
+  StartWorker(&CTranscoderCfgFrame::SaveWorker);
+}
+
+void CTranscoderCfgFrame::SaveWorker() {
+  ExchangeSave(m_lUserID, m_struSaveSetting, m_save);
+  emit SignalSaveFinished();
+}
+
+void CTranscoderCfgFrame::OnSignalSaveFinished() {
+  CTranscoderStreamIDInfoMgrModel::ErrorMap mapErrors;
+  const bool bDone = m_pStreamIDModel->ApplySave(m_save, mapErrors);
+  m_save = SaveExchange();
+  if (!bDone) {
+    ShowRefusal(tr("Saving failed!"));
+    return;
+  }
+  m_vecCopyTargets.clear();
+  // The source name is the plug-in's own: it follows a save of the stream shown.
+  const CTranscoderDevice::StreamIDRef srCurrent = m_srDevice->GetStreamIDInfo(m_idSaveCurrent);
+  if (srCurrent && mapErrors.count(m_idSaveCurrent) == 0) {
+    const std::string strName(m_struSaveSetting.szName,
+                              strnlen(m_struSaveSetting.szName, sizeof(m_struSaveSetting.szName)));
+    if (!strName.empty() && strName != srCurrent->GetStreamIDName()) {
+      srCurrent->SetStreamIDName(strName);
+      const int iRow = m_pStreamIDModel->RowOfEntity(m_idSaveCurrent);
+      if (QStandardItem* pItem = m_pStreamIDModel->Item(iRow, 0)) {
+        pItem->setText(VorlanGUIToolkit::ConvertToUnicode(strName));
+      }
+    }
+  }
+  RefillPanel();
+  if (!mapErrors.empty()) {
+    ShowFailures(
+        mapErrors, [this](vorlan::ID idEntity) { return StreamName(idEntity); },
+        tr("Saving failed!"));
+    return;
+  }
+  ShowNotice(tr("Save successful. It will take effect after reconnecting."));
+}
+
+// ---- dialogs ----------------------------------------------------------------------------
+
+void CTranscoderCfgFrame::OnBtnAdvancedClicked() {
+  FillSettingFromWidgets();
+  CTranscoderAdvancedCfg dialog(this);
+  dialog.SetData(&m_compressInfo, m_struSetting, m_setAutoKeys);
+  if (dialog.exec() == QDialog::Accepted) {
+    m_struSetting = dialog.GetSetting();
+  }
+}
+
+void CTranscoderCfgFrame::OnBtnCopyToClicked() {
+  const CTranscoderDevice::StreamIDRef srCurrent = m_srDevice->GetStreamIDInfo(CurrentEntityID());
+  if (!srCurrent) {
+    return;
+  }
+  CTranscoderStreamCopyTo dialog(srCurrent, this);
+  if (dialog.exec() == QDialog::Accepted) {
+    m_vecCopyTargets = dialog.GetChosenIDs();
+  }
+}
+
+}  // namespace TranscoderDevicePlugin

@@ -1,0 +1,62 @@
+#pragma once
+// Chooses, among the other stream IDs of the same transcoder, those to which the parameters
+// shown in the configuration frame are also saved. The list is read from the device in a
+// worker under the wait animation.
+// Thread rules: GUI thread, except the worker function.
+
+#include <VorlanGUIToolkit/BaseDialogWithBottom.h>
+#include <VorlanGUIToolkit/WaitWatcher.h>
+#include <vorlan/Types.h>
+
+#include <memory>
+#include <vector>
+
+#include "StreamIDExchange.h"
+#include "logical/TranscoderDevice.h"
+
+namespace Ui {
+class DlgTranscoderStreamCopyTo;
+}
+
+namespace TranscoderDevicePlugin {
+
+class CCheckedTranscoderStreamIDInfoMgrModel;
+
+class CTranscoderStreamCopyTo : public VorlanGUIToolkit::CBaseDialogWithBottom {
+  Q_OBJECT
+
+ public:
+  CTranscoderStreamCopyTo(const CTranscoderDevice::StreamIDRef& srSource,
+                          QWidget* pParent = nullptr);
+  ~CTranscoderStreamCopyTo() override;
+
+  // The checked stream-ID entity IDs, in row order; empty until OK.
+  const std::vector<vorlan::ID>& GetChosenIDs() const { return m_vecChosenIDs; }
+  CCheckedTranscoderStreamIDInfoMgrModel* GetModel() const { return m_pModel; }
+  bool IsBusy() const { return m_waitWatcher.IsRunning(); }
+
+ signals:
+  void SignalInitFinished();
+
+ public slots:
+  void OnOKBtnClicked();
+  void OnSignalInitFinished();
+
+ protected:
+  void showEvent(QShowEvent* pEvent) override;
+
+ private:
+  void InitWorker();
+
+  std::unique_ptr<Ui::DlgTranscoderStreamCopyTo> m_pUi;
+  CTranscoderDevice::StreamIDRef m_srSource;
+  std::vector<vorlan::ID> m_vecChosenIDs;
+  CCheckedTranscoderStreamIDInfoMgrModel* m_pModel = nullptr;
+  bool m_bInitStarted = false;
+  int32_t m_lUserID = -1;
+  RefreshExchange m_refresh;
+  // Last: destroyed first, it waits for a running job while m_refresh still exists.
+  VorlanGUIToolkit::CWaitWatcher m_waitWatcher;
+};
+
+}  // namespace TranscoderDevicePlugin

@@ -1,0 +1,358 @@
+#include "TranscoderStreamIDInfoMgrModel.h"
+
+#include <PanelModel/PublicClientController.h>
+#include <VorlanGUIToolkit/TextCodec.h>
+
+#include <QStandardItem>
+#include <algorithm>
+#include <cstring>
+
+#include "ParamValueTables.h"
+#include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
+
+namespace TranscoderDevicePlugin {
+namespace {
+
+constexpr int kLogTypeImport = 2203;
+constexpr int kLogTypeSave = 2204;
+constexpr int kLogTypeDelete = 2205;
+constexpr int kElementTypeStream = 30;
+constexpr int kTranscoderCategory = 8;
+
+}  // namespace
+
+CTranscoderStreamIDInfoMgrModel::CTranscoderStreamIDInfoMgrModel(
+    const TranscoderDeviceRef& srDevice, QObject* pParent)
+    : VorlanGUIToolkit::CCombinationModel(pParent), m_srDevice(srDevice) {
+  SetColumnCount(kColumnCount);
+  const QStringList listHeaders = {tr("Source"),  tr("Index"),       tr("Resolution"),
+                                   tr("BitRate"), tr("Format Type"), tr("Video Encode Type")};
+  for (int i = 0; i < kColumnCount; ++i) {
+    setHeaderData(i, Qt::Horizontal, listHeaders[i]);
+    setHeaderData(i, Qt::Horizontal, QVariant(Qt::AlignLeft | Qt::AlignVCenter),
+                  Qt::TextAlignmentRole);
+  }
+}
+
+CTranscoderStreamIDInfoMgrModel::~CTranscoderStreamIDInfoMgrModel() = default;
+
+bool CTranscoderStreamIDInfoMgrModel::Failed(const ExchangeOutcome& outcome) {
+  if (!outcome.bDone) {
+    Corelib::Error::SetLastError(outcome.struError);
+  }
+  return !outcome.bDone;
+}
+
+// ---- whole operations -------------------------------------------------------------------
+
+bool CTranscoderStreamIDInfoMgrModel::Refresh(vorlan::ID idLeaveOut) {
+  RefreshExchange exchange = PrepareRefresh(idLeaveOut);
+  ExchangeRefresh(m_srDevice->GetUserID(), exchange);
+  return ApplyRefresh(exchange);
+}
+
+bool CTranscoderStreamIDInfoMgrModel::Import(const std::vector<vorlan::ID>& vecCameraID,
+                                             ErrorMap& mapErrors) {
+  ImportExchange exchange;
+  exchange.vecCameraID = vecCameraID;
+  ExchangeImport(m_srDevice->GetUserID(), exchange);
+  return ApplyImport(exchange, mapErrors);
+}
+
+bool CTranscoderStreamIDInfoMgrModel::Delete(const std::vector<vorlan::ID>& vecEntityID,
+                                             ErrorMap& mapErrors) {
+  DeleteExchange exchange = PrepareDelete(vecEntityID);
+  ExchangeDelete(m_srDevice->GetUserID(), exchange);
+  return ApplyDelete(exchange, mapErrors);
+}
+
+bool CTranscoderStreamIDInfoMgrModel::Save(const std::vector<vorlan::ID>& vecEntityID,
+                                           const TranscodeSetting& struSetting,
+                                           ErrorMap& mapErrors) {
+  SaveExchange exchange = PrepareSave(vecEntityID);
+  ExchangeSave(m_srDevice->GetUserID(), struSetting, exchange);
+  return ApplySave(exchange, mapErrors);
+}
+
+// ---- refresh ----------------------------------------------------------------------------
+
+RefreshExchange CTranscoderStreamIDInfoMgrModel::PrepareRefresh(vorlan::ID idLeaveOut) const {
+  RefreshExchange exchange;
+  std::vector<CTranscoderDevice::StreamIDRef> vecStreamIDs;
+  m_srDevice->GetStreamIDInfos(vecStreamIDs);
+  for (const CTranscoderDevice::StreamIDRef& srStreamIDInfo : vecStreamIDs) {
+    if (srStreamIDInfo->GetID() != idLeaveOut) {
+      exchange.vecEntityID.push_back(srStreamIDInfo->GetID());
+      exchange.struRead.vecStreamID.push_back(srStreamIDInfo->GetStreamID());
+    }
+  }
+  return exchange;
+}
+
+bool CTranscoderStreamIDInfoMgrModel::ApplyRefresh(const RefreshExchange& exchange) {
+  m_mapRows.clear();
+  QList<QList<QStandardItem*>> listRows;
+  if (exchange.bDone) {
+    for (size_t i = 0; i < exchange.vecEntityID.size(); ++i) {
+      StreamIDRow row;
+      row.srStreamIDInfo = m_srDevice->GetStreamIDInfo(exchange.vecEntityID[i]);
+      if (!row.srStreamIDInfo) {
+        continue;  // removed meanwhile
+      }
+      TakeRead(exchange.struRead, i, row);
+      listRows.append(MakeRowItems(row));
+      m_mapRows[exchange.vecEntityID[i]] = std::move(row);
+    }
+  }
+  ResetOwnRows(listRows);
+  return !Failed(exchange);
+}
+
+// ---- import -----------------------------------------------------------------------------
+
+bool CTranscoderStreamIDInfoMgrModel::ApplyImport(const ImportExchange& exchange,
+                                                  ErrorMap& mapErrors) {
+  if (Failed(exchange)) {
+    return false;
+  }
+  PanelModel::CPublicClientController* pController =
+      PanelModel::CPublicClientController::Instance();
+  size_t nRead = 0;  // the read blocks of the taken stream IDs, in the same order
+  for (size_t i = 0; i < exchange.vecCameraID.size(); ++i) {
+    const vorlan::ID idCamera = exchange.vecCameraID[i];
+    const int32_t iStatus = i < exchange.vecStatus.size() ? exchange.vecStatus[i] : -1;
+    if (iStatus != 0) {
+      mapErrors[idCamera] = iStatus;
+      continue;
+    }
+    const size_t nThisRead = nRead++;
+    vorlan::ICamera* pCamera = pController->GetICameraByID(idCamera);
+    const int iMaxID = TranscoderStreamIDInfoSession::GetMaxID();
+    if (pCamera == nullptr || iMaxID < 0) {
+      mapErrors[idCamera] = 0;
+      continue;
+    }
+    const vorlan::ID idEntity = static_cast<vorlan::ID>(iMaxID + 1);
+    CTranscoderDevice::StreamIDRef srStreamIDInfo;
+    m_srDevice->AddStreamIDInfo(srStreamIDInfo, idEntity, static_cast<int32_t>(idCamera),
+                                VorlanGUIToolkit::ConvertFromUnicode(pCamera->GetName()),
+                                exchange.vecNewStreamID[i]);
+    if (!srStreamIDInfo) {
+      mapErrors[idCamera] = 0;
+      continue;
+    }
+    pCamera->SetStreamIDInfoID(static_cast<int>(idEntity));
+    WriteConfigLog(kLogTypeImport, srStreamIDInfo);
+    StreamIDRow row;
+    row.srStreamIDInfo = srStreamIDInfo;
+    TakeRead(exchange.struRead, nThisRead, row);
+    AppendStreamRow(std::move(row));
+  }
+  return true;
+}
+
+// ---- delete -----------------------------------------------------------------------------
+
+DeleteExchange CTranscoderStreamIDInfoMgrModel::PrepareDelete(
+    const std::vector<vorlan::ID>& vecEntityID) const {
+  DeleteExchange exchange;
+  CollectStreamIDs(vecEntityID, exchange);
+  return exchange;
+}
+
+bool CTranscoderStreamIDInfoMgrModel::ApplyDelete(const DeleteExchange& exchange,
+                                                  ErrorMap& mapErrors) {
+  if (Failed(exchange)) {
+    return false;
+  }
+  const std::unordered_map<vorlan::ID, int> mapRowOf = RowsByEntity();
+  std::vector<int> vecRows;
+  for (size_t i = 0; i < exchange.vecEntityID.size(); ++i) {
+    const vorlan::ID idEntity = exchange.vecEntityID[i];
+    const int32_t iStatus = exchange.StatusAt(i);
+    if (iStatus != 0) {
+      mapErrors[idEntity] = iStatus;
+      continue;
+    }
+    const CTranscoderDevice::StreamIDRef srStreamIDInfo = m_srDevice->GetStreamIDInfo(idEntity);
+    if (srStreamIDInfo) {
+      WriteConfigLog(kLogTypeDelete, srStreamIDInfo);
+      m_srDevice->RemoveStreamIDInfo(srStreamIDInfo);
+    }
+    m_mapRows.erase(idEntity);
+    const auto it = mapRowOf.find(idEntity);
+    if (it != mapRowOf.end()) {
+      vecRows.push_back(it->second);
+    }
+  }
+  // From the bottom up, so that the rows above keep their numbers.
+  std::sort(vecRows.rbegin(), vecRows.rend());
+  for (int iRow : vecRows) {
+    RemoveOwnRows(iRow, 1);
+  }
+  return true;
+}
+
+// ---- save -------------------------------------------------------------------------------
+
+SaveExchange CTranscoderStreamIDInfoMgrModel::PrepareSave(
+    const std::vector<vorlan::ID>& vecEntityID) const {
+  SaveExchange exchange;
+  CollectStreamIDs(vecEntityID, exchange);
+  return exchange;
+}
+
+bool CTranscoderStreamIDInfoMgrModel::ApplySave(const SaveExchange& exchange, ErrorMap& mapErrors) {
+  if (Failed(exchange)) {
+    return false;
+  }
+  const std::unordered_map<vorlan::ID, int> mapRowOf = RowsByEntity();
+  size_t nRead = 0;
+  for (size_t i = 0; i < exchange.vecEntityID.size(); ++i) {
+    const vorlan::ID idEntity = exchange.vecEntityID[i];
+    const int32_t iStatus = exchange.StatusAt(i);
+    if (iStatus != 0) {
+      mapErrors[idEntity] = iStatus;
+      continue;
+    }
+    const size_t nThisRead = nRead++;
+    // The entity that still stands for the saved stream ID (by ID: a map lookup).
+    const CTranscoderDevice::StreamIDRef srStreamIDInfo = m_srDevice->GetStreamIDInfo(idEntity);
+    const auto itRow = mapRowOf.find(idEntity);
+    if (!srStreamIDInfo || srStreamIDInfo->GetStreamID() != exchange.vecStreamID[i] ||
+        itRow == mapRowOf.end()) {
+      mapErrors[idEntity] = 0;
+      continue;
+    }
+    StreamIDRow& row = m_mapRows[idEntity];
+    row.srStreamIDInfo = srStreamIDInfo;
+    TakeRead(exchange.struRead, nThisRead, row);
+    QList<QStandardItem*> listItems;
+    for (int iColumn = 0; iColumn < kColumnCount; ++iColumn) {
+      listItems.append(Item(itRow->second, iColumn));
+    }
+    FillRowTexts(listItems, row);
+    WriteConfigLog(kLogTypeSave, srStreamIDInfo);
+  }
+  return true;
+}
+
+void CTranscoderStreamIDInfoMgrModel::CollectStreamIDs(const std::vector<vorlan::ID>& vecEntityID,
+                                                       StreamIDBatch& batch) const {
+  for (vorlan::ID idEntity : vecEntityID) {
+    const CTranscoderDevice::StreamIDRef srStreamIDInfo = m_srDevice->GetStreamIDInfo(idEntity);
+    if (srStreamIDInfo) {
+      batch.vecEntityID.push_back(idEntity);
+      batch.vecStreamID.push_back(srStreamIDInfo->GetStreamID());
+    }
+  }
+}
+
+// ---- rows -------------------------------------------------------------------------------
+
+const StreamIDRow* CTranscoderStreamIDInfoMgrModel::GetRowConfig(const QModelIndex& miIndex) const {
+  if (!miIndex.isValid() || miIndex.model() != this) {
+    return nullptr;
+  }
+  const StreamIDRow* pRow = FindRow(EntityIDOfRow(miIndex.row()));
+  return pRow != nullptr && pRow->bConfigRead ? pRow : nullptr;
+}
+
+const StreamIDRow* CTranscoderStreamIDInfoMgrModel::FindRow(vorlan::ID idEntity) const {
+  const auto it = m_mapRows.find(idEntity);
+  return it != m_mapRows.end() ? &it->second : nullptr;
+}
+
+vorlan::ID CTranscoderStreamIDInfoMgrModel::EntityIDOfRow(int iRow) const {
+  const QStandardItem* pItem = Item(iRow, kColumnSource);
+  return pItem != nullptr ? pItem->data(kRoleStreamIDInfoID).toUInt() : static_cast<vorlan::ID>(-1);
+}
+
+int CTranscoderStreamIDInfoMgrModel::RowOfEntity(vorlan::ID idEntity) const {
+  for (int iRow = 0; iRow < OwnRowCount(); ++iRow) {
+    if (EntityIDOfRow(iRow) == idEntity) {
+      return iRow;
+    }
+  }
+  return -1;
+}
+
+std::unordered_map<vorlan::ID, int> CTranscoderStreamIDInfoMgrModel::RowsByEntity() const {
+  std::unordered_map<vorlan::ID, int> mapRowOf;
+  mapRowOf.reserve(static_cast<size_t>(OwnRowCount()));
+  for (int iRow = 0; iRow < OwnRowCount(); ++iRow) {
+    mapRowOf[EntityIDOfRow(iRow)] = iRow;
+  }
+  return mapRowOf;
+}
+
+void CTranscoderStreamIDInfoMgrModel::DecorateRow(QList<QStandardItem*>& /*listItems*/) const {}
+
+QList<QStandardItem*> CTranscoderStreamIDInfoMgrModel::MakeRowItems(const StreamIDRow& row) const {
+  QList<QStandardItem*> listItems;
+  for (int iColumn = 0; iColumn < kColumnCount; ++iColumn) {
+    auto* pItem = new QStandardItem;
+    pItem->setEditable(false);
+    pItem->setData(QVariant(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
+    listItems.append(pItem);
+  }
+  listItems[kColumnSource]->setData(row.srStreamIDInfo->GetID(), kRoleStreamIDInfoID);
+  FillRowTexts(listItems, row);
+  DecorateRow(listItems);
+  return listItems;
+}
+
+void CTranscoderStreamIDInfoMgrModel::FillRowTexts(const QList<QStandardItem*>& listItems,
+                                                   const StreamIDRow& row) const {
+  listItems[kColumnSource]->setText(
+      VorlanGUIToolkit::ConvertToUnicode(row.srStreamIDInfo->GetStreamIDName()));
+  listItems[kColumnIndex]->setText(QString::number(row.srStreamIDInfo->GetStreamIDIndex()));
+  if (!row.bConfigRead) {
+    // A failed read is shown as such, never as empty values.
+    const QString strReason =
+        PanelModel::CPublicClientController::Instance()->GetErrorInfoByCode(1, row.iReadError);
+    for (int iColumn = kColumnResolution; iColumn < kColumnCount; ++iColumn) {
+      listItems[iColumn]->setText(tr("Unknown"));
+      listItems[iColumn]->setToolTip(strReason);
+    }
+    return;
+  }
+  const TranscodeParams& struParams = row.struParams;
+  const vorlan::ID idDevice = m_srDevice->GetID();
+  listItems[kColumnResolution]->setText(ResolutionText(idDevice, struParams.byResolution));
+  listItems[kColumnBitrate]->setText(BitrateText(struParams.dwBitrate));
+  listItems[kColumnFormatType]->setText(FormatTypeText(struParams.byFormatType));
+  listItems[kColumnVideoEncodeType]->setText(VideoEncodeTypeText(struParams.byVideoEncodeType));
+  for (int iColumn = kColumnResolution; iColumn < kColumnCount; ++iColumn) {
+    listItems[iColumn]->setToolTip(QString());
+  }
+}
+
+void CTranscoderStreamIDInfoMgrModel::TakeRead(const StreamConfigRead& struRead, size_t i,
+                                               StreamIDRow& row) {
+  const bool bAnswered = i < struRead.vecStatus.size() && i < struRead.vecParams.size() &&
+                         i < struRead.vecSources.size();
+  row.bConfigRead = bAnswered && struRead.vecStatus[i] == 0;
+  row.iReadError = bAnswered ? struRead.vecStatus[i] : -1;
+  if (row.bConfigRead) {
+    row.struParams = struRead.vecParams[i];
+    row.struSource = struRead.vecSources[i];
+  }
+}
+
+void CTranscoderStreamIDInfoMgrModel::AppendStreamRow(StreamIDRow row) {
+  QList<QStandardItem*> listItems = MakeRowItems(row);
+  const vorlan::ID idEntity = row.srStreamIDInfo->GetID();
+  m_mapRows[idEntity] = std::move(row);
+  AppendRow(listItems);
+}
+
+void CTranscoderStreamIDInfoMgrModel::WriteConfigLog(
+    int iLogType, const CTranscoderDevice::StreamIDRef& srStreamIDInfo) const {
+  const std::string strElement =
+      srStreamIDInfo->GetStreamIDName() + "_" + std::to_string(srStreamIDInfo->GetStreamIDIndex());
+  PanelModel::CPublicClientController::Instance()->WriteTranscoderConfigLog(
+      iLogType, m_srDevice->GetName(), kTranscoderCategory, strElement, kElementTypeStream);
+}
+
+}  // namespace TranscoderDevicePlugin

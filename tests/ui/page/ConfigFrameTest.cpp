@@ -1,0 +1,505 @@
+// The transcoder configuration frame against transcoder-sim, driven by object names: imports,
+// removals and saves, what the device then holds (read back through the simulator's control
+// port), the copy dialog, the stream tool tip, and a GUI thread that keeps turning while the
+// device answers slowly.
+
+#include <Corelib/Error.h>
+#include <DevNetKit/DevNetKit.h>
+#include <PanelModel/PublicClientController.h>
+#include <VorlanGUIToolkit/InformationDlg.h>
+#include <VorlanGUIToolkit/ToolTip.h>
+#include <VorlanGUIToolkit/ToolTipForStatus.h>
+#include <VorlanGUIToolkit/WarningDlg.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTimer>
+#include <QTreeView>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "FakeCamera.h"
+#include "PageTestSupport.h"
+#include "SimulatorProcess.h"
+#include "TranscoderConfig/CheckedTranscoderStreamIDInfoMgrModel.h"
+#include "TranscoderConfig/TranscoderCfgFrame.h"
+#include "TranscoderConfig/TranscoderStreamCopyTo.h"
+#include "logical/TranscoderDevice.h"
+#include "logical/TranscoderDeviceManager.h"
+#include "logical/TranscoderStreamIDInfo.h"
+
+namespace pagetest {
+namespace {
+
+using namespace TranscoderDevicePlugin;
+using adaptertest::CFakeCamera;
+using PanelModel::CPublicClientController;
+using VorlanGUIToolkit::CInformationDlg;
+using VorlanGUIToolkit::CWarningDlg;
+
+constexpr const char* kPasswordVariable = "CONFIG_SIM_PASSWORD";
+constexpr const char* kPassword = "Config-Sim-Pass-4";
+constexpr const char* kSaved = "Save successful. It will take effect after reconnecting.";
+constexpr int kServerID = 7;
+
+// What the simulator holds for one stream ID.
+struct HeldStream {
+  QByteArray baSource;
+  QByteArray baParams;
+  uint8_t Param(int iOffset) const { return static_cast<uint8_t>(baParams.at(iOffset)); }
+  uint32_t ParamU32(int iOffset) const {
+    uint32_t dwValue = 0;
+    std::memcpy(&dwValue, baParams.constData() + iOffset, 4);
+    return dwValue;
+  }
+  uint8_t Source(int iOffset) const { return static_cast<uint8_t>(baSource.at(iOffset)); }
+};
+
+class ConfigFrameTest : public CPageTest {
+ protected:
+  void SetUp() override {
+    CPageTest::SetUp();
+    setenv(kPasswordVariable, kPassword, 1);
+    ASSERT_TRUE(m_sim.Start({"--devices", "1", "--password-env", kPasswordVariable}))
+        << m_sim.StartOutput();
+    TranscoderDeviceLoginInfo struLogin;
+    struLogin.LoginAddress = "127.0.0.1";
+    struLogin.LoginPort = m_sim.DevicePort(0);
+    struLogin.UserName = "admin";
+    struLogin.UserPwd = kPassword;
+    ASSERT_TRUE(GetDeviceManagerInstance()->CreateDevice(m_srDevice, "Sim-T", struLogin));
+    m_srDevice->Login(false, true);
+    ASSERT_TRUE(PumpUntil([&] { return m_srDevice->GetUserID() >= 0; }));
+    ASSERT_NE(m_srDevice->GetAudioVideoCompressInfo(), nullptr);
+
+    PanelModel::CLogicModel* pTree = CPublicClientController::Instance()->GetEncodeGroupMgrModel();
+    pTree->AddArea(1, "Hall");
+    pTree->AddArea(2, "Gate");
+    AddCamera(101, 1, "Cam-A1");
+    AddCamera(102, 1, "Cam-Zero", 2);
+    AddCamera(103, 1, "Cam-A2");
+    AddCamera(201, 2, "Cam-B1");
+    CPublicClientController::Instance()->GetStreamMediaServerMgrModel()->AddStreamMediaServer(
+        PanelModel::CStreamMediaServer(kServerID, "SMS-1", "127.0.0.1", 554, 1));
+    CWarningDlg::SetAutoAnswer(1);
+  }
+
+  void TearDown() override {
+    m_pCfg.reset();
+    PanelModel::CLogicModel* pTree = CPublicClientController::Instance()->GetEncodeGroupMgrModel();
+    pTree->ClearAll();
+    for (const auto& pCamera : m_vecCameras) {
+      CPublicClientController::Instance()->UnregisterCamera(pCamera->idCamera);
+    }
+    CPublicClientController::Instance()->GetStreamMediaServerMgrModel()->Clear();
+    m_srDevice = CTranscoderDeviceManager::DeviceRef();
+    CPageTest::TearDown();
+    m_sim.Stop();
+    DNK_SetReceiveTimeout(0);
+  }
+
+  void AddCamera(vorlan::ID idCamera, vorlan::ID idArea, const QString& strName, int iType = 0) {
+    auto pCamera = std::make_unique<CFakeCamera>();
+    pCamera->idCamera = idCamera;
+    pCamera->idArea = idArea;
+    pCamera->strName = strName;
+    pCamera->iType = iType;
+    pCamera->iChannelNo = static_cast<int>(idCamera % 100);
+    pCamera->struDeviceLogin.LoginAddress = "127.0.0.1";
+    pCamera->struDeviceLogin.LoginPort = 8000;
+    pCamera->struDeviceLogin.UserName = "camuser";
+    pCamera->struDeviceLogin.UserPwd = "campass";
+    CPublicClientController::Instance()->RegisterCamera(pCamera.get());
+    CPublicClientController::Instance()->GetEncodeGroupMgrModel()->AddCamera(pCamera.get());
+    m_vecCameras.push_back(std::move(pCamera));
+  }
+
+  // Opens the frame and waits until its table is filled.
+  void OpenFrame() {
+    m_pCfg = std::make_unique<CTranscoderCfgFrame>(m_srDevice);
+    m_pCfg->show();
+    ASSERT_TRUE(WaitIdle());
+  }
+  bool WaitIdle(int iTimeoutMs = 15000) {
+    const bool bIdle = PumpUntil(
+        [&] { return !m_pCfg->IsBusy() && m_pCfg->GetStreamIDModel() != nullptr; }, iTimeoutMs);
+    QCoreApplication::processEvents();
+    return bIdle && Table()->model() != nullptr;
+  }
+
+  template <class T>
+  T* Find(const char* szName) const {
+    return m_pCfg->findChild<T*>(QString::fromLatin1(szName));
+  }
+  QTableView* Table() const { return Find<QTableView>("m_pTableViewTranscoderStream"); }
+  int Rows() const { return Table()->model() != nullptr ? Table()->model()->rowCount() : -1; }
+  QString Cell(int iRow, int iColumn) const {
+    return Table()->model()->index(iRow, iColumn).data().toString();
+  }
+  void Click(const char* szButton) { Find<QAbstractButton>(szButton)->click(); }
+  void SelectRow(int iRow) {
+    Table()->clearSelection();
+    Table()->selectRow(iRow);
+  }
+  void SelectInTree(vorlan::ID idCamera, bool bArea = false) {
+    QTreeView* pTree = Find<QTreeView>("m_pTreeView_Camera");
+    QAbstractItemModel* pModel = pTree->model();
+    for (int iArea = 0; iArea < pModel->rowCount(); ++iArea) {
+      const QModelIndex miArea = pModel->index(iArea, 0);
+      if (bArea && miArea.data(PanelModel::CLogicModel::kRoleAreaID).toUInt() == idCamera) {
+        pTree->setCurrentIndex(miArea);
+        return;
+      }
+      for (int i = 0; i < pModel->rowCount(miArea); ++i) {
+        const QModelIndex miCamera = pModel->index(i, 0, miArea);
+        if (!bArea && miCamera.data(PanelModel::CLogicModel::kRoleCameraID).toUInt() == idCamera) {
+          pTree->setCurrentIndex(miCamera);
+          return;
+        }
+      }
+    }
+    ADD_FAILURE() << "not in the tree: " << idCamera;
+  }
+  void Choose(const char* szCombo, qlonglong llValue) {
+    auto* pCombo = Find<QComboBox>(szCombo);
+    const int iIndex = pCombo->findData(llValue);
+    ASSERT_GE(iIndex, 0) << szCombo << " has no " << llValue;
+    pCombo->setCurrentIndex(iIndex);
+  }
+  qlonglong Chosen(const char* szCombo) const {
+    return Find<QComboBox>(szCombo)->currentData().toLongLong();
+  }
+  // Import of the tree's current item, then the end of the device exchange.
+  void ImportSelected(vorlan::ID idItem, bool bArea = false) {
+    SelectInTree(idItem, bArea);
+    Click("m_pBtnImportSelect");
+    ASSERT_TRUE(WaitIdle());
+  }
+
+  std::vector<std::string> StreamIDsOfDevice() const {
+    std::vector<CTranscoderDevice::StreamIDRef> vecStreams;
+    m_srDevice->GetStreamIDInfos(vecStreams);
+    std::vector<std::string> vecIDs;
+    for (const auto& sr : vecStreams) {
+      vecIDs.push_back(sr->GetStreamID());
+    }
+    return vecIDs;
+  }
+  // The stream ID shown in table row |iRow|.
+  CTranscoderDevice::StreamIDRef StreamOfRow(int iRow) const {
+    return m_srDevice->GetStreamIDInfo(
+        Table()->model()->index(iRow, 0).data(kRoleStreamIDInfoID).toUInt());
+  }
+  HeldStream Held(const std::string& strStreamID) {
+    const std::string strAnswer = m_sim.Control("stream 0 " + strStreamID);
+    HeldStream held;
+    if (strAnswer.rfind("ok ", 0) != 0) {
+      ADD_FAILURE() << strAnswer;
+      return held;
+    }
+    const QJsonObject object =
+        QJsonDocument::fromJson(QByteArray::fromStdString(strAnswer.substr(3))).object();
+    held.baSource = QByteArray::fromHex(object.value("source").toString().toLatin1());
+    held.baParams = QByteArray::fromHex(object.value("params").toString().toLatin1());
+    return held;
+  }
+  int Calls(const char* szCommand) {
+    return m_sim.DeviceStats(0)
+        .value("batches")
+        .toObject()
+        .value(szCommand)
+        .toObject()
+        .value("calls")
+        .toInt();
+  }
+
+  simtest::CSimulatorProcess m_sim;
+  CTranscoderDeviceManager::DeviceRef m_srDevice;
+  std::vector<std::unique_ptr<CFakeCamera>> m_vecCameras;
+  std::unique_ptr<CTranscoderCfgFrame> m_pCfg;
+};
+
+TEST_F(ConfigFrameTest, ChannelZeroCamerasAreNeverImported) {
+  OpenFrame();
+  EXPECT_EQ(m_pCfg->windowTitle(), "Transcoder Configuration");
+  EXPECT_EQ(Rows(), 0);
+
+  ImportSelected(102);
+  EXPECT_TRUE(CInformationDlg::LastTexts().contains("Transcoder does not support Channel-Zero."));
+  EXPECT_EQ(Rows(), 0);
+  EXPECT_EQ(Calls("6018"), 0);
+
+  ImportSelected(1, true);
+  ASSERT_EQ(Rows(), 2);
+  QStringList listNames = {Cell(0, 0), Cell(1, 0)};
+  listNames.sort();
+  EXPECT_EQ(listNames, QStringList({"Cam-A1", "Cam-A2"}));
+  EXPECT_EQ(Find<QLabel>("m_pLabelTranscoderStream")->text(), "Transcoder Stream(2)");
+  EXPECT_EQ(CInformationDlg::LastTexts().last(), kSaved);
+  EXPECT_EQ(StreamIDsOfDevice().size(), 2u);
+  EXPECT_NE(m_vecCameras[0]->iStreamIDInfoID, -1);
+  const auto vecLog = CPublicClientController::Instance()->GetOperationLog();
+  ASSERT_FALSE(vecLog.isEmpty());
+  EXPECT_EQ(vecLog.last().Type, 2203);
+  // The new rows show the device's values through the value tables.
+  EXPECT_EQ(Cell(0, CTranscoderStreamIDInfoMgrModel::kColumnResolution), "Auto-Same");
+  EXPECT_EQ(Cell(0, CTranscoderStreamIDInfoMgrModel::kColumnFormatType), "No Format");
+
+  // The search is a case-insensitive wildcard over every column.
+  auto* pSearch = Find<QLineEdit>("m_pLineEditSearch");
+  pSearch->setText("*a2");
+  ASSERT_EQ(Rows(), 1);
+  EXPECT_EQ(Cell(0, 0), "Cam-A2");
+  pSearch->setText("CAM*");
+  EXPECT_EQ(Rows(), 2);
+  pSearch->clear();
+}
+
+TEST_F(ConfigFrameTest, RefusedSourceLeavesNothingAndNamesTheDevicesError) {
+  OpenFrame();
+  ASSERT_EQ(m_sim.Control("refuse-batch 0 6018 1 23"), "ok");
+  CWarningDlg::ClearShownMessages();
+  ImportSelected(101);
+  EXPECT_EQ(Rows(), 0);
+  EXPECT_TRUE(StreamIDsOfDevice().empty());
+  EXPECT_EQ(m_vecCameras[0]->iStreamIDInfoID, -1);
+  const auto listShown = CWarningDlg::ShownMessages();
+  ASSERT_EQ(listShown.size(), 1);
+  EXPECT_EQ(listShown.first().strTitle, "Information");
+  EXPECT_EQ(
+      listShown.first().listLines,
+      QStringList({"Cam-A1Importing failed." +
+                   CPublicClientController::Instance()->GetErrorInfoByCode(1, DNK_NOT_SUPPORT)}));
+}
+
+// A refusal of the whole import is reported with the device's reason, raised in the worker.
+TEST_F(ConfigFrameTest, WholeRefusalShowsTheWorkersReason) {
+  OpenFrame();
+  ASSERT_EQ(m_sim.Control("refuse-batch 0 9105 1 23"), "ok");
+  Corelib::Error::SetLastError(Corelib::ErrorCode{0, 0});  // a stale error of this thread
+  ImportSelected(101);
+  EXPECT_EQ(Rows(), 0);
+  EXPECT_EQ(CInformationDlg::LastTexts().last(),
+            "Importing failed.\n" +
+                CPublicClientController::Instance()->GetErrorInfoByCode(1, DNK_NOT_SUPPORT));
+  EXPECT_EQ(Calls("6018"), 0);
+}
+
+TEST_F(ConfigFrameTest, RefusedDeleteKeepsItsRow) {
+  OpenFrame();
+  ImportSelected(1, true);
+  ASSERT_EQ(Rows(), 2);
+  const std::string strKept = StreamOfRow(0)->GetStreamID();
+  ASSERT_EQ(m_sim.Control("refuse-entry 0 " + strKept + " 204"), "ok");
+  CWarningDlg::ClearShownMessages();
+  Table()->selectAll();
+  Click("m_pBtnDel");
+  ASSERT_TRUE(WaitIdle());
+  ASSERT_EQ(Rows(), 1);
+  EXPECT_EQ(StreamOfRow(0)->GetStreamID(), strKept);
+  EXPECT_EQ(StreamIDsOfDevice(), std::vector<std::string>{strKept});
+  const auto listShown = CWarningDlg::ShownMessages();
+  ASSERT_EQ(listShown.size(), 2);  // the question, then the failures
+  EXPECT_EQ(listShown.last().listLines.size(), 1);
+  EXPECT_TRUE(listShown.last().listLines.first().contains("Deleting failed!"));
+  EXPECT_EQ(CPublicClientController::Instance()->GetOperationLog().last().Type, 2205);
+}
+
+TEST_F(ConfigFrameTest, InputErrorsBlockTheSave) {
+  OpenFrame();
+  ImportSelected(101);
+  ASSERT_EQ(Rows(), 1);
+  SelectRow(0);
+  struct Case {
+    const char* szWhat;
+    std::function<void()> fnSet;
+    QString strTip;
+  };
+  const std::vector<Case> vecCases = {
+      {"bitrate above range",
+       [&] {
+         Choose("m_pcomboBox_MaxBitrate", -1);
+         Find<QLineEdit>("m_plineEdit_customise")->setText("16385");
+       },
+       "Ranges:[32~16384]"},
+      {"bitrate below range", [&] { Find<QLineEdit>("m_plineEdit_customise")->setText("31"); },
+       "Ranges:[32~16384]"},
+      {"no stream media server",
+       [&] {
+         Find<QLineEdit>("m_plineEdit_customise")->setText("3000");
+         Find<QCheckBox>("m_pcheckBox_Connection_UseSMS")->setChecked(true);
+         Find<QComboBox>("m_pSMSCBox")->setCurrentIndex(-1);
+       },
+       "Please Select Stream Server."},
+  };
+  const int iWritesBefore = Calls("9102");
+  for (const Case& c : vecCases) {
+    SCOPED_TRACE(c.szWhat);
+    c.fnSet();
+    VorlanGUIToolkit::CToolTip::ShowText(QPoint(), "-");
+    Click("m_pBtnSave");
+    EXPECT_FALSE(m_pCfg->IsBusy());
+    EXPECT_EQ(VorlanGUIToolkit::CToolTip::LastText(), c.strTip);
+  }
+  EXPECT_EQ(Calls("9102"), iWritesBefore);
+}
+
+TEST_F(ConfigFrameTest, SaveWritesTheCurrentStreamAndItsCopyTargetsAlike) {
+  OpenFrame();
+  ImportSelected(1, true);
+  ImportSelected(201);
+  ASSERT_EQ(Rows(), 3);
+  SelectRow(0);
+  const CTranscoderDevice::StreamIDRef srCurrent = StreamOfRow(0);
+
+  // Copy to: both other stream IDs, chosen in the dialog.
+  bool bDialogSeen = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    auto* pDialog = qobject_cast<CTranscoderStreamCopyTo*>(QApplication::activeModalWidget());
+    if (pDialog == nullptr || pDialog->IsBusy() || pDialog->GetModel() == nullptr ||
+        pDialog->GetModel()->rowCount() == 0) {
+      return;
+    }
+    watch.stop();
+    bDialogSeen = true;
+    CCheckedTranscoderStreamIDInfoMgrModel* pModel = pDialog->GetModel();
+    EXPECT_EQ(pModel->rowCount(), 2);  // the source is not offered
+    EXPECT_EQ(pModel->headerData(0, Qt::Horizontal).toString(), "All");
+    for (int iRow = 0; iRow < pModel->rowCount(); ++iRow) {
+      EXPECT_NE(pModel->EntityIDOfRow(iRow), srCurrent->GetID());
+      pModel->setData(pModel->index(iRow, 0), Qt::Checked, Qt::CheckStateRole);
+    }
+    pDialog->GetConfirmBtn()->click();
+  });
+  watch.start(5);
+  Click("m_pBtnStreamCopyTo");
+  ASSERT_TRUE(bDialogSeen);
+  EXPECT_EQ(m_pCfg->GetCopyTargets().size(), 2u);
+
+  Choose("m_pComboBoxResolution", 19);
+  Choose("m_pcomboBox_MaxBitrate", 15);
+  Choose("m_pComboBoxFormatType", 3);
+  Choose("m_pcomboBox_Connection_Protocal", 1);
+  Click("m_pBtnSave");
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(CInformationDlg::LastTexts().last(), kSaved);
+  EXPECT_TRUE(m_pCfg->GetCopyTargets().empty());
+  for (const std::string& strStreamID : StreamIDsOfDevice()) {
+    SCOPED_TRACE(strStreamID);
+    const HeldStream held = Held(strStreamID);
+    EXPECT_EQ(held.Param(5), 19);
+    EXPECT_EQ(held.ParamU32(8), 15u);
+    EXPECT_EQ(held.Param(24), 3);
+    EXPECT_EQ(held.Source(276), 1);  // protocol of a direct source
+  }
+  EXPECT_EQ(CPublicClientController::Instance()->GetOperationLog().last().Type, 2204);
+}
+
+// Import two cameras, set resolution, a self-defined bitrate and the format, move one stream
+// to a stream media server, copy to the other, save, close and reopen: the frame shows what
+// the device holds.
+TEST_F(ConfigFrameTest, EndToEndTheReopenedFrameShowsWhatTheDeviceHolds) {
+  OpenFrame();
+  ImportSelected(101);
+  ImportSelected(201);
+  ASSERT_EQ(Rows(), 2);
+
+  SelectRow(1);
+  ASSERT_TRUE(Find<QWidget>("m_pWidgetParam")->isEnabled());
+  Choose("m_pComboBoxResolution", 27);
+  Choose("m_pcomboBox_MaxBitrate", -1);
+  EXPECT_TRUE(Find<QLineEdit>("m_plineEdit_customise")->isVisibleTo(m_pCfg.get()));
+  Find<QLineEdit>("m_plineEdit_customise")->setText("3000");
+  Choose("m_pComboBoxFormatType", 4);
+  Find<QCheckBox>("m_pcheckBox_Connection_UseSMS")->setChecked(true);
+  Choose("m_pSMSCBox", kServerID);
+  Choose("m_pcomboBox_Connection_Stream", 1);
+  Click("m_pBtnSave");
+  ASSERT_TRUE(WaitIdle());
+  ASSERT_EQ(CInformationDlg::LastTexts().last(), kSaved);
+
+  const std::string strServerStream = StreamOfRow(1)->GetStreamID();
+  const std::string strDirectStream = StreamOfRow(0)->GetStreamID();
+  HeldStream held = Held(strServerStream);
+  EXPECT_EQ(held.Param(5), 27);
+  EXPECT_EQ(held.ParamU32(8), 0x80000BB8u);
+  EXPECT_EQ(held.Param(24), 4);
+  EXPECT_EQ(held.Source(4), 6);    // through the server
+  EXPECT_EQ(held.Source(179), 1);  // sub stream
+  EXPECT_EQ(QByteArray(held.baSource.constData() + 12), QByteArray("127.0.0.1"));
+  EXPECT_EQ(QByteArray(held.baSource.constData() + 112), QByteArray("127.0.0.1"));
+  EXPECT_EQ(held.Source(178), 1);  // the camera's channel kept in the new layout
+  EXPECT_EQ(Held(strDirectStream).Source(4), 0);
+
+  m_pCfg.reset();
+  OpenFrame();
+  ASSERT_EQ(Rows(), 2);
+  int iServerRow = StreamOfRow(0)->GetStreamID() == strServerStream ? 0 : 1;
+  EXPECT_EQ(Cell(iServerRow, CTranscoderStreamIDInfoMgrModel::kColumnResolution), "1920*1080");
+  EXPECT_EQ(Cell(iServerRow, CTranscoderStreamIDInfoMgrModel::kColumnBitrate), "3000Kbps");
+  EXPECT_EQ(Cell(iServerRow, CTranscoderStreamIDInfoMgrModel::kColumnFormatType), "TS");
+  SelectRow(iServerRow);
+  EXPECT_EQ(Chosen("m_pComboBoxResolution"), 27);
+  EXPECT_EQ(Chosen("m_pcomboBox_MaxBitrate"), -1);
+  EXPECT_EQ(Find<QLineEdit>("m_plineEdit_customise")->text(), "3000");
+  EXPECT_EQ(Chosen("m_pComboBoxFormatType"), 4);
+  EXPECT_TRUE(Find<QCheckBox>("m_pcheckBox_Connection_UseSMS")->isChecked());
+  EXPECT_EQ(Chosen("m_pSMSCBox"), kServerID);
+  EXPECT_EQ(Chosen("m_pcomboBox_Connection_Stream"), 1);
+  SelectRow(1 - iServerRow);
+  EXPECT_FALSE(Find<QCheckBox>("m_pcheckBox_Connection_UseSMS")->isChecked());
+  EXPECT_EQ(Held(strDirectStream).Param(5), static_cast<uint8_t>(Chosen("m_pComboBoxResolution")));
+
+  // The management page's stream tool tip reads the same values (off the GUI thread).
+  emit CPublicClientController::Instance()->SignalShowOrHideTranscoderStreamToolTip(m_pFrame.get(),
+                                                                                    201);
+  ASSERT_TRUE(PumpUntil([] { return VorlanGUIToolkit::CToolTipForStatus::IsTipVisible(); }));
+  const QString strTip = VorlanGUIToolkit::CToolTipForStatus::LastText();
+  EXPECT_TRUE(strTip.contains("BitRate: 3000Kbps")) << strTip.toStdString();
+  EXPECT_TRUE(strTip.contains("Resolution: 1920*1080")) << strTip.toStdString();
+  EXPECT_TRUE(strTip.contains("Format Type: TS")) << strTip.toStdString();
+}
+
+TEST_F(ConfigFrameTest, GuiKeepsTurningWhileTheDeviceAnswersSlowly) {
+  constexpr int kDelayMs = 3000;
+  DNK_SetReceiveTimeout(kDelayMs * 3);
+  ASSERT_EQ(m_sim.Control("delay 0 " + std::to_string(kDelayMs)), "ok");
+  QElapsedTimer clock;
+  clock.start();
+  qint64 iLast = clock.elapsed();
+  qint64 iLongestGap = 0;
+  QTimer probe;
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    iLongestGap = qMax(iLongestGap, clock.elapsed() - iLast);
+    iLast = clock.elapsed();
+  });
+  probe.start(5);
+
+  OpenFrame();  // reads the stream IDs
+  ImportSelected(101);
+  ASSERT_EQ(Rows(), 1);
+  SelectRow(0);
+  Click("m_pBtnSave");
+  ASSERT_TRUE(WaitIdle(30000));
+  EXPECT_EQ(CInformationDlg::LastTexts().last(), kSaved);
+  emit CPublicClientController::Instance()->SignalShowOrHideTranscoderStreamToolTip(m_pFrame.get(),
+                                                                                    101);
+  ASSERT_TRUE(PumpUntil([] { return VorlanGUIToolkit::CToolTipForStatus::IsTipVisible(); }));
+  EXPECT_GE(clock.elapsed(), 4 * kDelayMs);
+  EXPECT_LT(iLongestGap, 50);
+}
+
+}  // namespace
+}  // namespace pagetest
