@@ -18,6 +18,7 @@
 #include "DatabaseSession/DeviceGuardSession.h"
 #include "DatabaseSession/DeviceSession.h"
 #include "DatabaseSession/RecordText.h"
+#include "DatabaseSession/StorageErrors.h"
 #include "DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "DestroyEntityTask.h"
 #include "DeviceTasks.h"
@@ -61,7 +62,8 @@ bool SameLoginParam(const TranscoderDeviceLoginInfo& a, const TranscoderDeviceLo
 
 bool ReadGuardFlag(vorlan::ID id) {
   bool bGuard = false;
-  if (!DeviceGuardSession::Query(bGuard, static_cast<int>(id))) {
+  CStorageErrorWatch watch;  // a row that could not be read is not a missing row
+  if (!DeviceGuardSession::Query(bGuard, static_cast<int>(id)) && !watch.Failed()) {
     DeviceGuardSession::Insert(false, static_cast<int>(id));
     bGuard = false;
   }

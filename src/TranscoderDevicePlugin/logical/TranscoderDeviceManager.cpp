@@ -7,9 +7,12 @@
 #include "../LazyInstance.h"
 #include "../PluginContext.h"
 #include "AlarmInput.h"
+#include "DatabaseSession/DependentRows.h"
 #include "DatabaseSession/DeviceEventSession.h"
 #include "DatabaseSession/DeviceSession.h"
 #include "DatabaseSession/RecordText.h"
+#include "DatabaseSession/SessionLog.h"
+#include "DatabaseSession/StorageErrors.h"
 #include "DestroyEntityTask.h"
 #include "EventSetting.h"
 #include "TranscoderDevice.h"
@@ -95,19 +98,44 @@ CTranscoderDeviceManager::~CTranscoderDeviceManager() {
   m_mapDevices.clear();
 }
 
-void CTranscoderDeviceManager::Load() {
+bool CTranscoderDeviceManager::Load() {
   if (m_bLoaded) {
-    return;
+    return true;
   }
+  m_strLoadError.clear();
+  // Whatever fails to read below fails the load: a device with half its rows would drop the
+  // rest at its next login or save.
+  CStorageErrorWatch watch;
   std::vector<TranscoderDeviceInfo> vecRows;
   TranscoderDeviceSession::Query(vecRows);
-  std::unique_lock<std::shared_mutex> lock(m_devicesLock);
-  for (const TranscoderDeviceInfo& struRow : vecRows) {
+  std::map<vorlan::ID, DeviceRef> mapLoaded;
+  for (size_t i = 0; i < vecRows.size() && !watch.Failed(); ++i) {
+    const TranscoderDeviceInfo& struRow = vecRows[i];
     const auto id = static_cast<vorlan::ID>(struRow.ID);
-    m_mapDevices[id] = DeviceRef(new CTranscoderDevice(id, struRow.Name, LoginInfoOf(struRow),
-                                                       struRow.SN, LoadDeviceEvents(struRow.ID)));
+    mapLoaded[id] = DeviceRef(new CTranscoderDevice(id, struRow.Name, LoginInfoOf(struRow),
+                                                    struRow.SN, LoadDeviceEvents(struRow.ID)));
+  }
+  if (watch.Failed()) {
+    m_strLoadError = watch.FirstError();
+    ForEachGroup([&](vorlan::IGroup* pGroup) {
+      for (const auto& entry : mapLoaded) {
+        pGroup->RemoveObserver(entry.second.get());
+      }
+    });
+    return false;
+  }
+  // Rows left behind by an older version's delete would be inherited by the next device
+  // given the same ID.
+  const int nOrphans = DeleteOrphanRows();
+  if (nOrphans > 0) {
+    SESSION_LOG_ERROR("removed %d rows that belonged to no device", nOrphans);
+  }
+  {
+    std::unique_lock<std::shared_mutex> lock(m_devicesLock);
+    m_mapDevices.swap(mapLoaded);
   }
   m_bLoaded = true;
+  return true;
 }
 
 void CTranscoderDeviceManager::Shutdown() {
@@ -196,6 +224,10 @@ CTranscoderDeviceManager::DeviceRef CTranscoderDeviceManager::CreateDevice(
 }
 
 bool CTranscoderDeviceManager::DeleteDevice(vorlan::ID idDevice) {
+  DeviceRef srKnown;
+  if (!GetDevice(srKnown, idDevice) || !DeleteDeviceWithDependentRows(static_cast<int>(idDevice))) {
+    return false;
+  }
   {
     std::unique_lock<std::shared_mutex> lock(m_devicesLock);
     const auto it = m_mapDevices.find(idDevice);
@@ -208,7 +240,6 @@ bool CTranscoderDeviceManager::DeleteDevice(vorlan::ID idDevice) {
     PostDestroyEntity(Corelib::CScopedRefptr<CEntity>(srDevice.get()));
     m_mapDevices.erase(it);
   }
-  TranscoderDeviceSession::Delete(static_cast<int>(idDevice));
   vorlan::IAbstractTranscoderDeviceManagerObserver::Param struParam;
   struParam.Type = kRecordDeviceDeleted;
   struParam.DeviceID = idDevice;

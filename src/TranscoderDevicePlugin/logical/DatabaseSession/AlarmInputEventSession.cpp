@@ -32,8 +32,8 @@ bool AlarmInputEventSession::Insert(const std::vector<AlarmInputEventInfo>& vecI
   return bAllRan;
 }
 
-void AlarmInputEventSession::Query(std::vector<AlarmInputEventInfo>& vecOut, int iAlarmInputID) {
-  QueryRowsByID(kQuery, iAlarmInputID, [&vecOut](const Sqlite3DO::CSQLite3Recordset& rs) {
+bool AlarmInputEventSession::Query(std::vector<AlarmInputEventInfo>& vecOut, int iAlarmInputID) {
+  return QueryRowsByID(kQuery, iAlarmInputID, [&vecOut](const Sqlite3DO::CSQLite3Recordset& rs) {
     AlarmInputEventInfo struInfo;
     struInfo.ID = rs.GetInt(0);
     struInfo.AlarmInputID = rs.GetInt(1);

@@ -22,6 +22,7 @@ const char kUpdateBasicInfo[] =
     "UserName = ?, UserPwd = ?, LoginServerID = ? WHERE ID = %d ";
 const char kDelete[] = "DELETE FROM TranscoderDevice WHERE ID = %d ";
 const char kMaxID[] = "SELECT MAX(ID) FROM TranscoderDevice ";
+const char kCount[] = "SELECT COUNT(*) FROM TranscoderDevice ";
 
 // Encodes user name and password of |struInfo|; answers the name of the field that could
 // not be encoded (only the name is ever logged), or null.
@@ -50,8 +51,8 @@ enum EDeviceColumn {
 
 }  // namespace
 
-void TranscoderDeviceSession::Query(std::vector<TranscoderDeviceInfo>& vecOut) {
-  QueryRows(kQuery, [&vecOut](const Sqlite3DO::CSQLite3Recordset& rs) {
+bool TranscoderDeviceSession::Query(std::vector<TranscoderDeviceInfo>& vecOut) {
+  return QueryRows(kQuery, [&vecOut](const Sqlite3DO::CSQLite3Recordset& rs) {
     TranscoderDeviceInfo struInfo;
     struInfo.ID = rs.GetInt(kColID);
     CopyText(struInfo.Name, rs.GetString(kColName));
@@ -133,6 +134,8 @@ bool TranscoderDeviceSession::UpdateBasicInfo(const std::string& strName, int iL
 bool TranscoderDeviceSession::Delete(int iID) { return ExecSQL(FormatSQL(kDelete, iID)); }
 
 int TranscoderDeviceSession::GetMaxID() { return QueryMaxID(kMaxID); }
+
+int TranscoderDeviceSession::CountRows() { return QueryMaxID(kCount); }
 
 bool TranscoderDeviceSession::BeginTransaction() { return BeginSessionTransaction(); }
 
