@@ -230,6 +230,10 @@ void CSQLite3Recordset::Step() {
   m_iStepResult = sqlite3_step(m_pStmt);
   m_bEOF = (m_iStepResult != SQLITE_ROW);
   if (m_iStepResult != SQLITE_ROW && m_iStepResult != SQLITE_DONE) {
+    if (m_iStepResult == SQLITE_ERROR) {
+      // A statement of the legacy sqlite3_prepare gives the specific error only on reset.
+      m_iStepResult = sqlite3_reset(m_pStmt);
+    }
     const char* pszMessage = sqlite3_errmsg(m_pDB);
     throw CSQlite3Error(m_iStepResult, pszMessage != nullptr ? pszMessage : "");
   }

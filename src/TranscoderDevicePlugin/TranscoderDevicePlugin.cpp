@@ -19,6 +19,7 @@
 #include "logical/DatabaseSession/DBCheckImpl.h"
 #include "logical/DatabaseSession/DBConnection.h"
 #include "logical/DatabaseSession/DeviceSession.h"
+#include "logical/DatabaseSession/StorageErrors.h"
 #include "logical/GlobalTimer.h"
 #include "logical/NetworkDataHub.h"
 #include "logical/TranscoderDeviceManager.h"
@@ -152,13 +153,14 @@ vorlan::IAbstractManagerUI* CTranscoderDevicePlugin::GetAbstractManagerUI() {
 }
 
 bool CTranscoderDevicePlugin::CheckCredentialKey() const {
-  const int nDevices = TranscoderDeviceSession::CountRows();
+  CStorageErrorWatch watch;
+  const int iHasDevices = TranscoderDeviceSession::HasRows();
   std::string strProblem;
-  if (nDevices >= 0 && Corelib::Encrypt::CheckKeyFile(nDevices == 0, strProblem)) {
+  if (iHasDevices >= 0 && Corelib::Encrypt::CheckKeyFile(iHasDevices == 0, strProblem)) {
     return true;
   }
-  if (nDevices < 0) {
-    strProblem = "the device table could not be read";
+  if (iHasDevices < 0) {
+    strProblem = "the device table could not be read, " + watch.FirstError();
   }
   LogStartFailure("bool TranscoderDevicePlugin::CTranscoderDevicePlugin::CheckCredentialKey() const",
                   __LINE__, "InitDatabase error, msg: %s", strProblem);

@@ -22,7 +22,8 @@ const char kUpdateBasicInfo[] =
     "UserName = ?, UserPwd = ?, LoginServerID = ? WHERE ID = %d ";
 const char kDelete[] = "DELETE FROM TranscoderDevice WHERE ID = %d ";
 const char kMaxID[] = "SELECT MAX(ID) FROM TranscoderDevice ";
-const char kCount[] = "SELECT COUNT(*) FROM TranscoderDevice ";
+// Reads one row at most: whether any device is stored, not how many.
+const char kAny[] = "SELECT COUNT(*) FROM (SELECT ID FROM TranscoderDevice LIMIT 1) ";
 
 // Encodes user name and password of |struInfo|; answers the name of the field that could
 // not be encoded (only the name is ever logged), or null.
@@ -135,7 +136,7 @@ bool TranscoderDeviceSession::Delete(int iID) { return ExecSQL(FormatSQL(kDelete
 
 int TranscoderDeviceSession::GetMaxID() { return QueryMaxID(kMaxID); }
 
-int TranscoderDeviceSession::CountRows() { return QueryMaxID(kCount); }
+int TranscoderDeviceSession::HasRows() { return QueryMaxID(kAny); }
 
 bool TranscoderDeviceSession::BeginTransaction() { return BeginSessionTransaction(); }
 

@@ -29,8 +29,8 @@ class TranscoderDeviceSession {
   // The largest device id: 0 for an empty table, negative when the query could not run
   // (callers treat a negative answer as a failure, not as an id).
   static int GetMaxID();
-  // The number of stored devices; -1 when the table could not be read.
-  static int CountRows();
+  // 1 when any device is stored, 0 when none, -1 when the table could not be read.
+  static int HasRows();
 
   static bool BeginTransaction();
   static bool Commit();
