@@ -7,6 +7,13 @@
 #include <string>
 #include <vector>
 
+#include <Corelib/Log.h>
+#include <Corelib/Singleton.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "DatabaseSession/AlarmInputEventTriggerCameraSession.h"
 #include "DatabaseSession/DeviceEventSession.h"
 #include "DatabaseSession/DeviceGuardSession.h"
 #include "DatabaseSession/DeviceSession.h"
@@ -304,6 +311,79 @@ TEST_F(CDeviceManagerTest, NewDeviceGetsElevenEventRowsAndAnUnarmedGuardRow) {
   EXPECT_TRUE(DeviceGuardSession::Query(bGuard, iDeviceID));
   EXPECT_FALSE(bGuard);
   EXPECT_FALSE(srDevice->IsGuardEnabled());
+}
+
+// --- Rows that belong to a device -------------------------------------------------------
+
+const char* const kDependentTables[] = {"TranscoderStreamIDInfo", "AlarmInput", "AlarmInputEvent",
+                                        "AlarmInputEventTriggerCamera", "DeviceEvent",
+                                        "DeviceGuard"};
+
+// A deleted device takes its rows along: the next device, given the freed ID, starts with
+// its own eleven events, an unarmed guard and nothing else.
+TEST_F(CDeviceManagerTest, DeletedDeviceTakesItsRowsAndTheNextDeviceStartsClean) {
+  DeviceRef srOld = NewDevice("old");
+  ASSERT_TRUE(srOld);
+  const vorlan::ID idOld = srOld->GetID();
+  srOld->OnLogin(LoginResult(7, "SN-OLD", {}, {AlarmEntry(0, 0), AlarmEntry(1, 0)}), false, true);
+  TranscoderDevicePlugin::CTranscoderDevice::StreamIDRef srStreamID;
+  srOld->AddStreamIDInfo(srStreamID, 1, 11, "one", "S-one");
+  ASSERT_TRUE(srOld->SetGuard(true));
+  ASSERT_TRUE(TranscoderDevicePlugin::AlarmInputEventTriggerCameraSession::Insert({1, 11}));
+  WaitTasks();
+  for (const char* pszTable : kDependentTables) {
+    EXPECT_GT(CountRows(pszTable), 0) << pszTable;
+  }
+
+  srOld->Logout();
+  srOld = DeviceRef();
+  srStreamID = TranscoderDevicePlugin::CTranscoderDevice::StreamIDRef();
+  ASSERT_TRUE(Manager()->DeleteDevice(idOld));
+  WaitTasks();
+  EXPECT_EQ(CountRows("TranscoderDevice"), 0);
+  for (const char* pszTable : kDependentTables) {
+    EXPECT_EQ(CountRows(pszTable), 0) << pszTable;
+  }
+
+  const DeviceRef srNew = NewDevice("new");
+  ASSERT_TRUE(srNew);
+  EXPECT_EQ(srNew->GetID(), idOld);
+  EXPECT_FALSE(srNew->IsGuardEnabled());
+  EXPECT_EQ(CountRows("DeviceEvent"), 11);
+  EXPECT_EQ(CountRows("DeviceGuard"), 1);
+  std::vector<CTranscoderDeviceManager::AlarmInputRef> vecInputs;
+  ASSERT_TRUE(Manager()->GetAlarmInputs(vecInputs, idOld));
+  EXPECT_TRUE(vecInputs.empty());
+}
+
+// Rows an older delete left behind are removed once at start, with a log line; the rows of
+// stored devices stay.
+TEST_F(CDeviceManagerTest, LoadRemovesRowsThatBelongToNoDevice) {
+  const DeviceRef srKept = NewDevice("kept");
+  ASSERT_TRUE(srKept);
+  ExecRaw("INSERT INTO TranscoderStreamIDInfo VALUES (1, 99, 5, 1, 'orphan', 'S-orphan')");
+  ExecRaw("INSERT INTO AlarmInput VALUES (1, 99, 'A1', 0, 0, -1)");
+  ExecRaw("INSERT INTO AlarmInputEvent VALUES (1, 1, 0, 1, 1, 0, 0, 0, 3)");
+  ExecRaw("INSERT INTO AlarmInputEventTriggerCamera VALUES (1, 5)");
+  ExecRaw("INSERT INTO DeviceEvent VALUES (100, 99, 20, 1, 1, 3, 0, 0, 0)");
+  ExecRaw("INSERT INTO DeviceGuard VALUES (99, 1)");
+
+  Manager()->Shutdown();
+  ASSERT_TRUE(Manager()->Load());
+  for (const char* pszTable : {"TranscoderStreamIDInfo", "AlarmInput", "AlarmInputEvent",
+                               "AlarmInputEventTriggerCamera"}) {
+    EXPECT_EQ(CountRows(pszTable), 0) << pszTable;
+  }
+  EXPECT_EQ(CountRows("DeviceEvent"), 11);
+  EXPECT_EQ(CountRows("DeviceGuard"), 1);
+
+  const std::string strLogPath =
+      Corelib::CSingleton<Corelib::details::CLog>::Instance()->GetLogFilePath();
+  std::ifstream logFile(strLogPath);
+  std::stringstream log;
+  log << logFile.rdbuf();
+  EXPECT_NE(log.str().find("removed 6 rows that belonged to no device"), std::string::npos)
+      << log.str();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "DeviceTestSupport.h"
 
+#include "DatabaseSession/SessionSQL.h"
+
 #include <Corelib/Error.h>
 #include <Corelib/MessageLoop.h>
 #include <Corelib/Singleton.h>
@@ -192,6 +194,18 @@ TranscoderDevicePlugin::TranscoderDeviceInfo CDeviceTest::StoredDevice(vorlan::I
     }
   }
   return TranscoderDevicePlugin::TranscoderDeviceInfo();
+}
+
+int CDeviceTest::CountRows(const std::string& strTable) {
+  Sqlite3DO::CSQLite3Recordset rs;
+  if (!TranscoderDevicePlugin::QuerySQL("SELECT COUNT(*) FROM " + strTable, rs) || rs.IsEOF()) {
+    return -1;
+  }
+  return rs.GetInt(0);
+}
+
+void CDeviceTest::ExecRaw(const std::string& strSQL) {
+  ASSERT_TRUE(TranscoderDevicePlugin::ExecSQL(strSQL)) << strSQL;
 }
 
 }  // namespace devicetest
