@@ -18,6 +18,7 @@
 #include "DatabaseSession/DeviceGuardSession.h"
 #include "DatabaseSession/DeviceSession.h"
 #include "DatabaseSession/RecordText.h"
+#include "DatabaseSession/SessionLog.h"
 #include "DatabaseSession/StorageErrors.h"
 #include "DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "DestroyEntityTask.h"
@@ -292,7 +293,11 @@ void CTranscoderDevice::OnLogin(const DeviceLoginData& struData, bool bImport2Gr
   m_byCapabilityA = struData.byCapabilityA;
   m_byCapabilityB = struData.byCapabilityB;
 
-  {
+  if (!struData.bStreamIDListRead) {
+    // An unread list is not an empty one: the stored stream IDs stay until a login that
+    // read the device's list tells which are gone.
+    LogStreamIDListUnread(struData.nStreamIDListError);
+  } else {
     std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
     for (auto it = m_lstStreamIDs.begin(); it != m_lstStreamIDs.end();) {
       const StreamIDRef srStreamID = *it;
@@ -339,6 +344,14 @@ void CTranscoderDevice::OnLogin(const DeviceLoginData& struData, bool bImport2Gr
   if (m_guard.IsGuardEnabled() && !m_guard.IsArmed() && GetUserID() != -1) {
     m_guard.Guard(GetUserID());
   }
+}
+
+void CTranscoderDevice::LogStreamIDListUnread(int32_t nSdkError) const {
+  SESSION_LOG_ERROR(
+      "device %u logged in, but its stream-ID list could not be read (SDK error %d%s); the "
+      "stored stream IDs are kept until a login reads the list",
+      static_cast<unsigned>(GetID()), nSdkError,
+      nSdkError == 0 ? ", the list did not fit its bytes" : "");
 }
 
 void CTranscoderDevice::ReconcileAlarmInputs(std::list<AlarmInputRef>& lstHeld,

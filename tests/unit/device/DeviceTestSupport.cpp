@@ -127,6 +127,7 @@ DeviceLoginData LoginResult(
   struData.vecAlarmInput = vecAlarmInputs;
   struData.strLoginIP = "10.0.0.1";
   struData.wLoginPort = 8000;
+  struData.bStreamIDListRead = true;
   return struData;
 }
 
