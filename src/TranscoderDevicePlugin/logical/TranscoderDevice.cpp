@@ -22,6 +22,7 @@
 #include "DatabaseSession/StorageErrors.h"
 #include "DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "DestroyEntityTask.h"
+#include "DeviceSettingsCheck.h"
 #include "DeviceTasks.h"
 #include "StreamConfigExchange.h"
 #include "TranscoderDeviceManager.h"
@@ -452,8 +453,13 @@ void CTranscoderDevice::Logout() {
   PostRecord(kRecordLoggedOut);
 }
 
-bool CTranscoderDevice::Modify(const std::string& strName,
+bool CTranscoderDevice::Modify(const std::string& strNewName,
                                const TranscoderDeviceLoginInfo& struLoginParam) {
+  if (const uint32_t dwError = CheckDeviceSettings(strNewName, struLoginParam)) {
+    SetPluginError(dwError);
+    return false;
+  }
+  const std::string strName = StoredDeviceName(strNewName);
   bool bChanged = false;
   {
     std::lock_guard<std::mutex> guard(m_settingsLock);

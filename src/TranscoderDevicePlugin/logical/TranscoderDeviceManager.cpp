@@ -14,6 +14,7 @@
 #include "DatabaseSession/SessionLog.h"
 #include "DatabaseSession/StorageErrors.h"
 #include "DestroyEntityTask.h"
+#include "DeviceSettingsCheck.h"
 #include "EventSetting.h"
 #include "TranscoderDevice.h"
 #include "TranscoderStreamIDInfo.h"
@@ -164,6 +165,10 @@ size_t CTranscoderDeviceManager::GetDeviceCount() const {
 CTranscoderDeviceManager::DeviceRef CTranscoderDeviceManager::CreateDevice(
     DeviceRef& srOut, const std::string& strName, const TranscoderDeviceLoginInfo& struLoginParam) {
   srOut = DeviceRef();
+  if (const uint32_t dwError = CheckDeviceSettings(strName, struLoginParam)) {
+    SetPluginError(dwError);
+    return srOut;
+  }
   if (GetDeviceCount() >= kMaxDeviceCount) {
     SetPluginError(kErrorDeviceLimit);
     return srOut;

@@ -19,6 +19,7 @@
 #include "DatabaseSession/DeviceSession.h"
 #include "DatabaseSession/RecordText.h"
 #include "DeviceTestSupport.h"
+#include "logical/DeviceSettingsCheck.h"
 #include "logical/AlarmInput.h"
 #include "logical/TranscoderStreamIDInfo.h"
 
@@ -385,6 +386,94 @@ TEST_F(CDeviceManagerTest, LoadRemovesRowsThatBelongToNoDevice) {
   EXPECT_NE(log.str().find("removed 6 rows that belonged to no device"), std::string::npos)
       << log.str();
 }
+
+// --- What a device's settings may hold --------------------------------------------------
+
+struct SettingsCase {
+  const char* pszName;
+  std::string strName;
+  std::string strUserName;
+  std::string strPassword;
+  uint32_t dwError;            // 0: accepted
+  std::string strStoredName;  // when accepted
+};
+
+void PrintTo(const SettingsCase& c, std::ostream* pOut) { *pOut << c.pszName; }
+
+class CDeviceSettingsTest : public CDeviceManagerTest,
+                            public ::testing::WithParamInterface<SettingsCase> {
+ protected:
+  TranscoderDeviceLoginInfo Settings(const SettingsCase& c) {
+    TranscoderDeviceLoginInfo struLogin = UniqueLoginSettings();
+    struLogin.UserName = c.strUserName;
+    struLogin.UserPwd = c.strPassword;
+    return struLogin;
+  }
+
+  // The stored row and the device agree with what was accepted, and a refusal left the
+  // device as it was.
+  void ExpectStored(const DeviceRef& srDevice, const std::string& strName,
+                    const TranscoderDeviceLoginInfo& struLogin) {
+    EXPECT_EQ(srDevice->GetName(), strName);
+    const TranscoderDeviceInfo struRow = StoredDevice(srDevice->GetID());
+    EXPECT_EQ(std::string(struRow.Name), strName);
+    EXPECT_EQ(std::string(struRow.UserName), struLogin.UserName);
+    EXPECT_EQ(std::string(struRow.UserPwd), struLogin.UserPwd);
+  }
+};
+
+// A secret is never stored cut (it would log in nowhere after a restart): it is refused
+// with a last error, on create and on modify alike.
+TEST_P(CDeviceSettingsTest, CreateAndModifyStoreTheSettingsWholeOrRefuseThem) {
+  const SettingsCase& c = GetParam();
+  const TranscoderDeviceLoginInfo struLogin = Settings(c);
+  DeviceRef srCreated;
+  Manager()->CreateDevice(srCreated, c.strName, struLogin);
+  if (c.dwError != 0) {
+    EXPECT_FALSE(srCreated);
+    ExpectLastError(0, c.dwError);
+    EXPECT_EQ(StoredDeviceCount(), 0u);
+  } else {
+    ASSERT_TRUE(srCreated);
+    ExpectStored(srCreated, c.strStoredName, struLogin);
+  }
+
+  const DeviceRef srDevice = NewDevice("before");
+  ASSERT_TRUE(srDevice);
+  const TranscoderDeviceLoginInfo struBefore = srDevice->GetLoginParam();
+  TranscoderDeviceLoginInfo struModified = Settings(c);
+  struModified.LoginPort = struBefore.LoginPort;
+  EXPECT_EQ(srDevice->Modify(c.strName, struModified), c.dwError == 0);
+  if (c.dwError != 0) {
+    ExpectLastError(0, c.dwError);
+    ExpectStored(srDevice, "before", struBefore);
+  } else {
+    ExpectStored(srDevice, c.strStoredName, struModified);
+  }
+}
+
+const std::string k64(64, 'p');
+// 63 ASCII bytes and a two-byte character: 65 bytes, cut before the character.
+const std::string kNameOver = std::string(63, 'n') + "\xc3\xa9";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CDeviceSettingsTest,
+    ::testing::Values(
+        SettingsCase{"FullWidthTextsAreKept", std::string(64, 'n'), std::string(64, 'u'), k64, 0,
+                     std::string(64, 'n')},
+        SettingsCase{"LongNameIsCutOnACharacterBoundary", kNameOver, "admin", "pw", 0,
+                     std::string(63, 'n')},
+        SettingsCase{"PasswordOverItsColumnIsRefused", "d", "admin", std::string(80, 'p'),
+                     TranscoderDevicePlugin::kErrorTextTooLong, ""},
+        SettingsCase{"UserNameOverItsColumnIsRefused", "d", std::string(65, 'u'), "pw",
+                     TranscoderDevicePlugin::kErrorTextTooLong, ""},
+        SettingsCase{"ControlCharacterInTheNameIsRefused", "line\nbreak", "admin", "pw",
+                     TranscoderDevicePlugin::kErrorControlCharacter, ""},
+        SettingsCase{"C1ControlInTheUserNameIsRefused", "d", "ad\xc2\x85min", "pw",
+                     TranscoderDevicePlugin::kErrorControlCharacter, ""},
+        SettingsCase{"NulInThePasswordIsRefused", "d", "admin", std::string("pw\0rest", 7),
+                     TranscoderDevicePlugin::kErrorControlCharacter, ""}),
+    [](const ::testing::TestParamInfo<SettingsCase>& info) { return info.param.pszName; });
 
 }  // namespace
 }  // namespace devicetest
