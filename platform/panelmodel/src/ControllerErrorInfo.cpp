@@ -46,6 +46,8 @@ QString CPublicClientController::GetErrorInfoByCode(int iModule, int iCode) cons
         return tr("The user name, password or address is too long to be stored.");
       case 122:
         return tr("A name or user name holds a control character.");
+      case 123:
+        return tr("The device database could not be written.");
       default:
         break;
     }

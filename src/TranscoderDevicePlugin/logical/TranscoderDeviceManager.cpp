@@ -24,6 +24,7 @@ namespace {
 
 constexpr uint32_t kErrorDuplicateLoginSettings = 108;
 constexpr uint32_t kErrorDeviceLimit = 118;
+constexpr uint32_t kErrorStorageFailed = 123;
 // The device events every new device gets: 20 to 29 and 36.
 constexpr int32_t kDefaultDeviceEventTypes[] = {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 36};
 
@@ -230,7 +231,11 @@ CTranscoderDeviceManager::DeviceRef CTranscoderDeviceManager::CreateDevice(
 
 bool CTranscoderDeviceManager::DeleteDevice(vorlan::ID idDevice) {
   DeviceRef srKnown;
-  if (!GetDevice(srKnown, idDevice) || !DeleteDeviceWithDependentRows(static_cast<int>(idDevice))) {
+  if (!GetDevice(srKnown, idDevice)) {
+    return false;
+  }
+  if (!DeleteDeviceWithDependentRows(static_cast<int>(idDevice))) {
+    SetPluginError(kErrorStorageFailed);
     return false;
   }
   {

@@ -15,7 +15,7 @@ using PanelModel::CPublicClientController;
 const std::vector<std::pair<int, int>> kKnownPairs = {
     {0, 2},          {0, 100},         {0, 108},
     {0, 113},        {0, 114},         {0, 118},
-    {0, 121},        {0, 122},
+    {0, 121},        {0, 122},         {0, 123},
     {1, 1},          {1, 4},           {1, 7},
     {1, 8},          {1, 9},           {1, 10},
     {1, 11},         {1, 12},          {1, 17},

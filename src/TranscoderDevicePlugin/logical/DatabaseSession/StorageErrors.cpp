@@ -34,11 +34,11 @@ void ReportStorageError(int iCode, const std::string& strMessage, const std::str
       pWatch->m_strFirstError = strError;
     }
   }
+  // Called under the lock, so that whoever removes the handler (a page being deleted) knows
+  // it is not running any more.
+  std::lock_guard<std::mutex> lock(HandlerMutex());
   std::function<void(const std::string&)> fnHandler;
-  {
-    std::lock_guard<std::mutex> lock(HandlerMutex());
-    fnHandler.swap(Handler());  // once: the handler is used up
-  }
+  fnHandler.swap(Handler());  // once: the handler is used up
   if (fnHandler) {
     fnHandler(strMessage);
   }

@@ -13,7 +13,8 @@ namespace TranscoderDevicePlugin {
 void ReportStorageError(int iCode, const std::string& strMessage, const std::string& strSQL);
 
 // Called, at most once after it is set, with the SQLite message of the next failure, on
-// the thread that ran the statement. An empty function removes it.
+// the thread that ran the statement; it must only hand the message on (it runs under a
+// lock). An empty function removes it; once that returned, the old one runs no more.
 void SetStorageFailureHandler(std::function<void(const std::string&)> fnHandler);
 
 // Counts the failures reported on this thread while it lives; watches nest.
