@@ -19,6 +19,7 @@
 #include "DatabaseSession/DeviceSession.h"
 #include "DatabaseSession/RecordText.h"
 #include "DatabaseSession/SessionLog.h"
+#include "DatabaseSession/SessionSQL.h"
 #include "DatabaseSession/StorageErrors.h"
 #include "DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "DestroyEntityTask.h"
@@ -268,7 +269,7 @@ void CTranscoderDevice::OnLogin(const DeviceLoginData& struData, bool bImport2Gr
   }
   m_lUserID = struData.lUserID;
   // The reconciliation below may write many rows; one transaction spares a disk sync each.
-  const bool bInTransaction = AlarmInputSession::BeginTransaction();
+  CSessionTransaction transaction;
 
   bool bSerialChanged = false;
   {
@@ -335,9 +336,7 @@ void CTranscoderDevice::OnLogin(const DeviceLoginData& struData, bool bImport2Gr
     CopyText(struRow.SN, m_strSerialNo);
     TranscoderDeviceSession::Update(struRow);
   }
-  if (bInTransaction) {
-    AlarmInputSession::Commit();
-  }
+  transaction.Commit();
   PostRecord(kRecordLoggedIn);
   if (bImport2Group) {
     ReportImportToGroup();

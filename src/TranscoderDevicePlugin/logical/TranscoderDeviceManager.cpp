@@ -12,6 +12,7 @@
 #include "DatabaseSession/DeviceSession.h"
 #include "DatabaseSession/RecordText.h"
 #include "DatabaseSession/SessionLog.h"
+#include "DatabaseSession/SessionSQL.h"
 #include "DatabaseSession/StorageErrors.h"
 #include "DestroyEntityTask.h"
 #include "DeviceSettingsCheck.h"
@@ -179,7 +180,7 @@ CTranscoderDeviceManager::DeviceRef CTranscoderDeviceManager::CreateDevice(
     return srOut;
   }
 
-  TranscoderDeviceSession::BeginTransaction();
+  CSessionTransaction transaction;
   const int32_t iDeviceID = TranscoderDeviceSession::GetMaxID() + 1;
   TranscoderDeviceInfo struRow;
   struRow.ID = iDeviceID;
@@ -206,14 +207,12 @@ CTranscoderDeviceManager::DeviceRef CTranscoderDeviceManager::CreateDevice(
     vecEvents.push_back(struEvent);
     mapEvents[iEventType] = MakeEventSetting(struEvent);
   }
-  bStored = bStored && DeviceEventSession::Insert(vecEvents);
+  bStored = bStored && DeviceEventSession::Insert(vecEvents) && transaction.Commit();
   if (!bStored) {
     // A device whose row could not be written would vanish at the next start: nothing is
-    // kept, and the caller learns it failed.
-    TranscoderDeviceSession::Rollback();
+    // kept (the transaction rolls back), and the caller learns it failed.
     return srOut;
   }
-  TranscoderDeviceSession::Commit();
 
   DeviceRef srDevice(new CTranscoderDevice(static_cast<vorlan::ID>(iDeviceID), struRow.Name,
                                            struLoginParam, mapEvents));
