@@ -34,8 +34,7 @@ void LogStartFailure(const char* pszFunction, int iLine, const char* pszFormat,
                      const std::string& strReason) {
   char szMessage[1024] = {0};
   std::snprintf(szMessage, sizeof(szMessage), pszFormat, strReason.c_str());
-  const log4cxx::spi::LocationInfo location(__FILE__, "TranscoderDevicePlugin", pszFunction,
-                                            iLine);
+  const log4cxx::spi::LocationInfo location(__FILE__, "TranscoderDevicePlugin", pszFunction, iLine);
   Corelib::CSingleton<Corelib::details::CLog>::Instance()->Fatal("kvt", szMessage, location);
 }
 
@@ -162,8 +161,9 @@ bool CTranscoderDevicePlugin::CheckCredentialKey() const {
   if (iHasDevices < 0) {
     strProblem = "the device table could not be read, " + watch.FirstError();
   }
-  LogStartFailure("bool TranscoderDevicePlugin::CTranscoderDevicePlugin::CheckCredentialKey() const",
-                  __LINE__, "InitDatabase error, msg: %s", strProblem);
+  LogStartFailure(
+      "bool TranscoderDevicePlugin::CTranscoderDevicePlugin::CheckCredentialKey() const", __LINE__,
+      "InitDatabase error, msg: %s", strProblem);
   return false;
 }
 

@@ -99,8 +99,8 @@ void Write(const log4cxx::LevelPtr& level, const std::string& strLogger,
       CloseFile(state);  // opened afresh for the next record
     }
     // The record must not be lost: whoever started the process sees it.
-    const std::string strLine = "vorlan.log not written (" + state.strPath + ": " +
-                                std::strerror(iError) + "): " + strText;
+    const std::string strLine =
+        "vorlan.log not written (" + state.strPath + ": " + std::strerror(iError) + "): " + strText;
     WriteAll(STDERR_FILENO, strLine);
   } catch (...) {
     // Logging must never take its caller down.

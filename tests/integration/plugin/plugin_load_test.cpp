@@ -147,8 +147,8 @@ class UnreadableDataTest : public PluginLoadTest,
     std::string strSQL = "BEGIN;";
     for (int i = 1; i <= 64; ++i) {
       strSQL += "INSERT INTO TranscoderDevice VALUES (" + std::to_string(i) + ", 'd" +
-                std::to_string(i) + "', 0, '10.0.0." + std::to_string(i) + "', 8000, '" +
-                strUser + "', '" + strPassword + "', '', '" + std::string(2000, 'S') + "');";
+                std::to_string(i) + "', 0, '10.0.0." + std::to_string(i) + "', 8000, '" + strUser +
+                "', '" + strPassword + "', '', '" + std::string(2000, 'S') + "');";
     }
     strSQL += "COMMIT; PRAGMA wal_checkpoint(TRUNCATE);";
     ASSERT_EQ(sqlite3_exec(pDB, strSQL.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);

@@ -1,9 +1,9 @@
 #include <Corelib/Log.h>
 #include <Corelib/Singleton.h>
 #include <gtest/gtest.h>
+#include <log4cxx/spi/location/locationinfo.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <log4cxx/spi/location/locationinfo.h>
 
 #include <cstdio>
 #include <fstream>
@@ -100,7 +100,9 @@ TEST(LogTest, RecordsTheFileDoesNotTakeGoToStandardError) {
        },
        "No space left on device"},
       {"log path is a directory",
-       [](const std::string& strDir) { ASSERT_EQ(mkdir((strDir + "vorlan.log").c_str(), 0700), 0); },
+       [](const std::string& strDir) {
+         ASSERT_EQ(mkdir((strDir + "vorlan.log").c_str(), 0700), 0);
+       },
        "Is a directory"},
       {"data directory is not a directory",
        [](const std::string& strDir) {

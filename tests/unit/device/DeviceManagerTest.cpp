@@ -2,16 +2,14 @@
 // shutting down, deletion while the host still holds a device, and a new device's rows.
 
 #include <Corelib/Error.h>
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include <Corelib/Log.h>
 #include <Corelib/Singleton.h>
+#include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "DatabaseSession/AlarmInputEventTriggerCameraSession.h"
 #include "DatabaseSession/DeviceEventSession.h"
@@ -19,8 +17,8 @@
 #include "DatabaseSession/DeviceSession.h"
 #include "DatabaseSession/RecordText.h"
 #include "DeviceTestSupport.h"
-#include "logical/DeviceSettingsCheck.h"
 #include "logical/AlarmInput.h"
+#include "logical/DeviceSettingsCheck.h"
 #include "logical/TranscoderStreamIDInfo.h"
 
 namespace devicetest {
@@ -316,9 +314,9 @@ TEST_F(CDeviceManagerTest, NewDeviceGetsElevenEventRowsAndAnUnarmedGuardRow) {
 
 // --- Rows that belong to a device -------------------------------------------------------
 
-const char* const kDependentTables[] = {"TranscoderStreamIDInfo", "AlarmInput", "AlarmInputEvent",
-                                        "AlarmInputEventTriggerCamera", "DeviceEvent",
-                                        "DeviceGuard"};
+const char* const kDependentTables[] = {
+    "TranscoderStreamIDInfo",       "AlarmInput",  "AlarmInputEvent",
+    "AlarmInputEventTriggerCamera", "DeviceEvent", "DeviceGuard"};
 
 // A deleted device takes its rows along: the next device, given the freed ID, starts with
 // its own eleven events, an unarmed guard and nothing else.
@@ -394,7 +392,7 @@ struct SettingsCase {
   std::string strName;
   std::string strUserName;
   std::string strPassword;
-  uint32_t dwError;            // 0: accepted
+  uint32_t dwError;           // 0: accepted
   std::string strStoredName;  // when accepted
 };
 
@@ -458,21 +456,22 @@ const std::string kNameOver = std::string(63, 'n') + "\xc3\xa9";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CDeviceSettingsTest,
-    ::testing::Values(
-        SettingsCase{"FullWidthTextsAreKept", std::string(64, 'n'), std::string(64, 'u'), k64, 0,
-                     std::string(64, 'n')},
-        SettingsCase{"LongNameIsCutOnACharacterBoundary", kNameOver, "admin", "pw", 0,
-                     std::string(63, 'n')},
-        SettingsCase{"PasswordOverItsColumnIsRefused", "d", "admin", std::string(80, 'p'),
-                     TranscoderDevicePlugin::kErrorTextTooLong, ""},
-        SettingsCase{"UserNameOverItsColumnIsRefused", "d", std::string(65, 'u'), "pw",
-                     TranscoderDevicePlugin::kErrorTextTooLong, ""},
-        SettingsCase{"ControlCharacterInTheNameIsRefused", "line\nbreak", "admin", "pw",
-                     TranscoderDevicePlugin::kErrorControlCharacter, ""},
-        SettingsCase{"C1ControlInTheUserNameIsRefused", "d", "ad\xc2\x85min", "pw",
-                     TranscoderDevicePlugin::kErrorControlCharacter, ""},
-        SettingsCase{"NulInThePasswordIsRefused", "d", "admin", std::string("pw\0rest", 7),
-                     TranscoderDevicePlugin::kErrorControlCharacter, ""}),
+    ::testing::Values(SettingsCase{"FullWidthTextsAreKept", std::string(64, 'n'),
+                                   std::string(64, 'u'), k64, 0, std::string(64, 'n')},
+                      SettingsCase{"LongNameIsCutOnACharacterBoundary", kNameOver, "admin", "pw", 0,
+                                   std::string(63, 'n')},
+                      SettingsCase{"PasswordOverItsColumnIsRefused", "d", "admin",
+                                   std::string(80, 'p'), TranscoderDevicePlugin::kErrorTextTooLong,
+                                   ""},
+                      SettingsCase{"UserNameOverItsColumnIsRefused", "d", std::string(65, 'u'),
+                                   "pw", TranscoderDevicePlugin::kErrorTextTooLong, ""},
+                      SettingsCase{"ControlCharacterInTheNameIsRefused", "line\nbreak", "admin",
+                                   "pw", TranscoderDevicePlugin::kErrorControlCharacter, ""},
+                      SettingsCase{"C1ControlInTheUserNameIsRefused", "d", "ad\xc2\x85min", "pw",
+                                   TranscoderDevicePlugin::kErrorControlCharacter, ""},
+                      SettingsCase{"NulInThePasswordIsRefused", "d", "admin",
+                                   std::string("pw\0rest", 7),
+                                   TranscoderDevicePlugin::kErrorControlCharacter, ""}),
     [](const ::testing::TestParamInfo<SettingsCase>& info) { return info.param.pszName; });
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "DeviceTestSupport.h"
 
-#include "DatabaseSession/SessionSQL.h"
-
 #include <Corelib/Error.h>
 #include <Corelib/MessageLoop.h>
 #include <Corelib/Singleton.h>
@@ -18,6 +16,7 @@
 #include "DatabaseSession/DBCheckImpl.h"
 #include "DatabaseSession/DBConnection.h"
 #include "DatabaseSession/DeviceSession.h"
+#include "DatabaseSession/SessionSQL.h"
 #include "PluginContext.h"
 #include "WorkThread.h"
 

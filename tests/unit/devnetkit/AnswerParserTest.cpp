@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "DevNetKit/DevNetKit.h"
@@ -121,7 +121,8 @@ TEST(AnswerParser, StreamIDListMustFitItsBytes) {
     std::memcpy(vec.data(), strID.data(), std::min(strID.size(), vec.size()));
     return vec;
   };
-  const auto List = [](std::initializer_list<uint32_t> head, const std::vector<CBytes>& vecEntries) {
+  const auto List = [](std::initializer_list<uint32_t> head,
+                       const std::vector<CBytes>& vecEntries) {
     CBytes vec = U32s(head);
     for (const CBytes& entry : vecEntries) vec = Concat(vec, entry);
     return vec;
@@ -139,8 +140,7 @@ TEST(AnswerParser, StreamIDListMustFitItsBytes) {
       {"count above the entries", List({3, 380, 0}, {Entry("a"), Entry("b")}), DNK_PROTOCOL_ERROR},
       {"count below the entries", List({1, 380, 0}, {Entry("a"), Entry("b")}), DNK_PROTOCOL_ERROR},
       {"other entry size", List({1, 64, 0}, {CBytes(64, 0)}), DNK_PROTOCOL_ERROR},
-      {"ID of 33 characters", List({1, 380, 0}, {Entry(std::string(33, 'x'))}),
-       DNK_PROTOCOL_ERROR},
+      {"ID of 33 characters", List({1, 380, 0}, {Entry(std::string(33, 'x'))}), DNK_PROTOCOL_ERROR},
       {"ID filling the entry", List({1, 380, 0}, {CBytes(380, 'x')}), DNK_PROTOCOL_ERROR},
       {"head cut", U32s({0, 380}), DNK_PROTOCOL_ERROR},
   };
@@ -149,9 +149,9 @@ TEST(AnswerParser, StreamIDListMustFitItsBytes) {
     std::vector<uint8_t> vecOut(2048, 0x5A);
     EXPECT_EQ(OnExactCopy(vecAnswer,
                           [&](SByteSpan s) {
-                            return ParseGetDeviceConfigAnswer(
-                                s, kCountAll, nullptr, vecOut.data(),
-                                static_cast<uint32_t>(vecOut.size()), kConfigStreamIDList);
+                            return ParseGetDeviceConfigAnswer(s, kCountAll, nullptr, vecOut.data(),
+                                                              static_cast<uint32_t>(vecOut.size()),
+                                                              kConfigStreamIDList);
                           }),
               c.dwExpected)
         << c.pszName;

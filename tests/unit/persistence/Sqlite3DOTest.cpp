@@ -4,12 +4,12 @@
 #include <Sqlite3DO/SQLite3Error.h>
 #include <Sqlite3DO/SQLite3Recordset.h>
 #include <Sqlite3DO/SQLite3Transaction.h>
-#include <sqlite3.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <ctime>
+#include <fstream>
 #include <stdexcept>
 
 #include "PersistenceHome.h"

@@ -30,8 +30,7 @@ class CSQLite3Recordset {
   bool Attach(sqlite3* pDB, sqlite3_stmt* pStmt);
   // As Attach, for a statement lent by a cache: Finalize resets it and hands it to
   // |fnGiveBack| instead of finalizing it.
-  bool AttachLent(sqlite3* pDB, sqlite3_stmt* pStmt,
-                  std::function<void(sqlite3_stmt*)> fnGiveBack);
+  bool AttachLent(sqlite3* pDB, sqlite3_stmt* pStmt, std::function<void(sqlite3_stmt*)> fnGiveBack);
   void Finalize();
 
   bool IsValid() const;

@@ -10,8 +10,7 @@ const char kInsert[] =
     "INSERT INTO AlarmInputEvent (ID, AlarmInputID, EventType, TriggerAlarmSound, "
     "TriggerSendEmail, TriggerEMap, TriggerVideo, TriggerTVWall, AlarmSoundID) VALUES (%d, %d, "
     "%d, %d, %d, %d, %d, %d, %d) ";
-const char kQuery[] =
-    "SELECT * FROM AlarmInputEvent WHERE AlarmInputID = ? ORDER BY EventType ASC";
+const char kQuery[] = "SELECT * FROM AlarmInputEvent WHERE AlarmInputID = ? ORDER BY EventType ASC";
 const char kMaxID[] = "SELECT MAX(ID) FROM AlarmInputEvent ";
 const char kDelete[] = "DELETE FROM AlarmInputEvent WHERE ID = %d ";
 const char kUpdate[] =

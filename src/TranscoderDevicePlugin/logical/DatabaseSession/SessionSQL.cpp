@@ -68,8 +68,8 @@ bool QuerySQL(const std::string& strSQL, Sqlite3DO::CSQLite3Recordset& rs) {
 
 bool QuerySQL(const std::string& strSQL, const std::vector<Sqlite3DO::CSQLite3Value>& vecParams,
               Sqlite3DO::CSQLite3Recordset& rs) {
-  return Guarded(strSQL,
-                 [&](Sqlite3DO::CSQLite3Connection& c) { return c.Prepare(strSQL, vecParams, rs); });
+  return Guarded(
+      strSQL, [&](Sqlite3DO::CSQLite3Connection& c) { return c.Prepare(strSQL, vecParams, rs); });
 }
 
 namespace {

@@ -49,9 +49,7 @@ void SetStorageFailureHandler(std::function<void(const std::string&)> fnHandler)
   Handler() = std::move(fnHandler);
 }
 
-CStorageErrorWatch::CStorageErrorWatch() : m_pOuter(t_pInnermostWatch) {
-  t_pInnermostWatch = this;
-}
+CStorageErrorWatch::CStorageErrorWatch() : m_pOuter(t_pInnermostWatch) { t_pInnermostWatch = this; }
 
 CStorageErrorWatch::~CStorageErrorWatch() { t_pInnermostWatch = m_pOuter; }
 
