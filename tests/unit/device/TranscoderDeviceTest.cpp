@@ -70,6 +70,18 @@ class CTranscoderDeviceTest : public CDeviceTest {
   // A login result as the hub hands it over on the GUI thread (an explicit login).
   void LogIn(const DeviceLoginData& struData) { m_srDevice->OnLogin(struData, false, true); }
 
+  // After a login with "SN-1" and a logout, the device holds S-one, S-two and S-three
+  // (IDs 501 to 503).
+  std::vector<StreamIDRef> HoldThreeStreamIDs() {
+    LogIn(LoginResult(41, "SN-1"));
+    m_srDevice->Logout();
+    std::vector<StreamIDRef> vecHeld(3);
+    m_srDevice->AddStreamIDInfo(vecHeld[0], 501, 11, "one", "S-one");
+    m_srDevice->AddStreamIDInfo(vecHeld[1], 502, 12, "two", "S-two");
+    m_srDevice->AddStreamIDInfo(vecHeld[2], 503, 13, "three", "S-three");
+    return vecHeld;
+  }
+
   // The records delivered since the last call.
   std::vector<DeviceRecord> NewRecords() {
     WaitRecords();
@@ -204,12 +216,7 @@ class CStreamIDResultTest : public CTranscoderDeviceTest,
 
 TEST_P(CStreamIDResultTest, ReconcilesStreamIDsAndRows) {
   const StreamIDCase& c = GetParam();
-  LogIn(LoginResult(41, "SN-1"));
-  m_srDevice->Logout();
-  std::vector<StreamIDRef> vecHeld(3);
-  m_srDevice->AddStreamIDInfo(vecHeld[0], 501, 11, "one", "S-one");
-  m_srDevice->AddStreamIDInfo(vecHeld[1], 502, 12, "two", "S-two");
-  m_srDevice->AddStreamIDInfo(vecHeld[2], 503, 13, "three", "S-three");
+  const std::vector<StreamIDRef> vecHeld = HoldThreeStreamIDs();
   NewRecords();
 
   LogIn(LoginResult(42, c.strSerialNo, c.vecReported));
@@ -260,12 +267,7 @@ TEST_P(CStreamIDResultTest, ReconcilesStreamIDsAndRows) {
 // A login whose stream-ID list could not be read (refused as too large, garbled, timed out)
 // keeps every stored stream ID and its row; the next login that reads the list reconciles.
 TEST_F(CTranscoderDeviceTest, UnreadStreamIDListKeepsStoredStreamIDsUntilALoginReadsIt) {
-  LogIn(LoginResult(41, "SN-1"));
-  m_srDevice->Logout();
-  std::vector<StreamIDRef> vecHeld(3);
-  m_srDevice->AddStreamIDInfo(vecHeld[0], 501, 11, "one", "S-one");
-  m_srDevice->AddStreamIDInfo(vecHeld[1], 502, 12, "two", "S-two");
-  m_srDevice->AddStreamIDInfo(vecHeld[2], 503, 13, "three", "S-three");
+  const std::vector<StreamIDRef> vecHeld = HoldThreeStreamIDs();
   int32_t lUserID = 42;
   for (int32_t nSdkError : std::initializer_list<int32_t>{DNK_BUFFER_TOO_SMALL, DNK_PROTOCOL_ERROR,
                                                           DNK_NETWORK_RECV_TIMEOUT, 0}) {
