@@ -15,6 +15,7 @@
 #include "AlarmInput.h"
 #include "DatabaseSession/AlarmInputEventSession.h"
 #include "DatabaseSession/AlarmInputSession.h"
+#include "DatabaseSession/DependentRows.h"
 #include "DatabaseSession/DeviceGuardSession.h"
 #include "DatabaseSession/DeviceSession.h"
 #include "DatabaseSession/RecordText.h"
@@ -398,7 +399,8 @@ void CTranscoderDevice::ReconcileAlarmInputs(std::list<AlarmInputRef>& lstHeld,
 void CTranscoderDevice::RemoveAlarmInputLocked(const AlarmInputRef& srAlarmInput,
                                                std::list<AlarmInputRef>& lst) {
   const AlarmInputRef srKeep = srAlarmInput;  // the list may hold the caller's reference
-  AlarmInputSession::Delete(static_cast<int>(srKeep->GetID()));
+  // Its events go too: a later input given the same ID must not inherit them.
+  DeleteAlarmInputWithDependentRows(static_cast<int>(srKeep->GetID()));
   srKeep->Detach();
   PostDestroyEntity(Corelib::CScopedRefptr<CEntity>(srKeep.get()));
   m_mapAlarmInputs.erase(srKeep->GetID());

@@ -355,6 +355,33 @@ TEST_F(CDeviceManagerTest, DeletedDeviceTakesItsRowsAndTheNextDeviceStartsClean)
   EXPECT_TRUE(vecInputs.empty());
 }
 
+// An alarm input the device no longer reports goes with its events and trigger cameras, so
+// the input created again later (with the same ID) has one set of events, not two.
+TEST_F(CDeviceManagerTest, RemovedAlarmInputTakesItsEventsAlong) {
+  const DeviceRef srDevice = NewDevice("alarms");
+  ASSERT_TRUE(srDevice);
+  int32_t lUserID = 70;
+  struct SStep {
+    int nInputs;
+    int nTriggersLeft;  // every event had a trigger camera before this login
+  };
+  for (const SStep& step : {SStep{2, 0}, SStep{1, 1}, SStep{2, 1}}) {
+    SCOPED_TRACE(step.nInputs);
+    std::vector<TranscoderDevicePlugin::AlarmInputLoginEntry> vecInputs;
+    for (int i = 0; i < step.nInputs; ++i) {
+      vecInputs.push_back(AlarmEntry(i, 0));
+    }
+    srDevice->OnLogin(LoginResult(lUserID++, "SN-A", {}, vecInputs), false, true);
+    EXPECT_EQ(CountRows("AlarmInput"), step.nInputs);
+    EXPECT_EQ(CountRows("AlarmInputEvent"), step.nInputs);
+    EXPECT_EQ(CountRows("AlarmInputEventTriggerCamera"), step.nTriggersLeft);
+    ExecRaw(
+        "INSERT INTO AlarmInputEventTriggerCamera SELECT ID, 5 FROM AlarmInputEvent WHERE ID NOT "
+        "IN (SELECT AlarmInputEventID FROM AlarmInputEventTriggerCamera)");
+    srDevice->Logout();
+  }
+}
+
 // Rows an older delete left behind are removed once at start, with a log line; the rows of
 // stored devices stay.
 TEST_F(CDeviceManagerTest, LoadRemovesRowsThatBelongToNoDevice) {

@@ -20,6 +20,13 @@ const char* const kDeleteDevice[] = {
     "DELETE FROM TranscoderDevice WHERE ID = %d ",
 };
 
+const char* const kDeleteAlarmInput[] = {
+    "DELETE FROM AlarmInputEventTriggerCamera WHERE AlarmInputEventID IN (SELECT ID FROM "
+    "AlarmInputEvent WHERE AlarmInputID = %d) ",
+    "DELETE FROM AlarmInputEvent WHERE AlarmInputID = %d ",
+    "DELETE FROM AlarmInput WHERE ID = %d ",
+};
+
 // Parents before children: rows orphaned by the first statements are found by the later.
 const char* const kDeleteOrphans[] = {
     "DELETE FROM TranscoderStreamIDInfo WHERE TranscoderDeviceID NOT IN (SELECT ID FROM "
@@ -45,6 +52,15 @@ bool DeleteDeviceWithDependentRows(int iDeviceID) {
     }
   }
   return transaction.Commit();
+}
+
+bool DeleteAlarmInputWithDependentRows(int iAlarmInputID) {
+  for (const char* pszFormat : kDeleteAlarmInput) {
+    if (!ExecSQL(FormatSQL(pszFormat, iAlarmInputID))) {
+      return false;
+    }
+  }
+  return true;
 }
 
 int DeleteOrphanRows() {

@@ -9,6 +9,10 @@ namespace TranscoderDevicePlugin {
 // nothing deleted) when any statement failed.
 bool DeleteDeviceWithDependentRows(int iDeviceID);
 
+// Deletes an alarm input's row with its events and their trigger cameras; false when a
+// statement failed. (Inside a caller's transaction, or each statement on its own.)
+bool DeleteAlarmInputWithDependentRows(int iAlarmInputID);
+
 // Deletes, in one transaction, every row whose device (or alarm input, or event) no longer
 // exists; answers how many rows went, -1 when it failed (then none went).
 int DeleteOrphanRows();
