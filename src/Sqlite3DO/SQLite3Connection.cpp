@@ -232,6 +232,8 @@ bool CSQLite3Connection::GetLastError(int& iCode, std::string& strMessage) const
   return true;
 }
 
+int CSQLite3Connection::GetChanges() const { return m_pDB != nullptr ? sqlite3_changes(m_pDB) : 0; }
+
 bool CSQLite3Connection::ExecPlain(const char* pszSQL) {
   if (m_pDB == nullptr) {
     return false;

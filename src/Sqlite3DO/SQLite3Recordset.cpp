@@ -1,3 +1,4 @@
+#include <Sqlite3DO/SQLite3Error.h>
 #include <Sqlite3DO/SQLite3Recordset.h>
 #include <sqlite3.h>
 
@@ -31,7 +32,7 @@ bool CSQLite3Recordset::Attach(sqlite3* pDB, sqlite3_stmt* pStmt) {
   m_pDB = pDB;
   m_pStmt = pStmt;
   m_iColumnCount = sqlite3_column_count(m_pStmt);
-  UpdateEOF(sqlite3_step(m_pStmt));
+  Step();
   return true;
 }
 
@@ -59,6 +60,7 @@ void CSQLite3Recordset::Finalize() {
   m_pStmt = nullptr;
   m_iColumnCount = 0;
   m_bEOF = true;
+  m_iStepResult = 0;
 }
 
 bool CSQLite3Recordset::IsValid() const { return m_pDB != nullptr && m_pStmt != nullptr; }
@@ -74,7 +76,7 @@ bool CSQLite3Recordset::MoveFirst() {
     return false;
   }
   sqlite3_reset(m_pStmt);
-  UpdateEOF(sqlite3_step(m_pStmt));
+  Step();
   return !m_bEOF;
 }
 
@@ -82,7 +84,7 @@ bool CSQLite3Recordset::MoveNext() {
   if (!IsValid()) {
     return false;
   }
-  UpdateEOF(sqlite3_step(m_pStmt));
+  Step();
   return !m_bEOF;
 }
 
@@ -224,6 +226,17 @@ int CSQLite3Recordset::IndexOfName(const std::string& strName) const {
   return iIndex;
 }
 
-void CSQLite3Recordset::UpdateEOF(int iStepResult) { m_bEOF = (iStepResult != SQLITE_ROW); }
+void CSQLite3Recordset::Step() {
+  m_iStepResult = sqlite3_step(m_pStmt);
+  m_bEOF = (m_iStepResult != SQLITE_ROW);
+  if (m_iStepResult != SQLITE_ROW && m_iStepResult != SQLITE_DONE) {
+    if (m_iStepResult == SQLITE_ERROR) {
+      // A statement of the legacy sqlite3_prepare gives the specific error only on reset.
+      m_iStepResult = sqlite3_reset(m_pStmt);
+    }
+    const char* pszMessage = sqlite3_errmsg(m_pDB);
+    throw CSQlite3Error(m_iStepResult, pszMessage != nullptr ? pszMessage : "");
+  }
+}
 
 }  // namespace Sqlite3DO

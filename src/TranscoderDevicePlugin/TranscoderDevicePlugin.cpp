@@ -1,5 +1,6 @@
 #include "TranscoderDevicePlugin.h"
 
+#include <Corelib/Encrypt.h>
 #include <Corelib/Log.h>
 #include <Corelib/MessageLoop.h>
 #include <Corelib/Singleton.h>
@@ -17,12 +18,27 @@
 #include "WorkThread.h"
 #include "logical/DatabaseSession/DBCheckImpl.h"
 #include "logical/DatabaseSession/DBConnection.h"
+#include "logical/DatabaseSession/DeviceSession.h"
+#include "logical/DatabaseSession/StorageErrors.h"
 #include "logical/GlobalTimer.h"
 #include "logical/NetworkDataHub.h"
 #include "logical/TranscoderDeviceManager.h"
 #include "logical/TranscoderDeviceManagerDelegate.h"
 
 namespace TranscoderDevicePlugin {
+
+namespace {
+
+// One FATAL record of a start that cannot go on; the client points the user to it.
+void LogStartFailure(const char* pszFunction, int iLine, const char* pszFormat,
+                     const std::string& strReason) {
+  char szMessage[1024] = {0};
+  std::snprintf(szMessage, sizeof(szMessage), pszFormat, strReason.c_str());
+  const log4cxx::spi::LocationInfo location(__FILE__, "TranscoderDevicePlugin", pszFunction, iLine);
+  Corelib::CSingleton<Corelib::details::CLog>::Instance()->Fatal("kvt", szMessage, location);
+}
+
+}  // namespace
 
 CTranscoderDevicePlugin::CTranscoderDevicePlugin(QObject* pParent) : QObject(pParent) {}
 
@@ -66,11 +82,17 @@ bool CTranscoderDevicePlugin::Init() {
   // The shared connection follows the file just checked, also when the host starts the
   // plug-in again on another data directory.
   ReopenDBConnection();
+  if (!CheckCredentialKey()) {
+    CloseDBConnection();
+    return false;
+  }
   m_pAbstractDBOperation = new CAbstractDBOperation();
   m_pNetworkDataHub = new CNetworkDataHub(this);
   CPluginContext::Instance()->SetNetworkDataHub(m_pNetworkDataHub);
   GetWorkThread()->Start();
-  GetDeviceManagerInstance()->Load();
+  if (!LoadDevices()) {
+    return false;
+  }
   m_pDeviceManagerDelegate = new CTranscoderDeviceManagerDelegate();
   m_pEventManagerDelegate = new CEventManagerDelegate();
   return true;
@@ -127,6 +149,36 @@ void CTranscoderDevicePlugin::UninitUI() {
 
 vorlan::IAbstractManagerUI* CTranscoderDevicePlugin::GetAbstractManagerUI() {
   return m_pAbstractManagerUI;
+}
+
+bool CTranscoderDevicePlugin::CheckCredentialKey() const {
+  CStorageErrorWatch watch;
+  const int iHasDevices = TranscoderDeviceSession::HasRows();
+  std::string strProblem;
+  if (iHasDevices >= 0 && Corelib::Encrypt::CheckKeyFile(iHasDevices == 0, strProblem)) {
+    return true;
+  }
+  if (iHasDevices < 0) {
+    strProblem = "the device table could not be read, " + watch.FirstError();
+  }
+  LogStartFailure(
+      "bool TranscoderDevicePlugin::CTranscoderDevicePlugin::CheckCredentialKey() const", __LINE__,
+      "InitDatabase error, msg: %s", strProblem);
+  return false;
+}
+
+bool CTranscoderDevicePlugin::LoadDevices() {
+  if (GetDeviceManagerInstance()->Load()) {
+    return true;
+  }
+  LogStartFailure("bool TranscoderDevicePlugin::CTranscoderDevicePlugin::LoadDevices()", __LINE__,
+                  "Load devices error, the database could not be read whole, msg: %s",
+                  GetDeviceManagerInstance()->GetLoadError());
+  // Nothing may write to a file that could not be read: a write would be made against a
+  // part of the data.
+  CloseDBConnection();
+  Uninit();
+  return false;
 }
 
 bool CTranscoderDevicePlugin::InitDatabase() const {

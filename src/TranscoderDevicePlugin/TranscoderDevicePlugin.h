@@ -54,6 +54,10 @@ class CTranscoderDevicePlugin : public QObject,
  private:
   // Runs the host's database check; logs the failure at FATAL level.
   bool InitDatabase() const;
+  // The key file must be usable before anything decodes or encodes a credential: a new key
+  // made over stored credentials would make every stored device unreadable for good.
+  bool CheckCredentialKey() const;
+  bool LoadDevices();
 
   vorlan::IHostInterface2* m_pHostInterface2 = nullptr;
   vorlan::IHostInterface3* m_pHostInterface3 = nullptr;

@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -103,6 +104,38 @@ bool AESBase64Decode(std::string& strOut, const std::string& strIn) {
   }
   OPENSSL_cleanse(plain.data(), plain.size());
   return bOk;
+}
+
+bool CheckKeyFile(bool bMayCreate, std::string& strProblem) {
+  std::string strPath;
+  unsigned uMode = 0;
+  switch (details::CheckKeyFile(FileUtil::GetCurExeDirUtf8(), strPath, uMode)) {
+    case details::EKeyFileState::kKeyReady:
+      return true;
+    case details::EKeyFileState::kKeyMissing:
+      if (bMayCreate) {
+        return true;
+      }
+      strProblem = "the key file '" + strPath +
+                   "' is missing, but the database holds credentials encoded with it; a new "
+                   "key cannot decode them. Put back the key file that belongs to this database "
+                   "(mode 0600), or move the database away to start without devices";
+      return false;
+    case details::EKeyFileState::kKeyUnreadable:
+      strProblem = "the key file '" + strPath +
+                   "' cannot be read or does not hold a 32-byte key. Put back the key file "
+                   "that belongs to this database (mode 0600)";
+      return false;
+    case details::EKeyFileState::kKeyTooOpen: {
+      char szMode[8] = {};
+      std::snprintf(szMode, sizeof(szMode), "%04o", uMode);
+      strProblem = std::string("permissions ") + szMode + " for the key file '" + strPath +
+                   "' are too open: it must not be accessible by others. Run: chmod 600 '" +
+                   strPath + "'";
+      return false;
+    }
+  }
+  return false;
 }
 
 }  // namespace Encrypt

@@ -46,15 +46,26 @@ bool WriteAll(int iFd, const uint8_t* pBuffer, size_t iSize) {
   return true;
 }
 
-// 1 read, 0 no such file, -1 unreadable or of the wrong size.
-int ReadKeyFile(const std::string& strPath, EncryptKeyBytes& key) {
+// Reads the key file: kKeyReady and the key, or why it cannot be used (the file's mode
+// in |uMode| for kKeyTooOpen).
+EKeyFileState ReadKeyFile(const std::string& strPath, EncryptKeyBytes& key, unsigned& uMode) {
   const int iFd = open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
   if (iFd < 0) {
-    return errno == ENOENT ? 0 : -1;
+    return errno == ENOENT ? EKeyFileState::kKeyMissing : EKeyFileState::kKeyUnreadable;
   }
-  const bool bRead = ReadAll(iFd, key.data(), key.size());
+  struct stat info {};
+  EKeyFileState eState = EKeyFileState::kKeyUnreadable;
+  if (fstat(iFd, &info) == 0) {
+    uMode = static_cast<unsigned>(info.st_mode & 07777);
+    // Like a private ssh key: a key others may read protects nothing.
+    if ((info.st_mode & 077) != 0) {
+      eState = EKeyFileState::kKeyTooOpen;
+    } else if (ReadAll(iFd, key.data(), key.size())) {
+      eState = EKeyFileState::kKeyReady;
+    }
+  }
   close(iFd);
-  return bRead ? 1 : -1;
+  return eState;
 }
 
 // Writes a fresh key to a private temporary file and links it to |strPath|. link() never
@@ -100,16 +111,25 @@ bool GetEncryptKey(const std::string& strDir, EncryptKeyBytes& key) {
     return true;
   }
   const std::string strPath = strDir + kKeyFileName;
-  int iRead = ReadKeyFile(strPath, key);
-  if (iRead == 0 && CreateKeyFile(strPath)) {
+  unsigned uMode = 0;
+  EKeyFileState eState = ReadKeyFile(strPath, key, uMode);
+  if (eState == EKeyFileState::kKeyMissing && CreateKeyFile(strPath)) {
     // Read back whichever key won, ours or another process's.
-    iRead = ReadKeyFile(strPath, key);
+    eState = ReadKeyFile(strPath, key, uMode);
   }
-  if (iRead != 1) {
+  if (eState != EKeyFileState::kKeyReady) {
     return false;
   }
   Cache().emplace(strDir, key);
   return true;
+}
+
+EKeyFileState CheckKeyFile(const std::string& strDir, std::string& strPath, unsigned& uMode) {
+  strPath = strDir + kKeyFileName;
+  EncryptKeyBytes key{};
+  const EKeyFileState eState = ReadKeyFile(strPath, key, uMode);
+  OPENSSL_cleanse(key.data(), key.size());
+  return eState;
 }
 
 }  // namespace details

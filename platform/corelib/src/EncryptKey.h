@@ -12,8 +12,16 @@ namespace details {
 
 using EncryptKeyBytes = std::array<uint8_t, 32>;
 
-// true and the key of the data directory |strDir| (ending with '/') in |key|.
+enum class EKeyFileState { kKeyReady, kKeyMissing, kKeyUnreadable, kKeyTooOpen };
+
+// true and the key of the data directory |strDir| (ending with '/') in |key|. A missing key
+// file is created; one that others may read, or that does not hold exactly a key, is not
+// used.
 bool GetEncryptKey(const std::string& strDir, EncryptKeyBytes& key);
+
+// The state of the key file of |strDir| without creating or caching it; its path in
+// |strPath| and, when it exists, its mode in |uMode|.
+EKeyFileState CheckKeyFile(const std::string& strDir, std::string& strPath, unsigned& uMode);
 
 }  // namespace details
 }  // namespace Corelib

@@ -1,12 +1,17 @@
 #include <Corelib/FileUtil.h>
 #include <Corelib/Log.h>
-#include <log4cxx/fileappender.h>
+#include <fcntl.h>
 #include <log4cxx/helpers/pool.h>
+#include <log4cxx/helpers/transcoder.h>
 #include <log4cxx/level.h>
-#include <log4cxx/logger.h>
 #include <log4cxx/patternlayout.h>
 #include <log4cxx/spi/location/locationinfo.h>
+#include <log4cxx/spi/loggingevent.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <memory>
 #include <mutex>
 
 namespace Corelib {
@@ -18,10 +23,14 @@ const char kLogFileName[] = "vorlan.log";
 // Level, thread, logger, source file and line, class and method, and the message.
 const char kPattern[] = "%d{yyyy-MM-dd HH:mm:ss,SSS} %-5p [%t] %c %F:%L %C::%M - %m%n";
 
+// The records are formatted by log4cxx's layout and written here, so that a record the
+// file does not take (a read-only directory, a full disk) is known and goes to standard
+// error instead of nowhere.
 struct LogState {
   std::mutex mutex;
-  std::string strPath;
-  log4cxx::AppenderPtr appender;
+  std::string strPath;  // the file iFd writes to
+  int iFd = -1;
+  std::shared_ptr<log4cxx::PatternLayout> layout;
 };
 
 LogState& State() {
@@ -31,26 +40,40 @@ LogState& State() {
 
 std::string CurrentLogPath() { return FileUtil::GetCurExeDirUtf8() + kLogFileName; }
 
-// Makes sure the file appender writes to the log file of the current data directory.
-// Called with the state's mutex held.
-void EnsureAppender(LogState& state) {
+void CloseFile(LogState& state) {
+  if (state.iFd >= 0) {
+    close(state.iFd);
+    state.iFd = -1;
+  }
+}
+
+// Makes sure the state writes to the log file of the current data directory; false with
+// errno set when the file cannot be opened (tried again with the next record). Called with
+// the state's mutex held.
+bool EnsureFile(LogState& state) {
+  if (!state.layout) {
+    LOG4CXX_DECODE_CHAR(logPattern, std::string(kPattern));
+    state.layout = std::make_shared<log4cxx::PatternLayout>(logPattern);
+  }
   const std::string strPath = CurrentLogPath();
-  if (state.appender && state.strPath == strPath) {
-    return;
+  if (state.iFd >= 0 && state.strPath == strPath) {
+    return true;
   }
-  log4cxx::LoggerPtr root = log4cxx::Logger::getRootLogger();
-  if (state.appender) {
-    root->removeAppender(state.appender);
-    state.appender->close();
-    state.appender.reset();
-  }
-  LOG4CXX_DECODE_CHAR(logPattern, std::string(kPattern));
-  LOG4CXX_DECODE_CHAR(logPath, strPath);
-  auto layout = std::make_shared<log4cxx::PatternLayout>(logPattern);
-  auto appender = std::make_shared<log4cxx::FileAppender>(layout, logPath, true);
-  root->addAppender(appender);
-  state.appender = appender;
+  CloseFile(state);
   state.strPath = strPath;
+  state.iFd = open(strPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  return state.iFd >= 0;
+}
+
+bool WriteAll(int iFd, const std::string& strText) {
+  size_t nDone = 0;
+  while (nDone < strText.size()) {
+    const ssize_t nWritten = write(iFd, strText.data() + nDone, strText.size() - nDone);
+    if (nWritten < 0 && errno == EINTR) continue;
+    if (nWritten <= 0) return false;
+    nDone += static_cast<size_t>(nWritten);
+  }
+  return true;
 }
 
 void Write(const log4cxx::LevelPtr& level, const std::string& strLogger,
@@ -58,8 +81,27 @@ void Write(const log4cxx::LevelPtr& level, const std::string& strLogger,
   try {
     LogState& state = State();
     std::lock_guard<std::mutex> lock(state.mutex);
-    EnsureAppender(state);
-    log4cxx::Logger::getLogger(strLogger)->forcedLog(level, strMessage, location);
+    const bool bOpen = EnsureFile(state);
+    int iError = bOpen ? 0 : errno;
+    LOG4CXX_DECODE_CHAR(logLogger, strLogger);
+    LOG4CXX_DECODE_CHAR(logMessage, strMessage);
+    auto event =
+        std::make_shared<log4cxx::spi::LoggingEvent>(logLogger, level, logMessage, location);
+    log4cxx::LogString logText;
+    log4cxx::helpers::Pool pool;
+    state.layout->format(logText, event, pool);
+    LOG4CXX_ENCODE_CHAR(strText, logText);
+    if (bOpen && WriteAll(state.iFd, strText)) {
+      return;
+    }
+    if (bOpen) {
+      iError = errno;
+      CloseFile(state);  // opened afresh for the next record
+    }
+    // The record must not be lost: whoever started the process sees it.
+    const std::string strLine =
+        "vorlan.log not written (" + state.strPath + ": " + std::strerror(iError) + "): " + strText;
+    WriteAll(STDERR_FILENO, strLine);
   } catch (...) {
     // Logging must never take its caller down.
   }
@@ -67,25 +109,13 @@ void Write(const log4cxx::LevelPtr& level, const std::string& strLogger,
 
 }  // namespace
 
-CLog::CLog() {
-  try {
-    LogState& state = State();
-    std::lock_guard<std::mutex> lock(state.mutex);
-    EnsureAppender(state);
-  } catch (...) {
-    // A later record tries again.
-  }
-}
+CLog::CLog() = default;
 
 CLog::~CLog() {
   try {
     LogState& state = State();
     std::lock_guard<std::mutex> lock(state.mutex);
-    if (state.appender) {
-      log4cxx::Logger::getRootLogger()->removeAppender(state.appender);
-      state.appender->close();
-      state.appender.reset();
-    }
+    CloseFile(state);
   } catch (...) {
   }
 }
@@ -100,16 +130,7 @@ void CLog::Fatal(const std::string& strLogger, const std::string& strMessage,
   Write(log4cxx::Level::getFatal(), strLogger, strMessage, location);
 }
 
-std::string CLog::GetLogFilePath() const {
-  try {
-    LogState& state = State();
-    std::lock_guard<std::mutex> lock(state.mutex);
-    EnsureAppender(state);
-    return state.strPath;
-  } catch (...) {
-    return CurrentLogPath();
-  }
-}
+std::string CLog::GetLogFilePath() const { return CurrentLogPath(); }
 
 }  // namespace details
 }  // namespace Corelib

@@ -90,7 +90,7 @@ uint32_t CLoginSession::GetDeviceConfig(uint32_t dwCommand, uint32_t dwCount,
                                                    dwOutBufferSize),
                  [&](wire::SByteSpan struAnswer) {
                    return wire::ParseGetDeviceConfigAnswer(struAnswer, dwCount, pStatusList,
-                                                           pOutBuffer, dwOutBufferSize);
+                                                           pOutBuffer, dwOutBufferSize, dwCommand);
                  });
 }
 

@@ -42,6 +42,12 @@ QString CPublicClientController::GetErrorInfoByCode(int iModule, int iCode) cons
         return tr("Too many devices are waiting to log in. Please try again later.");
       case 118:
         return tr("The maximum number of devices has been reached.");
+      case 121:
+        return tr("The user name, password or address is too long to be stored.");
+      case 122:
+        return tr("A name or user name holds a control character.");
+      case 123:
+        return tr("The device database could not be written.");
       default:
         break;
     }

@@ -13,6 +13,7 @@
 #include <QItemSelectionModel>
 #include <QStandardItemModel>
 
+#include "DatabaseSession/StorageErrors.h"
 #include "DeviceManageDefs.h"
 #include "TranscoderDeviceMgrModel.h"
 #include "ui_CTranscoderDeviceMgr.h"
@@ -69,9 +70,11 @@ CTranscoderDeviceMgrFrame::CTranscoderDeviceMgrFrame(QWidget* pParent)
   m_pNavigationModel->appendRow(pItem);
 
   UpdateButtonState();
+  WatchStorageFailures();
 }
 
 CTranscoderDeviceMgrFrame::~CTranscoderDeviceMgrFrame() {
+  SetStorageFailureHandler({});
   if (m_bDscoRunning) {
     DSCO_Stop();
     m_bDscoRunning = false;
@@ -251,6 +254,21 @@ void CTranscoderDeviceMgrFrame::UpdateDeviceCountLabel() {
 void CTranscoderDeviceMgrFrame::ShowNotice(const QString& strText) {
   CUiSingleton<CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
       strText, this, false, false, false);
+}
+
+void CTranscoderDeviceMgrFrame::WatchStorageFailures() {
+  // The first failed statement of the database is shown once; every one is logged.
+  SetStorageFailureHandler([this](const std::string& strMessage) {
+    const QString strReason = QString::fromStdString(strMessage);
+    QMetaObject::invokeMethod(
+        this,
+        [this, strReason] {
+          ShowNotice(tr("The device database could not be written (%1). Recent changes may not "
+                        "be kept; see vorlan.log.")
+                         .arg(strReason));
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 void CTranscoderDeviceMgrFrame::ShowLastError(const QString& strItem, const QString& strWhat) {

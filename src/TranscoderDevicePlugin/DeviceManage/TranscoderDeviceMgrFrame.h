@@ -92,6 +92,7 @@ class CTranscoderDeviceMgrFrame : public QFrame {
   void customEvent(QEvent* pEvent) override;
 
  private:
+  void WatchStorageFailures();
   void BuildDeviceList();
   void BuildOnlineList();
   void ConnectSignals();

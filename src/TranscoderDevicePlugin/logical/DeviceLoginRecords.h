@@ -62,6 +62,12 @@ struct DeviceLoginData {
   int32_t nErrorCode = 0;
   uint8_t byCapabilityA = 0;  // device information byte 65
   uint8_t byCapabilityB = 0;  // device information byte 61
+  // Whether vecStreamID is the device's list. A login whose list could not be read
+  // (refused, garbled, timed out) still logs in, but its empty list says nothing about
+  // which stream IDs the device holds; nStreamIDListError keeps the SDK's reason (0 when
+  // the list did not fit its bytes).
+  bool bStreamIDListRead = false;
+  int32_t nStreamIDListError = 0;
 };
 
 }  // namespace TranscoderDevicePlugin

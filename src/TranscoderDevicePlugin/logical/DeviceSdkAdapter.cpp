@@ -148,6 +148,10 @@ bool LoginDevice(DeviceLoginData& struOut, const TranscoderDeviceLoginInfo& stru
     for (const std::string& strStreamID : vecStreamID) {
       struOut.vecStreamID.push_back(MakeStreamIDLoginEntry(strStreamID));
     }
+    struOut.bStreamIDListRead = true;
+  } else {
+    // The login stands; the device entity keeps its stored stream IDs for this one.
+    struOut.nStreamIDListError = static_cast<int32_t>(DNK_GetLastError());
   }
   const int iAlarmInputs = struInfo.byAlarmInPortNum;
   for (int i = 0; i < iAlarmInputs; ++i) {

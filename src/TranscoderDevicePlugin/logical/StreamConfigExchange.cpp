@@ -23,11 +23,6 @@ void CopyTextField(char* pField, size_t nField, const std::string& strText) {
   std::memcpy(pField, strText.data(), std::min(nField, strText.size()));
 }
 
-// The text of a NUL-padded field, bounded by the field's width.
-std::string TextOfField(const char* pField, size_t nField) {
-  return std::string(pField, strnlen(pField, nField));
-}
-
 StreamIDCondition MakeCondition(const std::string& strStreamID) {
   StreamIDCondition struCondition;
   std::memset(&struCondition, 0, sizeof(struCondition));
@@ -276,14 +271,24 @@ bool GetStreamIDList(int32_t lUserID, std::vector<std::string>& vecStreamID) {
   }
   StreamIDListHeader struHeader;
   std::memcpy(&struHeader, vecBuffer.data(), sizeof(struHeader));
-  // The buffer bounds the count: a device cannot make us read past it.
+  // The device's count and entry size must fit the buffer, and each ID its width: a list
+  // that does not fit is a failed read, never a list of empty or cut IDs.
   const size_t nMaxEntries = (vecBuffer.size() - sizeof(struHeader)) / kStreamIDListEntrySize;
-  const size_t nCount = std::min<size_t>(struHeader.dwCount, nMaxEntries);
-  for (size_t i = 0; i < nCount; ++i) {
+  if (struHeader.dwCount > nMaxEntries || struHeader.dwEntrySize != kStreamIDListEntrySize) {
+    return false;
+  }
+  std::vector<std::string> vecRead;
+  vecRead.reserve(struHeader.dwCount);
+  for (size_t i = 0; i < struHeader.dwCount; ++i) {
     const char* pEntry = reinterpret_cast<const char*>(vecBuffer.data()) + sizeof(struHeader) +
                          i * kStreamIDListEntrySize;
-    vecStreamID.push_back(TextOfField(pEntry, kStreamIDListEntrySize));
+    const size_t nLength = strnlen(pEntry, kMaxStreamIDLength + 1);
+    if (nLength > kMaxStreamIDLength) {
+      return false;
+    }
+    vecRead.emplace_back(pEntry, nLength);
   }
+  vecStreamID.insert(vecStreamID.end(), vecRead.begin(), vecRead.end());
   return true;
 }
 

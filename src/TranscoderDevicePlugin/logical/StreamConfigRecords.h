@@ -157,14 +157,17 @@ static_assert(offsetof(TranscodeParams, byAudioEncodeType) == 21, "TranscodePara
 static_assert(offsetof(TranscodeParams, byVideoEncodeComplexity) == 22, "TranscodeParams layout");
 static_assert(offsetof(TranscodeParams, byFormatType) == 24, "TranscodeParams layout");
 
-// The answer of the stream-ID list: a count, 8 more header bytes, then 380-byte entries
-// that each begin with a NUL-terminated stream ID.
+// The answer of the stream-ID list: a count, the entry size, a reserved word, then 380-byte
+// entries that each begin with a NUL-terminated stream ID of at most 32 characters.
 struct StreamIDListHeader {
   uint32_t dwCount;
-  uint8_t byReserved[8];
+  uint32_t dwEntrySize;
+  uint8_t byReserved[4];
 };
 static_assert(sizeof(StreamIDListHeader) == 12, "StreamIDListHeader layout");
+static_assert(offsetof(StreamIDListHeader, dwEntrySize) == 4, "StreamIDListHeader layout");
 constexpr size_t kStreamIDListEntrySize = 380;
+constexpr size_t kMaxStreamIDLength = 32;
 constexpr size_t kStreamIDListBufferSize = 2097152;  // 2 MiB, room for about 5500 entries
 
 // The work mode (68 bytes): byte 4 is the mode.

@@ -15,11 +15,16 @@
 #include "AlarmInput.h"
 #include "DatabaseSession/AlarmInputEventSession.h"
 #include "DatabaseSession/AlarmInputSession.h"
+#include "DatabaseSession/DependentRows.h"
 #include "DatabaseSession/DeviceGuardSession.h"
 #include "DatabaseSession/DeviceSession.h"
 #include "DatabaseSession/RecordText.h"
+#include "DatabaseSession/SessionLog.h"
+#include "DatabaseSession/SessionSQL.h"
+#include "DatabaseSession/StorageErrors.h"
 #include "DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "DestroyEntityTask.h"
+#include "DeviceSettingsCheck.h"
 #include "DeviceTasks.h"
 #include "StreamConfigExchange.h"
 #include "TranscoderDeviceManager.h"
@@ -61,7 +66,8 @@ bool SameLoginParam(const TranscoderDeviceLoginInfo& a, const TranscoderDeviceLo
 
 bool ReadGuardFlag(vorlan::ID id) {
   bool bGuard = false;
-  if (!DeviceGuardSession::Query(bGuard, static_cast<int>(id))) {
+  CStorageErrorWatch watch;  // a row that could not be read is not a missing row
+  if (!DeviceGuardSession::Query(bGuard, static_cast<int>(id)) && !watch.Failed()) {
     DeviceGuardSession::Insert(false, static_cast<int>(id));
     bGuard = false;
   }
@@ -264,7 +270,7 @@ void CTranscoderDevice::OnLogin(const DeviceLoginData& struData, bool bImport2Gr
   }
   m_lUserID = struData.lUserID;
   // The reconciliation below may write many rows; one transaction spares a disk sync each.
-  const bool bInTransaction = AlarmInputSession::BeginTransaction();
+  CSessionTransaction transaction;
 
   bool bSerialChanged = false;
   {
@@ -290,7 +296,11 @@ void CTranscoderDevice::OnLogin(const DeviceLoginData& struData, bool bImport2Gr
   m_byCapabilityA = struData.byCapabilityA;
   m_byCapabilityB = struData.byCapabilityB;
 
-  {
+  if (!struData.bStreamIDListRead) {
+    // An unread list is not an empty one: the stored stream IDs stay until a login that
+    // read the device's list tells which are gone.
+    LogStreamIDListUnread(struData.nStreamIDListError);
+  } else {
     std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
     for (auto it = m_lstStreamIDs.begin(); it != m_lstStreamIDs.end();) {
       const StreamIDRef srStreamID = *it;
@@ -327,9 +337,7 @@ void CTranscoderDevice::OnLogin(const DeviceLoginData& struData, bool bImport2Gr
     CopyText(struRow.SN, m_strSerialNo);
     TranscoderDeviceSession::Update(struRow);
   }
-  if (bInTransaction) {
-    AlarmInputSession::Commit();
-  }
+  transaction.Commit();
   PostRecord(kRecordLoggedIn);
   if (bImport2Group) {
     ReportImportToGroup();
@@ -337,6 +345,14 @@ void CTranscoderDevice::OnLogin(const DeviceLoginData& struData, bool bImport2Gr
   if (m_guard.IsGuardEnabled() && !m_guard.IsArmed() && GetUserID() != -1) {
     m_guard.Guard(GetUserID());
   }
+}
+
+void CTranscoderDevice::LogStreamIDListUnread(int32_t nSdkError) const {
+  SESSION_LOG_ERROR(
+      "device %u logged in, but its stream-ID list could not be read (SDK error %d%s); the "
+      "stored stream IDs are kept until a login reads the list",
+      static_cast<unsigned>(GetID()), nSdkError,
+      nSdkError == 0 ? ", the list did not fit its bytes" : "");
 }
 
 void CTranscoderDevice::ReconcileAlarmInputs(std::list<AlarmInputRef>& lstHeld,
@@ -383,7 +399,8 @@ void CTranscoderDevice::ReconcileAlarmInputs(std::list<AlarmInputRef>& lstHeld,
 void CTranscoderDevice::RemoveAlarmInputLocked(const AlarmInputRef& srAlarmInput,
                                                std::list<AlarmInputRef>& lst) {
   const AlarmInputRef srKeep = srAlarmInput;  // the list may hold the caller's reference
-  AlarmInputSession::Delete(static_cast<int>(srKeep->GetID()));
+  // Its events go too: a later input given the same ID must not inherit them.
+  DeleteAlarmInputWithDependentRows(static_cast<int>(srKeep->GetID()));
   srKeep->Detach();
   PostDestroyEntity(Corelib::CScopedRefptr<CEntity>(srKeep.get()));
   m_mapAlarmInputs.erase(srKeep->GetID());
@@ -437,8 +454,13 @@ void CTranscoderDevice::Logout() {
   PostRecord(kRecordLoggedOut);
 }
 
-bool CTranscoderDevice::Modify(const std::string& strName,
+bool CTranscoderDevice::Modify(const std::string& strNewName,
                                const TranscoderDeviceLoginInfo& struLoginParam) {
+  if (const uint32_t dwError = CheckDeviceSettings(strNewName, struLoginParam)) {
+    SetPluginError(dwError);
+    return false;
+  }
+  const std::string strName = StoredDeviceName(strNewName);
   bool bChanged = false;
   {
     std::lock_guard<std::mutex> guard(m_settingsLock);

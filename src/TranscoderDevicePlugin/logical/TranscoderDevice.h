@@ -154,6 +154,7 @@ class CTranscoderDevice : public CEntity,
   // Removal of one alarm input including erasing it from the containers (lock held).
   void RemoveAlarmInputLocked(const AlarmInputRef& srAlarmInput, std::list<AlarmInputRef>& lst);
   void EraseStreamIDLocked(const StreamIDRef& srStreamIDInfo);
+  void LogStreamIDListUnread(int32_t nSdkError) const;
   void ReconcileAlarmInputs(std::list<AlarmInputRef>& lstHeld,
                             const std::vector<AlarmInputLoginEntry>& vecReported, bool bSecondList);
   void PostRecord(int32_t iType, int32_t iAlarmInputID = -1, int32_t iStreamIDInfoID = -1,

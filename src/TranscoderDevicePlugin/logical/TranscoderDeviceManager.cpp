@@ -7,10 +7,15 @@
 #include "../LazyInstance.h"
 #include "../PluginContext.h"
 #include "AlarmInput.h"
+#include "DatabaseSession/DependentRows.h"
 #include "DatabaseSession/DeviceEventSession.h"
 #include "DatabaseSession/DeviceSession.h"
 #include "DatabaseSession/RecordText.h"
+#include "DatabaseSession/SessionLog.h"
+#include "DatabaseSession/SessionSQL.h"
+#include "DatabaseSession/StorageErrors.h"
 #include "DestroyEntityTask.h"
+#include "DeviceSettingsCheck.h"
 #include "EventSetting.h"
 #include "TranscoderDevice.h"
 #include "TranscoderStreamIDInfo.h"
@@ -20,6 +25,7 @@ namespace {
 
 constexpr uint32_t kErrorDuplicateLoginSettings = 108;
 constexpr uint32_t kErrorDeviceLimit = 118;
+constexpr uint32_t kErrorStorageFailed = 123;
 // The device events every new device gets: 20 to 29 and 36.
 constexpr int32_t kDefaultDeviceEventTypes[] = {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 36};
 
@@ -95,19 +101,44 @@ CTranscoderDeviceManager::~CTranscoderDeviceManager() {
   m_mapDevices.clear();
 }
 
-void CTranscoderDeviceManager::Load() {
+bool CTranscoderDeviceManager::Load() {
   if (m_bLoaded) {
-    return;
+    return true;
   }
+  m_strLoadError.clear();
+  // Whatever fails to read below fails the load: a device with half its rows would drop the
+  // rest at its next login or save.
+  CStorageErrorWatch watch;
   std::vector<TranscoderDeviceInfo> vecRows;
   TranscoderDeviceSession::Query(vecRows);
-  std::unique_lock<std::shared_mutex> lock(m_devicesLock);
-  for (const TranscoderDeviceInfo& struRow : vecRows) {
+  std::map<vorlan::ID, DeviceRef> mapLoaded;
+  for (size_t i = 0; i < vecRows.size() && !watch.Failed(); ++i) {
+    const TranscoderDeviceInfo& struRow = vecRows[i];
     const auto id = static_cast<vorlan::ID>(struRow.ID);
-    m_mapDevices[id] = DeviceRef(new CTranscoderDevice(id, struRow.Name, LoginInfoOf(struRow),
-                                                       struRow.SN, LoadDeviceEvents(struRow.ID)));
+    mapLoaded[id] = DeviceRef(new CTranscoderDevice(id, struRow.Name, LoginInfoOf(struRow),
+                                                    struRow.SN, LoadDeviceEvents(struRow.ID)));
+  }
+  if (watch.Failed()) {
+    m_strLoadError = watch.FirstError();
+    ForEachGroup([&](vorlan::IGroup* pGroup) {
+      for (const auto& entry : mapLoaded) {
+        pGroup->RemoveObserver(entry.second.get());
+      }
+    });
+    return false;
+  }
+  // Rows left behind by an older version's delete would be inherited by the next device
+  // given the same ID.
+  const int nOrphans = DeleteOrphanRows();
+  if (nOrphans > 0) {
+    SESSION_LOG_ERROR("removed %d rows that belonged to no device", nOrphans);
+  }
+  {
+    std::unique_lock<std::shared_mutex> lock(m_devicesLock);
+    m_mapDevices.swap(mapLoaded);
   }
   m_bLoaded = true;
+  return true;
 }
 
 void CTranscoderDeviceManager::Shutdown() {
@@ -136,6 +167,10 @@ size_t CTranscoderDeviceManager::GetDeviceCount() const {
 CTranscoderDeviceManager::DeviceRef CTranscoderDeviceManager::CreateDevice(
     DeviceRef& srOut, const std::string& strName, const TranscoderDeviceLoginInfo& struLoginParam) {
   srOut = DeviceRef();
+  if (const uint32_t dwError = CheckDeviceSettings(strName, struLoginParam)) {
+    SetPluginError(dwError);
+    return srOut;
+  }
   if (GetDeviceCount() >= kMaxDeviceCount) {
     SetPluginError(kErrorDeviceLimit);
     return srOut;
@@ -145,7 +180,7 @@ CTranscoderDeviceManager::DeviceRef CTranscoderDeviceManager::CreateDevice(
     return srOut;
   }
 
-  TranscoderDeviceSession::BeginTransaction();
+  CSessionTransaction transaction;
   const int32_t iDeviceID = TranscoderDeviceSession::GetMaxID() + 1;
   TranscoderDeviceInfo struRow;
   struRow.ID = iDeviceID;
@@ -172,14 +207,12 @@ CTranscoderDeviceManager::DeviceRef CTranscoderDeviceManager::CreateDevice(
     vecEvents.push_back(struEvent);
     mapEvents[iEventType] = MakeEventSetting(struEvent);
   }
-  bStored = bStored && DeviceEventSession::Insert(vecEvents);
+  bStored = bStored && DeviceEventSession::Insert(vecEvents) && transaction.Commit();
   if (!bStored) {
     // A device whose row could not be written would vanish at the next start: nothing is
-    // kept, and the caller learns it failed.
-    TranscoderDeviceSession::Rollback();
+    // kept (the transaction rolls back), and the caller learns it failed.
     return srOut;
   }
-  TranscoderDeviceSession::Commit();
 
   DeviceRef srDevice(new CTranscoderDevice(static_cast<vorlan::ID>(iDeviceID), struRow.Name,
                                            struLoginParam, mapEvents));
@@ -196,6 +229,14 @@ CTranscoderDeviceManager::DeviceRef CTranscoderDeviceManager::CreateDevice(
 }
 
 bool CTranscoderDeviceManager::DeleteDevice(vorlan::ID idDevice) {
+  DeviceRef srKnown;
+  if (!GetDevice(srKnown, idDevice)) {
+    return false;
+  }
+  if (!DeleteDeviceWithDependentRows(static_cast<int>(idDevice))) {
+    SetPluginError(kErrorStorageFailed);
+    return false;
+  }
   {
     std::unique_lock<std::shared_mutex> lock(m_devicesLock);
     const auto it = m_mapDevices.find(idDevice);
@@ -208,7 +249,6 @@ bool CTranscoderDeviceManager::DeleteDevice(vorlan::ID idDevice) {
     PostDestroyEntity(Corelib::CScopedRefptr<CEntity>(srDevice.get()));
     m_mapDevices.erase(it);
   }
-  TranscoderDeviceSession::Delete(static_cast<int>(idDevice));
   vorlan::IAbstractTranscoderDeviceManagerObserver::Param struParam;
   struParam.Type = kRecordDeviceDeleted;
   struParam.DeviceID = idDevice;

@@ -39,8 +39,11 @@ class CTranscoderDeviceManager : public CDeviceManagerNotifier, private Corelib:
   CTranscoderDeviceManager();
   ~CTranscoderDeviceManager();
 
-  // Reads every stored device once; logs none in.
-  void Load();
+  // Reads every stored device once; logs none in. Rows that belong to no device are
+  // removed first. false when the rows could not be read whole: then no device is loaded
+  // and GetLoadError() tells SQLite's reason.
+  bool Load();
+  const std::string& GetLoadError() const { return m_strLoadError; }
   // Drops every device without logging out or writing the database.
   void Shutdown();
   bool IsLoaded() const { return m_bLoaded; }
@@ -48,6 +51,8 @@ class CTranscoderDeviceManager : public CDeviceManagerNotifier, private Corelib:
   // Null with the last error (0, 118) at 64 devices or (0, 108) for settings in use.
   DeviceRef CreateDevice(DeviceRef& srOut, const std::string& strName,
                          const TranscoderDeviceLoginInfo& struLoginParam);
+  // Deletes the device with every row that belongs to it; false when it is unknown or its
+  // rows could not be deleted (the device then stays as it was).
   bool DeleteDevice(vorlan::ID idDevice);
   // Whether a device other than |iExcludeID| already uses these login settings.
   bool ExistsLoginParam(const TranscoderDeviceLoginInfo& struLoginParam, int64_t iExcludeID) const;
@@ -69,6 +74,7 @@ class CTranscoderDeviceManager : public CDeviceManagerNotifier, private Corelib:
   std::map<vorlan::ID, DeviceRef> m_mapDevices;
   mutable std::shared_mutex m_devicesLock;
   bool m_bLoaded = false;
+  std::string m_strLoadError;
 };
 
 // The one manager of the process, created on first use. Any thread.

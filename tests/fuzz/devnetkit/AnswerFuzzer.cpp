@@ -27,6 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
   char szAddress[kMaxAddressLength + 1];
   uint32_t dwA = 0, dwB = 0;
   ParseGetDeviceConfigAnswer(struPayload, dwCount, vecStatus.data(), vecOut.data(), dwOutSize);
+  ParseGetDeviceConfigAnswer(struPayload, dwCount, vecStatus.data(), vecOut.data(), dwOutSize,
+                             kConfigStreamIDList);
+  CheckStreamIDList(struPayload);
   ParseSetDeviceConfigAnswer(struPayload, dwCount == kCountAll ? 1 : dwCount, vecStatus.data());
   ParseGetConfigAnswer(struPayload, vecOut.data(), dwOutSize, &dwA);
   ParseSetConfigAnswer(struPayload);

@@ -147,6 +147,40 @@ TEST_F(AdapterTest, StreamIDsOnTheDeviceComeWithTheLogin) {
   EXPECT_EQ(vecSeen, vecExpected);
 }
 
+// A stream-ID list the device refuses, garbles or never finishes still lets the login
+// stand, but the record says the list was not read, and why.
+TEST_F(AdapterTest, UnreadStreamIDListIsMarkedNotTakenForEmpty) {
+  ImportCameras(LogIn(), 2);
+  struct Case {
+    const char* pszFault;
+    int32_t nSdkError;
+  };
+  const Case cases[] = {
+      {"refuse-batch 0 9105 1 41", DNK_BUFFER_TOO_SMALL},
+      {"reply-fault 0 garbage get-device-config", DNK_PROTOCOL_ERROR},
+      {"reply-fault 0 truncate get-device-config", DNK_NETWORK_RECV_TIMEOUT},
+  };
+  DNK_SetReceiveTimeout(500);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pszFault);
+    ASSERT_EQ(m_sim.Control(c.pszFault), "ok");
+    DeviceLoginData struData;
+    EXPECT_TRUE(LoginDevice(struData, DirectLogin()));
+    m_vecHandles.push_back(struData.lUserID);
+    EXPECT_NE(struData.lUserID, -1);
+    EXPECT_FALSE(struData.bStreamIDListRead);
+    EXPECT_EQ(struData.nStreamIDListError, c.nSdkError);
+    EXPECT_TRUE(struData.vecStreamID.empty());
+    ASSERT_EQ(m_sim.Control("clear-faults 0"), "ok");
+  }
+  DNK_SetReceiveTimeout(0);
+  DeviceLoginData struData;
+  ASSERT_TRUE(LoginDevice(struData, DirectLogin()));
+  m_vecHandles.push_back(struData.lUserID);
+  EXPECT_TRUE(struData.bStreamIDListRead);
+  EXPECT_EQ(struData.vecStreamID.size(), 2u);
+}
+
 TEST_F(AdapterTest, PasswordNeverCrossesTheWire) {
   CLoopbackRelay relay(m_sim.DevicePort(0));
   auto struParam = DirectLogin();

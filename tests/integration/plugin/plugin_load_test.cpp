@@ -1,6 +1,9 @@
 // Loads the built plug-in the way the host does and drives its start and stop orders.
 
+#include <Corelib/Encrypt.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 #include <vorlan/IAbstractDBOperation.h>
 #include <vorlan/IClientManagerPluginAPI.h>
 
@@ -11,6 +14,8 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -115,5 +120,102 @@ TEST_F(PluginLoadTest, FailedDatabaseCheckStopsInitWithAFatalRecord) {
   EXPECT_NE(log.indexOf("not a readable SQLite database", iAt), -1) << log.toStdString();
   m_pPlugin->Uninit();
 }
+
+// Stored data that cannot be read whole, or whose credentials cannot be decoded, stops the
+// start with a FATAL record naming the reason; the database is left exactly as it was and
+// no new key is made over the stored credentials.
+struct SUnreadableCase {
+  const char* pszName;
+  std::function<void(const QString& strHome)> fnSpoil;
+  const char* pszReason;  // expected in the FATAL record
+};
+
+class UnreadableDataTest : public PluginLoadTest,
+                           public ::testing::WithParamInterface<SUnreadableCase> {
+ protected:
+  // 64 devices whose rows fill many pages, written through SQLite, then checkpointed into
+  // the main file so that it alone holds them.
+  void StoreDevices() {
+    ASSERT_TRUE(m_pPlugin->Init());  // creates the database
+    m_pPlugin->Uninit();
+    std::string strUser;
+    std::string strPassword;
+    ASSERT_TRUE(Corelib::Encrypt::Base64AndAESEncode(strUser, "admin"));
+    ASSERT_TRUE(Corelib::Encrypt::Base64AndAESEncode(strPassword, "secret"));
+    sqlite3* pDB = nullptr;
+    ASSERT_EQ(sqlite3_open(HomeFile("TranscoderDevice").toUtf8().constData(), &pDB), SQLITE_OK);
+    std::string strSQL = "BEGIN;";
+    for (int i = 1; i <= 64; ++i) {
+      strSQL += "INSERT INTO TranscoderDevice VALUES (" + std::to_string(i) + ", 'd" +
+                std::to_string(i) + "', 0, '10.0.0." + std::to_string(i) + "', 8000, '" + strUser +
+                "', '" + strPassword + "', '', '" + std::string(2000, 'S') + "');";
+    }
+    strSQL += "COMMIT; PRAGMA wal_checkpoint(TRUNCATE);";
+    ASSERT_EQ(sqlite3_exec(pDB, strSQL.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(pDB);
+  }
+
+  QByteArray ReadHomeFile(const char* pszName) const {
+    QFile file(HomeFile(pszName));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+  }
+};
+
+TEST_P(UnreadableDataTest, StopsInitWithAFatalRecordAndLeavesTheFilesAsTheyWere) {
+  StoreDevices();
+  GetParam().fnSpoil(m_dirHome.path());
+  const QByteArray database = ReadHomeFile("TranscoderDevice");
+  const QByteArray key = ReadHomeFile("vorlan.key");
+
+  EXPECT_FALSE(m_pPlugin->Init());
+  EXPECT_EQ(m_pPlugin->GetAbstractTranscoderDeviceManager(), nullptr);
+  EXPECT_EQ(m_pPlugin->GetAbstractDBOperation(), nullptr);
+  const QByteArray log = ReadLog();
+  const int iAt = log.indexOf(GetParam().pszReason);
+  ASSERT_GE(iAt, 0) << log.toStdString();
+  EXPECT_NE(log.lastIndexOf("FATAL", iAt), -1) << log.toStdString();
+  EXPECT_EQ(ReadHomeFile("TranscoderDevice"), database);
+  EXPECT_EQ(ReadHomeFile("vorlan.key"), key);
+  m_pPlugin->Uninit();
+}
+
+void OverwritePageBeforeLast(const QString& strHome) {
+  QFile file(strHome + "/TranscoderDevice");
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  const qint64 iPageSize = 4096;
+  ASSERT_GT(file.size(), 20 * iPageSize);
+  file.seek(file.size() - 2 * iPageSize);  // a leaf of the device table
+  file.write(QByteArray(static_cast<int>(iPageSize), '\xff'));
+}
+
+void WriteKey(const QString& strHome, const QByteArray& key, QFile::Permissions permissions) {
+  QFile file(strHome + "/vorlan.key");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(key);
+  file.close();
+  file.setPermissions(permissions);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableDataTest,
+    ::testing::Values(
+        SUnreadableCase{"DamagedPage", OverwritePageBeforeLast,
+                        "could not be read whole, msg: code 11: database disk image is malformed"},
+        SUnreadableCase{"MissingKey",
+                        [](const QString& strHome) { QFile::remove(strHome + "/vorlan.key"); },
+                        "vorlan.key' is missing"},
+        SUnreadableCase{"ShortKey",
+                        [](const QString& strHome) {
+                          WriteKey(strHome, "short", QFile::ReadOwner | QFile::WriteOwner);
+                        },
+                        "does not hold a 32-byte key"},
+        SUnreadableCase{"KeyReadableByOthers",
+                        [](const QString& strHome) {
+                          QFile::setPermissions(strHome + "/vorlan.key",
+                                                QFile::ReadOwner | QFile::WriteOwner |
+                                                    QFile::ReadGroup | QFile::ReadOther);
+                        },
+                        "are too open: it must not be accessible by others. Run: chmod 600"}),
+    [](const ::testing::TestParamInfo<SUnreadableCase>& info) { return info.param.pszName; });
 
 }  // namespace

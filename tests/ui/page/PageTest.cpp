@@ -28,6 +28,7 @@
 #include "DeviceManage/DeviceManageDefs.h"
 #include "DeviceManage/TableViewWithStatus.h"
 #include "PageTestSupport.h"
+#include "logical/DatabaseSession/SessionSQL.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 
@@ -117,6 +118,31 @@ TEST_F(PageTest, DeclinedDeleteKeepsTheDevice) {
   ASSERT_EQ(VorlanGUIToolkit::CWarningDlg::ShownMessages().size(), 1);
   EXPECT_EQ(VorlanGUIToolkit::CWarningDlg::ShownMessages().first().strText,
             "Are you sure you want to delete selected device?");
+}
+
+// A write the database refuses at run time is logged and shown once as a notice; the device
+// whose delete could not be stored stays.
+TEST_F(PageTest, RefusedDatabaseWriteShowsOneNoticeAndKeepsTheDevice) {
+  VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(1);
+  CreateStoredDevices(2);
+  ASSERT_TRUE(WaitForDeviceRows(2));
+  CInformationDlg::ClearLastTexts();
+  ASSERT_TRUE(TranscoderDevicePlugin::ExecSQL("PRAGMA query_only = 1"));
+  for (int i = 0; i < 2; ++i) {
+    DeviceView()->setCurrentIndex(Cell(0, 0));
+    ClickButton("m_pBtnDel");
+    QCoreApplication::processEvents();
+  }
+  ASSERT_TRUE(TranscoderDevicePlugin::ExecSQL("PRAGMA query_only = 0"));
+  EXPECT_EQ(DeviceRows(), 2);
+  int nNotices = 0;
+  for (const QString& strText : CInformationDlg::LastTexts()) {
+    if (strText.startsWith("The device database could not be written")) {
+      ++nNotices;
+      EXPECT_TRUE(strText.contains("readonly")) << strText.toStdString();
+    }
+  }
+  EXPECT_EQ(nNotices, 1) << CInformationDlg::LastTexts().join('|').toStdString();
 }
 
 struct RightsCase {

@@ -13,17 +13,15 @@ using PanelModel::CPublicClientController;
 
 // Every error pair the plug-in, the device SDK and the name resolution produce.
 const std::vector<std::pair<int, int>> kKnownPairs = {
-    {0, 2},          {0, 100},         {0, 108},
-    {0, 113},        {0, 114},         {0, 118},
-    {1, 1},          {1, 4},           {1, 7},
-    {1, 8},          {1, 9},           {1, 10},
-    {1, 11},         {1, 12},          {1, 17},
-    {1, 23},         {1, 41},          {1, 43},
-    {1, 47},         {1, 91},          {1, 200},
-    {1, 202},        {1, 203},         {1, 204},
-    {1, 205},        {1, 206},         {6, EAI_NONAME},
-    {6, EAI_AGAIN},  {6, EAI_FAIL},    {6, EAI_FAMILY},
-    {6, EAI_MEMORY}, {6, EAI_SERVICE}, {6, EAI_BADFLAGS},
+    {0, 2},          {0, 100},        {0, 108},         {0, 113},
+    {0, 114},        {0, 118},        {0, 121},         {0, 122},
+    {0, 123},        {1, 1},          {1, 4},           {1, 7},
+    {1, 8},          {1, 9},          {1, 10},          {1, 11},
+    {1, 12},         {1, 17},         {1, 23},          {1, 41},
+    {1, 43},         {1, 47},         {1, 91},          {1, 200},
+    {1, 202},        {1, 203},        {1, 204},         {1, 205},
+    {1, 206},        {6, EAI_NONAME}, {6, EAI_AGAIN},   {6, EAI_FAIL},
+    {6, EAI_FAMILY}, {6, EAI_MEMORY}, {6, EAI_SERVICE}, {6, EAI_BADFLAGS},
     {6, ENOENT}};
 
 TEST(ErrorInfo, EveryKnownPairHasItsOwnWords) {

@@ -100,6 +100,53 @@ TEST_F(EncryptTest, DamagedKeyFileIsNeitherUsedNorReplaced) {
   EXPECT_EQ(ReadWholeFile(m_home.Dir() + "vorlan.key"), "short");
 }
 
+// The start checks the key file without making one; a key others may read is refused like
+// a private ssh key, with the fix in the message, and is never used.
+TEST_F(EncryptTest, KeyFileCheckTellsWhatIsWrongAndHowToMendIt) {
+  const std::string strKeyPath = m_home.Dir() + "vorlan.key";
+  struct SCase {
+    const char* pszWhat;
+    const char* pszContent;  // null: no key file
+    mode_t mode;
+    bool bMayCreate;
+    const char* pszProblem;  // null: usable
+  };
+  const SCase cases[] = {
+      {"missing, nothing stored", nullptr, 0, true, nullptr},
+      {"missing, credentials stored", nullptr, 0, false, "is missing"},
+      {"short", "short", 0600, false, "does not hold a 32-byte key"},
+      {"readable by others", "0123456789abcdef0123456789abcdef", 0644, true,
+       "permissions 0644 for the key file"},
+      {"good", "0123456789abcdef0123456789abcdef", 0600, false, nullptr},
+  };
+  for (const SCase& c : cases) {
+    SCOPED_TRACE(c.pszWhat);
+    CTestHome home;
+    const std::string strPath = home.Dir() + "vorlan.key";
+    if (c.pszContent != nullptr) {
+      std::ofstream(strPath, std::ios::binary) << c.pszContent;
+      ASSERT_EQ(chmod(strPath.c_str(), c.mode), 0);
+    }
+    std::string strProblem;
+    EXPECT_EQ(Corelib::Encrypt::CheckKeyFile(c.bMayCreate, strProblem), c.pszProblem == nullptr);
+    if (c.pszProblem != nullptr) {
+      EXPECT_NE(strProblem.find(c.pszProblem), std::string::npos) << strProblem;
+      EXPECT_NE(strProblem.find(strPath), std::string::npos) << strProblem;
+    }
+    struct stat info {};
+    EXPECT_EQ(stat(strPath.c_str(), &info) == 0, c.pszContent != nullptr);  // never made here
+  }
+  CTestHome open;
+  const std::string strOpenKey = open.Dir() + "vorlan.key";
+  std::ofstream(strOpenKey, std::ios::binary) << "0123456789abcdef0123456789abcdef";
+  ASSERT_EQ(chmod(strOpenKey.c_str(), 0640), 0);
+  std::string strProblem;
+  EXPECT_FALSE(Corelib::Encrypt::CheckKeyFile(true, strProblem));
+  EXPECT_NE(strProblem.find("chmod 600 '" + strOpenKey + "'"), std::string::npos) << strProblem;
+  std::string strOut;
+  EXPECT_FALSE(Base64AndAESEncode(strOut, "secret"));
+}
+
 TEST_F(EncryptTest, ConcurrentFirstUseAgreesOnOneKey) {
   std::vector<std::string> encoded(8);
   std::vector<std::thread> threads;

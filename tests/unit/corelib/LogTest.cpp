@@ -2,6 +2,13 @@
 #include <Corelib/Singleton.h>
 #include <gtest/gtest.h>
 #include <log4cxx/spi/location/locationinfo.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
 
 #include "TestHome.h"
 
@@ -50,6 +57,80 @@ TEST(LogTest, UnwritableDirectoryDoesNotThrow) {
   setenv("VORLAN_HOME", "/proc/no-such-dir", 1);
   EXPECT_NO_THROW(CSingleton<CLog>::Instance()->Error("kvt", "lost", LOG4CXX_LOCATION));
   EXPECT_NO_THROW(CSingleton<CLog>::Instance()->Fatal("kvt", "lost", LOG4CXX_LOCATION));
+}
+
+// Standard error of this process sent to a file while the object lives.
+class CCapturedStderr {
+ public:
+  explicit CCapturedStderr(const std::string& strPath) : m_strPath(strPath) {
+    std::fflush(stderr);
+    m_iSaved = dup(STDERR_FILENO);
+    FILE* pFile = std::fopen(strPath.c_str(), "w");
+    dup2(fileno(pFile), STDERR_FILENO);
+    std::fclose(pFile);
+  }
+  ~CCapturedStderr() { Restore(); }
+  std::string Restore() {
+    if (m_iSaved >= 0) {
+      std::fflush(stderr);
+      dup2(m_iSaved, STDERR_FILENO);
+      close(m_iSaved);
+      m_iSaved = -1;
+    }
+    return ReadWholeFile(m_strPath);
+  }
+
+ private:
+  std::string m_strPath;
+  int m_iSaved = -1;
+};
+
+// A record the log file does not take is written to standard error, whole, with the
+// reason; nothing is lost silently.
+TEST(LogTest, RecordsTheFileDoesNotTakeGoToStandardError) {
+  struct SCase {
+    const char* pszWhat;
+    std::function<void(const std::string& strDir)> fnBreak;
+    const char* pszReason;
+  };
+  const SCase cases[] = {
+      {"disk full",
+       [](const std::string& strDir) {
+         ASSERT_EQ(symlink("/dev/full", (strDir + "vorlan.log").c_str()), 0);
+       },
+       "No space left on device"},
+      {"log path is a directory",
+       [](const std::string& strDir) {
+         ASSERT_EQ(mkdir((strDir + "vorlan.log").c_str(), 0700), 0);
+       },
+       "Is a directory"},
+      {"data directory is not a directory",
+       [](const std::string& strDir) {
+         std::ofstream(strDir + "file") << "x";
+         setenv("VORLAN_HOME", (strDir + "file").c_str(), 1);
+       },
+       "Not a directory"},
+  };
+  for (const SCase& c : cases) {
+    SCOPED_TRACE(c.pszWhat);
+    CTestHome home;
+    c.fnBreak(home.Dir());
+    CCapturedStderr captured(home.Dir() + "stderr.txt");
+    CSingleton<CLog>::Instance()->Fatal("kvt", "database check failed", LOG4CXX_LOCATION);
+    CSingleton<CLog>::Instance()->Error("kvt", "second record", LOG4CXX_LOCATION);
+    const std::string strErr = captured.Restore();
+    EXPECT_NE(strErr.find("FATAL"), std::string::npos) << strErr;
+    EXPECT_NE(strErr.find("database check failed"), std::string::npos) << strErr;
+    EXPECT_NE(strErr.find("second record"), std::string::npos) << strErr;
+    EXPECT_NE(strErr.find(c.pszReason), std::string::npos) << strErr;
+    EXPECT_NE(strErr.find("vorlan.log"), std::string::npos) << strErr;
+  }
+  // A file that takes the records gets them, and standard error nothing.
+  CTestHome home;
+  CCapturedStderr captured(home.Dir() + "stderr.txt");
+  CSingleton<CLog>::Instance()->Error("kvt", "to the file", LOG4CXX_LOCATION);
+  EXPECT_EQ(captured.Restore(), "");
+  EXPECT_NE(ReadWholeFile(home.Dir() + "vorlan.log").find("to the file"), std::string::npos);
 }
 
 }  // namespace

@@ -2,17 +2,23 @@
 // shutting down, deletion while the host still holds a device, and a new device's rows.
 
 #include <Corelib/Error.h>
+#include <Corelib/Log.h>
+#include <Corelib/Singleton.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "DatabaseSession/AlarmInputEventTriggerCameraSession.h"
 #include "DatabaseSession/DeviceEventSession.h"
 #include "DatabaseSession/DeviceGuardSession.h"
 #include "DatabaseSession/DeviceSession.h"
 #include "DatabaseSession/RecordText.h"
 #include "DeviceTestSupport.h"
 #include "logical/AlarmInput.h"
+#include "logical/DeviceSettingsCheck.h"
 #include "logical/TranscoderStreamIDInfo.h"
 
 namespace devicetest {
@@ -305,6 +311,195 @@ TEST_F(CDeviceManagerTest, NewDeviceGetsElevenEventRowsAndAnUnarmedGuardRow) {
   EXPECT_FALSE(bGuard);
   EXPECT_FALSE(srDevice->IsGuardEnabled());
 }
+
+// --- Rows that belong to a device -------------------------------------------------------
+
+const char* const kDependentTables[] = {
+    "TranscoderStreamIDInfo",       "AlarmInput",  "AlarmInputEvent",
+    "AlarmInputEventTriggerCamera", "DeviceEvent", "DeviceGuard"};
+
+// A deleted device takes its rows along: the next device, given the freed ID, starts with
+// its own eleven events, an unarmed guard and nothing else.
+TEST_F(CDeviceManagerTest, DeletedDeviceTakesItsRowsAndTheNextDeviceStartsClean) {
+  DeviceRef srOld = NewDevice("old");
+  ASSERT_TRUE(srOld);
+  const vorlan::ID idOld = srOld->GetID();
+  srOld->OnLogin(LoginResult(7, "SN-OLD", {}, {AlarmEntry(0, 0), AlarmEntry(1, 0)}), false, true);
+  TranscoderDevicePlugin::CTranscoderDevice::StreamIDRef srStreamID;
+  srOld->AddStreamIDInfo(srStreamID, 1, 11, "one", "S-one");
+  ASSERT_TRUE(srOld->SetGuard(true));
+  ASSERT_TRUE(TranscoderDevicePlugin::AlarmInputEventTriggerCameraSession::Insert({1, 11}));
+  WaitTasks();
+  for (const char* pszTable : kDependentTables) {
+    EXPECT_GT(CountRows(pszTable), 0) << pszTable;
+  }
+
+  srOld->Logout();
+  srOld = DeviceRef();
+  srStreamID = TranscoderDevicePlugin::CTranscoderDevice::StreamIDRef();
+  ASSERT_TRUE(Manager()->DeleteDevice(idOld));
+  WaitTasks();
+  EXPECT_EQ(CountRows("TranscoderDevice"), 0);
+  for (const char* pszTable : kDependentTables) {
+    EXPECT_EQ(CountRows(pszTable), 0) << pszTable;
+  }
+
+  const DeviceRef srNew = NewDevice("new");
+  ASSERT_TRUE(srNew);
+  EXPECT_EQ(srNew->GetID(), idOld);
+  EXPECT_FALSE(srNew->IsGuardEnabled());
+  EXPECT_EQ(CountRows("DeviceEvent"), 11);
+  EXPECT_EQ(CountRows("DeviceGuard"), 1);
+  std::vector<CTranscoderDeviceManager::AlarmInputRef> vecInputs;
+  ASSERT_TRUE(Manager()->GetAlarmInputs(vecInputs, idOld));
+  EXPECT_TRUE(vecInputs.empty());
+}
+
+// An alarm input the device no longer reports goes with its events and trigger cameras, so
+// the input created again later (with the same ID) has one set of events, not two.
+TEST_F(CDeviceManagerTest, RemovedAlarmInputTakesItsEventsAlong) {
+  const DeviceRef srDevice = NewDevice("alarms");
+  ASSERT_TRUE(srDevice);
+  int32_t lUserID = 70;
+  struct SStep {
+    int nInputs;
+    int nTriggersLeft;  // every event had a trigger camera before this login
+  };
+  for (const SStep& step : {SStep{2, 0}, SStep{1, 1}, SStep{2, 1}}) {
+    SCOPED_TRACE(step.nInputs);
+    std::vector<TranscoderDevicePlugin::AlarmInputLoginEntry> vecInputs;
+    for (int i = 0; i < step.nInputs; ++i) {
+      vecInputs.push_back(AlarmEntry(i, 0));
+    }
+    srDevice->OnLogin(LoginResult(lUserID++, "SN-A", {}, vecInputs), false, true);
+    EXPECT_EQ(CountRows("AlarmInput"), step.nInputs);
+    EXPECT_EQ(CountRows("AlarmInputEvent"), step.nInputs);
+    EXPECT_EQ(CountRows("AlarmInputEventTriggerCamera"), step.nTriggersLeft);
+    ExecRaw(
+        "INSERT INTO AlarmInputEventTriggerCamera SELECT ID, 5 FROM AlarmInputEvent WHERE ID NOT "
+        "IN (SELECT AlarmInputEventID FROM AlarmInputEventTriggerCamera)");
+    srDevice->Logout();
+  }
+}
+
+// Rows an older delete left behind are removed once at start, with a log line; the rows of
+// stored devices stay.
+TEST_F(CDeviceManagerTest, LoadRemovesRowsThatBelongToNoDevice) {
+  const DeviceRef srKept = NewDevice("kept");
+  ASSERT_TRUE(srKept);
+  ExecRaw("INSERT INTO TranscoderStreamIDInfo VALUES (1, 99, 5, 1, 'orphan', 'S-orphan')");
+  ExecRaw("INSERT INTO AlarmInput VALUES (1, 99, 'A1', 0, 0, -1)");
+  ExecRaw("INSERT INTO AlarmInputEvent VALUES (1, 1, 0, 1, 1, 0, 0, 0, 3)");
+  ExecRaw("INSERT INTO AlarmInputEventTriggerCamera VALUES (1, 5)");
+  ExecRaw("INSERT INTO DeviceEvent VALUES (100, 99, 20, 1, 1, 3, 0, 0, 0)");
+  ExecRaw("INSERT INTO DeviceGuard VALUES (99, 1)");
+
+  Manager()->Shutdown();
+  ASSERT_TRUE(Manager()->Load());
+  for (const char* pszTable : {"TranscoderStreamIDInfo", "AlarmInput", "AlarmInputEvent",
+                               "AlarmInputEventTriggerCamera"}) {
+    EXPECT_EQ(CountRows(pszTable), 0) << pszTable;
+  }
+  EXPECT_EQ(CountRows("DeviceEvent"), 11);
+  EXPECT_EQ(CountRows("DeviceGuard"), 1);
+
+  const std::string strLogPath =
+      Corelib::CSingleton<Corelib::details::CLog>::Instance()->GetLogFilePath();
+  std::ifstream logFile(strLogPath);
+  std::stringstream log;
+  log << logFile.rdbuf();
+  EXPECT_NE(log.str().find("removed 6 rows that belonged to no device"), std::string::npos)
+      << log.str();
+}
+
+// --- What a device's settings may hold --------------------------------------------------
+
+struct SettingsCase {
+  const char* pszName;
+  std::string strName;
+  std::string strUserName;
+  std::string strPassword;
+  uint32_t dwError;           // 0: accepted
+  std::string strStoredName;  // when accepted
+};
+
+void PrintTo(const SettingsCase& c, std::ostream* pOut) { *pOut << c.pszName; }
+
+class CDeviceSettingsTest : public CDeviceManagerTest,
+                            public ::testing::WithParamInterface<SettingsCase> {
+ protected:
+  TranscoderDeviceLoginInfo Settings(const SettingsCase& c) {
+    TranscoderDeviceLoginInfo struLogin = UniqueLoginSettings();
+    struLogin.UserName = c.strUserName;
+    struLogin.UserPwd = c.strPassword;
+    return struLogin;
+  }
+
+  // The stored row and the device agree with what was accepted, and a refusal left the
+  // device as it was.
+  void ExpectStored(const DeviceRef& srDevice, const std::string& strName,
+                    const TranscoderDeviceLoginInfo& struLogin) {
+    EXPECT_EQ(srDevice->GetName(), strName);
+    const TranscoderDeviceInfo struRow = StoredDevice(srDevice->GetID());
+    EXPECT_EQ(std::string(struRow.Name), strName);
+    EXPECT_EQ(std::string(struRow.UserName), struLogin.UserName);
+    EXPECT_EQ(std::string(struRow.UserPwd), struLogin.UserPwd);
+  }
+};
+
+// A secret is never stored cut (it would log in nowhere after a restart): it is refused
+// with a last error, on create and on modify alike.
+TEST_P(CDeviceSettingsTest, CreateAndModifyStoreTheSettingsWholeOrRefuseThem) {
+  const SettingsCase& c = GetParam();
+  const TranscoderDeviceLoginInfo struLogin = Settings(c);
+  DeviceRef srCreated;
+  Manager()->CreateDevice(srCreated, c.strName, struLogin);
+  if (c.dwError != 0) {
+    EXPECT_FALSE(srCreated);
+    ExpectLastError(0, c.dwError);
+    EXPECT_EQ(StoredDeviceCount(), 0u);
+  } else {
+    ASSERT_TRUE(srCreated);
+    ExpectStored(srCreated, c.strStoredName, struLogin);
+  }
+
+  const DeviceRef srDevice = NewDevice("before");
+  ASSERT_TRUE(srDevice);
+  const TranscoderDeviceLoginInfo struBefore = srDevice->GetLoginParam();
+  TranscoderDeviceLoginInfo struModified = Settings(c);
+  struModified.LoginPort = struBefore.LoginPort;
+  EXPECT_EQ(srDevice->Modify(c.strName, struModified), c.dwError == 0);
+  if (c.dwError != 0) {
+    ExpectLastError(0, c.dwError);
+    ExpectStored(srDevice, "before", struBefore);
+  } else {
+    ExpectStored(srDevice, c.strStoredName, struModified);
+  }
+}
+
+const std::string k64(64, 'p');
+// 63 ASCII bytes and a two-byte character: 65 bytes, cut before the character.
+const std::string kNameOver = std::string(63, 'n') + "\xc3\xa9";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CDeviceSettingsTest,
+    ::testing::Values(SettingsCase{"FullWidthTextsAreKept", std::string(64, 'n'),
+                                   std::string(64, 'u'), k64, 0, std::string(64, 'n')},
+                      SettingsCase{"LongNameIsCutOnACharacterBoundary", kNameOver, "admin", "pw", 0,
+                                   std::string(63, 'n')},
+                      SettingsCase{"PasswordOverItsColumnIsRefused", "d", "admin",
+                                   std::string(80, 'p'), TranscoderDevicePlugin::kErrorTextTooLong,
+                                   ""},
+                      SettingsCase{"UserNameOverItsColumnIsRefused", "d", std::string(65, 'u'),
+                                   "pw", TranscoderDevicePlugin::kErrorTextTooLong, ""},
+                      SettingsCase{"ControlCharacterInTheNameIsRefused", "line\nbreak", "admin",
+                                   "pw", TranscoderDevicePlugin::kErrorControlCharacter, ""},
+                      SettingsCase{"C1ControlInTheUserNameIsRefused", "d", "ad\xc2\x85min", "pw",
+                                   TranscoderDevicePlugin::kErrorControlCharacter, ""},
+                      SettingsCase{"NulInThePasswordIsRefused", "d", "admin",
+                                   std::string("pw\0rest", 7),
+                                   TranscoderDevicePlugin::kErrorControlCharacter, ""}),
+    [](const ::testing::TestParamInfo<SettingsCase>& info) { return info.param.pszName; });
 
 }  // namespace
 }  // namespace devicetest

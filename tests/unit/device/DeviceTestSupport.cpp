@@ -16,6 +16,7 @@
 #include "DatabaseSession/DBCheckImpl.h"
 #include "DatabaseSession/DBConnection.h"
 #include "DatabaseSession/DeviceSession.h"
+#include "DatabaseSession/SessionSQL.h"
 #include "PluginContext.h"
 #include "WorkThread.h"
 
@@ -125,6 +126,7 @@ DeviceLoginData LoginResult(
   struData.vecAlarmInput = vecAlarmInputs;
   struData.strLoginIP = "10.0.0.1";
   struData.wLoginPort = 8000;
+  struData.bStreamIDListRead = true;
   return struData;
 }
 
@@ -192,6 +194,18 @@ TranscoderDevicePlugin::TranscoderDeviceInfo CDeviceTest::StoredDevice(vorlan::I
     }
   }
   return TranscoderDevicePlugin::TranscoderDeviceInfo();
+}
+
+int CDeviceTest::CountRows(const std::string& strTable) {
+  Sqlite3DO::CSQLite3Recordset rs;
+  if (!TranscoderDevicePlugin::QuerySQL("SELECT COUNT(*) FROM " + strTable, rs) || rs.IsEOF()) {
+    return -1;
+  }
+  return rs.GetInt(0);
+}
+
+void CDeviceTest::ExecRaw(const std::string& strSQL) {
+  ASSERT_TRUE(TranscoderDevicePlugin::ExecSQL(strSQL)) << strSQL;
 }
 
 }  // namespace devicetest

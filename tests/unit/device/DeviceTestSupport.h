@@ -148,6 +148,10 @@ class CDeviceTest : public ::testing::Test {
   static void ExpectLastError(uint32_t dwModule, uint32_t dwCode);
   // The stored device row, or a row with ID -1.
   static TranscoderDevicePlugin::TranscoderDeviceInfo StoredDevice(vorlan::ID id);
+  // The number of rows of |strTable| on the shared connection; -1 when it cannot be read.
+  static int CountRows(const std::string& strTable);
+  // Runs |strSQL| on the shared connection; fails the test when it does not run.
+  static void ExecRaw(const std::string& strSQL);
 
   CRecordingHub m_hub;
   std::string m_strHome;

@@ -2,6 +2,7 @@
 // the records its observers receive and the rows it keeps.
 
 #include <Corelib/Error.h>
+#include <DevNetKit/DevNetKit.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -68,6 +69,18 @@ class CTranscoderDeviceTest : public CDeviceTest {
 
   // A login result as the hub hands it over on the GUI thread (an explicit login).
   void LogIn(const DeviceLoginData& struData) { m_srDevice->OnLogin(struData, false, true); }
+
+  // After a login with "SN-1" and a logout, the device holds S-one, S-two and S-three
+  // (IDs 501 to 503).
+  std::vector<StreamIDRef> HoldThreeStreamIDs() {
+    LogIn(LoginResult(41, "SN-1"));
+    m_srDevice->Logout();
+    std::vector<StreamIDRef> vecHeld(3);
+    m_srDevice->AddStreamIDInfo(vecHeld[0], 501, 11, "one", "S-one");
+    m_srDevice->AddStreamIDInfo(vecHeld[1], 502, 12, "two", "S-two");
+    m_srDevice->AddStreamIDInfo(vecHeld[2], 503, 13, "three", "S-three");
+    return vecHeld;
+  }
 
   // The records delivered since the last call.
   std::vector<DeviceRecord> NewRecords() {
@@ -203,12 +216,7 @@ class CStreamIDResultTest : public CTranscoderDeviceTest,
 
 TEST_P(CStreamIDResultTest, ReconcilesStreamIDsAndRows) {
   const StreamIDCase& c = GetParam();
-  LogIn(LoginResult(41, "SN-1"));
-  m_srDevice->Logout();
-  std::vector<StreamIDRef> vecHeld(3);
-  m_srDevice->AddStreamIDInfo(vecHeld[0], 501, 11, "one", "S-one");
-  m_srDevice->AddStreamIDInfo(vecHeld[1], 502, 12, "two", "S-two");
-  m_srDevice->AddStreamIDInfo(vecHeld[2], 503, 13, "three", "S-three");
+  const std::vector<StreamIDRef> vecHeld = HoldThreeStreamIDs();
   NewRecords();
 
   LogIn(LoginResult(42, c.strSerialNo, c.vecReported));
@@ -254,6 +262,41 @@ TEST_P(CStreamIDResultTest, ReconcilesStreamIDsAndRows) {
   const TranscoderDevicePlugin::TranscoderDeviceInfo struRow = StoredDevice(m_srDevice->GetID());
   EXPECT_EQ(std::string(struRow.SN), c.strSerialNo);
   EXPECT_EQ(std::string(struRow.Name), "device");
+}
+
+// A login whose stream-ID list could not be read (refused as too large, garbled, timed out)
+// keeps every stored stream ID and its row; the next login that reads the list reconciles.
+TEST_F(CTranscoderDeviceTest, UnreadStreamIDListKeepsStoredStreamIDsUntilALoginReadsIt) {
+  const std::vector<StreamIDRef> vecHeld = HoldThreeStreamIDs();
+  int32_t lUserID = 42;
+  for (int32_t nSdkError : std::initializer_list<int32_t>{DNK_BUFFER_TOO_SMALL, DNK_PROTOCOL_ERROR,
+                                                          DNK_NETWORK_RECV_TIMEOUT, 0}) {
+    SCOPED_TRACE(nSdkError);
+    NewRecords();
+    DeviceLoginData struData = LoginResult(lUserID++, "SN-1");
+    struData.bStreamIDListRead = false;
+    struData.nStreamIDListError = nSdkError;
+    LogIn(struData);
+    EXPECT_TRUE(m_srDevice->IsOnline());
+    std::vector<int32_t> vecTypes;
+    for (const DeviceRecord& struRecord : NewRecords()) {
+      vecTypes.push_back(struRecord.Type);
+    }
+    EXPECT_EQ(vecTypes, std::vector<int32_t>{CTranscoderDevice::kRecordLoggedIn});
+    std::vector<StreamIDInfo> vecRows;
+    ASSERT_TRUE(TranscoderStreamIDInfoSession::Query(vecRows, DeviceID()));
+    EXPECT_EQ(vecRows.size(), 3u);
+    std::vector<StreamIDRef> vecList;
+    m_srDevice->GetStreamIDInfos(vecList);
+    EXPECT_EQ(vecList.size(), 3u);
+    m_srDevice->Logout();
+  }
+
+  LogIn(LoginResult(lUserID, "SN-1", {StreamEntry("S-two")}));
+  std::vector<StreamIDInfo> vecRows;
+  ASSERT_TRUE(TranscoderStreamIDInfoSession::Query(vecRows, DeviceID()));
+  ASSERT_EQ(vecRows.size(), 1u);
+  EXPECT_EQ(vecRows[0].ID, 502);
 }
 
 INSTANTIATE_TEST_SUITE_P(

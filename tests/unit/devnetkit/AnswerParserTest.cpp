@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "DevNetKit/DevNetKit.h"
@@ -108,6 +110,54 @@ TEST(AnswerParser, BadGetDeviceConfigAnswersAreRefusedUntouched) {
         << c.pszName;
     EXPECT_EQ(arrStatus[0], 0x5A5A5A5Au) << c.pszName;
     EXPECT_EQ(arrOut[0], 0x5A) << c.pszName;
+  }
+}
+
+// The stream-ID list must account for its bytes: a count, entry size or ID that does not
+// fit is a protocol error, never a list of empty or cut IDs.
+TEST(AnswerParser, StreamIDListMustFitItsBytes) {
+  const auto Entry = [](const std::string& strID) {
+    CBytes vec(kStreamIDListEntrySize, 0);
+    std::memcpy(vec.data(), strID.data(), std::min(strID.size(), vec.size()));
+    return vec;
+  };
+  const auto List = [](std::initializer_list<uint32_t> head,
+                       const std::vector<CBytes>& vecEntries) {
+    CBytes vec = U32s(head);
+    for (const CBytes& entry : vecEntries) vec = Concat(vec, entry);
+    return vec;
+  };
+  struct SCase {
+    const char* pszName;
+    CBytes vecData;
+    uint32_t dwExpected;
+  };
+  const SCase arrCases[] = {
+      {"empty list", List({0, 380, 0}, {}), DNK_NOERROR},
+      {"two IDs, one of 32 characters",
+       List({2, 380, 0}, {Entry("S-one"), Entry(std::string(32, 'x'))}), DNK_NOERROR},
+      {"huge count with no entries", List({0xFFFFFFFF, 380, 0}, {}), DNK_PROTOCOL_ERROR},
+      {"count above the entries", List({3, 380, 0}, {Entry("a"), Entry("b")}), DNK_PROTOCOL_ERROR},
+      {"count below the entries", List({1, 380, 0}, {Entry("a"), Entry("b")}), DNK_PROTOCOL_ERROR},
+      {"other entry size", List({1, 64, 0}, {CBytes(64, 0)}), DNK_PROTOCOL_ERROR},
+      {"ID of 33 characters", List({1, 380, 0}, {Entry(std::string(33, 'x'))}), DNK_PROTOCOL_ERROR},
+      {"ID filling the entry", List({1, 380, 0}, {CBytes(380, 'x')}), DNK_PROTOCOL_ERROR},
+      {"head cut", U32s({0, 380}), DNK_PROTOCOL_ERROR},
+  };
+  for (const auto& c : arrCases) {
+    const CBytes vecAnswer = Concat(U32s({0, static_cast<uint32_t>(c.vecData.size())}), c.vecData);
+    std::vector<uint8_t> vecOut(2048, 0x5A);
+    EXPECT_EQ(OnExactCopy(vecAnswer,
+                          [&](SByteSpan s) {
+                            return ParseGetDeviceConfigAnswer(s, kCountAll, nullptr, vecOut.data(),
+                                                              static_cast<uint32_t>(vecOut.size()),
+                                                              kConfigStreamIDList);
+                          }),
+              c.dwExpected)
+        << c.pszName;
+    if (c.dwExpected != DNK_NOERROR) {
+      EXPECT_EQ(vecOut[0], 0x5A) << c.pszName;
+    }
   }
 }
 

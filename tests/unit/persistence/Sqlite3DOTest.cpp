@@ -3,10 +3,13 @@
 #include <Sqlite3DO/SQLite3Connection.h>
 #include <Sqlite3DO/SQLite3Error.h>
 #include <Sqlite3DO/SQLite3Recordset.h>
+#include <Sqlite3DO/SQLite3Transaction.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <stdexcept>
 
 #include "PersistenceHome.h"
@@ -160,6 +163,67 @@ TEST_F(CSqlite3DOTest, TransactionStatementsAndCloseCommits) {
   EXPECT_TRUE(m_connection.Close());  // commits what is open
   EXPECT_EQ(QueryOnFile(m_home.Dir() + "layer.db", "SELECT ID FROM T"),
             std::vector<std::string>{"2"});
+}
+
+// A guard rolls back whatever it did not commit: on an early return as on an exception.
+TEST_F(CSqlite3DOTest, TransactionGuardRollsBackUnlessCommitted) {
+  {
+    Sqlite3DO::CSQLite3Transaction transaction(m_connection);
+    ASSERT_TRUE(transaction.IsActive());
+    m_connection.Exec("INSERT INTO T (ID) VALUES (1)");
+  }
+  try {
+    Sqlite3DO::CSQLite3Transaction transaction(m_connection);
+    m_connection.Exec("INSERT INTO T (ID) VALUES (2)");
+    m_connection.Exec("INSERT INTO Missing VALUES (3)");
+    transaction.Commit();
+  } catch (const CSQlite3Error&) {
+  }
+  {
+    Sqlite3DO::CSQLite3Transaction transaction(m_connection);
+    m_connection.Exec("INSERT INTO T (ID) VALUES (4)");
+    EXPECT_TRUE(transaction.Commit());
+    EXPECT_FALSE(transaction.Commit());  // only once
+  }
+  Sqlite3DO::CSQLite3Transaction outer(m_connection);
+  Sqlite3DO::CSQLite3Transaction inner(m_connection);  // SQLite does not nest them
+  EXPECT_FALSE(inner.IsActive());
+  EXPECT_FALSE(inner.Commit());
+  EXPECT_TRUE(outer.Commit());
+  EXPECT_EQ(QueryOnFile(m_home.Dir() + "layer.db", "SELECT ID FROM T"),
+            std::vector<std::string>{"4"});
+}
+
+// A damaged page met in the middle of the rows is an error with SQLite's code and message,
+// never the end of the rows.
+TEST_F(CSqlite3DOTest, FailedStepIsThrownNotTakenForTheEnd) {
+  m_connection.Exec("CREATE TABLE Big (ID INTEGER, Blob TEXT)");
+  for (int i = 0; i < 100; ++i) {
+    m_connection.Exec("INSERT INTO Big VALUES (?, ?)", {int64_t{i}, std::string(2000, 'b')});
+  }
+  ASSERT_TRUE(m_connection.Close());
+  {
+    std::fstream file(m_home.Dir() + "layer.db", std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(-2 * 4096, std::ios::end);  // a leaf of Big, near its end
+    file << std::string(4096, '\xff');
+  }
+  m_connection.Open(m_home.Dir() + "layer.db");
+  CSQLite3Recordset rs;
+  ASSERT_TRUE(m_connection.Prepare("SELECT * FROM Big", rs));
+  int nRows = 0;
+  try {
+    while (!rs.IsEOF()) {
+      ++nRows;
+      rs.MoveNext();
+    }
+    FAIL() << "all " << nRows << " rows read as if whole";
+  } catch (const CSQlite3Error& error) {
+    EXPECT_EQ(error.GetCode(), SQLITE_CORRUPT);
+    EXPECT_STREQ(error.what(), "database disk image is malformed");
+  }
+  EXPECT_GT(nRows, 0);
+  EXPECT_LT(nRows, 100);
+  EXPECT_EQ(rs.GetStepResult(), SQLITE_CORRUPT);
 }
 
 // A cached statement serves one record set at a time, comes back with its bindings cleared,

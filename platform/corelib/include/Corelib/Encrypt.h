@@ -15,5 +15,11 @@ CORELIB_EXPORT bool Base64AndAESEncode(std::string& strOut, const std::string& s
 // Inverse of Base64AndAESEncode: false for text that is not Base64 or fails the tag check.
 CORELIB_EXPORT bool AESBase64Decode(std::string& strOut, const std::string& strIn);
 
+// Whether the key file of the data directory can be used as it is, without creating one.
+// true when it holds a key that only its owner may read, or when it is missing and
+// |bMayCreate| (no stored text needs the old key). Otherwise false and, in |strProblem|,
+// what is wrong with the file and how to mend it.
+CORELIB_EXPORT bool CheckKeyFile(bool bMayCreate, std::string& strProblem);
+
 }  // namespace Encrypt
 }  // namespace Corelib

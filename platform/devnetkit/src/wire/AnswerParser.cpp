@@ -41,8 +41,28 @@ uint32_t ParseLoginAnswer(SByteSpan struPayload, void* pDeviceInfo) {
   return ParseFixed(struPayload, kDeviceInfoSize, pDeviceInfo);
 }
 
+uint32_t CheckStreamIDList(SByteSpan struData) {
+  CByteReader reader(struData.pData, struData.nSize);
+  uint32_t dwCount = 0;
+  uint32_t dwEntrySize = 0;
+  uint32_t dwReserved = 0;
+  if (!reader.ReadU32(dwCount) || !reader.ReadU32(dwEntrySize) || !reader.ReadU32(dwReserved) ||
+      dwEntrySize != kStreamIDListEntrySize ||
+      reader.Remaining() != static_cast<uint64_t>(dwCount) * kStreamIDListEntrySize) {
+    return DNK_PROTOCOL_ERROR;
+  }
+  for (uint32_t i = 0; i < dwCount; ++i) {
+    const uint8_t* pEntry = nullptr;
+    reader.ReadSpan(kStreamIDListEntrySize, pEntry);
+    // An ID that runs on past its width would be cut into another device's ID.
+    if (std::memchr(pEntry, 0, kMaxStreamIDLength + 1) == nullptr) return DNK_PROTOCOL_ERROR;
+  }
+  return DNK_NOERROR;
+}
+
 uint32_t ParseGetDeviceConfigAnswer(SByteSpan struPayload, uint32_t dwCount, void* pStatusList,
-                                    void* pOutBuffer, uint32_t dwOutBufferSize) {
+                                    void* pOutBuffer, uint32_t dwOutBufferSize,
+                                    uint32_t dwConfigCommand) {
   CByteReader reader(struPayload.pData, struPayload.nSize);
   const uint32_t dwStatusCount = dwCount == kCountAll ? 0 : dwCount;
   const uint8_t* pStatuses = nullptr;
@@ -54,6 +74,10 @@ uint32_t ParseGetDeviceConfigAnswer(SByteSpan struPayload, uint32_t dwCount, voi
   }
   if (dwDataLength > dwOutBufferSize || (dwDataLength != 0 && pOutBuffer == nullptr)) {
     return DNK_BUFFER_TOO_SMALL;
+  }
+  if (dwConfigCommand == kConfigStreamIDList && dwCount == kCountAll &&
+      CheckStreamIDList(SByteSpan{pData, dwDataLength}) != DNK_NOERROR) {
+    return DNK_PROTOCOL_ERROR;
   }
   CopyStatuses(pStatuses, dwStatusCount, pStatusList);
   if (dwDataLength != 0) std::memcpy(pOutBuffer, pData, dwDataLength);

@@ -14,9 +14,14 @@ uint32_t ParseHelloAnswer(SByteSpan struPayload, uint8_t* pNonce /* kNonceSize *
 uint32_t ParseLoginAnswer(SByteSpan struPayload, void* pDeviceInfo /* kDeviceInfoSize */);
 
 // dwCount: the request's entry count (kCountAll for a list read). pStatusList (may be
-// null) receives dwCount uint32 values.
+// null) receives dwCount uint32 values. dwConfigCommand: the configuration command read;
+// the data of the stream-ID list (kConfigStreamIDList) is checked to fit its bytes.
 uint32_t ParseGetDeviceConfigAnswer(SByteSpan struPayload, uint32_t dwCount, void* pStatusList,
-                                    void* pOutBuffer, uint32_t dwOutBufferSize);
+                                    void* pOutBuffer, uint32_t dwOutBufferSize,
+                                    uint32_t dwConfigCommand = 0);
+// DNK_NOERROR when |struData| is a whole stream-ID list: its count and entry size account
+// for every byte and every ID is terminated within its first kMaxStreamIDLength + 1 bytes.
+uint32_t CheckStreamIDList(SByteSpan struData);
 uint32_t ParseSetDeviceConfigAnswer(SByteSpan struPayload, uint32_t dwCount, void* pStatusList);
 uint32_t ParseGetConfigAnswer(SByteSpan struPayload, void* pOutBuffer, uint32_t dwOutBufferSize,
                               uint32_t* pdwBytesReturned);

@@ -20,6 +20,13 @@ constexpr size_t kMaxAddressLength = 64;
 constexpr size_t kDeviceInfoSize = 80;
 constexpr size_t kAlarmSetupRecordSize = 20;
 constexpr uint32_t kCountAll = 0xFFFFFFFFu;
+// The stream-ID list (configuration command 9105): count, entry size and a reserved word,
+// then the entries; each begins with a 64-byte NUL-terminated ID of at most 32 characters.
+constexpr uint32_t kConfigStreamIDList = 9105;
+constexpr size_t kStreamIDListHeadSize = 12;
+constexpr uint32_t kStreamIDListEntrySize = 380;
+constexpr size_t kStreamIDFieldSize = 64;
+constexpr size_t kMaxStreamIDLength = 32;
 
 enum ECommand : uint16_t {
   kCmdHello = 0x0001,

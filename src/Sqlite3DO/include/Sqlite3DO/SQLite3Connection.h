@@ -52,6 +52,8 @@ class CSQLite3Connection {
   bool Rollback();          // "rollback"
 
   bool GetLastError(int& iCode, std::string& strMessage) const;
+  // Rows changed by the last INSERT, UPDATE or DELETE; 0 when closed.
+  int GetChanges() const;
 
  private:
   bool ExecPlain(const char* pszSQL);

@@ -13,6 +13,10 @@ namespace Sqlite3DO {
 // A forward-only result set over one prepared statement. Attach steps once, so a
 // freshly attached set already stands on its first row (or at its end).
 //
+// A step that fails (a damaged page, a locked or vanished file) is not the end of the rows:
+// Attach, MoveFirst and MoveNext throw CSQlite3Error with SQLite's code and message, and
+// GetStepResult keeps the result of the last step.
+//
 // Index access throws std::out_of_range("CSQLite3Recordset, iIndex out of range");
 // name access throws std::invalid_argument("Invalid filed name") for an unknown name.
 class CSQLite3Recordset {
@@ -26,12 +30,13 @@ class CSQLite3Recordset {
   bool Attach(sqlite3* pDB, sqlite3_stmt* pStmt);
   // As Attach, for a statement lent by a cache: Finalize resets it and hands it to
   // |fnGiveBack| instead of finalizing it.
-  bool AttachLent(sqlite3* pDB, sqlite3_stmt* pStmt,
-                  std::function<void(sqlite3_stmt*)> fnGiveBack);
+  bool AttachLent(sqlite3* pDB, sqlite3_stmt* pStmt, std::function<void(sqlite3_stmt*)> fnGiveBack);
   void Finalize();
 
   bool IsValid() const;
   bool IsEOF() const;
+  // SQLite's result of the last step (SQLITE_ROW, SQLITE_DONE or the error); 0 before any.
+  int GetStepResult() const { return m_iStepResult; }
   bool IsValidIndex(int iIndex) const;
 
   bool MoveFirst();
@@ -63,12 +68,14 @@ class CSQLite3Recordset {
  private:
   void CheckIndex(int iIndex) const;
   int IndexOfName(const std::string& strName) const;
-  void UpdateEOF(int iStepResult);
+  // Steps once; a result other than a row or the end is thrown.
+  void Step();
 
   sqlite3* m_pDB = nullptr;
   sqlite3_stmt* m_pStmt = nullptr;
   int m_iColumnCount = 0;
   bool m_bEOF = true;
+  int m_iStepResult = 0;
   std::function<void(sqlite3_stmt*)> m_fnGiveBack;  // set for a lent statement
 };
 

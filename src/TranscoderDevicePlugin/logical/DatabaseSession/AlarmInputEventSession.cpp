@@ -10,8 +10,7 @@ const char kInsert[] =
     "INSERT INTO AlarmInputEvent (ID, AlarmInputID, EventType, TriggerAlarmSound, "
     "TriggerSendEmail, TriggerEMap, TriggerVideo, TriggerTVWall, AlarmSoundID) VALUES (%d, %d, "
     "%d, %d, %d, %d, %d, %d, %d) ";
-const char kQuery[] =
-    "SELECT * FROM AlarmInputEvent WHERE AlarmInputID = ? ORDER BY EventType ASC";
+const char kQuery[] = "SELECT * FROM AlarmInputEvent WHERE AlarmInputID = ? ORDER BY EventType ASC";
 const char kMaxID[] = "SELECT MAX(ID) FROM AlarmInputEvent ";
 const char kDelete[] = "DELETE FROM AlarmInputEvent WHERE ID = %d ";
 const char kUpdate[] =
@@ -32,8 +31,8 @@ bool AlarmInputEventSession::Insert(const std::vector<AlarmInputEventInfo>& vecI
   return bAllRan;
 }
 
-void AlarmInputEventSession::Query(std::vector<AlarmInputEventInfo>& vecOut, int iAlarmInputID) {
-  QueryRowsByID(kQuery, iAlarmInputID, [&vecOut](const Sqlite3DO::CSQLite3Recordset& rs) {
+bool AlarmInputEventSession::Query(std::vector<AlarmInputEventInfo>& vecOut, int iAlarmInputID) {
+  return QueryRowsByID(kQuery, iAlarmInputID, [&vecOut](const Sqlite3DO::CSQLite3Recordset& rs) {
     AlarmInputEventInfo struInfo;
     struInfo.ID = rs.GetInt(0);
     struInfo.AlarmInputID = rs.GetInt(1);

@@ -27,8 +27,8 @@ bool AlarmInputSession::Insert(const AlarmInputInfo& struInfo) {
                  {TextOf(struInfo.Name)});
 }
 
-void AlarmInputSession::Query(std::vector<AlarmInputInfo>& vecOut, int iDeviceID) {
-  QueryRowsByID(kQuery, iDeviceID, [&vecOut](const Sqlite3DO::CSQLite3Recordset& rs) {
+bool AlarmInputSession::Query(std::vector<AlarmInputInfo>& vecOut, int iDeviceID) {
+  return QueryRowsByID(kQuery, iDeviceID, [&vecOut](const Sqlite3DO::CSQLite3Recordset& rs) {
     AlarmInputInfo struInfo;
     struInfo.ID = rs.GetInt(0);
     struInfo.TranscoderDeviceID = rs.GetInt(1);

@@ -13,7 +13,8 @@ class AlarmInputSession {
   AlarmInputSession() = delete;
 
   static bool Insert(const AlarmInputInfo& struInfo);
-  static void Query(std::vector<AlarmInputInfo>& vecOut, int iDeviceID);
+  // false when the rows could not be read whole (reported; |vecOut| is then incomplete).
+  static bool Query(std::vector<AlarmInputInfo>& vecOut, int iDeviceID);
   // 0 for an empty table, negative when the query could not run.
   static int GetMaxID();
   static bool Delete(int iID);

@@ -65,4 +65,10 @@ bool ReopenDBConnection() {
   return pConnection->IsOpen();
 }
 
+void CloseDBConnection() {
+  Sqlite3DO::CSQLite3Connection* pConnection = GetDBConnection();
+  std::lock_guard<std::mutex> lock(s_mutexConnection);
+  pConnection->Close();
+}
+
 }  // namespace TranscoderDevicePlugin

@@ -16,4 +16,7 @@ Sqlite3DO::CSQLite3Connection* GetDBConnection();
 // plug-in; no statement may run on the connection meanwhile. True when it is open.
 bool ReopenDBConnection();
 
+// Closes the shared connection; every statement on it answers false until it is re-opened.
+void CloseDBConnection();
+
 }  // namespace TranscoderDevicePlugin

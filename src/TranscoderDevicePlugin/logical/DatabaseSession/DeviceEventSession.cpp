@@ -29,8 +29,8 @@ bool DeviceEventSession::Insert(const std::vector<DeviceEventInfo>& vecInfo) {
   return bAllRan;
 }
 
-void DeviceEventSession::Query(std::vector<DeviceEventInfo>& vecOut, int iDeviceID) {
-  QueryRowsByID(kQuery, iDeviceID, [&vecOut](const Sqlite3DO::CSQLite3Recordset& rs) {
+bool DeviceEventSession::Query(std::vector<DeviceEventInfo>& vecOut, int iDeviceID) {
+  return QueryRowsByID(kQuery, iDeviceID, [&vecOut](const Sqlite3DO::CSQLite3Recordset& rs) {
     DeviceEventInfo struInfo;
     struInfo.ID = rs.GetInt(0);
     struInfo.DeviceID = rs.GetInt(1);

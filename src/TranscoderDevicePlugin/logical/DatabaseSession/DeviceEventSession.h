@@ -14,7 +14,8 @@ class DeviceEventSession {
   // One row per element, in vector order; an empty vector writes nothing.
   static bool Insert(const std::vector<DeviceEventInfo>& vecInfo);
   // Rows in ascending event type.
-  static void Query(std::vector<DeviceEventInfo>& vecOut, int iDeviceID);
+  // false when the rows could not be read whole (reported; |vecOut| is then incomplete).
+  static bool Query(std::vector<DeviceEventInfo>& vecOut, int iDeviceID);
   // 0 for an empty table, negative when the query could not run.
   static int GetMaxID();
   static bool Delete(int iID);

@@ -22,6 +22,8 @@ const char kUpdateBasicInfo[] =
     "UserName = ?, UserPwd = ?, LoginServerID = ? WHERE ID = %d ";
 const char kDelete[] = "DELETE FROM TranscoderDevice WHERE ID = %d ";
 const char kMaxID[] = "SELECT MAX(ID) FROM TranscoderDevice ";
+// Reads one row at most: whether any device is stored, not how many.
+const char kAny[] = "SELECT COUNT(*) FROM (SELECT ID FROM TranscoderDevice LIMIT 1) ";
 
 // Encodes user name and password of |struInfo|; answers the name of the field that could
 // not be encoded (only the name is ever logged), or null.
@@ -50,8 +52,8 @@ enum EDeviceColumn {
 
 }  // namespace
 
-void TranscoderDeviceSession::Query(std::vector<TranscoderDeviceInfo>& vecOut) {
-  QueryRows(kQuery, [&vecOut](const Sqlite3DO::CSQLite3Recordset& rs) {
+bool TranscoderDeviceSession::Query(std::vector<TranscoderDeviceInfo>& vecOut) {
+  return QueryRows(kQuery, [&vecOut](const Sqlite3DO::CSQLite3Recordset& rs) {
     TranscoderDeviceInfo struInfo;
     struInfo.ID = rs.GetInt(kColID);
     CopyText(struInfo.Name, rs.GetString(kColName));
@@ -133,6 +135,8 @@ bool TranscoderDeviceSession::UpdateBasicInfo(const std::string& strName, int iL
 bool TranscoderDeviceSession::Delete(int iID) { return ExecSQL(FormatSQL(kDelete, iID)); }
 
 int TranscoderDeviceSession::GetMaxID() { return QueryMaxID(kMaxID); }
+
+int TranscoderDeviceSession::HasRows() { return QueryMaxID(kAny); }
 
 bool TranscoderDeviceSession::BeginTransaction() { return BeginSessionTransaction(); }
 

@@ -15,7 +15,8 @@ class TranscoderDeviceSession {
 
   // Every device whose credentials decode; a row that does not decode is logged and
   // skipped.
-  static void Query(std::vector<TranscoderDeviceInfo>& vecOut);
+  // false when the rows could not be read whole (reported; |vecOut| is then incomplete).
+  static bool Query(std::vector<TranscoderDeviceInfo>& vecOut);
   // Nothing is written when a credential cannot be encoded.
   static bool Insert(const TranscoderDeviceInfo& struInfo);
   static bool Update(const TranscoderDeviceInfo& struInfo);
@@ -28,6 +29,8 @@ class TranscoderDeviceSession {
   // The largest device id: 0 for an empty table, negative when the query could not run
   // (callers treat a negative answer as a failure, not as an id).
   static int GetMaxID();
+  // 1 when any device is stored, 0 when none, -1 when the table could not be read.
+  static int HasRows();
 
   static bool BeginTransaction();
   static bool Commit();

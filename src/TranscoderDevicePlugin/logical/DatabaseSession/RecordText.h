@@ -6,11 +6,30 @@
 
 namespace TranscoderDevicePlugin {
 
-// Copies |strText| into |szField|, cut to the field's width and always NUL-terminated.
+// The length of |strText| cut to at most |nMaxBytes| bytes without splitting a UTF-8
+// character (a cut never leaves a broken sequence behind).
+inline size_t Utf8CutLength(const std::string& strText, size_t nMaxBytes) {
+  if (strText.size() <= nMaxBytes) {
+    return strText.size();
+  }
+  size_t nLength = nMaxBytes;
+  while (nLength > 0 && (static_cast<unsigned char>(strText[nLength]) & 0xC0) == 0x80) {
+    --nLength;  // the first byte left out continues a character: leave all of it out
+  }
+  return nLength;
+}
+
+// |strText| cut to at most |nMaxBytes| bytes on a character boundary.
+inline std::string CutUtf8(const std::string& strText, size_t nMaxBytes) {
+  return strText.substr(0, Utf8CutLength(strText, nMaxBytes));
+}
+
+// Copies |strText| into |szField|, cut to the field's width on a character boundary and
+// always NUL-terminated.
 template <size_t N>
 void CopyText(char (&szField)[N], const std::string& strText) {
   static_assert(N > 0, "a text field holds at least its terminator");
-  const size_t nLength = strText.size() < N - 1 ? strText.size() : N - 1;
+  const size_t nLength = Utf8CutLength(strText, N - 1);
   std::memcpy(szField, strText.data(), nLength);
   std::memset(szField + nLength, 0, N - nLength);
 }

@@ -8,12 +8,39 @@
 #include <exception>
 
 #include "DatabaseSession/DBConnection.h"
+#include "DatabaseSession/StorageErrors.h"
 
 namespace TranscoderDevicePlugin {
 
 namespace {
 
 const size_t kStatementBufferBytes = 500;
+
+// A statement on a connection that is not open fails without an SQLite code of its own.
+constexpr int kNotOpenCode = -1;
+
+// Runs |fn| (a call of the shared connection); its failure is reported, never thrown.
+template <class Fn>
+bool Guarded(const std::string& strSQL, Fn fn) {
+  Sqlite3DO::CSQLite3Connection* pConnection = GetDBConnection();
+  try {
+    if (fn(*pConnection)) {
+      return true;
+    }
+    ReportStorageError(kNotOpenCode, "the database is not open", strSQL);
+  } catch (const Sqlite3DO::CSQlite3Error& error) {
+    ReportStorageError(error.GetCode(), error.what(), strSQL);
+  }
+  return false;
+}
+
+// A failed transaction statement, with the connection's own last error.
+void ReportConnectionError(const char* pszSQL) {
+  int iCode = kNotOpenCode;
+  std::string strMessage = "the database is not open";
+  GetDBConnection()->GetLastError(iCode, strMessage);
+  ReportStorageError(iCode, strMessage, pszSQL);
+}
 
 }  // namespace
 
@@ -27,52 +54,43 @@ std::string FormatSQL(const char* pszFormat, ...) {
 }
 
 bool ExecSQL(const std::string& strSQL) {
-  try {
-    return GetDBConnection()->Exec(strSQL);
-  } catch (const Sqlite3DO::CSQlite3Error&) {
-    return false;
-  }
+  return Guarded(strSQL, [&](Sqlite3DO::CSQLite3Connection& c) { return c.Exec(strSQL); });
 }
 
 bool ExecSQL(const std::string& strSQL, const std::vector<Sqlite3DO::CSQLite3Value>& vecParams) {
-  try {
-    return GetDBConnection()->Exec(strSQL, vecParams);
-  } catch (const Sqlite3DO::CSQlite3Error&) {
-    return false;
-  }
+  return Guarded(strSQL,
+                 [&](Sqlite3DO::CSQLite3Connection& c) { return c.Exec(strSQL, vecParams); });
 }
 
 bool QuerySQL(const std::string& strSQL, Sqlite3DO::CSQLite3Recordset& rs) {
-  try {
-    return GetDBConnection()->Prepare(strSQL, rs);
-  } catch (const Sqlite3DO::CSQlite3Error&) {
-    return false;
-  }
+  return Guarded(strSQL, [&](Sqlite3DO::CSQLite3Connection& c) { return c.Prepare(strSQL, rs); });
 }
 
 bool QuerySQL(const std::string& strSQL, const std::vector<Sqlite3DO::CSQLite3Value>& vecParams,
               Sqlite3DO::CSQLite3Recordset& rs) {
-  try {
-    return GetDBConnection()->Prepare(strSQL, vecParams, rs);
-  } catch (const Sqlite3DO::CSQlite3Error&) {
-    return false;
-  }
+  return Guarded(
+      strSQL, [&](Sqlite3DO::CSQLite3Connection& c) { return c.Prepare(strSQL, vecParams, rs); });
 }
 
 namespace {
 
-// Hands each row of |rs| to |fnRow|; a failure of the layer ends the walk.
-void WalkRows(Sqlite3DO::CSQLite3Recordset& rs,
+// Hands each row of |rs| to |fnRow|; a failure of the layer ends the walk with false.
+bool WalkRows(const std::string& strSQL, Sqlite3DO::CSQLite3Recordset& rs,
               const std::function<void(const Sqlite3DO::CSQLite3Recordset&)>& fnRow) {
   try {
     while (!rs.IsEOF()) {
       fnRow(rs);
       rs.MoveNext();
     }
-  } catch (const std::exception&) {
+    return true;
+  } catch (const Sqlite3DO::CSQlite3Error& error) {
+    ReportStorageError(error.GetCode(), error.what(), strSQL);
+  } catch (const std::exception& error) {
     // out_of_range / invalid_argument of the record set: a table without the expected
-    // columns. The rows read so far stay.
+    // columns.
+    ReportStorageError(kNotOpenCode, error.what(), strSQL);
   }
+  return false;
 }
 
 }  // namespace
@@ -80,25 +98,16 @@ void WalkRows(Sqlite3DO::CSQLite3Recordset& rs,
 bool QueryRows(const std::string& strSQL,
                const std::function<void(const Sqlite3DO::CSQLite3Recordset&)>& fnRow) {
   Sqlite3DO::CSQLite3Recordset rs;
-  if (!QuerySQL(strSQL, rs)) {
-    return false;
-  }
-  WalkRows(rs, fnRow);
-  return true;
+  return QuerySQL(strSQL, rs) && WalkRows(strSQL, rs, fnRow);
 }
 
 bool QueryRowsByID(const char* pszSQL, int iID,
                    const std::function<void(const Sqlite3DO::CSQLite3Recordset&)>& fnRow) {
   Sqlite3DO::CSQLite3Recordset rs;
-  try {
-    if (!GetDBConnection()->PrepareCached(pszSQL, {Sqlite3DO::CSQLite3Value(int64_t{iID})}, rs)) {
-      return false;
-    }
-  } catch (const Sqlite3DO::CSQlite3Error&) {
-    return false;
-  }
-  WalkRows(rs, fnRow);
-  return true;
+  const bool bPrepared = Guarded(pszSQL, [&](Sqlite3DO::CSQLite3Connection& c) {
+    return c.PrepareCached(pszSQL, {Sqlite3DO::CSQLite3Value(int64_t{iID})}, rs);
+  });
+  return bPrepared && WalkRows(pszSQL, rs, fnRow);
 }
 
 int QueryMaxID(const std::string& strSQL) {
@@ -114,5 +123,24 @@ bool BeginSessionTransaction() { return GetDBConnection()->BeginTransaction(); }
 bool CommitSessionTransaction() { return GetDBConnection()->Commit(); }
 
 bool RollbackSessionTransaction() { return GetDBConnection()->Rollback(); }
+
+CSessionTransaction::CSessionTransaction() : m_transaction(*GetDBConnection()) {
+  if (!m_transaction.IsActive()) {
+    ReportConnectionError("begin immediate;");
+  }
+}
+
+bool CSessionTransaction::Commit() {
+  if (!m_transaction.IsActive()) {
+    return false;
+  }
+  if (!m_transaction.Commit()) {
+    ReportConnectionError("commit");
+    return false;
+  }
+  return true;
+}
+
+int ChangedRows() { return GetDBConnection()->GetChanges(); }
 
 }  // namespace TranscoderDevicePlugin

@@ -1,8 +1,10 @@
 #pragma once
 // The statement helpers every table session uses. No exception of the SQLite layer
-// leaves them: a failed statement answers false (a query gives no rows).
+// leaves them: a failed statement (also a failed step in the middle of the rows) answers
+// false and is reported (StorageErrors.h): logged at ERROR level with SQLite's message.
 
 #include <Sqlite3DO/SQLite3Recordset.h>
+#include <Sqlite3DO/SQLite3Transaction.h>
 #include <Sqlite3DO/SQLite3Value.h>
 
 #include <functional>
@@ -22,7 +24,8 @@ bool QuerySQL(const std::string& strSQL, const std::vector<Sqlite3DO::CSQLite3Va
               Sqlite3DO::CSQLite3Recordset& rs);
 
 // Runs the query and hands each row to |fnRow|, in order. A failure of the layer while
-// reading (a missing column, for example) ends the walk; false when the query did not run.
+// reading (a failed step, a missing column) ends the walk and answers false: the rows
+// handed over so far are not the whole result.
 bool QueryRows(const std::string& strSQL,
                const std::function<void(const Sqlite3DO::CSQLite3Recordset&)>& fnRow);
 
@@ -31,7 +34,8 @@ bool QueryRows(const std::string& strSQL,
 bool QueryRowsByID(const char* pszSQL, int iID,
                    const std::function<void(const Sqlite3DO::CSQLite3Recordset&)>& fnRow);
 
-// Column 0 of the first row of a "SELECT MAX(ID) FROM ..." query: 0 for an empty table,
+// Column 0 of the first row of an aggregate query ("SELECT MAX(ID) FROM ...", COUNT): 0 for
+// an empty table,
 // -1 when the query could not run at all (closed database, missing table).
 int QueryMaxID(const std::string& strSQL);
 
@@ -39,5 +43,20 @@ int QueryMaxID(const std::string& strSQL);
 bool BeginSessionTransaction();
 bool CommitSessionTransaction();
 bool RollbackSessionTransaction();
+
+// A transaction on the shared connection that rolls back unless committed. A failed begin
+// or commit is reported like a failed statement.
+class CSessionTransaction {
+ public:
+  CSessionTransaction();
+  bool IsActive() const { return m_transaction.IsActive(); }
+  bool Commit();
+
+ private:
+  Sqlite3DO::CSQLite3Transaction m_transaction;
+};
+
+// Rows changed by the last write on the shared connection.
+int ChangedRows();
 
 }  // namespace TranscoderDevicePlugin

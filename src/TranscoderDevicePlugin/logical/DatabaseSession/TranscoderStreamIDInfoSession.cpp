@@ -20,8 +20,8 @@ const char kMaxID[] = "SELECT MAX(ID) FROM TranscoderStreamIDInfo ";
 
 }  // namespace
 
-void TranscoderStreamIDInfoSession::Query(std::vector<StreamIDInfo>& vecOut, int iDeviceID) {
-  QueryRowsByID(kQuery, iDeviceID, [&vecOut](const Sqlite3DO::CSQLite3Recordset& rs) {
+bool TranscoderStreamIDInfoSession::Query(std::vector<StreamIDInfo>& vecOut, int iDeviceID) {
+  return QueryRowsByID(kQuery, iDeviceID, [&vecOut](const Sqlite3DO::CSQLite3Recordset& rs) {
     StreamIDInfo struInfo;
     struInfo.ID = rs.GetInt(0);
     struInfo.TranscoderDeviceID = rs.GetInt(1);

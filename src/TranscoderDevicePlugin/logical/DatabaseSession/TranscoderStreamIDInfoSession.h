@@ -12,7 +12,8 @@ class TranscoderStreamIDInfoSession {
  public:
   TranscoderStreamIDInfoSession() = delete;
 
-  static void Query(std::vector<StreamIDInfo>& vecOut, int iDeviceID);
+  // false when the rows could not be read whole (reported; |vecOut| is then incomplete).
+  static bool Query(std::vector<StreamIDInfo>& vecOut, int iDeviceID);
   static bool Insert(const StreamIDInfo& struInfo);
   static bool UpdateStreamIDName(const std::string& strName, int iID);
   static bool Delete(int iID);

@@ -1,0 +1,25 @@
+#pragma once
+// What a device's stored settings may hold. A user name, password, address or server ID
+// longer than its column is refused rather than cut (a cut secret logs in nowhere after a
+// restart); a name is cut on a character boundary; control characters are refused in the
+// name and user name, as the add dialog refuses them, and a NUL in the password.
+
+#include <cstdint>
+#include <string>
+
+#include "DeviceLoginRecords.h"
+
+namespace TranscoderDevicePlugin {
+
+constexpr uint32_t kErrorTextTooLong = 121;
+constexpr uint32_t kErrorControlCharacter = 122;
+constexpr size_t kMaxDeviceNameBytes = 64;
+
+// 0 when the settings can be stored as they are, else the plug-in error code above.
+uint32_t CheckDeviceSettings(const std::string& strName,
+                             const TranscoderDeviceLoginInfo& struLoginParam);
+
+// The name as it is stored: cut to its column on a character boundary.
+std::string StoredDeviceName(const std::string& strName);
+
+}  // namespace TranscoderDevicePlugin
