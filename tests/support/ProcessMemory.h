@@ -1,0 +1,21 @@
+#pragma once
+// The resident memory of this test process (Linux /proc), for tests that bound it.
+
+#include <fstream>
+#include <string>
+
+namespace testsupport {
+
+// Resident set size in MB, or -1 when it cannot be read.
+inline double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string strLine;
+  while (std::getline(status, strLine)) {
+    if (strLine.rfind("VmRSS:", 0) == 0) {
+      return std::stod(strLine.substr(6)) / 1024.0;  // the value is in kB
+    }
+  }
+  return -1.0;
+}
+
+}  // namespace testsupport
