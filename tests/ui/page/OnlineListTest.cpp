@@ -21,100 +21,66 @@
 #include "DeviceManage/DscoCalls.h"
 #include "DeviceManage/DscoNetinfoDlg.h"
 #include "DeviceManage/DscoOnlineDevice.h"
+#include "OnlineListFixture.h"
 #include "PageTestSupport.h"
 #include "SimulatorProcess.h"
 
 namespace pagetest {
 namespace {
 
-using TranscoderDevicePlugin::CDscoEvent;
 using TranscoderDevicePlugin::DSCO_ONLINE_DEVICE;
-using TranscoderDevicePlugin::DscoSetText;
 using VorlanGUIToolkit::CInformationDlg;
 using VorlanGUIToolkit::CTemporaryDataManager;
 using VorlanGUIToolkit::CUiSingleton;
 
-DSCO_ONLINE_DEVICE Record(const char* szSerial, const char* szAddress, uint32_t dwPort,
-                          uint32_t dwClass = 0x60001) {
-  DSCO_ONLINE_DEVICE struRecord;
-  std::memset(&struRecord, 0, sizeof(struRecord));
-  DscoSetText(struRecord.szSerialNumber, sizeof(struRecord.szSerialNumber), szSerial);
-  DscoSetText(struRecord.szIPv4Address, sizeof(struRecord.szIPv4Address), szAddress);
-  DscoSetText(struRecord.szDescription, sizeof(struRecord.szDescription), "TS-1");
-  DscoSetText(struRecord.szMac, sizeof(struRecord.szMac), "02-00-00-00-00-01");
-  DscoSetText(struRecord.szSubnetMask, sizeof(struRecord.szSubnetMask), "255.0.0.0");
-  struRecord.dwDeviceClass = dwClass;
-  struRecord.dwPort = dwPort;
-  struRecord.byValid = 1;
-  return struRecord;
-}
-
-class OnlineListTest : public CPageTest {
- protected:
-  void TearDown() override {
-    CUiSingleton<CTemporaryDataManager>::Instance()->RemoveValue("Device/UserName");
-    CUiSingleton<CTemporaryDataManager>::Instance()->RemoveValue("Device/Password");
-    TranscoderDevicePlugin::DscoDeviceCalls() = {};
-    CPageTest::TearDown();
-  }
-  void Feed(int iType, const DSCO_ONLINE_DEVICE& struRecord) {
-    CDscoEvent event(iType, struRecord);
-    QCoreApplication::sendEvent(m_pFrame.get(), &event);
-  }
-  QAbstractItemView* OnlineView() const { return Child<QAbstractItemView>("m_pTableViewDsco"); }
-  int OnlineRows() const { return OnlineView()->model()->rowCount(); }
-  QString OnlineCell(int iRow, int iColumn) const {
-    return OnlineView()->model()->index(iRow, iColumn).data().toString();
-  }
-  void SelectOnline(std::initializer_list<int> listRows) {
-    OnlineView()->clearSelection();
-    for (const int iRow : listRows) {
-      OnlineView()->selectionModel()->select(
-          OnlineView()->model()->index(iRow, 0),
-          QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
-  }
-};
+class OnlineListTest : public COnlineListTest {};
 
 struct ReportCase {
   const char* szName;
-  std::vector<std::pair<int, DSCO_ONLINE_DEVICE>> vecEvents;
+  std::vector<DSCO_DEVICE_REPORT> vecReports;
   int iRows;
   const char* szFirstAddress;
 };
 
 TEST_F(OnlineListTest, ReportsAddChangeAndRemoveRows) {
   const std::vector<ReportCase> vecCases = {
-      {"new", {{1, Record("S1", "127.0.0.5", 8000)}}, 1, "127.0.0.5"},
-      {"answered twice",
-       {{1, Record("S1", "127.0.0.5", 8000)}, {4, Record("S1", "127.0.0.5", 8000)}},
-       1,
-       "127.0.0.5"},
-      {"announced", {{4, Record("S1", "127.0.0.5", 8000)}}, 1, "127.0.0.5"},
-      {"outside the class range", {{1, Record("S1", "127.0.0.5", 8000, 0x50001)}}, 0, nullptr},
-      {"changed",
-       {{1, Record("S1", "127.0.0.5", 8000)}, {2, Record("S1", "127.0.0.6", 8001)}},
-       1,
+      {"new", {Report(1, "S1", "127.0.0.5", 8000)}, 1, "127.0.0.5"},
+      {"answered twice", {Report(1, "S1", "127.0.0.5", 8000), Report(4, "S1", "127.0.0.5", 8000)},
+       1, "127.0.0.5"},
+      {"announced", {Report(4, "S1", "127.0.0.5", 8000)}, 1, "127.0.0.5"},
+      {"outside the class range", {Report(1, "S1", "127.0.0.5", 8000, 0x50001)}, 0, nullptr},
+      {"changed", {Report(1, "S1", "127.0.0.5", 8000), Report(2, "S1", "127.0.0.6", 8001)}, 1,
        "127.0.0.6"},
-      {"left", {{1, Record("S1", "127.0.0.5", 8000)}, {3, Record("S1", "", 0, 0)}}, 0, nullptr},
-      {"unknown left",
-       {{1, Record("S1", "127.0.0.5", 8000)}, {3, Record("S9", "", 0, 0)}},
-       1,
-       "127.0.0.5"},
-      {"other type", {{7, Record("S1", "127.0.0.5", 8000)}}, 0, nullptr},
+      {"changed for a device not listed", {Report(2, "S1", "127.0.0.6", 8001)}, 0, nullptr},
+      {"left", {Report(1, "S1", "127.0.0.5", 8000), Report(3, "S1")}, 0, nullptr},
+      {"left and back", {Report(1, "S1", "127.0.0.5", 8000), Report(3, "S1"),
+                         Report(1, "S1", "127.0.0.7", 8000)}, 1, "127.0.0.7"},
+      {"unknown left", {Report(1, "S1", "127.0.0.5", 8000), Report(3, "S9")}, 1, "127.0.0.5"},
+      {"other type", {Report(7, "S1", "127.0.0.5", 8000)}, 0, nullptr},
   };
-  for (const ReportCase& testCase : vecCases) {
-    SCOPED_TRACE(testCase.szName);
-    RecreatePage();
-    for (const auto& pairEvent : testCase.vecEvents) {
-      Feed(pairEvent.first, pairEvent.second);
-    }
-    ASSERT_EQ(OnlineRows(), testCase.iRows);
-    EXPECT_EQ(Child<QLabel>("label_2")->text(), QString("Online device (%1)").arg(testCase.iRows));
-    if (testCase.szFirstAddress != nullptr) {
-      EXPECT_EQ(OnlineCell(0, 0), testCase.szFirstAddress);
-      EXPECT_EQ(OnlineCell(0, 1), "TS-1");
-      EXPECT_EQ(OnlineCell(0, 3), "S1");
+  // Each report in a batch of its own, then all of them in one batch (coalesced per serial
+  // number, the latest state wins): the list ends the same.
+  for (const bool bOneBatch : {false, true}) {
+    for (const ReportCase& testCase : vecCases) {
+      SCOPED_TRACE(testCase.szName);
+      SCOPED_TRACE(bOneBatch ? "one batch" : "a batch each");
+      RecreatePage();
+      ASSERT_NE(Session(), nullptr);
+      for (const DSCO_DEVICE_REPORT& struReport : testCase.vecReports) {
+        Session()->OnReport(struReport);
+        if (!bOneBatch) {
+          Session()->ApplyPending();
+        }
+      }
+      Session()->ApplyPending();
+      ASSERT_EQ(OnlineRows(), testCase.iRows);
+      EXPECT_EQ(Child<QLabel>("label_2")->text(),
+                QString("Online device (%1)").arg(testCase.iRows));
+      if (testCase.szFirstAddress != nullptr) {
+        EXPECT_EQ(OnlineCell(0, 0), testCase.szFirstAddress);
+        EXPECT_EQ(OnlineCell(0, 1), "TS-1");
+        EXPECT_EQ(OnlineCell(0, 3), "S1");
+      }
     }
   }
 }
@@ -123,11 +89,11 @@ TEST_F(OnlineListTest, BeAddedFollowsAddressAndPortOrSerial) {
   CreateStoredDevices(1, 20000);  // 127.0.0.99:20000
   ASSERT_TRUE(WaitForDeviceRows(1));
   const QString strSerial = Cell(0, TranscoderDevicePlugin::kColumnSerial).data().toString();
-  Feed(1, Record("A", "127.0.0.99", 20000));
-  Feed(1, Record("B", "127.0.0.99", 20001));
-  Feed(1, Record("C", "127.0.0.98", 20000));
+  Feed(Report(1, "A", "127.0.0.99", 20000));
+  Feed(Report(1, "B", "127.0.0.99", 20001));
+  Feed(Report(1, "C", "127.0.0.98", 20000));
   if (!strSerial.isEmpty()) {
-    Feed(1, Record(strSerial.toUtf8().constData(), "127.0.0.7", 9000));
+    Feed(Report(1, strSerial.toUtf8().constData(), "127.0.0.7", 9000));
   }
   ASSERT_GE(OnlineRows(), 3);
   QStringList listAdded;
@@ -144,8 +110,8 @@ TEST_F(OnlineListTest, BeAddedFollowsAddressAndPortOrSerial) {
 }
 
 TEST_F(OnlineListTest, SearchFiltersAndSortKeysAreSet) {
-  Feed(1, Record("S1", "127.0.0.10", 8000));
-  Feed(1, Record("S2", "127.0.0.9", 9000));
+  Feed(Report(1, "S1", "127.0.0.10", 8000));
+  Feed(Report(1, "S2", "127.0.0.9", 9000));
   const QModelIndex miSource = OnlineView()->model()->index(0, 0);
   EXPECT_FALSE(miSource.data(TranscoderDevicePlugin::kRoleSortKey).toString().isEmpty());
   EXPECT_FALSE(miSource.data(TranscoderDevicePlugin::kRoleOnlinePort).toString().isEmpty());
@@ -157,7 +123,7 @@ TEST_F(OnlineListTest, SearchFiltersAndSortKeysAreSet) {
 TEST_F(OnlineListTest, AddingOneAtTheLimitShowsTheNoticeWithoutADialog) {
   CreateStoredDevices(64, 20000);
   ASSERT_TRUE(WaitForDeviceRows(64));
-  Feed(1, Record("S1", "127.0.0.5", 8000));
+  Feed(Report(1, "S1", "127.0.0.5", 8000));
   SelectOnline({0});
   CInformationDlg::ClearLastTexts();
   bool bOpened = false;
@@ -170,8 +136,8 @@ TEST_F(OnlineListTest, AddingOneAtTheLimitShowsTheNoticeWithoutADialog) {
 TEST_F(OnlineListTest, BatchAddWithStoredCredentialsOpensNoDialog) {
   CUiSingleton<CTemporaryDataManager>::Instance()->SetValue("Device/UserName", "user");
   CUiSingleton<CTemporaryDataManager>::Instance()->SetValue("Device/Password", "x-test");
-  Feed(1, Record("S1", "127.0.0.5", 8000));
-  Feed(1, Record("S2", "127.0.0.6", 8000));
+  Feed(Report(1, "S1", "127.0.0.5", 8000));
+  Feed(Report(1, "S2", "127.0.0.6", 8000));
   SelectOnline({0, 1});
   bool bOpened = false;
   const auto pWatch = WhenDialogOpens([](auto* pDialog) { pDialog->reject(); }, &bOpened);
@@ -183,8 +149,8 @@ TEST_F(OnlineListTest, BatchAddWithStoredCredentialsOpensNoDialog) {
 }
 
 TEST_F(OnlineListTest, BatchAddWithoutCredentialsAsksOnce) {
-  Feed(1, Record("S1", "127.0.0.5", 8000));
-  Feed(1, Record("S2", "127.0.0.6", 8000));
+  Feed(Report(1, "S1", "127.0.0.5", 8000));
+  Feed(Report(1, "S2", "127.0.0.6", 8000));
   SelectOnline({0, 1});
   int iOpened = 0;
   QTimer timer;
@@ -204,7 +170,7 @@ TEST_F(OnlineListTest, BatchAddWithoutCredentialsAsksOnce) {
 TEST_F(OnlineListTest, AcceptedNetworkChangeRewritesTheRow) {
   TranscoderDevicePlugin::DscoDeviceCalls().pfnModifyNetParam =
       [](const char*, const char*, const DSCO_NET_PARAM*) { return 1; };
-  Feed(1, Record("S1", "127.0.0.5", 8000));
+  Feed(Report(1, "S1", "127.0.0.5", 8000));
   SelectOnline({0});
   QTimer timer;
   timer.setInterval(5);
