@@ -4,9 +4,8 @@
 
 namespace Dsco {
 
-CDeviceTable::SInfoOutcome CDeviceTable::OnInfo(const wire::SDeviceInfo& struInfo,
-                                                bool bAnnounced, uint32_t dwSequence,
-                                                const CEndpoint& sender,
+CDeviceTable::SInfoOutcome CDeviceTable::OnInfo(const wire::SDeviceInfo& struInfo, bool bAnnounced,
+                                                uint32_t dwSequence, const CEndpoint& sender,
                                                 const CFreshSequence& fnFreshSequence,
                                                 std::chrono::milliseconds verifyTimeout) {
   std::lock_guard<std::mutex> lock(m_mutex);
@@ -26,8 +25,7 @@ CDeviceTable::SInfoOutcome CDeviceTable::OnInfo(const wire::SDeviceInfo& struInf
   }
   SEntry& entry = it->second;
   if (sender != entry.endpoint || struInfo.strAddress != entry.struInfo.strAddress) {
-    return OnMove(entry, struInfo, bAnnounced, dwSequence, sender, fnFreshSequence,
-                  verifyTimeout);
+    return OnMove(entry, struInfo, bAnnounced, dwSequence, sender, fnFreshSequence, verifyTimeout);
   }
   entry.bSeenThisRound = true;
   entry.iMissedRounds = 0;

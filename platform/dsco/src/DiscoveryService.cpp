@@ -94,13 +94,14 @@ void CDiscoveryService::OnDatagram(size_t nSize, const CEndpoint& sender) {
   const uint8_t byType = struDatagram.struHeader.byType;
   if (bValid && (byType == wire::kAnswer || byType == wire::kAnnounce)) {
     bValid = wire::DecodeDeviceInfo(struDatagram.struPayload, struInfo);
-    if (bValid) bValid = OnInfo(struInfo, byType == wire::kAnnounce,
-                                struDatagram.struHeader.dwSequence, sender);
+    if (bValid)
+      bValid =
+          OnInfo(struInfo, byType == wire::kAnnounce, struDatagram.struHeader.dwSequence, sender);
   } else if (bValid && byType == wire::kGoodbye) {
     std::string strSerial;
     bValid = wire::DecodeGoodbye(struDatagram.struPayload, strSerial);
-    const auto eGoodbye =
-        bValid ? m_deviceTable.OnGoodbye(strSerial, sender, struInfo) : CDeviceTable::EGoodbye::kUnknown;
+    const auto eGoodbye = bValid ? m_deviceTable.OnGoodbye(strSerial, sender, struInfo)
+                                 : CDeviceTable::EGoodbye::kUnknown;
     if (eGoodbye == CDeviceTable::EGoodbye::kLeft) Report(struInfo, DSCO_RESULT_LEFT);
     // A goodbye for a device from elsewhere than where it answers would hide it.
     if (eGoodbye == CDeviceTable::EGoodbye::kForeignSender) bValid = false;
@@ -126,7 +127,8 @@ bool CDiscoveryService::OnInfo(const wire::SDeviceInfo& struInfo, bool bAnnounce
   }
   if (outcome.bConfirmed) CountMoveConfirmed();
   if (outcome.optVerifySequence) {
-    const auto vecDatagram = wire::EncodeDatagram(wire::kInquiry, *outcome.optVerifySequence, 0, {});
+    const auto vecDatagram =
+        wire::EncodeDatagram(wire::kInquiry, *outcome.optVerifySequence, 0, {});
     boost::system::error_code ec;
     m_socket.send_to(boost::asio::buffer(vecDatagram), sender, 0, ec);
     if (!ec) CountSent();

@@ -14,8 +14,7 @@ struct SDscoDeviceCalls {
   int (*pfnModifyNetParam)(const char*, const char*,
                            const DSCO_NET_PARAM*) = &DSCO_ModifyDeviceNetParam;
   int (*pfnResetDefaultPasswd)(const void*, const char*) = &DSCO_ResetDefaultPasswd;
-  int (*pfnGetDeviceEndpoint)(const char*, int, char*, size_t,
-                              uint16_t*) = &DSCO_GetDeviceEndpoint;
+  int (*pfnGetDeviceEndpoint)(const char*, int, char*, size_t, uint16_t*) = &DSCO_GetDeviceEndpoint;
 };
 
 // The calls in use (initially the library's).

@@ -113,7 +113,8 @@ void COnlineDeviceModel::ApplyReports(const std::vector<details::SOnlineReport>&
       continue;
     }
     if (iRow < 0) {
-      if (struReport.iType == DSCO_RESULT_NEW || struReport.bSawNew) vecAdded.push_back(&struReport);
+      if (struReport.iType == DSCO_RESULT_NEW || struReport.bSawNew)
+        vecAdded.push_back(&struReport);
       continue;
     }
     SRow& row = m_vecRows[static_cast<size_t>(iRow)];
@@ -235,7 +236,8 @@ void COnlineDeviceModel::FillTexts(SRow& row) const {
 }
 
 bool COnlineDeviceModel::IsManaged(const SRow& row) const {
-  return m_setManagedAddressPorts.contains({row.strAddress, static_cast<int>(row.struRecord.dwPort)}) ||
+  return m_setManagedAddressPorts.contains(
+             {row.strAddress, static_cast<int>(row.struRecord.dwPort)}) ||
          (!row.strSerial.isEmpty() && m_setManagedSerials.contains(row.strSerial));
 }
 

@@ -6,8 +6,9 @@ namespace TranscoderDevicePlugin {
 namespace details {
 
 bool COnlineReportQueue::Push(const DSCO_ONLINE_DEVICE& struRecord, int iType) {
-  const std::string strSerial(struRecord.szSerialNumber,
-                              strnlen(struRecord.szSerialNumber, sizeof(struRecord.szSerialNumber)));
+  const std::string strSerial(
+      struRecord.szSerialNumber,
+      strnlen(struRecord.szSerialNumber, sizeof(struRecord.szSerialNumber)));
   std::lock_guard<std::mutex> lock(m_mutex);
   auto it = m_mapIndex.find(strSerial);
   if (it == m_mapIndex.end()) {

@@ -157,7 +157,7 @@ class CTranscoderDeviceMgrFrame : public QFrame {
   VorlanGUIToolkit::CMutilColumnFilterProxyModel* m_pOnlineProxy = nullptr;
   std::unique_ptr<CDscoSession> m_pDscoSession;  // while shown and started
   bool m_bDscoStarted = false;
-  bool m_bOnlineHadSelection = false;  // before the rows now inserted or removed
+  bool m_bOnlineHadSelection = false;               // before the rows now inserted or removed
   std::vector<LDEVICE_LOGIN_INFO> m_vecOnlineAdds;  // the batch of an online add
 
   QStandardItemModel* m_pNavigationModel = nullptr;

@@ -51,9 +51,7 @@ class COnlineListTest : public CPageTest {
     TranscoderDevicePlugin::DscoDeviceCalls() = {};
     CPageTest::TearDown();
   }
-  TranscoderDevicePlugin::CDscoSession* Session() const {
-    return m_pFrame->GetDiscoverySession();
-  }
+  TranscoderDevicePlugin::CDscoSession* Session() const { return m_pFrame->GetDiscoverySession(); }
   // Hands the reports over as the library's thread does; they reach the list as one batch.
   void FeedBatch(std::initializer_list<DSCO_DEVICE_REPORT> listReports) {
     ASSERT_NE(Session(), nullptr) << "discovery did not start";

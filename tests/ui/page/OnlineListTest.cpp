@@ -5,6 +5,7 @@
 #include <Dsco/Dsco.h>
 #include <VorlanGUIToolkit/InformationDlg.h>
 #include <VorlanGUIToolkit/TemporaryDataManager.h>
+#include <VorlanGUIToolkit/ToolTip.h>
 #include <VorlanGUIToolkit/WarningDlg.h>
 #include <gtest/gtest.h>
 
@@ -45,16 +46,22 @@ struct ReportCase {
 TEST_F(OnlineListTest, ReportsAddChangeAndRemoveRows) {
   const std::vector<ReportCase> vecCases = {
       {"new", {Report(1, "S1", "127.0.0.5", 8000)}, 1, "127.0.0.5"},
-      {"answered twice", {Report(1, "S1", "127.0.0.5", 8000), Report(4, "S1", "127.0.0.5", 8000)},
-       1, "127.0.0.5"},
+      {"answered twice",
+       {Report(1, "S1", "127.0.0.5", 8000), Report(4, "S1", "127.0.0.5", 8000)},
+       1,
+       "127.0.0.5"},
       {"announced", {Report(4, "S1", "127.0.0.5", 8000)}, 1, "127.0.0.5"},
       {"outside the class range", {Report(1, "S1", "127.0.0.5", 8000, 0x50001)}, 0, nullptr},
-      {"changed", {Report(1, "S1", "127.0.0.5", 8000), Report(2, "S1", "127.0.0.6", 8001)}, 1,
+      {"changed",
+       {Report(1, "S1", "127.0.0.5", 8000), Report(2, "S1", "127.0.0.6", 8001)},
+       1,
        "127.0.0.6"},
       {"changed for a device not listed", {Report(2, "S1", "127.0.0.6", 8001)}, 0, nullptr},
       {"left", {Report(1, "S1", "127.0.0.5", 8000), Report(3, "S1")}, 0, nullptr},
-      {"left and back", {Report(1, "S1", "127.0.0.5", 8000), Report(3, "S1"),
-                         Report(1, "S1", "127.0.0.7", 8000)}, 1, "127.0.0.7"},
+      {"left and back",
+       {Report(1, "S1", "127.0.0.5", 8000), Report(3, "S1"), Report(1, "S1", "127.0.0.7", 8000)},
+       1,
+       "127.0.0.7"},
       {"unknown left", {Report(1, "S1", "127.0.0.5", 8000), Report(3, "S9")}, 1, "127.0.0.5"},
       {"other type", {Report(7, "S1", "127.0.0.5", 8000)}, 0, nullptr},
   };
@@ -229,7 +236,7 @@ TEST_F(OnlineListTest, SimulatorDevicesAppearAndLeave) {
   if (!help.readAll().contains("--discovery-port")) {
     GTEST_SKIP() << "transcoder-sim has no --discovery-port option yet";
   }
-  setenv("ONLINE_SIM_PASSWORD", "Online-Sim-Pass-5", 1);
+  setenv("ONLINE_SIM_PASSWORD", "Online-Sim-Pw-5", 1);
   simtest::CSimulatorProcess sim;
   ASSERT_TRUE(sim.Start(
       {"--devices", "2", "--password-env", "ONLINE_SIM_PASSWORD", "--discovery-port", "0"}))
@@ -246,7 +253,7 @@ TEST_F(OnlineListTest, SimulatorDevicesAppearAndLeave) {
 
   CUiSingleton<CTemporaryDataManager>::Instance()->SetValue("Transcoder/UserName", "admin");
   CUiSingleton<CTemporaryDataManager>::Instance()->SetValue("Transcoder/Password",
-                                                            "Online-Sim-Pass-5");
+                                                            "Online-Sim-Pw-5");
   VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(1);
   m_pFrame->OnAddToClientAll();
   ASSERT_TRUE(WaitForDeviceRows(2));
@@ -262,6 +269,52 @@ TEST_F(OnlineListTest, SimulatorDevicesAppearAndLeave) {
   }));
   CUiSingleton<CTemporaryDataManager>::Instance()->RemoveValue("Transcoder/UserName");
   CUiSingleton<CTemporaryDataManager>::Instance()->RemoveValue("Transcoder/Password");
+
+  // A network-parameter change through the page: the dialog says where it sends; the device
+  // announces its new address from the responder, and the library takes the move once the
+  // device answered its check there.
+  DSCO_STATS struBefore{};
+  DSCO_GetStats(&struBefore);
+  SelectOnline({0});
+  const QString strSerial = OnlineCell(0, TranscoderDevicePlugin::kOnlineColumnSerial);
+  QString strTarget;
+  QTimer timer;
+  timer.setInterval(5);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* pDialog =
+        qobject_cast<TranscoderDevicePlugin::CDscoNetinfoDlg*>(QApplication::activeModalWidget());
+    if (pDialog == nullptr) {
+      return;
+    }
+    timer.stop();
+    strTarget = pDialog->findChild<QLabel*>("m_pLabelTarget")->text();
+    pDialog->findChild<QLineEdit*>("m_pLineEditIpAddr")->setText("127.0.0.77");
+    pDialog->findChild<QLineEdit*>("m_pLineEditGateway")->setText("0.0.0.0");
+    pDialog->findChild<QLineEdit*>("m_pLineEditPassword_2")->setText("Online-Sim-Pw-5");
+    pDialog->OnModifyNetInfo();
+    if (pDialog->isVisible()) {  // an input check refused: report it, do not hang
+      ADD_FAILURE() << qPrintable(VorlanGUIToolkit::CToolTip::LastText());
+      pDialog->reject();
+    }
+  });
+  timer.start();
+  m_pFrame->OnModifyNetInfo();
+  EXPECT_TRUE(CInformationDlg::LastTexts().contains("Modify network parameter succeed."));
+  EXPECT_TRUE(strTarget.contains(QString("127.0.0.1, port %1").arg(iPort)))
+      << qPrintable(strTarget);
+  EXPECT_TRUE(PumpUntil(
+      [&] {
+        DSCO_STATS struNow{};
+        DSCO_GetStats(&struNow);
+        return struNow.qwMovesConfirmed > struBefore.qwMovesConfirmed;
+      },
+      3000));
+  int iMoved = -1;
+  for (int iRow = 0; iRow < OnlineRows(); ++iRow) {
+    if (OnlineCell(iRow, TranscoderDevicePlugin::kOnlineColumnSerial) == strSerial) iMoved = iRow;
+  }
+  ASSERT_GE(iMoved, 0);
+  EXPECT_EQ(OnlineCell(iMoved, 0), "127.0.0.77");
 
   ASSERT_EQ(sim.Control("stop-device 0"), "ok");
   EXPECT_TRUE(PumpUntil([&] { return OnlineRows() == 1; }, 3000));

@@ -59,16 +59,13 @@ TEST_F(OnlineSelectionTest, SelectionFollowsItsDevice) {
     };
   };
   const SSelectionCase arrCases[] = {
-      {"another device changes", "B",
-       fnBatch({Report(2, "A", "127.0.0.5", 9000)}), "B"},
+      {"another device changes", "B", fnBatch({Report(2, "A", "127.0.0.5", 9000)}), "B"},
       {"another device changes and sorts past it", "B",
        fnBatch({Report(2, "A", "127.0.0.9", 8000)}), "B"},
       {"the selected device changes and sorts last", "B",
        fnBatch({Report(2, "B", "127.0.0.9", 8000)}), "B"},
-      {"a device is inserted before it", "B",
-       fnBatch({Report(1, "D", "127.0.0.1", 8000)}), "B"},
-      {"a device is inserted after it", "B",
-       fnBatch({Report(1, "D", "127.0.0.8", 8000)}), "B"},
+      {"a device is inserted before it", "B", fnBatch({Report(1, "D", "127.0.0.1", 8000)}), "B"},
+      {"a device is inserted after it", "B", fnBatch({Report(1, "D", "127.0.0.8", 8000)}), "B"},
       {"another device leaves", "B", fnBatch({Report(3, "A")}), "B"},
       {"the selected device leaves", "B", fnBatch({Report(3, "B")}), ""},
       {"everything at once", "B",
@@ -84,8 +81,8 @@ TEST_F(OnlineSelectionTest, SelectionFollowsItsDevice) {
        "B"},
       {"nothing selected: an insert makes the last row current", nullptr,
        fnBatch({Report(1, "D", "127.0.0.8", 8000)}), "D"},
-      {"nothing selected: a removal makes the last row current", nullptr,
-       fnBatch({Report(3, "A")}), "C"},
+      {"nothing selected: a removal makes the last row current", nullptr, fnBatch({Report(3, "A")}),
+       "C"},
   };
   for (const SSelectionCase& testCase : arrCases) {
     SCOPED_TRACE(testCase.pszName);
@@ -106,26 +103,27 @@ TEST_F(OnlineSelectionTest, SelectionFollowsItsDevice) {
 
 TEST_F(OnlineSelectionTest, NetworkDialogActsOnItsDeviceWhileRowsMoveOrGo) {
   static std::string s_strMacSent;
-  TranscoderDevicePlugin::DscoDeviceCalls().pfnModifyNetParam =
-      [](const char* pszMac, const char*, const DSCO_NET_PARAM*) {
-        s_strMacSent = pszMac;
-        return 1;
-      };
+  TranscoderDevicePlugin::DscoDeviceCalls().pfnModifyNetParam = [](const char* pszMac, const char*,
+                                                                   const DSCO_NET_PARAM*) {
+    s_strMacSent = pszMac;
+    return 1;
+  };
   for (const bool bDeviceLeaves : {false, true}) {
     SCOPED_TRACE(bDeviceLeaves ? "the device leaves meanwhile" : "its row moves meanwhile");
     RecreatePage();
     s_strMacSent.clear();
     FeedThree();
     SelectOnlineSerial("B");
-    const auto pWatch = WhenOpen<TranscoderDevicePlugin::CDscoNetinfoDlg>([&](TranscoderDevicePlugin::CDscoNetinfoDlg* pDialog) {
-      // Reports arrive while the dialog is open: another device leaves, B sorts elsewhere
-      // or leaves too.
-      FeedBatch({Report(3, "A"), bDeviceLeaves ? Report(3, "B")
-                                               : Report(2, "B", "127.0.0.9", 8000)});
-      pDialog->findChild<QLineEdit*>("m_pLineEditIpAddr")->setText("127.0.0.20");
-      pDialog->findChild<QLineEdit*>("m_pLineEditPort")->setText("8100");
-      pDialog->OnModifyNetInfo();
-    });
+    const auto pWatch = WhenOpen<TranscoderDevicePlugin::CDscoNetinfoDlg>(
+        [&](TranscoderDevicePlugin::CDscoNetinfoDlg* pDialog) {
+          // Reports arrive while the dialog is open: another device leaves, B sorts elsewhere
+          // or leaves too.
+          FeedBatch(
+              {Report(3, "A"), bDeviceLeaves ? Report(3, "B") : Report(2, "B", "127.0.0.9", 8000)});
+          pDialog->findChild<QLineEdit*>("m_pLineEditIpAddr")->setText("127.0.0.20");
+          pDialog->findChild<QLineEdit*>("m_pLineEditPort")->setText("8100");
+          pDialog->OnModifyNetInfo();
+        });
     m_pFrame->OnModifyNetInfo();
     EXPECT_EQ(s_strMacSent, "MAC-B");
     if (bDeviceLeaves) {
@@ -144,17 +142,18 @@ TEST_F(OnlineSelectionTest, NetworkDialogActsOnItsDeviceWhileRowsMoveOrGo) {
 TEST_F(OnlineSelectionTest, ComebackDialogActsOnItsDevice) {
   static std::string s_strSerialSent;
   TranscoderDevicePlugin::DscoDeviceCalls().pfnResetDefaultPasswd = [](const void* pRecord,
-                                                                        const char*) {
+                                                                       const char*) {
     s_strSerialSent = static_cast<const char*>(pRecord);  // the record starts with the serial
     return 1;
   };
   FeedThree();
   SelectOnlineSerial("B");
-  const auto pWatch = WhenOpen<TranscoderDevicePlugin::CDscoComebackDlg>([&](TranscoderDevicePlugin::CDscoComebackDlg* pDialog) {
-    FeedBatch({Report(3, "A"), Report(3, "B")});
-    pDialog->findChild<QLineEdit*>("m_pLineEditPasswordComeback")->setText("c0de");
-    pDialog->OnComebackinfo();
-  });
+  const auto pWatch = WhenOpen<TranscoderDevicePlugin::CDscoComebackDlg>(
+      [&](TranscoderDevicePlugin::CDscoComebackDlg* pDialog) {
+        FeedBatch({Report(3, "A"), Report(3, "B")});
+        pDialog->findChild<QLineEdit*>("m_pLineEditPasswordComeback")->setText("c0de");
+        pDialog->OnComebackinfo();
+      });
   m_pFrame->OnComeback();
   EXPECT_EQ(s_strSerialSent, "B");
 }

@@ -52,8 +52,7 @@ class DscoSpoofTest : public CDiscoveryFixture {
 struct SSpoofCase {
   const char* pszName;
   // Acts once the device |strSerial| is known at the fixture's device (address 127.0.0.10).
-  std::function<void(CFakeDevice& device, CFakeDevice& other, const std::string& strSerial)>
-      fnAct;
+  std::function<void(CFakeDevice& device, CFakeDevice& other, const std::string& strSerial)> fnAct;
   int iReport;  // the report that follows, 0 for none
   const char* pszReportedAddress;
   uint64_t qwDropped;
