@@ -130,7 +130,9 @@ TEST_F(OnlineFloodTest, ChurnOfAFullListKeepsTheWindowResponsive) {
   EXPECT_GT(qwReports, static_cast<uint64_t>(kDevices) * 20) << "the flood did not arrive";
   EXPECT_LT(llWorstDelayMs, kDelayBoundMs);
   EXPECT_GT(dPeakMb, 0.0);
-  EXPECT_LT(dPeakMb, kMemoryBoundMb);
+  if (testsupport::kResidentSizeIsMeaningful) {
+    EXPECT_LT(dPeakMb, kMemoryBoundMb);
+  }
   EXPECT_EQ(SelectedSerials(), QStringList{"FLOOD-500"});
 
   // The last state of every device is shown. UDP may lose datagrams of the final round on

@@ -101,7 +101,9 @@ TEST(DscoFloodTest, ChurnOfAFullTableStaysBoundedAndStopsAtOnce) {
   RecordProperty("datagrams_received", std::to_string(qwReceived));
   RecordProperty("peak_rss_mb", std::to_string(dPeakMb));
   EXPECT_GT(qwReceived, static_cast<uint64_t>(kDevices) * 4) << "the flood did not arrive";
-  EXPECT_LT(dPeakMb, kMemoryBoundMb);
+  if (testsupport::kResidentSizeIsMeaningful) {
+    EXPECT_LT(dPeakMb, kMemoryBoundMb);
+  }
   EXPECT_LT(stopTook, std::chrono::milliseconds(500));
   // 1024 new devices, then changes; the devices beyond the table are never reported.
   EXPECT_EQ(g_qwReports.load(), qwReports);
