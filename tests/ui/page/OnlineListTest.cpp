@@ -125,6 +125,11 @@ TEST_F(OnlineListTest, SearchFiltersAndSortKeysAreSet) {
   m_pFrame->OnSearchDevOnline("S2");
   ASSERT_EQ(OnlineRows(), 1);
   EXPECT_EQ(OnlineCell(0, 3), "S2");
+  // The filter holds for devices that arrive or change afterwards.
+  FeedBatch({Report(1, "S3", "127.0.0.11", 8000), Report(1, "S22", "127.0.0.12", 8000),
+             Report(2, "S1", "127.0.0.13", 8000)});
+  ASSERT_EQ(OnlineRows(), 2);
+  EXPECT_GE(OnlineRowOf("S22"), 0);
 }
 
 TEST_F(OnlineListTest, AddingOneAtTheLimitShowsTheNoticeWithoutADialog) {
