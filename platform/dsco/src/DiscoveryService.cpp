@@ -93,10 +93,9 @@ void CDiscoveryService::OnDatagram(size_t nSize, const CEndpoint& sender) {
       wire::DecodeDatagram(struBytes, struDatagram) && struDatagram.struHeader.dwStatus == 0;
   const uint8_t byType = struDatagram.struHeader.byType;
   if (bValid && (byType == wire::kAnswer || byType == wire::kAnnounce)) {
-    bValid = wire::DecodeDeviceInfo(struDatagram.struPayload, struInfo);
-    if (bValid)
-      bValid =
-          OnInfo(struInfo, byType == wire::kAnnounce, struDatagram.struHeader.dwSequence, sender);
+    bValid =
+        wire::DecodeDeviceInfo(struDatagram.struPayload, struInfo) &&
+        OnInfo(struInfo, byType == wire::kAnnounce, struDatagram.struHeader.dwSequence, sender);
   } else if (bValid && byType == wire::kGoodbye) {
     std::string strSerial;
     bValid = wire::DecodeGoodbye(struDatagram.struPayload, strSerial);
@@ -119,14 +118,12 @@ bool CDiscoveryService::OnInfo(const wire::SDeviceInfo& struInfo, bool bAnnounce
                                uint32_t dwSequence, const CEndpoint& sender) {
   const CDeviceTable::SInfoOutcome outcome = m_deviceTable.OnInfo(
       struInfo, bAnnounced, dwSequence, sender, &FreshSequence, AnswerTimeout());
-  if (outcome.bHeld) {
-    CountHeldBack();
+  if (outcome.bHeld) CountHeldBack();
+  if (outcome.bConfirmed) CountMoveConfirmed();
+  if (outcome.optVerifySequence) {
     Log(kLogInfo, "device %s: move to %s (%s:%u) held until it answers there",
         struInfo.strSerial.c_str(), struInfo.strAddress.c_str(),
         sender.address().to_string().c_str(), sender.port());
-  }
-  if (outcome.bConfirmed) CountMoveConfirmed();
-  if (outcome.optVerifySequence) {
     const auto vecDatagram =
         wire::EncodeDatagram(wire::kInquiry, *outcome.optVerifySequence, 0, {});
     boost::system::error_code ec;
