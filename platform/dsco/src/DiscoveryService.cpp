@@ -1,5 +1,7 @@
 #include "DiscoveryService.h"
 
+#include <openssl/rand.h>
+
 #include <boost/asio/post.hpp>
 
 #include "Log.h"
@@ -12,6 +14,15 @@ namespace {
 
 // Larger than any valid datagram, so an oversized one arrives whole and is counted.
 constexpr size_t kReceiveBufferSize = 65536;
+
+// A sequence an off-path sender cannot guess, for the inquiry that checks a move.
+uint32_t FreshSequence() {
+  uint32_t dwSequence = 0;
+  if (RAND_bytes(reinterpret_cast<unsigned char*>(&dwSequence), sizeof(dwSequence)) != 1) {
+    dwSequence = static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  }
+  return dwSequence;
+}
 
 bool AllLoopback(const std::vector<CEndpoint>& vecTargets) {
   for (const CEndpoint& target : vecTargets) {
@@ -82,15 +93,17 @@ void CDiscoveryService::OnDatagram(size_t nSize, const CEndpoint& sender) {
       wire::DecodeDatagram(struBytes, struDatagram) && struDatagram.struHeader.dwStatus == 0;
   const uint8_t byType = struDatagram.struHeader.byType;
   if (bValid && (byType == wire::kAnswer || byType == wire::kAnnounce)) {
-    bValid = wire::DecodeDeviceInfo(struDatagram.struPayload, struInfo);
-    const int iResult =
-        bValid ? m_deviceTable.OnInfo(struInfo, byType == wire::kAnnounce, sender) : 0;
-    if (iResult < 0) bValid = false;
-    if (iResult > 0) Report(struInfo, static_cast<uint32_t>(iResult));
+    bValid =
+        wire::DecodeDeviceInfo(struDatagram.struPayload, struInfo) &&
+        OnInfo(struInfo, byType == wire::kAnnounce, struDatagram.struHeader.dwSequence, sender);
   } else if (bValid && byType == wire::kGoodbye) {
     std::string strSerial;
     bValid = wire::DecodeGoodbye(struDatagram.struPayload, strSerial);
-    if (bValid && m_deviceTable.OnGoodbye(strSerial, struInfo)) Report(struInfo, DSCO_RESULT_LEFT);
+    const auto eGoodbye = bValid ? m_deviceTable.OnGoodbye(strSerial, sender, struInfo)
+                                 : CDeviceTable::EGoodbye::kUnknown;
+    if (eGoodbye == CDeviceTable::EGoodbye::kLeft) Report(struInfo, DSCO_RESULT_LEFT);
+    // A goodbye for a device from elsewhere than where it answers would hide it.
+    if (eGoodbye == CDeviceTable::EGoodbye::kForeignSender) bValid = false;
   } else {
     bValid = false;
   }
@@ -99,6 +112,26 @@ void CDiscoveryService::OnDatagram(size_t nSize, const CEndpoint& sender) {
     Log(kLogInfo, "dropped a datagram of %zu bytes from %s:%u", nSize,
         sender.address().to_string().c_str(), sender.port());
   }
+}
+
+bool CDiscoveryService::OnInfo(const wire::SDeviceInfo& struInfo, bool bAnnounced,
+                               uint32_t dwSequence, const CEndpoint& sender) {
+  const CDeviceTable::SInfoOutcome outcome = m_deviceTable.OnInfo(
+      struInfo, bAnnounced, dwSequence, sender, &FreshSequence, AnswerTimeout());
+  if (outcome.bHeld) CountHeldBack();
+  if (outcome.bConfirmed) CountMoveConfirmed();
+  if (outcome.optVerifySequence) {
+    Log(kLogInfo, "device %s: move to %s (%s:%u) held until it answers there",
+        struInfo.strSerial.c_str(), struInfo.strAddress.c_str(),
+        sender.address().to_string().c_str(), sender.port());
+    const auto vecDatagram =
+        wire::EncodeDatagram(wire::kInquiry, *outcome.optVerifySequence, 0, {});
+    boost::system::error_code ec;
+    m_socket.send_to(boost::asio::buffer(vecDatagram), sender, 0, ec);
+    if (!ec) CountSent();
+  }
+  if (outcome.iReport > 0) Report(struInfo, static_cast<uint32_t>(outcome.iReport));
+  return !outcome.bDropped;
 }
 
 void CDiscoveryService::SendInquiryNow() {

@@ -38,6 +38,9 @@ class CDiscoveryService {
  private:
   void ReceiveNext();
   void OnDatagram(size_t nSize, const CEndpoint& sender);
+  // False when the information is dropped (the table is full).
+  bool OnInfo(const wire::SDeviceInfo& struInfo, bool bAnnounced, uint32_t dwSequence,
+              const CEndpoint& sender);
   void SendInquiryNow();
   void ArmTimer();
   void OnTimer();

@@ -174,6 +174,22 @@ DSCO_EXPORT int DSCO_GetStats(DSCO_STATS* pStats) {
   return Finish(DSCO_NOERROR);
 }
 
+DSCO_EXPORT int DSCO_GetDeviceEndpoint(const char* pszKey, int bByMac, char* pszAddress,
+                                       size_t nAddressSize, uint16_t* pwPort) {
+  std::string strKey;
+  if (pszAddress == nullptr || nAddressSize == 0 || pwPort == nullptr ||
+      !BoundedText(pszKey, wire::kSerialMax, strKey) || strKey.empty()) {
+    return Finish(DSCO_ERR_PARAMETER);
+  }
+  CEndpoint endpoint;
+  if (!FindDevice(bByMac != 0, strKey, endpoint)) return 0;
+  const std::string strAddress = endpoint.address().to_string();
+  if (strAddress.size() >= nAddressSize) return Finish(DSCO_ERR_PARAMETER);
+  std::memcpy(pszAddress, strAddress.c_str(), strAddress.size() + 1);
+  *pwPort = endpoint.port();
+  return Finish(DSCO_NOERROR);
+}
+
 DSCO_EXPORT uint32_t DSCO_GetLastError(void) { return GetLastError(); }
 
 }  // extern "C"

@@ -9,6 +9,8 @@ void CountSent();
 void CountReceived();
 void CountDropped();
 void CountReport();
+void CountHeldBack();
+void CountMoveConfirmed();
 void ReadStats(DSCO_STATS& struOut);
 
 }  // namespace Dsco

@@ -5,15 +5,24 @@
 
 #include <Dsco/Dsco.h>
 
+#include <QByteArray>
+#include <QString>
+
 namespace TranscoderDevicePlugin {
 
 struct SDscoDeviceCalls {
   int (*pfnModifyNetParam)(const char*, const char*,
                            const DSCO_NET_PARAM*) = &DSCO_ModifyDeviceNetParam;
   int (*pfnResetDefaultPasswd)(const void*, const char*) = &DSCO_ResetDefaultPasswd;
+  int (*pfnGetDeviceEndpoint)(const char*, int, char*, size_t, uint16_t*) = &DSCO_GetDeviceEndpoint;
 };
 
 // The calls in use (initially the library's).
 SDscoDeviceCalls& DscoDeviceCalls();
+
+// What a dialog tells the user about where its request goes: the address and port the
+// device (named by MAC text or serial number, as the request names it) last answered from,
+// or that it answers nowhere now. GUI thread.
+QString DscoRequestTargetText(const QByteArray& baKey, bool bByMac);
 
 }  // namespace TranscoderDevicePlugin

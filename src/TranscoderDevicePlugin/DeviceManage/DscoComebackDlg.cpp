@@ -22,9 +22,15 @@ CDscoComebackDlg::CDscoComebackDlg(QWidget* pParent, DSCO_ONLINE_DEVICE* pRecord
   resize(413, 175);
   m_pUi->m_pLineEditPasswordComeback->setMaxLength(32);
   ReConnect(this, &CDscoComebackDlg::OnComebackinfo);
+  // The request goes where the device last answered (its serial number names it).
+  m_pUi->m_pLabelTarget->setText(DscoRequestTargetText(SerialText(), false));
 }
 
 CDscoComebackDlg::~CDscoComebackDlg() = default;
+
+QByteArray CDscoComebackDlg::SerialText() const {
+  return DSCO_FIELD_TEXT(*m_pRecord, szSerialNumber).toUtf8();
+}
 
 void CDscoComebackDlg::OnComebackinfo() {
   m_pUi->m_labelComebackTip->clear();
@@ -36,6 +42,7 @@ void CDscoComebackDlg::OnComebackinfo() {
                                          tr("The verification code cannot be empty."), pEdit);
     return;
   }
+  m_pUi->m_pLabelTarget->setText(DscoRequestTargetText(SerialText(), false));
   const DSCO_ONLINE_DEVICE* pRecord = m_pRecord;
   VorlanGUIToolkit::CWaitWatcher watcher;
   const int iResult = watcher.RunForResult<int>(

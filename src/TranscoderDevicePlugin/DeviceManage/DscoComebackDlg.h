@@ -27,6 +27,8 @@ class CDscoComebackDlg : public VorlanGUIToolkit::CBaseDialogWithBottom {
   void OnComebackinfo();
 
  private:
+  QByteArray SerialText() const;
+
   std::unique_ptr<Ui::CDscoComebackDlg> m_pUi;
   DSCO_ONLINE_DEVICE* m_pRecord;
 };

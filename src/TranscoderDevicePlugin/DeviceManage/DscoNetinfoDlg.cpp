@@ -74,6 +74,8 @@ CDscoNetinfoDlg::CDscoNetinfoDlg(QWidget* pParent, DSCO_ONLINE_DEVICE* pRecord)
     m_pUi->m_pLabelGateway->hide();
   }
   m_pUi->m_pLineEditPassword_2->setMaxLength(16);
+  // The request goes where the device last answered (its MAC text names it).
+  m_pUi->m_pLabelTarget->setText(DscoRequestTargetText(m_pUi->m_pLabelMac->text().toUtf8(), true));
 
   ReConnect(this, &CDscoNetinfoDlg::OnModifyNetInfo);
   connect(m_pUi->pushButton, &QAbstractButton::clicked, this, &CDscoNetinfoDlg::OnCopyMacInfo);
@@ -140,6 +142,7 @@ void CDscoNetinfoDlg::OnModifyNetInfo() {
   struParam.wPort = wPort;
   const QByteArray baMac = m_pUi->m_pLabelMac->text().toUtf8();
   const QByteArray baPassword = m_pUi->m_pLineEditPassword_2->text().toUtf8();
+  m_pUi->m_pLabelTarget->setText(DscoRequestTargetText(baMac, true));
 
   VorlanGUIToolkit::CWaitWatcher watcher;
   const int iResult = watcher.RunForResult<int>(

@@ -1,6 +1,7 @@
 #include "DscoOnlineDevice.h"
 
-#include <QCoreApplication>
+#include <VorlanGUIToolkit/IpAddress.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -62,17 +63,14 @@ bool DscoRecordFromReport(const DSCO_DEVICE_REPORT& struReport, DSCO_ONLINE_DEVI
   return true;
 }
 
-extern "C" void DscoReportCallback(const DSCO_DEVICE_REPORT* pReport, void* pUser) {
-  // Library thread: builds the event and posts it; nothing of the page is touched.
-  if (pReport == nullptr || pUser == nullptr) {
-    return;
-  }
-  DSCO_ONLINE_DEVICE struRecord;
-  int iType = 0;
-  if (!DscoRecordFromReport(*pReport, &struRecord, &iType)) {
-    return;
-  }
-  QCoreApplication::postEvent(static_cast<QObject*>(pUser), new CDscoEvent(iType, struRecord), 0);
+bool DscoRecordHasNumericAddresses(const DSCO_ONLINE_DEVICE& struRecord) {
+  auto fnNumeric = [](const QString& strText) {
+    return VorlanGUIToolkit::ParseIp4(strText) || VorlanGUIToolkit::ParseIpv6(strText);
+  };
+  const QString strGateway = DSCO_FIELD_TEXT(struRecord, szGateway);
+  return fnNumeric(DSCO_FIELD_TEXT(struRecord, szIPv4Address)) &&
+         fnNumeric(DSCO_FIELD_TEXT(struRecord, szSubnetMask)) &&
+         (strGateway.isEmpty() || fnNumeric(strGateway));
 }
 
 }  // namespace TranscoderDevicePlugin

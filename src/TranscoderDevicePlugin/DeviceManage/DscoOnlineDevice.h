@@ -1,12 +1,10 @@
 #pragma once
-// The online device record (one device found by LAN discovery, as the page keeps it) and
-// the event that carries a discovery report from the library's thread to the page.
-// Thread rules: DscoReportCallback runs on the discovery library's thread and only posts;
-// everything else is GUI thread.
+// The online device record: one device found by LAN discovery, as the online list keeps it,
+// and its conversion from the discovery library's report.
+// Thread rules: the functions are pure and run on any thread.
 
 #include <Dsco/Dsco.h>
 
-#include <QEvent>
 #include <QString>
 #include <cstdint>
 
@@ -48,18 +46,8 @@ void DscoSetText(char* pField, size_t nWidth, const QByteArray& baText);
 bool DscoRecordFromReport(const DSCO_DEVICE_REPORT& struReport, DSCO_ONLINE_DEVICE* pRecord,
                           int* piType);
 
-class CDscoEvent : public QEvent {
- public:
-  static constexpr QEvent::Type kType = QEvent::User;
-
-  CDscoEvent(int iType, const DSCO_ONLINE_DEVICE& struRecord)
-      : QEvent(kType), m_struRecord(struRecord), m_iType(iType) {}
-
-  DSCO_ONLINE_DEVICE m_struRecord;
-  int32_t m_iType;
-};
-
-// The report callback given to DSCO_Start; |pUser| is the page (a QObject).
-extern "C" void DscoReportCallback(const DSCO_DEVICE_REPORT* pReport, void* pUser);
+// True when the record's address and mask are numeric IPv4 or IPv6 addresses and its
+// gateway is empty or one. Any thread.
+bool DscoRecordHasNumericAddresses(const DSCO_ONLINE_DEVICE& struRecord);
 
 }  // namespace TranscoderDevicePlugin

@@ -1,6 +1,5 @@
 #include "TranscoderDeviceMgrFrame.h"
 
-#include <Kiln/KilnDso.h>
 #include <PanelModel/ClientConfigManager.h>
 #include <PanelModel/InformationMgr.h>
 #include <PanelModel/PublicClientController.h>
@@ -15,6 +14,8 @@
 
 #include "DatabaseSession/StorageErrors.h"
 #include "DeviceManageDefs.h"
+#include "DscoSession.h"
+#include "OnlineDeviceModel.h"
 #include "TranscoderDeviceMgrModel.h"
 #include "ui_CTranscoderDeviceMgr.h"
 
@@ -75,11 +76,7 @@ CTranscoderDeviceMgrFrame::CTranscoderDeviceMgrFrame(QWidget* pParent)
 
 CTranscoderDeviceMgrFrame::~CTranscoderDeviceMgrFrame() {
   SetStorageFailureHandler({});
-  if (m_bDscoRunning) {
-    DSCO_Stop();
-    m_bDscoRunning = false;
-  }
-  KILN_FreeDSo(m_pPacketLibrary);
+  StopDiscovery();
   // The model stops observing and logs the devices out before the views go.
   m_pUi->m_pTableViewTranscoderDevice->setModel(nullptr);
   delete m_pDeviceProxy;

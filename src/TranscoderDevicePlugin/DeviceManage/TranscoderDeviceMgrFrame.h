@@ -5,8 +5,9 @@
 // management model; batch adds and deletes run their loops in a worker of Qt's thread pool
 // under the wait animation and hand each device to the GUI thread through the blocking
 // queued self-signals.
-// Thread rules: GUI thread, except the workers (RegionWorker, DeleteWorker, OnlineBatchWorker)
-// and the discovery callback, which only posts CDscoEvents to the page.
+// The online list belongs to its model, fed by the discovery session the page holds while
+// it is shown.
+// Thread rules: GUI thread, except the workers (RegionWorker, DeleteWorker, OnlineBatchWorker).
 
 #include <vorlan/Types.h>
 
@@ -33,6 +34,8 @@ class CMutilColumnFilterProxyModel;
 namespace TranscoderDevicePlugin {
 
 class CTranscoderDeviceMgrModel;
+class COnlineDeviceModel;
+class CDscoSession;
 
 class CTranscoderDeviceMgrFrame : public QFrame {
   Q_OBJECT
@@ -46,6 +49,9 @@ class CTranscoderDeviceMgrFrame : public QFrame {
   // The navigation entry of the page ("Transcoder Device"), owned by the page.
   QStandardItemModel* GetNavigationModel() const { return m_pNavigationModel; }
   CTranscoderDeviceMgrModel* GetDeviceMgrModel() const { return m_pDeviceMgrModel; }
+  COnlineDeviceModel* GetOnlineModel() const { return m_pOnlineModel; }
+  // The running discovery, or null while the page is hidden or discovery did not start.
+  CDscoSession* GetDiscoverySession() const { return m_pDscoSession.get(); }
 
  signals:
   void SignalAddDevice(const TranscoderDevicePlugin::LDEVICE_LOGIN_INFO pDeviceLoginInfo);
@@ -89,7 +95,6 @@ class CTranscoderDeviceMgrFrame : public QFrame {
  protected:
   void showEvent(QShowEvent* pEvent) override;
   void hideEvent(QHideEvent* pEvent) override;
-  void customEvent(QEvent* pEvent) override;
 
  private:
   void WatchStorageFailures();
@@ -98,21 +103,14 @@ class CTranscoderDeviceMgrFrame : public QFrame {
   void ConnectSignals();
   void ApplyOnlineAreaVisibility(bool bShown);
 
-  // The online list (discovery): rows and kept records in the same order.
-  void AddOnlineDevice(const DSCO_ONLINE_DEVICE& struRecord);
-  void UpdateOnlineDevice(const DSCO_ONLINE_DEVICE& struRecord);
-  void RemoveOnlineDevice(const QString& strSerial);
-  void FillOnlineRow(int iRow, const QString& strSerial, const QString& strAddress,
-                     const QString& strDescription, uint32_t dwPort);
-  void ClearOnlineList();
+  void StopDiscovery();
+  // Label and "Add all" after a change of the online list.
   void UpdateOnlineCount();
-  // The model row whose serial number is |strSerial|, or -1.
-  int FindOnlineRow(const QString& strSerial) const;
-  // The kept record with |strSerial|, or null.
-  DSCO_ONLINE_DEVICE* FindOnlineRecord(const QString& strSerial) const;
-  // The record of the only selected online row (the first record when none matches), or null.
-  DSCO_ONLINE_DEVICE* SelectedOnlineRecord(int* piRow) const;
-  bool IsManagedDevice(const QString& strAddress, int iPort, const QString& strSerial) const;
+  // The last online row becomes current, but only when no device is selected: a selection
+  // follows its device, by serial number, through every change of the list.
+  void MoveOnlineCurrentIfNothingSelected();
+  // The record of the only selected online row, copied, with its serial number.
+  bool SelectedOnlineRecord(DSCO_ONLINE_DEVICE* pRecord, QString* pstrSerial) const;
   // Adds the devices of |vecInfos| (one: the add dialog; several: the batch worker with the
   // credentials stored under |strUserKey| and |strPasswordKey|).
   void AddOnlineDevices(std::vector<LDEVICE_LOGIN_INFO> vecInfos, const QString& strUserKey,
@@ -158,12 +156,11 @@ class CTranscoderDeviceMgrFrame : public QFrame {
   // Counts stream tool tip requests: only the answer to the latest one is shown.
   uint64_t m_ullToolTipRequest = 0;
 
-  QStandardItemModel* m_pOnlineModel = nullptr;
+  COnlineDeviceModel* m_pOnlineModel = nullptr;
   VorlanGUIToolkit::CMutilColumnFilterProxyModel* m_pOnlineProxy = nullptr;
+  std::unique_ptr<CDscoSession> m_pDscoSession;  // while shown and started
   bool m_bDscoStarted = false;
-  bool m_bDscoRunning = false;  // between a successful DSCO_Start and DSCO_Stop
-  void* m_pPacketLibrary = nullptr;
-  std::vector<std::unique_ptr<DSCO_ONLINE_DEVICE>> m_vecOnlineDevices;
+  bool m_bOnlineHadSelection = false;               // before the rows now inserted or removed
   std::vector<LDEVICE_LOGIN_INFO> m_vecOnlineAdds;  // the batch of an online add
 
   QStandardItemModel* m_pNavigationModel = nullptr;

@@ -1,16 +1,16 @@
-// The online device list of the management page: its model and view, rows, counts, search,
-// sorting and the "Be Added" column. Discovery (TranscoderDeviceMgrFrameDsco.cpp) fills it;
-// its actions are in TranscoderDeviceMgrFrameOnlineAdd.cpp.
+// The online device list of the management page: its view over the online model, counts,
+// selection, search, sorting and the "Be Added" column. Discovery
+// (TranscoderDeviceMgrFrameDsco.cpp) fills the model; the list's actions are in
+// TranscoderDeviceMgrFrameOnlineAdd.cpp.
 
-#include <VorlanGUIToolkit/IpAddress.h>
 #include <VorlanGUIToolkit/MutilColumnFilterProxyModel.h>
 #include <VorlanGUIToolkit/RegExpValidator.h>
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QStandardItemModel>
 
 #include "DeviceManageDefs.h"
+#include "OnlineDeviceModel.h"
 #include "TranscoderDeviceMgrFrame.h"
 #include "TranscoderDeviceMgrModel.h"
 #include "ui_CTranscoderDeviceMgr.h"
@@ -18,14 +18,21 @@
 namespace TranscoderDevicePlugin {
 
 void CTranscoderDeviceMgrFrame::BuildOnlineList() {
-  m_pOnlineModel = new QStandardItemModel(0, 5, this);
-  const QString arrHeaders[] = {tr("IP"), tr("Device Type"), tr("Port"), tr("Serial No."),
-                                tr("Be Added")};
+  m_pOnlineModel = new COnlineDeviceModel(this);
   const int arrWidths[] = {100, 150, 60, 300, 80};
-  for (int i = 0; i < 5; ++i) {
-    m_pOnlineModel->setHeaderData(i, Qt::Horizontal, arrHeaders[i], Qt::DisplayRole);
-    m_pOnlineModel->setHeaderData(i, Qt::Horizontal, 0x81, Qt::TextAlignmentRole);
-  }
+  // Whether a device was selected is taken before the rows change, and before the proxy
+  // (connected later) passes the change to the selection: a removed selected row leaves no
+  // selection behind, and that must not count as "nothing was selected".
+  auto fnNoteSelection = [this] {
+    m_bOnlineHadSelection = m_pUi->m_pTableViewDsco->selectionModel()->hasSelection();
+  };
+  connect(m_pOnlineModel, &QAbstractItemModel::rowsAboutToBeInserted, this, fnNoteSelection);
+  connect(m_pOnlineModel, &QAbstractItemModel::rowsAboutToBeRemoved, this, fnNoteSelection);
+  // "Be Added" follows the managed devices, however they were added or removed.
+  connect(m_pDeviceMgrModel, &QAbstractItemModel::rowsInserted, this,
+          &CTranscoderDeviceMgrFrame::RefreshBeAdded);
+  connect(m_pDeviceMgrModel, &QAbstractItemModel::rowsRemoved, this,
+          &CTranscoderDeviceMgrFrame::RefreshBeAdded);
   m_pOnlineProxy = new VorlanGUIToolkit::CMutilColumnFilterProxyModel(this);
   m_pOnlineProxy->setSourceModel(m_pOnlineModel);
   CTableViewDrag* pView = m_pUi->m_pTableViewDsco;
@@ -70,6 +77,7 @@ void CTranscoderDeviceMgrFrame::BuildOnlineList() {
       new VorlanGUIToolkit::CRegExpValidator(VorlanGUIToolkit::CRegExpValidator::KIND_NAME, this));
   m_pUi->label_2->setText(tr("Online device (%1)").arg(0, 0, 10, QLatin1Char(' ')));
   pView->setCurrentIndex(m_pOnlineProxy->index(0, 0));
+  RefreshBeAdded();
 }
 
 void CTranscoderDeviceMgrFrame::OnSelectionChangedDsco(const QItemSelection& /*selected*/,
@@ -83,11 +91,13 @@ void CTranscoderDeviceMgrFrame::OnDoubleClickedDsco(const QModelIndex& /*miIndex
 
 void CTranscoderDeviceMgrFrame::OnRowInsertedDsco(const QModelIndex& /*miParent*/, int /*iStart*/,
                                                   int /*iEnd*/) {
+  MoveOnlineCurrentIfNothingSelected();
   UpdateOnlineCount();
 }
 
 void CTranscoderDeviceMgrFrame::OnRowRemovedDsco(const QModelIndex& /*miParent*/, int /*iStart*/,
                                                  int /*iEnd*/) {
+  MoveOnlineCurrentIfNothingSelected();
   UpdateOnlineCount();
 }
 
@@ -96,9 +106,15 @@ void CTranscoderDeviceMgrFrame::OnSlotDataChangedOnline(const QModelIndex& /*miI
   UpdateOnlineCount();
 }
 
+void CTranscoderDeviceMgrFrame::MoveOnlineCurrentIfNothingSelected() {
+  if (m_bOnlineHadSelection) {
+    return;
+  }
+  m_pUi->m_pTableViewDsco->setCurrentIndex(
+      m_pOnlineProxy->index(m_pOnlineProxy->rowCount() - 1, 0));
+}
+
 void CTranscoderDeviceMgrFrame::UpdateOnlineCount() {
-  CTableViewDrag* pView = m_pUi->m_pTableViewDsco;
-  pView->setCurrentIndex(m_pOnlineProxy->index(m_pOnlineProxy->rowCount() - 1, 0));
   const int iRows = m_pOnlineModel->rowCount();
   m_pUi->label_2->setText(tr("Online device (%1)").arg(iRows, 0, 10, QLatin1Char(' ')));
   m_pUi->m_pBtnAddAll->setEnabled(iRows > 0 && m_bDeviceRight);
@@ -116,83 +132,19 @@ void CTranscoderDeviceMgrFrame::OnSortDscoTable(int iColumn) {
                                   : static_cast<int>(Qt::DisplayRole));
 }
 
-void CTranscoderDeviceMgrFrame::FillOnlineRow(int iRow, const QString& strSerial,
-                                              const QString& strAddress,
-                                              const QString& strDescription, uint32_t dwPort) {
-  auto fnItem = [this, iRow](int iColumn) {
-    QStandardItem* pItem = m_pOnlineModel->item(iRow, iColumn);
-    if (pItem == nullptr) {
-      pItem = new QStandardItem;
-      m_pOnlineModel->setItem(iRow, iColumn, pItem);
-    }
-    pItem->setEditable(false);
-    return pItem;
-  };
-  if (!strDescription.isNull()) {
-    fnItem(kOnlineColumnType)->setText(strDescription);
-  }
-  const QString strPort = QString::number(dwPort);
-  QStandardItem* pIP = fnItem(kOnlineColumnIP);
-  pIP->setText(strAddress);
-  pIP->setData(VorlanGUIToolkit::ParseIp4(strAddress) ? VorlanGUIToolkit::IPToFullString(strAddress)
-                                                      : strAddress,
-               kRoleSortKey);
-  pIP->setData(strPort, kRoleOnlinePort);
-  QStandardItem* pPort = fnItem(kOnlineColumnPort);
-  pPort->setText(strPort);
-  pPort->setData(static_cast<int>(dwPort), kRoleSortKey);
-  QStandardItem* pSerial = fnItem(kOnlineColumnSerial);
-  if (!strSerial.isNull()) {
-    pSerial->setText(strSerial);
-    pSerial->setData(strSerial, kRoleOnlineSerial);
-  }
-  const bool bManaged = IsManagedDevice(strAddress, static_cast<int>(dwPort),
-                                        pSerial->data(kRoleOnlineSerial).toString());
-  fnItem(kOnlineColumnAdded)->setText(bManaged ? tr("Yes") : tr("No"));
-  pSerial->setData(bManaged, kRoleOnlineManaged);
-  if (!m_pUi->m_pLineEditSearch_2->text().isEmpty()) {
-    OnSearchDevOnline(m_pUi->m_pLineEditSearch_2->text());
-  }
-}
-
-bool CTranscoderDeviceMgrFrame::IsManagedDevice(const QString& strAddress, int iPort,
-                                                const QString& strSerial) const {
-  const QList<LDEVICE_LOGIN_INFO> listManaged = m_pDeviceMgrModel->GetAllLoginInfo();
-  for (const LDEVICE_LOGIN_INFO& struInfo : listManaged) {
-    if ((struInfo.wPort == iPort && struInfo.strAddress == strAddress) ||
-        (!strSerial.isEmpty() && struInfo.strSerial == strSerial)) {
-      return true;
-    }
-  }
-  return false;
-}
-
 void CTranscoderDeviceMgrFrame::RefreshBeAdded() {
   if (m_pOnlineModel == nullptr) {
     return;
   }
-  for (int iRow = 0; iRow < m_pOnlineModel->rowCount(); ++iRow) {
-    const bool bManaged = IsManagedDevice(
-        m_pOnlineModel->index(iRow, kOnlineColumnIP).data().toString(),
-        m_pOnlineModel->index(iRow, kOnlineColumnPort).data().toInt(),
-        m_pOnlineModel->index(iRow, kOnlineColumnSerial).data(kRoleOnlineSerial).toString());
-    if (QStandardItem* pAdded = m_pOnlineModel->item(iRow, kOnlineColumnAdded)) {
-      pAdded->setText(bManaged ? tr("Yes") : tr("No"));
-    }
-    if (QStandardItem* pSerial = m_pOnlineModel->item(iRow, kOnlineColumnSerial)) {
-      pSerial->setData(bManaged, kRoleOnlineManaged);
+  QSet<COnlineDeviceModel::CAddressPort> setAddressPorts;
+  QSet<QString> setSerials;
+  for (const LDEVICE_LOGIN_INFO& struInfo : m_pDeviceMgrModel->GetAllLoginInfo()) {
+    setAddressPorts.insert({struInfo.strAddress, struInfo.wPort});
+    if (!struInfo.strSerial.isEmpty()) {
+      setSerials.insert(struInfo.strSerial);
     }
   }
-}
-
-int CTranscoderDeviceMgrFrame::FindOnlineRow(const QString& strSerial) const {
-  for (int iRow = 0; iRow < m_pOnlineModel->rowCount(); ++iRow) {
-    if (m_pOnlineModel->index(iRow, kOnlineColumnSerial).data(kRoleOnlineSerial).toString() ==
-        strSerial) {
-      return iRow;
-    }
-  }
-  return -1;
+  m_pOnlineModel->SetManagedDevices(std::move(setAddressPorts), std::move(setSerials));
 }
 
 }  // namespace TranscoderDevicePlugin

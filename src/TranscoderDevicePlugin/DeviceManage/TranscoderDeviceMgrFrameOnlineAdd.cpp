@@ -8,13 +8,13 @@
 #include <VorlanGUIToolkit/WarningDlg.h>
 
 #include <QItemSelectionModel>
-#include <QStandardItemModel>
 #include <memory>
 
 #include "AddTranscoderDialog.h"
 #include "DeviceManageDefs.h"
 #include "DscoComebackDlg.h"
 #include "DscoNetinfoDlg.h"
+#include "OnlineDeviceModel.h"
 #include "TranscoderDeviceMgrFrame.h"
 #include "TranscoderDeviceMgrModel.h"
 #include "ui_CTranscoderDeviceMgr.h"
@@ -157,55 +157,50 @@ void CTranscoderDeviceMgrFrame::OnlineBatchWorker() {
   }
 }
 
-DSCO_ONLINE_DEVICE* CTranscoderDeviceMgrFrame::SelectedOnlineRecord(int* piRow) const {
+bool CTranscoderDeviceMgrFrame::SelectedOnlineRecord(DSCO_ONLINE_DEVICE* pRecord,
+                                                     QString* pstrSerial) const {
   const QModelIndexList listRows = m_pUi->m_pTableViewDsco->selectionModel()->selectedRows();
-  if (listRows.size() != 1 || m_vecOnlineDevices.empty()) {
-    return nullptr;
+  if (listRows.size() != 1) {
+    return false;
   }
   const int iRow = m_pOnlineProxy->mapToSource(listRows.first()).row();
-  *piRow = iRow;
-  DSCO_ONLINE_DEVICE* pRecord = FindOnlineRecord(
-      m_pOnlineModel->index(iRow, kOnlineColumnSerial).data(kRoleOnlineSerial).toString());
-  return pRecord != nullptr ? pRecord : m_vecOnlineDevices.front().get();
+  const DSCO_ONLINE_DEVICE* pKept = m_pOnlineModel->Record(iRow);
+  if (pKept == nullptr) {
+    return false;
+  }
+  *pRecord = *pKept;
+  *pstrSerial = m_pOnlineModel->Serial(iRow);
+  return true;
 }
 
 void CTranscoderDeviceMgrFrame::OnModifyNetInfo() {
-  int iRow = -1;
   if (m_pUi->m_pTableViewDsco->selectionModel()->selectedRows().size() != 1 ||
       !HasDeviceRight(this)) {
     return;
   }
-  DSCO_ONLINE_DEVICE* pRecord = SelectedOnlineRecord(&iRow);
-  if (pRecord == nullptr) {
+  // The dialog works on a copy bound to the device's serial number: reports that arrive
+  // while it is open may move or remove the row, never change which device it acts on.
+  DSCO_ONLINE_DEVICE struCopy;
+  QString strSerial;
+  if (!SelectedOnlineRecord(&struCopy, &strSerial)) {
     return;
   }
-  // The dialog's event loop may let reports remove the record; it edits a copy.
-  const QString strSerial = DSCO_FIELD_TEXT(*pRecord, szSerialNumber);
-  DSCO_ONLINE_DEVICE struCopy = *pRecord;
   bool bAccepted = false;
   {
     CDscoNetinfoDlg dialog(this, &struCopy);
     bAccepted = dialog.exec() == QDialog::Accepted;
   }
-  pRecord = FindOnlineRecord(strSerial);
-  if (!bAccepted || pRecord == nullptr) {
-    return;
-  }
-  *pRecord = struCopy;
-  iRow = FindOnlineRow(strSerial);
-  if (iRow >= 0) {
-    FillOnlineRow(iRow, QString(), DSCO_FIELD_TEXT(*pRecord, szIPv4Address), QString(),
-                  pRecord->dwPort);
+  if (bAccepted) {
+    m_pOnlineModel->SetNetParams(strSerial, struCopy);
   }
 }
 
 void CTranscoderDeviceMgrFrame::OnComeback() {
-  int iRow = -1;
-  DSCO_ONLINE_DEVICE* pRecord = SelectedOnlineRecord(&iRow);
-  if (pRecord == nullptr) {
+  DSCO_ONLINE_DEVICE struCopy;
+  QString strSerial;
+  if (!SelectedOnlineRecord(&struCopy, &strSerial)) {
     return;
   }
-  DSCO_ONLINE_DEVICE struCopy = *pRecord;
   CDscoComebackDlg dialog(this, &struCopy);
   dialog.exec();
 }

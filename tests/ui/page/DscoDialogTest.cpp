@@ -5,6 +5,7 @@
 #include <VorlanGUIToolkit/ToolTip.h>
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <cstring>
 #include <string>
@@ -140,6 +141,40 @@ TEST_F(DscoDialogTest, ComebackNeedsACode) {
     EXPECT_EQ(dialog.result() == QDialog::Accepted, bCode);
   }
   EXPECT_TRUE(CInformationDlg::LastTexts().contains("Restore default password succeed."));
+}
+
+// Both dialogs say where their request goes: where the device last answered, asked of the
+// library by the key the request names the device with.
+TEST_F(DscoDialogTest, DialogsSayWhereTheySend) {
+  static std::string s_strKey;
+  static int s_bByMac = -1;
+  for (const bool bKnown : {true, false}) {
+    SCOPED_TRACE(bKnown ? "answering" : "not answering");
+    DscoDeviceCalls().pfnGetDeviceEndpoint =
+        bKnown ? [](const char* pszKey, int bByMac, char* pszAddress, size_t, uint16_t* pwPort) {
+          s_strKey = pszKey;
+          s_bByMac = bByMac;
+          std::strcpy(pszAddress, "127.0.0.3");
+          *pwPort = 37021;
+          return 1;
+        }
+               : [](const char*, int, char*, size_t, uint16_t*) { return 0; };
+    const QString strExpected =
+        bKnown ? QString("Sent to 127.0.0.3, port 37021: where this device last answered.")
+               : QString("The device does not answer discovery now; nothing can be sent to it.");
+    TranscoderDevicePlugin::CDscoNetinfoDlg netDialog(nullptr, &m_struRecord);
+    EXPECT_EQ(netDialog.findChild<QLabel*>("m_pLabelTarget")->text(), strExpected);
+    if (bKnown) {
+      EXPECT_EQ(s_strKey, "02-00-00-00-00-01");
+      EXPECT_EQ(s_bByMac, 1);
+    }
+    TranscoderDevicePlugin::CDscoComebackDlg comebackDialog(nullptr, &m_struRecord);
+    EXPECT_EQ(comebackDialog.findChild<QLabel*>("m_pLabelTarget")->text(), strExpected);
+    if (bKnown) {
+      EXPECT_EQ(s_strKey, "S1");
+      EXPECT_EQ(s_bByMac, 0);
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <Dsco/Dsco.h>
 #include <VorlanGUIToolkit/InformationDlg.h>
 #include <VorlanGUIToolkit/TemporaryDataManager.h>
+#include <VorlanGUIToolkit/ToolTip.h>
 #include <VorlanGUIToolkit/WarningDlg.h>
 #include <gtest/gtest.h>
 
@@ -21,100 +22,72 @@
 #include "DeviceManage/DscoCalls.h"
 #include "DeviceManage/DscoNetinfoDlg.h"
 #include "DeviceManage/DscoOnlineDevice.h"
+#include "OnlineListFixture.h"
 #include "PageTestSupport.h"
 #include "SimulatorProcess.h"
 
 namespace pagetest {
 namespace {
 
-using TranscoderDevicePlugin::CDscoEvent;
 using TranscoderDevicePlugin::DSCO_ONLINE_DEVICE;
-using TranscoderDevicePlugin::DscoSetText;
 using VorlanGUIToolkit::CInformationDlg;
 using VorlanGUIToolkit::CTemporaryDataManager;
 using VorlanGUIToolkit::CUiSingleton;
 
-DSCO_ONLINE_DEVICE Record(const char* szSerial, const char* szAddress, uint32_t dwPort,
-                          uint32_t dwClass = 0x60001) {
-  DSCO_ONLINE_DEVICE struRecord;
-  std::memset(&struRecord, 0, sizeof(struRecord));
-  DscoSetText(struRecord.szSerialNumber, sizeof(struRecord.szSerialNumber), szSerial);
-  DscoSetText(struRecord.szIPv4Address, sizeof(struRecord.szIPv4Address), szAddress);
-  DscoSetText(struRecord.szDescription, sizeof(struRecord.szDescription), "TS-1");
-  DscoSetText(struRecord.szMac, sizeof(struRecord.szMac), "02-00-00-00-00-01");
-  DscoSetText(struRecord.szSubnetMask, sizeof(struRecord.szSubnetMask), "255.0.0.0");
-  struRecord.dwDeviceClass = dwClass;
-  struRecord.dwPort = dwPort;
-  struRecord.byValid = 1;
-  return struRecord;
-}
-
-class OnlineListTest : public CPageTest {
- protected:
-  void TearDown() override {
-    CUiSingleton<CTemporaryDataManager>::Instance()->RemoveValue("Device/UserName");
-    CUiSingleton<CTemporaryDataManager>::Instance()->RemoveValue("Device/Password");
-    TranscoderDevicePlugin::DscoDeviceCalls() = {};
-    CPageTest::TearDown();
-  }
-  void Feed(int iType, const DSCO_ONLINE_DEVICE& struRecord) {
-    CDscoEvent event(iType, struRecord);
-    QCoreApplication::sendEvent(m_pFrame.get(), &event);
-  }
-  QAbstractItemView* OnlineView() const { return Child<QAbstractItemView>("m_pTableViewDsco"); }
-  int OnlineRows() const { return OnlineView()->model()->rowCount(); }
-  QString OnlineCell(int iRow, int iColumn) const {
-    return OnlineView()->model()->index(iRow, iColumn).data().toString();
-  }
-  void SelectOnline(std::initializer_list<int> listRows) {
-    OnlineView()->clearSelection();
-    for (const int iRow : listRows) {
-      OnlineView()->selectionModel()->select(
-          OnlineView()->model()->index(iRow, 0),
-          QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
-  }
-};
+class OnlineListTest : public COnlineListTest {};
 
 struct ReportCase {
   const char* szName;
-  std::vector<std::pair<int, DSCO_ONLINE_DEVICE>> vecEvents;
+  std::vector<DSCO_DEVICE_REPORT> vecReports;
   int iRows;
   const char* szFirstAddress;
 };
 
 TEST_F(OnlineListTest, ReportsAddChangeAndRemoveRows) {
   const std::vector<ReportCase> vecCases = {
-      {"new", {{1, Record("S1", "127.0.0.5", 8000)}}, 1, "127.0.0.5"},
+      {"new", {Report(1, "S1", "127.0.0.5", 8000)}, 1, "127.0.0.5"},
       {"answered twice",
-       {{1, Record("S1", "127.0.0.5", 8000)}, {4, Record("S1", "127.0.0.5", 8000)}},
+       {Report(1, "S1", "127.0.0.5", 8000), Report(4, "S1", "127.0.0.5", 8000)},
        1,
        "127.0.0.5"},
-      {"announced", {{4, Record("S1", "127.0.0.5", 8000)}}, 1, "127.0.0.5"},
-      {"outside the class range", {{1, Record("S1", "127.0.0.5", 8000, 0x50001)}}, 0, nullptr},
+      {"announced", {Report(4, "S1", "127.0.0.5", 8000)}, 1, "127.0.0.5"},
+      {"outside the class range", {Report(1, "S1", "127.0.0.5", 8000, 0x50001)}, 0, nullptr},
       {"changed",
-       {{1, Record("S1", "127.0.0.5", 8000)}, {2, Record("S1", "127.0.0.6", 8001)}},
+       {Report(1, "S1", "127.0.0.5", 8000), Report(2, "S1", "127.0.0.6", 8001)},
        1,
        "127.0.0.6"},
-      {"left", {{1, Record("S1", "127.0.0.5", 8000)}, {3, Record("S1", "", 0, 0)}}, 0, nullptr},
-      {"unknown left",
-       {{1, Record("S1", "127.0.0.5", 8000)}, {3, Record("S9", "", 0, 0)}},
+      {"changed for a device not listed", {Report(2, "S1", "127.0.0.6", 8001)}, 0, nullptr},
+      {"left", {Report(1, "S1", "127.0.0.5", 8000), Report(3, "S1")}, 0, nullptr},
+      {"left and back",
+       {Report(1, "S1", "127.0.0.5", 8000), Report(3, "S1"), Report(1, "S1", "127.0.0.7", 8000)},
        1,
-       "127.0.0.5"},
-      {"other type", {{7, Record("S1", "127.0.0.5", 8000)}}, 0, nullptr},
+       "127.0.0.7"},
+      {"unknown left", {Report(1, "S1", "127.0.0.5", 8000), Report(3, "S9")}, 1, "127.0.0.5"},
+      {"other type", {Report(7, "S1", "127.0.0.5", 8000)}, 0, nullptr},
   };
-  for (const ReportCase& testCase : vecCases) {
-    SCOPED_TRACE(testCase.szName);
-    RecreatePage();
-    for (const auto& pairEvent : testCase.vecEvents) {
-      Feed(pairEvent.first, pairEvent.second);
-    }
-    ASSERT_EQ(OnlineRows(), testCase.iRows);
-    EXPECT_EQ(Child<QLabel>("label_2")->text(), QString("Online device (%1)").arg(testCase.iRows));
-    if (testCase.szFirstAddress != nullptr) {
-      EXPECT_EQ(OnlineCell(0, 0), testCase.szFirstAddress);
-      EXPECT_EQ(OnlineCell(0, 1), "TS-1");
-      EXPECT_EQ(OnlineCell(0, 3), "S1");
+  // Each report in a batch of its own, then all of them in one batch (coalesced per serial
+  // number, the latest state wins): the list ends the same.
+  for (const bool bOneBatch : {false, true}) {
+    for (const ReportCase& testCase : vecCases) {
+      SCOPED_TRACE(testCase.szName);
+      SCOPED_TRACE(bOneBatch ? "one batch" : "a batch each");
+      RecreatePage();
+      ASSERT_NE(Session(), nullptr);
+      for (const DSCO_DEVICE_REPORT& struReport : testCase.vecReports) {
+        Session()->OnReport(struReport);
+        if (!bOneBatch) {
+          Session()->ApplyPending();
+        }
+      }
+      Session()->ApplyPending();
+      ASSERT_EQ(OnlineRows(), testCase.iRows);
+      EXPECT_EQ(Child<QLabel>("label_2")->text(),
+                QString("Online device (%1)").arg(testCase.iRows));
+      if (testCase.szFirstAddress != nullptr) {
+        EXPECT_EQ(OnlineCell(0, 0), testCase.szFirstAddress);
+        EXPECT_EQ(OnlineCell(0, 1), "TS-1");
+        EXPECT_EQ(OnlineCell(0, 3), "S1");
+      }
     }
   }
 }
@@ -123,11 +96,11 @@ TEST_F(OnlineListTest, BeAddedFollowsAddressAndPortOrSerial) {
   CreateStoredDevices(1, 20000);  // 127.0.0.99:20000
   ASSERT_TRUE(WaitForDeviceRows(1));
   const QString strSerial = Cell(0, TranscoderDevicePlugin::kColumnSerial).data().toString();
-  Feed(1, Record("A", "127.0.0.99", 20000));
-  Feed(1, Record("B", "127.0.0.99", 20001));
-  Feed(1, Record("C", "127.0.0.98", 20000));
+  Feed(Report(1, "A", "127.0.0.99", 20000));
+  Feed(Report(1, "B", "127.0.0.99", 20001));
+  Feed(Report(1, "C", "127.0.0.98", 20000));
   if (!strSerial.isEmpty()) {
-    Feed(1, Record(strSerial.toUtf8().constData(), "127.0.0.7", 9000));
+    Feed(Report(1, strSerial.toUtf8().constData(), "127.0.0.7", 9000));
   }
   ASSERT_GE(OnlineRows(), 3);
   QStringList listAdded;
@@ -144,20 +117,25 @@ TEST_F(OnlineListTest, BeAddedFollowsAddressAndPortOrSerial) {
 }
 
 TEST_F(OnlineListTest, SearchFiltersAndSortKeysAreSet) {
-  Feed(1, Record("S1", "127.0.0.10", 8000));
-  Feed(1, Record("S2", "127.0.0.9", 9000));
+  Feed(Report(1, "S1", "127.0.0.10", 8000));
+  Feed(Report(1, "S2", "127.0.0.9", 9000));
   const QModelIndex miSource = OnlineView()->model()->index(0, 0);
   EXPECT_FALSE(miSource.data(TranscoderDevicePlugin::kRoleSortKey).toString().isEmpty());
   EXPECT_FALSE(miSource.data(TranscoderDevicePlugin::kRoleOnlinePort).toString().isEmpty());
   m_pFrame->OnSearchDevOnline("S2");
   ASSERT_EQ(OnlineRows(), 1);
   EXPECT_EQ(OnlineCell(0, 3), "S2");
+  // The filter holds for devices that arrive or change afterwards.
+  FeedBatch({Report(1, "S3", "127.0.0.11", 8000), Report(1, "S22", "127.0.0.12", 8000),
+             Report(2, "S1", "127.0.0.13", 8000)});
+  ASSERT_EQ(OnlineRows(), 2);
+  EXPECT_GE(OnlineRowOf("S22"), 0);
 }
 
 TEST_F(OnlineListTest, AddingOneAtTheLimitShowsTheNoticeWithoutADialog) {
   CreateStoredDevices(64, 20000);
   ASSERT_TRUE(WaitForDeviceRows(64));
-  Feed(1, Record("S1", "127.0.0.5", 8000));
+  Feed(Report(1, "S1", "127.0.0.5", 8000));
   SelectOnline({0});
   CInformationDlg::ClearLastTexts();
   bool bOpened = false;
@@ -170,8 +148,8 @@ TEST_F(OnlineListTest, AddingOneAtTheLimitShowsTheNoticeWithoutADialog) {
 TEST_F(OnlineListTest, BatchAddWithStoredCredentialsOpensNoDialog) {
   CUiSingleton<CTemporaryDataManager>::Instance()->SetValue("Device/UserName", "user");
   CUiSingleton<CTemporaryDataManager>::Instance()->SetValue("Device/Password", "x-test");
-  Feed(1, Record("S1", "127.0.0.5", 8000));
-  Feed(1, Record("S2", "127.0.0.6", 8000));
+  Feed(Report(1, "S1", "127.0.0.5", 8000));
+  Feed(Report(1, "S2", "127.0.0.6", 8000));
   SelectOnline({0, 1});
   bool bOpened = false;
   const auto pWatch = WhenDialogOpens([](auto* pDialog) { pDialog->reject(); }, &bOpened);
@@ -183,8 +161,8 @@ TEST_F(OnlineListTest, BatchAddWithStoredCredentialsOpensNoDialog) {
 }
 
 TEST_F(OnlineListTest, BatchAddWithoutCredentialsAsksOnce) {
-  Feed(1, Record("S1", "127.0.0.5", 8000));
-  Feed(1, Record("S2", "127.0.0.6", 8000));
+  Feed(Report(1, "S1", "127.0.0.5", 8000));
+  Feed(Report(1, "S2", "127.0.0.6", 8000));
   SelectOnline({0, 1});
   int iOpened = 0;
   QTimer timer;
@@ -204,7 +182,7 @@ TEST_F(OnlineListTest, BatchAddWithoutCredentialsAsksOnce) {
 TEST_F(OnlineListTest, AcceptedNetworkChangeRewritesTheRow) {
   TranscoderDevicePlugin::DscoDeviceCalls().pfnModifyNetParam =
       [](const char*, const char*, const DSCO_NET_PARAM*) { return 1; };
-  Feed(1, Record("S1", "127.0.0.5", 8000));
+  Feed(Report(1, "S1", "127.0.0.5", 8000));
   SelectOnline({0});
   QTimer timer;
   timer.setInterval(5);
@@ -263,7 +241,7 @@ TEST_F(OnlineListTest, SimulatorDevicesAppearAndLeave) {
   if (!help.readAll().contains("--discovery-port")) {
     GTEST_SKIP() << "transcoder-sim has no --discovery-port option yet";
   }
-  setenv("ONLINE_SIM_PASSWORD", "Online-Sim-Pass-5", 1);
+  setenv("ONLINE_SIM_PASSWORD", "Online-Sim-Pw-5", 1);
   simtest::CSimulatorProcess sim;
   ASSERT_TRUE(sim.Start(
       {"--devices", "2", "--password-env", "ONLINE_SIM_PASSWORD", "--discovery-port", "0"}))
@@ -280,7 +258,7 @@ TEST_F(OnlineListTest, SimulatorDevicesAppearAndLeave) {
 
   CUiSingleton<CTemporaryDataManager>::Instance()->SetValue("Transcoder/UserName", "admin");
   CUiSingleton<CTemporaryDataManager>::Instance()->SetValue("Transcoder/Password",
-                                                            "Online-Sim-Pass-5");
+                                                            "Online-Sim-Pw-5");
   VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(1);
   m_pFrame->OnAddToClientAll();
   ASSERT_TRUE(WaitForDeviceRows(2));
@@ -296,6 +274,52 @@ TEST_F(OnlineListTest, SimulatorDevicesAppearAndLeave) {
   }));
   CUiSingleton<CTemporaryDataManager>::Instance()->RemoveValue("Transcoder/UserName");
   CUiSingleton<CTemporaryDataManager>::Instance()->RemoveValue("Transcoder/Password");
+
+  // A network-parameter change through the page: the dialog says where it sends; the device
+  // announces its new address from the responder, and the library takes the move once the
+  // device answered its check there.
+  DSCO_STATS struBefore{};
+  DSCO_GetStats(&struBefore);
+  SelectOnline({0});
+  const QString strSerial = OnlineCell(0, TranscoderDevicePlugin::kOnlineColumnSerial);
+  QString strTarget;
+  QTimer timer;
+  timer.setInterval(5);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* pDialog =
+        qobject_cast<TranscoderDevicePlugin::CDscoNetinfoDlg*>(QApplication::activeModalWidget());
+    if (pDialog == nullptr) {
+      return;
+    }
+    timer.stop();
+    strTarget = pDialog->findChild<QLabel*>("m_pLabelTarget")->text();
+    pDialog->findChild<QLineEdit*>("m_pLineEditIpAddr")->setText("127.0.0.77");
+    pDialog->findChild<QLineEdit*>("m_pLineEditGateway")->setText("0.0.0.0");
+    pDialog->findChild<QLineEdit*>("m_pLineEditPassword_2")->setText("Online-Sim-Pw-5");
+    pDialog->OnModifyNetInfo();
+    if (pDialog->isVisible()) {  // an input check refused: report it, do not hang
+      ADD_FAILURE() << qPrintable(VorlanGUIToolkit::CToolTip::LastText());
+      pDialog->reject();
+    }
+  });
+  timer.start();
+  m_pFrame->OnModifyNetInfo();
+  EXPECT_TRUE(CInformationDlg::LastTexts().contains("Modify network parameter succeed."));
+  EXPECT_TRUE(strTarget.contains(QString("127.0.0.1, port %1").arg(iPort)))
+      << qPrintable(strTarget);
+  EXPECT_TRUE(PumpUntil(
+      [&] {
+        DSCO_STATS struNow{};
+        DSCO_GetStats(&struNow);
+        return struNow.qwMovesConfirmed > struBefore.qwMovesConfirmed;
+      },
+      3000));
+  int iMoved = -1;
+  for (int iRow = 0; iRow < OnlineRows(); ++iRow) {
+    if (OnlineCell(iRow, TranscoderDevicePlugin::kOnlineColumnSerial) == strSerial) iMoved = iRow;
+  }
+  ASSERT_GE(iMoved, 0);
+  EXPECT_EQ(OnlineCell(iMoved, 0), "127.0.0.77");
 
   ASSERT_EQ(sim.Control("stop-device 0"), "ok");
   EXPECT_TRUE(PumpUntil([&] { return OnlineRows() == 1; }, 3000));

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "FakeDevice.h"
+#include "FakeDscoDevice.h"
 #include "wire/DatagramCodec.h"
 
 namespace DscoTest {
@@ -38,6 +38,14 @@ inline std::vector<SBadDatagram> BadDatagrams() {
   vecOversized.resize(kMaxDatagram + 1);
   fnSetLength(vecOversized);
   std::vector<uint8_t> vecGoodbyeEmpty = EncodeDatagram(kGoodbye, 1, 0, {0});
+  // Address texts that fit their fields but are not numeric addresses.
+  auto fnWithInfo = [](auto fnChange) {
+    SDeviceInfo struInfo = SampleInfo();
+    fnChange(struInfo);
+    std::vector<uint8_t> vecPayload;
+    EncodeDeviceInfo(struInfo, vecPayload);
+    return EncodeDatagram(kAnswer, 7, 0, vecPayload);
+  };
   return {
       {"shorter than a header", fnMutate([](auto& v) { v.resize(10); })},
       {"oversized", vecOversized},
@@ -62,6 +70,13 @@ inline std::vector<SBadDatagram> BadDatagrams() {
       {"unknown type", fnMutate([](auto& v) { v[5] = 0x7F; })},
       {"inquiry at a client", EncodeDatagram(kInquiry, 1, 0, {})},
       {"goodbye without serial", vecGoodbyeEmpty},
+      {"address a name", fnWithInfo([](auto& i) { i.strAddress = "evil.example"; })},
+      {"address out of range", fnWithInfo([](auto& i) { i.strAddress = "999.999.999.99"; })},
+      {"address with a leading zero", fnWithInfo([](auto& i) { i.strAddress = "127.0.0.010"; })},
+      {"address with three parts", fnWithInfo([](auto& i) { i.strAddress = "127.0.1"; })},
+      {"address with a zone", fnWithInfo([](auto& i) { i.strAddress = "fe80::1%eth0"; })},
+      {"mask a name", fnWithInfo([](auto& i) { i.strMask = "mask.example"; })},
+      {"gateway a name", fnWithInfo([](auto& i) { i.strGateway = "gw.example"; })},
   };
 }
 

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "BadDatagrams.h"
-#include "FakeDevice.h"
+#include "FakeDscoDevice.h"
+#include "wire/AddressText.h"
 #include "wire/DatagramCodec.h"
 #include "wire/InfoCodec.h"
 #include "wire/Proof.h"
@@ -112,6 +113,41 @@ TEST(DscoCodecTest, SignedRequestsRoundTripAndProve) {
   EXPECT_EQ(struChallenge.strIdentity, "TR1");
   vecPayload[0] = 9;
   EXPECT_FALSE(DecodeChallenge(Span(vecPayload), struChallenge));
+}
+
+TEST(DscoCodecTest, OnlyNumericAddressesAreAddresses) {
+  const std::pair<const char*, bool> arrCases[] = {
+      {"127.0.0.1", true},
+      {"0.0.0.0", true},
+      {"255.255.255.255", true},
+      {"::", true},
+      {"::1", true},
+      {"fe80::1", true},
+      {"1:2:3:4:5:6:7:8", true},
+      {"::ffff:1.2.3.4", true},
+      {"1::", true},
+      {"", false},
+      {"evil.example", false},
+      {"999.999.999.99", false},
+      {"256.0.0.1", false},
+      {"1.2.3", false},
+      {"1.2.3.4.5", false},
+      {"01.2.3.4", false},
+      {"1.2.3.4 ", false},
+      {"+1.2.3.4", false},
+      {"1..2.3", false},
+      {"fe80::1%eth0", false},
+      {":::", false},
+      {"1::2::3", false},
+      {"1:2:3:4:5:6:7:8:9", false},
+      {"12345::1", false},
+      {"1:2:3:4:5:6:7", false},
+      {"1:", false},
+      {"g::1", false},
+  };
+  for (const auto& [pszText, bNumeric] : arrCases) {
+    EXPECT_EQ(IsNumericAddress(pszText), bNumeric) << pszText;
+  }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <Dsco/Dsco.h>
 #include <gtest/gtest.h>
 
-#include "FakeDevice.h"
+#include "FakeDscoDevice.h"
 #include "ReportCollector.h"
 
 namespace DscoTest {

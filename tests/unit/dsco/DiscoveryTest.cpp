@@ -31,12 +31,12 @@ TEST_F(DscoDiscoveryTest, AnswerGivesOneNewReportWithItsFields) {
   // The same answer again gives nothing: the next report is the change.
   m_fakeDevice.SendInfo(kAnswer, SampleInfo());
   Dsco::wire::SDeviceInfo struChanged = SampleInfo();
-  struChanged.strAddress = "127.0.0.11";
+  struChanged.strName = "Transcoder B";
   m_fakeDevice.SendInfo(kAnnounce, struChanged);
   const auto optChanged = m_collector.Next();
   ASSERT_TRUE(optChanged);
   EXPECT_EQ(optChanged->dwResultType, static_cast<uint32_t>(DSCO_RESULT_CHANGED));
-  EXPECT_STREQ(optChanged->szIPv4Address, "127.0.0.11");
+  EXPECT_STREQ(optChanged->szDeviceName, "Transcoder B");
 
   m_fakeDevice.SendGoodbye("UNKNOWN");  // not known: nothing
   m_fakeDevice.SendGoodbye("TR0123456789");

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "FakeDevice.h"
+#include "FakeDscoDevice.h"
 #include "wire/ReportBuilder.h"
 
 namespace DscoTest {

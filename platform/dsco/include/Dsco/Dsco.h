@@ -74,8 +74,13 @@ typedef struct DSCO_NET_PARAM {
 typedef struct DSCO_STATS {
   uint64_t qwSent;      // datagrams sent
   uint64_t qwReceived;  // datagrams received
-  uint64_t qwDropped;   // received datagrams dropped as malformed, oversized or unexpected
-  uint64_t qwReports;   // reports handed to the callback
+  // Received datagrams dropped: malformed (an address text that is not a numeric address
+  // included), oversized, unexpected, a new device beyond the table of 1024, a goodbye from
+  // elsewhere than where the device answers.
+  uint64_t qwDropped;
+  uint64_t qwReports;         // reports handed to the callback
+  uint64_t qwHeldBack;        // reports that moved a known device, held until it confirmed
+  uint64_t qwMovesConfirmed;  // moves the device confirmed by answering at its new sender
 } DSCO_STATS;
 
 #if defined(__cplusplus)
@@ -94,6 +99,8 @@ static_assert(offsetof(DSCO_DEVICE_REPORT, szDescription) == 276, "description")
 static_assert(offsetof(DSCO_DEVICE_REPORT, szGateway) == 324, "gateway");
 static_assert(offsetof(DSCO_DEVICE_REPORT, byGatewayFlag) == 435, "gateway flag");
 static_assert(sizeof(DSCO_NET_PARAM) == 436, "net param size");
+static_assert(sizeof(DSCO_STATS) == 48, "stats size");
+static_assert(offsetof(DSCO_STATS, qwHeldBack) == 32, "stats held back");
 static_assert(offsetof(DSCO_NET_PARAM, szSubnetMask) == 16, "net mask");
 static_assert(offsetof(DSCO_NET_PARAM, szGateway) == 32, "net gateway");
 static_assert(offsetof(DSCO_NET_PARAM, wPort) == 304, "net port");
@@ -136,6 +143,12 @@ DSCO_EXPORT void DSCO_SetTimeout(uint32_t dwMilliseconds);
 // Takes effect at the next DSCO_Start.
 DSCO_EXPORT void DSCO_SetInquiryInterval(uint32_t dwMilliseconds);
 DSCO_EXPORT int DSCO_GetStats(DSCO_STATS* pStats);
+// Where a request for the found device would go now: the numeric address and UDP port the
+// device last answered from (a move counts once the device confirmed it). The device is
+// named by its MAC text (bByMac not 0, as DSCO_ModifyDeviceNetParam does) or by its serial
+// number (as DSCO_ResetDefaultPasswd does). 1 = found; the address is NUL-terminated.
+DSCO_EXPORT int DSCO_GetDeviceEndpoint(const char* pszKey, int bByMac, char* pszAddress,
+                                       size_t nAddressSize, uint16_t* pwPort);
 // Error number of the last failed call on this thread.
 DSCO_EXPORT uint32_t DSCO_GetLastError(void);
 

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "AddressText.h"
 #include "ByteIo.h"
 
 namespace Dsco::wire {
@@ -61,6 +62,12 @@ bool DecodeDeviceInfo(SByteSpan struPayload, SDeviceInfo& struInfo) {
   if (struInfo.wPort == 0 || struInfo.byGatewayFlag > 1) return false;
   for (const STextField& field : kTextFields) {
     if (!reader.ReadText(struInfo.*field.pMember, field.nMin, field.nMax)) return false;
+  }
+  // A name or a malformed number in an address field would be shown, logged in to or
+  // sent to as if it were an address.
+  if (!IsNumericAddress(struInfo.strAddress) || !IsNumericAddress(struInfo.strMask) ||
+      (!struInfo.strGateway.empty() && !IsNumericAddress(struInfo.strGateway))) {
+    return false;
   }
   return reader.AtEnd();
 }

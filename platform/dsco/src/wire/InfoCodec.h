@@ -29,7 +29,9 @@ struct SDeviceInfo {
 
 // False when a field breaks its bounds.
 bool EncodeDeviceInfo(const SDeviceInfo& struInfo, std::vector<uint8_t>& vecPayload);
-// False (drop) when the payload is not exactly one valid device information.
+// False (drop) when the payload is not exactly one valid device information, including an
+// address, mask or (non-empty) gateway that is not a numeric IPv4 or IPv6 address. The
+// encoder checks only the bounds, so tests can build such payloads.
 bool DecodeDeviceInfo(SByteSpan struPayload, SDeviceInfo& struInfo);
 
 bool EncodeGoodbye(const std::string& strSerial, std::vector<uint8_t>& vecPayload);

@@ -32,11 +32,21 @@ class CFakeDevice {
 
   // The next datagram, or nothing after dwTimeoutMs.
   std::optional<SReceived> Receive(uint32_t dwTimeoutMs = 2000);
-  // Waits for an INQUIRY and remembers its sender as the client.
-  bool AwaitInquiry();
+  // Discards every datagram that has arrived.
+  void Drain() {
+    while (Receive(0)) {
+    }
+  }
+  // Waits for an INQUIRY and remembers its sender as the client; its sequence, or nothing.
+  std::optional<uint32_t> AwaitInquiry(uint32_t dwTimeoutMs = 2000);
+  // Sends to this client from now on (a second device, or a spoofer, that saw no inquiry).
+  void SetClient(const sockaddr_in& struClient) { m_struClient = struClient; }
+  const sockaddr_in& Client() const { return m_struClient; }
   void SendRaw(const std::vector<uint8_t>& vecBytes, const sockaddr_in& struTo);
   void SendToClient(const std::vector<uint8_t>& vecBytes) { SendRaw(vecBytes, m_struClient); }
-  void SendInfo(uint8_t byType, const Dsco::wire::SDeviceInfo& struInfo);
+  // ANSWER or ANNOUNCE; |optSequence| answers an inquiry with that sequence.
+  void SendInfo(uint8_t byType, const Dsco::wire::SDeviceInfo& struInfo,
+                std::optional<uint32_t> optSequence = std::nullopt);
   void SendGoodbye(const std::string& strSerial);
 
  private:

@@ -1,4 +1,4 @@
-#include "FakeDevice.h"
+#include "FakeDscoDevice.h"
 
 #include <arpa/inet.h>
 #include <poll.h>
@@ -39,17 +39,17 @@ std::optional<SReceived> CFakeDevice::Receive(uint32_t dwTimeoutMs) {
   return struOut;
 }
 
-bool CFakeDevice::AwaitInquiry() {
-  while (auto optReceived = Receive()) {
+std::optional<uint32_t> CFakeDevice::AwaitInquiry(uint32_t dwTimeoutMs) {
+  while (auto optReceived = Receive(dwTimeoutMs)) {
     SDatagram struDatagram;
     if (DecodeDatagram({optReceived->vecBytes.data(), optReceived->vecBytes.size()},
                        struDatagram) &&
         struDatagram.struHeader.byType == kInquiry) {
       m_struClient = optReceived->struFrom;
-      return true;
+      return struDatagram.struHeader.dwSequence;
     }
   }
-  return false;
+  return std::nullopt;
 }
 
 void CFakeDevice::SendRaw(const std::vector<uint8_t>& vecBytes, const sockaddr_in& struTo) {
@@ -57,10 +57,11 @@ void CFakeDevice::SendRaw(const std::vector<uint8_t>& vecBytes, const sockaddr_i
          sizeof(struTo));
 }
 
-void CFakeDevice::SendInfo(uint8_t byType, const SDeviceInfo& struInfo) {
+void CFakeDevice::SendInfo(uint8_t byType, const SDeviceInfo& struInfo,
+                           std::optional<uint32_t> optSequence) {
   std::vector<uint8_t> vecPayload;
   EncodeDeviceInfo(struInfo, vecPayload);
-  SendToClient(EncodeDatagram(byType, ++m_dwSequence, 0, vecPayload));
+  SendToClient(EncodeDatagram(byType, optSequence ? *optSequence : ++m_dwSequence, 0, vecPayload));
 }
 
 void CFakeDevice::SendGoodbye(const std::string& strSerial) {
