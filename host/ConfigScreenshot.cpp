@@ -39,6 +39,14 @@ QStringList NoticeTexts() {
   return lstNotices;
 }
 
+// Whether |pWindow| is the configuration dialog (shown or not yet). The dialog is a child of
+// the page: the main window holds its widgets too, but they are not in the main window's own
+// window.
+bool IsConfigDialog(const QWidget* pWindow) {
+  const auto* pForm = pWindow->findChild<QWidget*>(QStringLiteral("CTranscoderCfgFrame"));
+  return pForm != nullptr && pForm->window() == pWindow;
+}
+
 // The row of |pTable| with a cell showing |strText|, or -1.
 int FindRow(const QTableView* pTable, const QString& strText) {
   const QAbstractItemModel* pModel = pTable->model();
@@ -218,8 +226,7 @@ void CConfigScreenshot::Fail(const QString& strReason) {
 
 QWidget* CConfigScreenshot::FindDialog() const {
   for (QWidget* pWindow : QApplication::topLevelWidgets()) {
-    if (pWindow->isVisible() &&
-        pWindow->findChild<QWidget*>(QStringLiteral("CTranscoderCfgFrame")) != nullptr) {
+    if (pWindow->isVisible() && IsConfigDialog(pWindow)) {
       return pWindow;
     }
   }
@@ -233,7 +240,7 @@ bool CConfigScreenshot::IsCovered() const {
 
 QWidget* CConfigScreenshot::OtherModalWindow() const {
   QWidget* pModal = QApplication::activeModalWidget();
-  return pModal != nullptr && pModal != m_pDialog && pModal != FindDialog() ? pModal : nullptr;
+  return pModal != nullptr && !IsConfigDialog(pModal) ? pModal : nullptr;
 }
 
 QTableView* CConfigScreenshot::StreamTable() const {
