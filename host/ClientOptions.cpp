@@ -58,7 +58,8 @@ bool CClientOptionsParser::Parse(const QStringList& lstArguments, ClientOptions&
       QStringLiteral("screenshot-config"),
       tr("Once the devices are online (and after --screenshot), open the configuration dialog "
          "of the --config-device, import the cameras of the first encode group, select the "
-         "first stream ID and write a PNG of the dialog; then close."),
+         "first stream ID and write a PNG of the dialog; then close (exit status 3 when "
+         "no picture was written)."),
       tr("file"));
   const QCommandLineOption optConfigDevice(
       QStringLiteral("config-device"),

@@ -121,6 +121,10 @@ void CConfigScreenshot::OnPoll() {
       Fail(tr("the client asks: %1").arg(LabelTexts(pModal)));
       return;
     }
+    if (m_step != Step::WaitDialog && (m_pDialog == nullptr || !m_pDialog->isVisible())) {
+      Fail(tr("the configuration dialog closed"));
+      return;
+    }
   }
   switch (m_step) {
     case Step::WaitDialog:
@@ -164,9 +168,14 @@ void CConfigScreenshot::PollDialog() {
   PrintLine(tr("config screenshot: importing the encode group %1 (%2 cameras)")
                 .arg(miGroup.data().toString())
                 .arg(pGroups->rowCount(miGroup)));
+  auto* pBtnImport = Find<QAbstractButton>("m_pBtnImportSelect");
+  if (pBtnImport == nullptr) {
+    Fail(tr("the dialog has no Import Select button"));
+    return;
+  }
   pTree->setCurrentIndex(miGroup);
   m_step = Step::WaitImport;
-  Find<QAbstractButton>("m_pBtnImportSelect")->click();
+  pBtnImport->click();
 }
 
 void CConfigScreenshot::PollImport() {
