@@ -54,23 +54,42 @@ bool CClientOptionsParser::Parse(const QStringList& lstArguments, ClientOptions&
   const QCommandLineOption optScreenshot(
       QStringLiteral("screenshot"),
       tr("Write a PNG of the window once every stored device is online, then close."), tr("file"));
+  const QCommandLineOption optScreenshotConfig(
+      QStringLiteral("screenshot-config"),
+      tr("Once the devices are online (and after --screenshot), open the configuration dialog "
+         "of the --config-device, import the cameras of the first encode group, select the "
+         "first stream ID and write a PNG of the dialog; then close (exit status 3 when "
+         "no picture was written)."),
+      tr("file"));
+  const QCommandLineOption optConfigDevice(
+      QStringLiteral("config-device"),
+      tr("Name of the device whose configuration dialog --screenshot-config pictures."),
+      tr("name"));
   const QCommandLineOption optScreenshotDelay(
       QStringLiteral("screenshot-delay-ms"),
-      tr("Time between the devices coming online and the screenshot (default 1000)."), tr("ms"));
+      tr("Time between the devices coming online and the screenshot, and between the selection "
+         "of the first stream ID and the dialog's picture (default 1000)."),
+      tr("ms"));
   const QCommandLineOption optOnlineTimeout(
       QStringLiteral("online-timeout-ms"),
       tr("Longest wait for the devices before the screenshot is taken anyway (default 20000)."),
       tr("ms"));
   const QCommandLineOption optWindowSize(
       QStringLiteral("window-size"), tr("Size of the main window (default 1280x760)."), tr("WxH"));
-  parser.addOptions({optPluginDir, optData, optQuitAfter, optScreenshot, optScreenshotDelay,
-                     optOnlineTimeout, optWindowSize});
+  parser.addOptions({optPluginDir, optData, optQuitAfter, optScreenshot, optScreenshotConfig,
+                     optConfigDevice, optScreenshotDelay, optOnlineTimeout, optWindowSize});
   parser.process(lstArguments);
 
   struOptions.strPluginDir =
       parser.isSet(optPluginDir) ? parser.value(optPluginDir) : DefaultPluginDir();
   struOptions.strDataFile = parser.value(optData);
   struOptions.strScreenshotFile = parser.value(optScreenshot);
+  struOptions.strConfigScreenshotFile = parser.value(optScreenshotConfig);
+  struOptions.strConfigDevice = parser.value(optConfigDevice);
+  if (struOptions.strConfigScreenshotFile.isEmpty() != struOptions.strConfigDevice.isEmpty()) {
+    PrintLine(tr("--screenshot-config and --config-device go together."));
+    return false;
+  }
   if (parser.isSet(optQuitAfter) &&
       !ParseInt(parser.value(optQuitAfter), 0, struOptions.iQuitAfterMs)) {
     PrintLine(tr("--quit-after-ms needs a number of milliseconds."));

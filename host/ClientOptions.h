@@ -14,7 +14,9 @@ struct ClientOptions {
   int iQuitAfterMs = -1;      // close the window by itself after this time (-1 = never)
   QString strScreenshotFile;  // PNG of the window, taken once the devices are online
   int iScreenshotDelayMs = 1000;
-  int iOnlineTimeoutMs = 20000;  // how long the screenshot waits for the devices
+  QString strConfigScreenshotFile;  // PNG of one device's configuration dialog, then close
+  QString strConfigDevice;          // the device whose configuration dialog is pictured
+  int iOnlineTimeoutMs = 20000;     // how long the screenshot waits for the devices
   QSize sizeWindow{1280, 760};
 };
 

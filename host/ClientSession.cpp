@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include "ConfigScreenshot.h"
 #include "ConsoleOut.h"
 #include "MainWindow.h"
 #include "OnlineWatcher.h"
@@ -13,6 +14,9 @@
 namespace VorlanClient {
 
 namespace {
+
+// The longest run of the configuration dialog's screenshot, from the click to the picture.
+constexpr int kConfigScreenshotTimeoutMs = 60000;
 
 PanelModel::CPublicClientController* Controller() {
   return PanelModel::CPublicClientController::Instance();
@@ -63,7 +67,8 @@ int CClientSession::Start(const ClientOptions& struOptions) {
   if (m_struOptions.iQuitAfterMs >= 0) {
     QTimer::singleShot(m_struOptions.iQuitAfterMs, this, &CClientSession::CloseWindow);
   }
-  if (!m_struOptions.strScreenshotFile.isEmpty()) {
+  if (!m_struOptions.strScreenshotFile.isEmpty() ||
+      !m_struOptions.strConfigScreenshotFile.isEmpty()) {
     m_pOnlineWatcher = new COnlineWatcher(this);
     connect(m_pOnlineWatcher, &COnlineWatcher::SignalFinished, this,
             &CClientSession::OnDevicesWatched);
@@ -90,14 +95,33 @@ void CClientSession::TakeScreenshot() {
   if (m_pMainWindow == nullptr || m_bStopped) {
     return;
   }
-  const QPixmap pixWindow = m_pMainWindow->grab();
-  if (pixWindow.save(m_struOptions.strScreenshotFile, "PNG")) {
-    PrintLine(tr("screenshot: %1 (%2x%3)")
-                  .arg(m_struOptions.strScreenshotFile)
-                  .arg(pixWindow.width())
-                  .arg(pixWindow.height()));
-  } else {
-    PrintLine(tr("screenshot: cannot write %1").arg(m_struOptions.strScreenshotFile));
+  if (!m_struOptions.strScreenshotFile.isEmpty()) {
+    const QPixmap pixWindow = m_pMainWindow->grab();
+    if (pixWindow.save(m_struOptions.strScreenshotFile, "PNG")) {
+      PrintLine(tr("screenshot: %1 (%2x%3)")
+                    .arg(m_struOptions.strScreenshotFile)
+                    .arg(pixWindow.width())
+                    .arg(pixWindow.height()));
+    } else {
+      PrintLine(tr("screenshot: cannot write %1").arg(m_struOptions.strScreenshotFile));
+      m_iExitCode = kExitNoScreenshot;
+    }
+  }
+  if (m_struOptions.strConfigScreenshotFile.isEmpty()) {
+    CloseWindow();
+    return;
+  }
+  m_pConfigScreenshot = new CConfigScreenshot(this);
+  connect(m_pConfigScreenshot, &CConfigScreenshot::SignalFinished, this,
+          &CClientSession::OnConfigScreenshotFinished);
+  m_pConfigScreenshot->Start(m_pMainWindow->centralWidget(), m_struOptions.strConfigDevice,
+                             m_struOptions.strConfigScreenshotFile,
+                             m_struOptions.iScreenshotDelayMs, kConfigScreenshotTimeoutMs);
+}
+
+void CClientSession::OnConfigScreenshotFinished(bool bWritten) {
+  if (!bWritten) {
+    m_iExitCode = kExitNoScreenshot;
   }
   CloseWindow();
 }

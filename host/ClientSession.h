@@ -2,7 +2,8 @@
 // One run of the client: the host services, the client's data, the plug-in and the main
 // window, started in the host's order and stopped in the reverse one when the window
 // closes (UninitUI, the page deleted, Uninit). Also runs the optional self-driven parts:
-// quitting after a time and taking a screenshot once the devices are online.
+// quitting after a time and taking screenshots (of the window, of a device's
+// configuration dialog) once the devices are online.
 // GUI thread only.
 
 #include <PanelModel/GroupManager.h>
@@ -17,6 +18,7 @@
 
 namespace VorlanClient {
 
+class CConfigScreenshot;
 class CMainWindow;
 class COnlineWatcher;
 
@@ -27,6 +29,8 @@ class CClientSession : public QObject {
   // Exit codes of a start that failed.
   static constexpr int kExitBadData = 1;
   static constexpr int kExitPluginFailed = 2;
+  // Exit code of a run whose screenshot was not written.
+  static constexpr int kExitNoScreenshot = 3;
 
   explicit CClientSession(QObject* pParent = nullptr);
   ~CClientSession() override;
@@ -36,11 +40,14 @@ class CClientSession : public QObject {
   int Start(const ClientOptions& struOptions);
   // Closes the window, which stops the plug-in.
   void CloseWindow();
+  // 0, or kExitNoScreenshot when an asked screenshot was not written.
+  int GetExitCode() const { return m_iExitCode; }
 
  private:
   void OnMainWindowClosing();
   void OnDevicesWatched(bool bAllOnline, int iOnline, int iTotal);
   void TakeScreenshot();
+  void OnConfigScreenshotFinished(bool bWritten);
   void Stop();
 
   ClientOptions m_struOptions;
@@ -51,6 +58,8 @@ class CClientSession : public QObject {
   CPluginHost m_pluginHost;
   std::unique_ptr<CMainWindow> m_pMainWindow;
   COnlineWatcher* m_pOnlineWatcher = nullptr;
+  CConfigScreenshot* m_pConfigScreenshot = nullptr;
+  int m_iExitCode = 0;
   bool m_bStopped = false;
 };
 

@@ -25,5 +25,6 @@ int main(int argc, char* argv[]) {
   if (iStartResult != 0) {
     return iStartResult;
   }
-  return QApplication::exec();
+  const int iResult = QApplication::exec();
+  return iResult != 0 ? iResult : session.GetExitCode();
 }

@@ -1,14 +1,19 @@
 // vorlan-client, started as the user starts it (offscreen platform, a fresh data directory,
-// the demo data), closes itself after start-up and stops the plug-in in the host's order.
+// the demo data), closes itself after start-up and stops the plug-in in the host's order;
+// its configuration-dialog screenshot drives the dialog against transcoder-sim.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <cstdlib>
+
+#include "SimulatorProcess.h"
 
 namespace {
 
@@ -20,14 +25,16 @@ struct ClientRun {
   QString strOutput;
 };
 
-ClientRun RunClient(const QString& strHome, const QStringList& lstArguments) {
+// Runs |strProgram| on the data directory |strHome| (offscreen) until it ends.
+ClientRun RunProgram(const QString& strProgram, const QString& strHome,
+                     const QStringList& lstArguments) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("VORLAN_HOME"), strHome);
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   process.setProcessEnvironment(environment);
   process.setProcessChannelMode(QProcess::MergedChannels);
-  process.start(QStringLiteral(VORLAN_CLIENT_PATH), lstArguments);
+  process.start(strProgram, lstArguments);
   ClientRun run;
   run.bFinished = process.waitForFinished(60000);
   if (!run.bFinished) {
@@ -39,6 +46,10 @@ ClientRun RunClient(const QString& strHome, const QStringList& lstArguments) {
   run.strOutput = QString::fromLocal8Bit(process.readAll());
   run.lstLines = run.strOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   return run;
+}
+
+ClientRun RunClient(const QString& strHome, const QStringList& lstArguments) {
+  return RunProgram(QStringLiteral(VORLAN_CLIENT_PATH), strHome, lstArguments);
 }
 
 int IndexOfLineStartingWith(const QStringList& lstLines, const QString& strStart) {
@@ -135,6 +146,58 @@ TEST(HostClientTest, ReportsAMissingPlugin) {
   EXPECT_GE(IndexOfLineStartingWith(run.lstLines, QStringLiteral("no transcoder device plug-in")),
             0)
       << run.strOutput.toStdString();
+}
+
+// The configuration dialog's picture: the client clicks through to the dialog of a stored,
+// simulated device and imports the first encode group (North Building: four cameras and a
+// channel-zero one, which a group import leaves out) for real.
+TEST(HostClientTest, PicturesTheConfigurationDialogAfterAGroupImport) {
+  constexpr const char* kPasswordVariable = "HOST_CLIENT_SIM_PASSWORD";
+  setenv(kPasswordVariable, "Host-Client-Pass-9", 1);
+  simtest::CSimulatorProcess sim;
+  ASSERT_TRUE(sim.Start({"--devices", "1", "--password-env", kPasswordVariable}))
+      << sim.StartOutput();
+  QTemporaryDir dirHome;
+  ASSERT_TRUE(dirHome.isValid());
+  const ClientRun seed = RunProgram(
+      QStringLiteral(VORLAN_DEMO_DEVICES_PATH), dirHome.path(),
+      {QStringLiteral("--password-env"), QString::fromLatin1(kPasswordVariable),
+       QStringLiteral("--device"), QStringLiteral("Sim-1,127.0.0.1,%1").arg(sim.DevicePort(0))});
+  ASSERT_EQ(seed.iExitCode, 0) << seed.strOutput.toStdString();
+
+  const QString strPicture = dirHome.filePath(QStringLiteral("config.png"));
+  const ClientRun run =
+      RunClient(dirHome.path(), {QStringLiteral("--data"), QStringLiteral(VORLAN_DEMO_DATA),
+                                 QStringLiteral("--screenshot-config"), strPicture,
+                                 QStringLiteral("--config-device"), QStringLiteral("Sim-1"),
+                                 QStringLiteral("--screenshot-delay-ms"), QStringLiteral("100")});
+  const std::string strOutput = run.strOutput.toStdString();
+  ASSERT_TRUE(run.bFinished) << strOutput;
+  EXPECT_EQ(run.iExitCode, 0) << strOutput;
+  EXPECT_TRUE(
+      run.lstLines.contains(QStringLiteral("config screenshot: 4 stream IDs, selecting the first")))
+      << strOutput;
+  EXPECT_EQ(QImageReader(strPicture).size(), QSize(1000, 710)) << strOutput;
+  EXPECT_EQ(sim.DeviceStats(0).value(QStringLiteral("streamIds")).toInt(), 4);
+}
+
+TEST(HostClientTest, WritesNoConfigurationPictureOfAnUnknownDevice) {
+  QTemporaryDir dirHome;
+  ASSERT_TRUE(dirHome.isValid());
+  const QString strPicture = dirHome.filePath(QStringLiteral("config.png"));
+  const ClientRun run =
+      RunClient(dirHome.path(), {QStringLiteral("--screenshot-config"), strPicture,
+                                 QStringLiteral("--config-device"), QStringLiteral("Nowhere"),
+                                 QStringLiteral("--screenshot-delay-ms"), QStringLiteral("0")});
+  ASSERT_TRUE(run.bFinished);
+  EXPECT_EQ(run.iExitCode, 3) << run.strOutput.toStdString();
+  EXPECT_TRUE(run.lstLines.contains(
+      QStringLiteral("config screenshot: no device named Nowhere in the page's list")))
+      << run.strOutput.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(strPicture));
+  // The picture needs its device, and the device its picture.
+  EXPECT_EQ(
+      RunClient(dirHome.path(), {QStringLiteral("--screenshot-config"), strPicture}).iExitCode, 1);
 }
 
 }  // namespace
