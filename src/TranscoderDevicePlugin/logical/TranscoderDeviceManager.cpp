@@ -12,6 +12,7 @@
 #include "DatabaseSession/RecordText.h"
 #include "DestroyEntityTask.h"
 #include "EventSetting.h"
+#include "PendingLogouts.h"
 #include "TranscoderDevice.h"
 #include "TranscoderStreamIDInfo.h"
 
@@ -112,6 +113,7 @@ void CTranscoderDeviceManager::Load() {
 
 void CTranscoderDeviceManager::Shutdown() {
   if (!m_bLoaded) {
+    details::RunPendingLogouts({});
     return;
   }
   std::map<vorlan::ID, DeviceRef> mapDevices;
@@ -124,6 +126,12 @@ void CTranscoderDeviceManager::Shutdown() {
       pGroup->RemoveObserver(entry.second.get());
     }
   });
+  // Every login and alarm channel ends here, with the logouts the stopped work thread left.
+  std::vector<details::PendingLogout> vecLogouts;
+  for (const auto& entry : mapDevices) {
+    vecLogouts.push_back({entry.second->TakeLogin(), {}});
+  }
+  details::RunPendingLogouts(std::move(vecLogouts));
   mapDevices.clear();
   m_bLoaded = false;
 }
