@@ -9,11 +9,15 @@
 #include <vorlan/IAbstractTranscoderDeviceManagerObserver.h>
 #include <vorlan/IAbstractTranscoderDeviceObserver.h>
 
+#include <Corelib/Task.h>
+
 #include <condition_variable>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DatabaseSession/TranscoderDeviceInfo.h"
@@ -23,6 +27,10 @@
 #include "logical/INetworkDataHub.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
+
+namespace Corelib {
+class CMessageLoopBase;
+}
 
 namespace devicetest {
 
@@ -95,6 +103,16 @@ class CRecordingHub : public TranscoderDevicePlugin::INetworkDataHub {
   std::vector<DeviceGuard> m_vecGuards;
 };
 
+// Runs a function as a loop task.
+class CFunctionTask : public Corelib::CTask {
+ public:
+  explicit CFunctionTask(std::function<void()> fn) : m_fn(std::move(fn)) {}
+  void Run() override { m_fn(); }
+
+ private:
+  std::function<void()> m_fn;
+};
+
 // A one-way gate: Wait() blocks until Open().
 class CGate {
  public:
@@ -107,17 +125,22 @@ class CGate {
   bool m_bOpen = false;
 };
 
-// Holds the notify loop inside one task from construction until Open() (or destruction), so
-// that whatever is posted meanwhile waits behind it.
-class CNotifyLoopHold {
+// Holds a loop inside one task from construction until Open() (or destruction), so that
+// whatever is posted meanwhile waits behind it.
+class CLoopHold {
  public:
-  CNotifyLoopHold();
-  ~CNotifyLoopHold();
+  explicit CLoopHold(Corelib::CMessageLoopBase* pLoop);
+  ~CLoopHold();
   void Open();
 
  private:
   std::shared_ptr<CGate> m_pEntered;
   std::shared_ptr<CGate> m_pRelease;
+};
+
+class CNotifyLoopHold : public CLoopHold {
+ public:
+  CNotifyLoopHold();
 };
 
 // An alarm input as a login reports it.
