@@ -1,5 +1,6 @@
 // Modify, delete, remote configuration and transcoder configuration of managed devices.
 
+#include <Corelib/Error.h>
 #include <PanelModel/DeviceLoginWaitManager.h>
 #include <PanelModel/PublicClientController.h>
 #include <VorlanGUIToolkit/MutilColumnFilterProxyModel.h>
@@ -173,10 +174,19 @@ void CTranscoderDeviceMgrFrame::OnTranscoderCfgBtnClicked() {
     OnRemoteCfgBtnClicked();
     return;
   }
+  // The reason is the worker's last error: it comes back with the result.
+  Corelib::ErrorCode struCapabilityError;
   const bool bCapability = watcher.RunForResult<bool>(
-      [srDevice] { return srDevice->GetAudioVideoCompressInfo() != nullptr; }, this,
-      QString::fromLatin1(kWaitAnimation), tr("Processing..."), false);
+      [srDevice, &struCapabilityError] {
+        if (srDevice->GetAudioVideoCompressInfo() != nullptr) {
+          return true;
+        }
+        struCapabilityError = Corelib::Error::GetLastError();
+        return false;
+      },
+      this, QString::fromLatin1(kWaitAnimation), tr("Processing..."), false);
   if (!bCapability) {
+    Corelib::Error::SetLastError(struCapabilityError);
     ShowLastError(strHostName, tr("Operate failed!"));
     return;
   }

@@ -21,6 +21,7 @@ namespace {
 
 constexpr uint32_t kErrorDuplicateLoginSettings = 108;
 constexpr uint32_t kErrorDeviceLimit = 118;
+constexpr uint32_t kErrorNotStored = 120;
 // The device events every new device gets: 20 to 29 and 36.
 constexpr int32_t kDefaultDeviceEventTypes[] = {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 36};
 
@@ -185,6 +186,7 @@ CTranscoderDeviceManager::DeviceRef CTranscoderDeviceManager::CreateDevice(
     // A device whose row could not be written would vanish at the next start: nothing is
     // kept, and the caller learns it failed.
     TranscoderDeviceSession::Rollback();
+    SetPluginError(kErrorNotStored);
     return srOut;
   }
   TranscoderDeviceSession::Commit();
