@@ -1,11 +1,9 @@
 // Modify, delete, remote configuration and transcoder configuration of managed devices.
 
-#include <Corelib/Error.h>
 #include <PanelModel/DeviceLoginWaitManager.h>
 #include <PanelModel/PublicClientController.h>
 #include <VorlanGUIToolkit/MutilColumnFilterProxyModel.h>
 #include <VorlanGUIToolkit/TextCodec.h>
-#include <VorlanGUIToolkit/WaitWatcher.h>
 #include <VorlanGUIToolkit/WarningDlg.h>
 
 #include <QItemSelectionModel>
@@ -24,7 +22,6 @@ namespace TranscoderDevicePlugin {
 
 using PanelModel::CPublicClientController;
 using VorlanGUIToolkit::ConvertFromUnicode;
-using VorlanGUIToolkit::CWaitWatcher;
 
 void CTranscoderDeviceMgrFrame::OnModifyBtnClicked() {
   // Persistent: the dialog runs an event loop, in which rows may come and go.
@@ -68,9 +65,9 @@ void CTranscoderDeviceMgrFrame::OnDeleteBtnClicked() {
     return;
   }
   m_listFailedNames.clear();
-  CWaitWatcher watcher;
-  watcher.Run(this, &CTranscoderDeviceMgrFrame::DeleteWorker, this,
-              QString::fromLatin1(kWaitAnimation), tr("Processing..."));
+  if (!RunWait([this] { DeleteWorker(); })) {
+    return;
+  }
   RefreshBeAdded();
   const int iOnlyRow = m_listSelectedRows.size() == 1 ? m_listSelectedRows.first().row() : 0;
   SetCurrentDeviceRow(iOnlyRow > 0 ? iOnlyRow - 1 : 0);
@@ -79,6 +76,9 @@ void CTranscoderDeviceMgrFrame::OnDeleteBtnClicked() {
 void CTranscoderDeviceMgrFrame::DeleteWorker() {
   // Worker thread: each device is deleted on the GUI thread, one at a time.
   for (const uint32_t dwDeviceID : m_vecDeleteIDs) {
+    if (m_bClosing) {
+      return;
+    }
     LDEVICE_LOGIN_INFO struInfo;
     m_pDeviceMgrModel->GetLoginInfoByID(dwDeviceID, &struInfo);
     emit SignalDeleteDevice(struInfo);
@@ -86,6 +86,9 @@ void CTranscoderDeviceMgrFrame::DeleteWorker() {
 }
 
 void CTranscoderDeviceMgrFrame::OnSignalDeleteDevice(const LDEVICE_LOGIN_INFO struInfo) {
+  if (m_bClosing) {
+    return;
+  }
   if (m_pDeviceMgrModel->DeleteDevice(struInfo.dwDeviceID)) {
     WriteOperationLog(kLogTypeDelete, struInfo.strName);
   } else {
@@ -129,10 +132,9 @@ void CTranscoderDeviceMgrFrame::OnTranscoderCfgBtnClicked() {
   PanelModel::CDeviceLoginWaitManager waitManager;
   int iHandle = -1;
   if (waitManager.NoWaitLogin(struInfo.dwDeviceID, kTranscoderCategory)) {
-    CWaitWatcher watcher;
-    iHandle =
-        watcher.RunForResult<int>([&waitManager] { return waitManager.EmptyWaiteFunction(); }, this,
-                                  QString::fromLatin1(kWaitAnimation), tr("Processing..."), -1);
+    if (!RunWait([&waitManager, &iHandle] { iHandle = waitManager.EmptyWaiteFunction(); })) {
+      return;
+    }
   } else {
     iHandle = waitManager.GetLoginResult(struInfo.dwDeviceID, kTranscoderCategory);
   }
@@ -157,11 +159,13 @@ void CTranscoderDeviceMgrFrame::OnTranscoderCfgBtnClicked() {
   }
 
   // Device queries block until the device answers: they run under the wait animation.
-  CWaitWatcher watcher;
   bool bTranscodeMode = false;
-  const bool bQueried = watcher.RunForResult<bool>(
-      [lUserID, &bTranscodeMode] { return IsTranscodeWorkMode(lUserID, bTranscodeMode); }, this,
-      QString::fromLatin1(kWaitAnimation), tr("Processing..."), false);
+  bool bQueried = false;
+  if (!RunWait([lUserID, &bTranscodeMode, &bQueried] {
+        bQueried = IsTranscodeWorkMode(lUserID, bTranscodeMode);
+      })) {
+    return;
+  }
   if (!bQueried) {
     return;
   }
@@ -174,19 +178,14 @@ void CTranscoderDeviceMgrFrame::OnTranscoderCfgBtnClicked() {
     OnRemoteCfgBtnClicked();
     return;
   }
-  // The reason is the worker's last error: it comes back with the result.
-  Corelib::ErrorCode struCapabilityError;
-  const bool bCapability = watcher.RunForResult<bool>(
-      [srDevice, &struCapabilityError] {
-        if (srDevice->GetAudioVideoCompressInfo() != nullptr) {
-          return true;
-        }
-        struCapabilityError = Corelib::Error::GetLastError();
-        return false;
-      },
-      this, QString::fromLatin1(kWaitAnimation), tr("Processing..."), false);
+  // The reason is the worker's last error: the wait brings it back with the result.
+  bool bCapability = false;
+  if (!RunWait([srDevice, &bCapability] {
+        bCapability = srDevice->GetAudioVideoCompressInfo() != nullptr;
+      })) {
+    return;
+  }
   if (!bCapability) {
-    Corelib::Error::SetLastError(struCapabilityError);
     ShowLastError(strHostName, tr("Operate failed!"));
     return;
   }

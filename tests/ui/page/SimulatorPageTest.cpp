@@ -17,6 +17,7 @@
 #include <QMovie>
 #include <QSet>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <cstdlib>
 #include <cstring>
@@ -228,6 +229,18 @@ TEST_F(SimulatorPageTest, TranscoderConfigurationChecksTheWorkMode) {
     EXPECT_EQ(!listShown.isEmpty() && listShown.first().strText == mode.strMessage,
               !mode.strMessage.isEmpty());
   }
+}
+
+TEST_F(SimulatorPageTest, PageDeletedWhileTheConfigurationWaitsForTheDevice) {
+  AddInDialog(0, "Sim-A");
+  ASSERT_TRUE(WaitOnline(0));
+  ASSERT_EQ(m_sim.Control("delay 0 1000"), "ok");  // the work-mode query takes a second
+  DeviceView()->setCurrentIndex(Cell(0, 0));
+  QTimer::singleShot(200, [this] { m_pFrame.reset(); });
+  Child<QAbstractButton>("m_pBtnTranscoderCfg")->click();
+  EXPECT_EQ(m_pFrame, nullptr);
+  EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));
+  ASSERT_EQ(m_sim.Control("delay 0 0"), "ok");
 }
 
 TEST_F(SimulatorPageTest, GuiKeepsTurningWhileALoginWaitsForTheDevice) {
