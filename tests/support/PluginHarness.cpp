@@ -1,9 +1,9 @@
 #include "PluginHarness.h"
 
+#include <Corelib/Encrypt.h>
 #include <dirent.h>
 #include <sqlite3.h>
 
-#include <Corelib/Encrypt.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 

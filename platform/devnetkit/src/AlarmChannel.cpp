@@ -4,8 +4,8 @@
 #include <chrono>
 
 #include "AlarmCallback.h"
-#include "ExceptionReporter.h"
 #include "DevNetKit/DevNetKit.h"
+#include "ExceptionReporter.h"
 #include "Timeouts.h"
 #include "wire/AnswerParser.h"
 #include "wire/RequestBuilder.h"

@@ -76,7 +76,7 @@ class CExceptionReporter {
     }
   }
 
-  std::mutex m_controlMutex;  // serialises Set
+  std::mutex m_controlMutex;          // serialises Set
   std::shared_mutex m_callbackMutex;  // held shared while the callback runs
   DNK_EXCEPTION_CALLBACK m_pfnCallback = nullptr;
   void* m_pUser = nullptr;

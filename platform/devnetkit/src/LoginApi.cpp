@@ -6,8 +6,8 @@
 #include <string>
 
 #include "AlarmCallback.h"
-#include "ExceptionReporter.h"
 #include "DevNetKit/DevNetKit.h"
+#include "ExceptionReporter.h"
 #include "LastError.h"
 #include "Registry.h"
 #include "Timeouts.h"

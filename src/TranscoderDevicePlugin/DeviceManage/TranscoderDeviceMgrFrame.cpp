@@ -98,8 +98,8 @@ CTranscoderDeviceMgrFrame::~CTranscoderDeviceMgrFrame() {
 bool CTranscoderDeviceMgrFrame::RunWait(std::function<void()> fnWork) {
   VorlanGUIToolkit::CWaitWatcher watcher;
   m_vecWaits.push_back(&watcher);
-  const bool bRan =
-      watcher.Run(std::move(fnWork), this, QString::fromLatin1(kWaitAnimation), tr("Processing..."));
+  const bool bRan = watcher.Run(std::move(fnWork), this, QString::fromLatin1(kWaitAnimation),
+                                tr("Processing..."));
   if (watcher.IsCancelled()) {
     return false;  // only the destructor cancels: the page is gone
   }

@@ -2,9 +2,12 @@
 // and through start/stop rounds: a restarted device is seen, logged in and armed again;
 // stopping ends every login and alarm channel, quickly, and leaves nothing behind.
 
-#include <gtest/gtest.h>
-
 #include <DevNetKit/DevNetKit.h>
+#include <gtest/gtest.h>
+#include <vorlan/IAbstractTranscoderDevice.h>
+#include <vorlan/IAbstractTranscoderDeviceManager.h>
+#include <vorlan/IClientManagerPluginAPI.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonObject>
@@ -14,10 +17,6 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-#include <vorlan/IAbstractTranscoderDevice.h>
-#include <vorlan/IAbstractTranscoderDeviceManager.h>
-#include <vorlan/IClientManagerPluginAPI.h>
 
 #include "PluginHarness.h"
 
@@ -44,8 +43,8 @@ class CDeviceLifecycleTest : public ::testing::Test {
     ASSERT_NE(m_pPlugin, nullptr) << m_loader.errorString().toStdString();
     ASSERT_TRUE(m_pPlugin->Init());  // creates the database
     m_pPlugin->Uninit();
-    ASSERT_TRUE(simtest::StoreDevices(m_dirHome.filePath("TranscoderDevice").toStdString(),
-                                      m_sim, kPassword));
+    ASSERT_TRUE(simtest::StoreDevices(m_dirHome.filePath("TranscoderDevice").toStdString(), m_sim,
+                                      kPassword));
   }
 
   void TearDown() override {
@@ -96,7 +95,9 @@ class CDeviceLifecycleTest : public ::testing::Test {
     for (int i = 0; i < m_sim.DeviceCount(); ++i) {
       SCOPED_TRACE(i);
       EXPECT_TRUE(PumpUntil(
-          [&] { return Stat(i, "logouts") == Stat(i, "loginsOk") && Stat(i, "alarmChannelsOpen") == 0; },
+          [&] {
+            return Stat(i, "logouts") == Stat(i, "loginsOk") && Stat(i, "alarmChannelsOpen") == 0;
+          },
           3000))
           << Stat(i, "loginsOk") << " logins, " << Stat(i, "logouts") << " logouts, "
           << Stat(i, "alarmChannelsOpen") << " channels open";
@@ -131,8 +132,7 @@ TEST_F(CDeviceLifecycleTest, RestartedDeviceIsOnlineAndArmedAgainWithin15Seconds
   PumpUntil([] { return false; }, 1500);  // the device takes a moment to restart
   ASSERT_EQ(m_sim.Control("start-device 0").rfind("ok", 0), 0u);
 
-  EXPECT_TRUE(
-      PumpUntil([&] { return pRestarted->IsOnline() && pRestarted->IsArmed(); }, 15000));
+  EXPECT_TRUE(PumpUntil([&] { return pRestarted->IsOnline() && pRestarted->IsArmed(); }, 15000));
   EXPECT_LT(clock.elapsed(), 15000);
   EXPECT_EQ(Stat(0, "loginsOk"), iLoginsBefore + 1);
   EXPECT_EQ(Stat(0, "alarmChannelsOpen"), 1);

@@ -3,6 +3,10 @@
 // data hub and queued signals, and reaches the host's observers as change records.
 
 #include <gtest/gtest.h>
+#include <vorlan/IAbstractTranscoderDevice.h>
+#include <vorlan/IAbstractTranscoderDeviceManager.h>
+#include <vorlan/IAbstractTranscoderDeviceObserver.h>
+#include <vorlan/IClientManagerPluginAPI.h>
 
 #include <QCoreApplication>
 #include <QJsonObject>
@@ -10,11 +14,6 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <vector>
-
-#include <vorlan/IAbstractTranscoderDevice.h>
-#include <vorlan/IAbstractTranscoderDeviceManager.h>
-#include <vorlan/IAbstractTranscoderDeviceObserver.h>
-#include <vorlan/IClientManagerPluginAPI.h>
 
 #include "PluginHarness.h"
 
@@ -50,8 +49,8 @@ TEST(FleetLoginTest, SixtyFourDevicesComeOnlineAndArm) {
   // again and loads them.
   ASSERT_TRUE(pPlugin->Init());
   pPlugin->Uninit();
-  ASSERT_TRUE(simtest::StoreDevices(dirHome.filePath("TranscoderDevice").toStdString(), sim,
-                                    kPassword));
+  ASSERT_TRUE(
+      simtest::StoreDevices(dirHome.filePath("TranscoderDevice").toStdString(), sim, kPassword));
   ASSERT_TRUE(pPlugin->Init());
 
   vorlan::IAbstractTranscoderDeviceManager* pManager =

@@ -121,7 +121,8 @@ TEST(WaitWatcherTest, TheJobsLastErrorBecomesTheCallersAndAJobWithoutOneLeavesIt
     uint32_t dwExpectedModule;
     uint32_t dwExpectedCode;
   };
-  for (const Case& c : {Case{"job sets (1, 23)", true, 1, 23}, Case{"job sets none", false, 0, 108}}) {
+  for (const Case& c :
+       {Case{"job sets (1, 23)", true, 1, 23}, Case{"job sets none", false, 0, 108}}) {
     SCOPED_TRACE(c.pszName);
     Corelib::Error::SetLastError(Error(0, 108));  // stale, from an earlier operation
     CWaitWatcher watcher;

@@ -5,15 +5,14 @@
 // Login and guard results are handed to the devices by the tests themselves, on the test
 // thread, as the hub does on the GUI thread.
 
+#include <Corelib/Task.h>
 #include <gtest/gtest.h>
 #include <vorlan/IAbstractTranscoderDeviceManagerObserver.h>
 #include <vorlan/IAbstractTranscoderDeviceObserver.h>
 
-#include <Corelib/Task.h>
-
 #include <condition_variable>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -17,8 +17,8 @@
 #include "DatabaseSession/DeviceSession.h"
 #include "DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "DeviceTestSupport.h"
-#include "logical/AlarmInput.h"
 #include "WorkThread.h"
+#include "logical/AlarmInput.h"
 #include "logical/TranscoderStreamIDInfo.h"
 
 namespace devicetest {

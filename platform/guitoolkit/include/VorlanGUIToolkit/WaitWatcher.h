@@ -19,14 +19,13 @@
 // then answers false and the caller returns at once, touching nothing of the deleted page.
 // Thread rules: create and use on the GUI thread; IsCancelled() from any thread.
 
+#include <Corelib/Error.h>
 #include <VorlanGUIToolkit/VorlanGUIToolkitExport.h>
 
 #include <QFuture>
 #include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
-#include <Corelib/Error.h>
-
 #include <QString>
 #include <atomic>
 #include <functional>
@@ -89,7 +88,7 @@ class VORLANGUITOOLKIT_EXPORT CWaitWatcher : public QObject {
 
   bool m_bRunning = false;
   std::atomic<bool> m_bCancelled{false};
-  std::mutex m_errorMutex;          // the job's last error, written on the worker
+  std::mutex m_errorMutex;  // the job's last error, written on the worker
   Corelib::ErrorCode m_struJobError;
   QFuture<void> m_future;
   QFutureWatcher<void> m_watcher;
