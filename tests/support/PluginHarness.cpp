@@ -4,8 +4,6 @@
 #include <dirent.h>
 #include <sqlite3.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 
 namespace simtest {
 namespace {
@@ -26,18 +24,6 @@ int CountEntries(const char* szDirectory) {
 }
 
 }  // namespace
-
-bool PumpUntil(const std::function<bool()>& fnCondition, int iTimeoutMs) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!fnCondition()) {
-    if (timer.elapsed() > iTimeoutMs) {
-      return false;
-    }
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return true;
-}
 
 bool StoreDevices(const std::string& strDatabase, const CSimulatorProcess& sim,
                   const std::string& strPassword) {

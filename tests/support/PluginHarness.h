@@ -11,13 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "EventPump.h"
 #include "SimulatorProcess.h"
 
 namespace simtest {
-
-// Pumps the calling (GUI) thread's events until |fnCondition| holds; false after
-// |iTimeoutMs|.
-bool PumpUntil(const std::function<bool()>& fnCondition, int iTimeoutMs);
 
 // Stores every device of |sim| in the plug-in's database file (IDs from 1, names
 // "Fleet-<index>", login by address, user "admin" and |strPassword|, both encoded).

@@ -119,7 +119,12 @@ TEST_F(CDeviceLifecycleTest, RestartedDeviceIsOnlineAndArmedAgainWithin15Seconds
   ASSERT_TRUE(StartPlugin());
   vorlan::IAbstractTranscoderDevice* pRestarted = m_vecDevices[0];
   ASSERT_TRUE(pRestarted->SetGuard(true));
-  ASSERT_TRUE(PumpUntil([&] { return pRestarted->IsArmed(); }, 5000));
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        const std::vector<int32_t> vecTypes = m_collector.TypesOf(pRestarted->GetID());
+        return !vecTypes.empty() && vecTypes.back() == kRecordArmed;  // delivered, not only set
+      },
+      5000));
   const int iLoginsBefore = Stat(0, "loginsOk");
   const size_t nRecordsBefore = m_collector.RecordsOf(pRestarted->GetID()).size();
 
@@ -142,7 +147,7 @@ TEST_F(CDeviceLifecycleTest, RestartedDeviceIsOnlineAndArmedAgainWithin15Seconds
   // device was away, then logged in and armed.
   ASSERT_GE(vecTypes.size(), 3u);
   const auto itLoggedOut = std::find(vecTypes.begin(), vecTypes.end(), kRecordLoggedOut);
-  EXPECT_LE(itLoggedOut - vecTypes.begin(), 1);
+  EXPECT_LE(itLoggedOut - vecTypes.begin(), 1) << ::testing::PrintToString(vecTypes);
   EXPECT_EQ(vecTypes[vecTypes.size() - 2], kRecordLoggedIn);
   EXPECT_EQ(vecTypes.back(), kRecordArmed);
   // The other device never noticed.

@@ -21,6 +21,7 @@
 
 #include "DatabaseSession/TranscoderDeviceInfo.h"
 #include "FakeDeviceSdk.h"
+#include "FunctionTask.h"
 #include "logical/DeviceGuard.h"
 #include "logical/DeviceLoginRecords.h"
 #include "logical/INetworkDataHub.h"
@@ -102,15 +103,7 @@ class CRecordingHub : public TranscoderDevicePlugin::INetworkDataHub {
   std::vector<DeviceGuard> m_vecGuards;
 };
 
-// Runs a function as a loop task.
-class CFunctionTask : public Corelib::CTask {
- public:
-  explicit CFunctionTask(std::function<void()> fn) : m_fn(std::move(fn)) {}
-  void Run() override { m_fn(); }
-
- private:
-  std::function<void()> m_fn;
-};
+using simtest::CFunctionTask;
 
 // A one-way gate: Wait() blocks until Open().
 class CGate {
