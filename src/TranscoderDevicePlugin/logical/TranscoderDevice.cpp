@@ -404,7 +404,7 @@ void CTranscoderDevice::Logout() {
   if (!IsValid()) {
     return;
   }
-  details::PostLogout({DropLogin(), {}});
+  details::PostLogout({TakeLogin(), {}});
   PostRecord(kRecordLoggedOut);
 }
 
@@ -422,9 +422,7 @@ bool CTranscoderDevice::OnAlarmChannelLost(int32_t lAlarmHandle) {
   return true;
 }
 
-int32_t CTranscoderDevice::TakeLogin() { return DropLogin(); }
-
-int32_t CTranscoderDevice::DropLogin() {
+int32_t CTranscoderDevice::TakeLogin() {
   m_guard.Disarm();
   {
     std::shared_lock<std::shared_mutex> lock(m_streamIDLock);
@@ -646,7 +644,7 @@ void CTranscoderDevice::ReleaseAll() {
   }
   // The sources are cleared with the device's own login, which ends right after; without a
   // login there is no way to reach them.
-  const int32_t lUserID = DropLogin();
+  const int32_t lUserID = TakeLogin();
   if (lUserID != -1) {
     details::PostLogout({lUserID, std::move(vecStreamIDs)});
   }

@@ -89,8 +89,8 @@ class CTranscoderDevice : public CEntity,
   // The SDK reported that an alarm channel ended: when it is this device's channel, the
   // device is no longer armed (record 13) and true is answered.
   bool OnAlarmChannelLost(int32_t lAlarmHandle);
-  // Closes the alarm channel and hands the login handle (-1 when offline) to the caller, who
-  // ends it; posts no record (the plug-in is stopping).
+  // Closes the alarm channel, clears the live flags and hands the login handle (-1 when
+  // offline) to the caller, who ends it; posts no record.
   int32_t TakeLogin();
   // false with (0, 108) when another device already uses |struLoginParam|.
   bool Modify(const std::string& strName, const TranscoderDeviceLoginInfo& struLoginParam);
@@ -155,9 +155,6 @@ class CTranscoderDevice : public CEntity,
 
  private:
   void RegisterWithGroups();
-  // Closes the alarm channel, clears the live flags and forgets the login handle, which it
-  // answers (-1 when offline).
-  int32_t DropLogin();
   void LoadStoredElements();
   // The removal steps of one stream ID (row, detach, camera link, destroy task, record 9);
   // the caller erases it from the containers.
