@@ -53,7 +53,11 @@ void CNetworkDataHub::OnConnectionLost(quint32 dwType, qint32 lHandle) {
       return;
     }
   }
-  // No device holds the handle any more: its owner has ended it already.
+  if (dwType == DNK_EXCEPTION_LOGIN_LOST) {
+    // No device holds the login: either its result is still on its way, or its owner has
+    // ended it already (then the handle is never seen again).
+    m_setEndedLogins.insert(lHandle);
+  }
 }
 
 void CNetworkDataHub::NotifyDeviceLogin(const Corelib::CScopedRefptr<CTranscoderDevice>& srDevice,
@@ -71,6 +75,13 @@ void CNetworkDataHub::OnDeviceLogin(const Corelib::CScopedRefptr<CTranscoderDevi
                                     bool bPriority) {
   if (srDevice && srDevice->IsValid()) {
     srDevice->OnLogin(struParam, bImport2Group, bPriority);
+    if (m_setEndedLogins.erase(struParam.lUserID) != 0 &&
+        srDevice->GetUserID() == struParam.lUserID) {
+      // The connection ended while this result was on its way.
+      srDevice->OnConnectionLost();
+      m_pReconnect->Watch(srDevice->GetID());
+      return;
+    }
     m_pReconnect->Settle(srDevice->GetID());
     return;
   }

@@ -9,6 +9,8 @@
 
 #include <QMetaType>
 #include <QObject>
+#include <cstdint>
+#include <set>
 
 #include "DeviceGuard.h"
 #include "DeviceLoginRecords.h"
@@ -62,6 +64,8 @@ class CNetworkDataHub : public QObject, public INetworkDataHub {
   static void OnSdkException(uint32_t dwType, int32_t lHandle, void* pUser);
 
   CReconnectScheduler* m_pReconnect;  // child of this object
+  // Logins reported ended before their result reached a device (the result is still queued).
+  std::set<int32_t> m_setEndedLogins;
 };
 
 }  // namespace TranscoderDevicePlugin
