@@ -139,6 +139,9 @@ TEST_F(CDeviceLifecycleTest, RestartedDeviceIsOnlineAndArmedAgainWithin15Seconds
 
   EXPECT_TRUE(PumpUntil([&] { return pRestarted->IsOnline() && pRestarted->IsArmed(); }, 15000));
   EXPECT_LT(clock.elapsed(), 15000);
+  // The records follow on the notify loop.
+  EXPECT_TRUE(PumpUntil(
+      [&] { return m_collector.TypesOf(pRestarted->GetID()).back() == kRecordArmed; }, 5000));
   EXPECT_EQ(Stat(0, "loginsOk"), iLoginsBefore + 1);
   EXPECT_EQ(Stat(0, "alarmChannelsOpen"), 1);
   std::vector<int32_t> vecTypes = m_collector.TypesOf(pRestarted->GetID());
