@@ -103,7 +103,16 @@ void CTranscoderDevicePlugin::Uninit() {
   m_pDeviceManagerDelegate = nullptr;
   delete m_pEventManagerDelegate;
   m_pEventManagerDelegate = nullptr;
-  GetWorkThread()->Stop();  // no login, logout or guard task runs after this
+  if (m_pNetworkDataHub != nullptr) {
+    m_pNetworkDataHub->StopConnectionReports();
+  }
+  // No login, logout or guard task runs after this; logouts still waiting are kept.
+  GetWorkThread()->Stop();
+  if (m_pNetworkDataHub != nullptr) {
+    // Results on their way to the devices still arrive, so that no login or channel they
+    // carry is left open.
+    QCoreApplication::sendPostedEvents(m_pNetworkDataHub, QEvent::MetaCall);
+  }
   GetDeviceManagerInstance()->Shutdown();
   CPluginContext::Instance()->SetNetworkDataHub(nullptr);
   delete m_pNetworkDataHub;

@@ -5,6 +5,7 @@
 
 #include "AlarmCallback.h"
 #include "DevNetKit/DevNetKit.h"
+#include "ExceptionReporter.h"
 #include "Timeouts.h"
 #include "wire/AnswerParser.h"
 #include "wire/RequestBuilder.h"
@@ -57,6 +58,15 @@ void CAlarmChannel::Start(int32_t lAlarmHandle) {
 }
 
 void CAlarmChannel::ReadLoop() {
+  ReadUntilEnd();
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_bClosed) return;  // closed by its owner: nothing to report
+  }
+  ReportException(DNK_EXCEPTION_ALARM_LOST, m_lAlarmHandle);
+}
+
+void CAlarmChannel::ReadUntilEnd() {
   for (;;) {
     wire::SFrameHeader struHeader;
     std::vector<uint8_t> vecPayload;

@@ -28,7 +28,10 @@ class CAlarmChannel : public std::enable_shared_from_this<CAlarmChannel> {
   void Close();
 
  private:
+  // Delivers alarm messages until the connection ends; an end its owner did not ask for is
+  // reported as DNK_EXCEPTION_ALARM_LOST.
   void ReadLoop();
+  void ReadUntilEnd();
 
   CConnection m_connection;
   uint32_t m_dwSession = 0;

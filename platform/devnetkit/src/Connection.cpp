@@ -20,6 +20,17 @@ void CConnection::Close() {
   m_socket.close(ec);
 }
 
+bool CConnection::PeerHasClosed() {
+  boost::system::error_code ec;
+  m_socket.non_blocking(true, ec);
+  if (ec) return true;
+  uint8_t byPeek = 0;
+  m_socket.receive(asio::buffer(&byPeek, 1), tcp::socket::message_peek, ec);
+  boost::system::error_code ecRestore;
+  m_socket.non_blocking(false, ecRestore);
+  return ec && ec != asio::error::would_block && ec != asio::error::try_again;
+}
+
 bool CConnection::RunUntil(CClock::time_point deadline, const bool& bDone) {
   m_io.restart();
   while (!bDone) {

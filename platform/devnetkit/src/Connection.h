@@ -43,6 +43,9 @@ class CConnection {
                      CClock::time_point deadline);
 
   bool IsOpen() const { return m_socket.is_open(); }
+  // Without waiting: true when the peer has closed or reset the connection. Bytes that
+  // arrived unasked are left for the next read.
+  bool PeerHasClosed();
   void Close();
 
   boost::asio::io_context& IoContext() { return m_io; }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace DevNetKit {
@@ -38,6 +39,12 @@ class CHandleTable {
     auto spObject = it->second;
     m_mapObjects.erase(it);
     return spObject;
+  }
+
+  // Every handle with its object, in handle order.
+  std::vector<std::pair<int32_t, std::shared_ptr<T>>> Snapshot() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return {m_mapObjects.begin(), m_mapObjects.end()};
   }
 
   std::vector<std::shared_ptr<T>> RemoveAll() {

@@ -7,6 +7,7 @@
 
 #include "AlarmCallback.h"
 #include "DevNetKit/DevNetKit.h"
+#include "ExceptionReporter.h"
 #include "LastError.h"
 #include "Registry.h"
 #include "Timeouts.h"
@@ -68,5 +69,9 @@ void DNK_SetConnectTimeout(uint32_t dwMilliseconds) { SetConnectTimeout(dwMillis
 void DNK_SetReceiveTimeout(uint32_t dwMilliseconds) { SetReceiveTimeout(dwMilliseconds); }
 
 void DNK_SetAlarmCallback(DNK_ALARM_CALLBACK pfn, void* pUser) { SetAlarmCallback(pfn, pUser); }
+
+void DNK_SetExceptionCallback(DNK_EXCEPTION_CALLBACK pfn, void* pUser) {
+  SetExceptionCallback(pfn, pUser);
+}
 
 }  // extern "C"

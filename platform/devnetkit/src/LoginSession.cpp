@@ -71,6 +71,7 @@ uint32_t CLoginSession::Login(const std::string& strAddress, uint16_t wPort,
 
 uint32_t CLoginSession::Logout() {
   std::lock_guard<std::mutex> lock(m_mutex);
+  m_bLoggedOut = true;
   if (m_connection.IsOpen()) {
     // The login ends on this side whatever the device answers.
     Request(wire::kCmdLogout, {}, [](wire::SByteSpan) { return uint32_t{DNK_NOERROR}; });
@@ -124,6 +125,15 @@ uint32_t CLoginSession::SetConfig(uint32_t dwCommand, int32_t lChannel, const vo
   return Request(wire::kCmdSetConfig,
                  wire::BuildSetConfigPayload(dwCommand, lChannel, pInBuffer, dwInBufferSize),
                  [](wire::SByteSpan struAnswer) { return wire::ParseSetConfigAnswer(struAnswer); });
+}
+
+bool CLoginSession::CheckConnectionLost() {
+  std::unique_lock<std::mutex> lock(m_mutex, std::try_to_lock);
+  if (!lock.owns_lock() || m_bLoggedOut || m_bLostReported) return false;
+  if (m_connection.IsOpen() && !m_connection.PeerHasClosed()) return false;
+  m_connection.Close();
+  m_bLostReported = true;
+  return true;
 }
 
 uint32_t CLoginSession::GetAlarmCredentials(SAlarmCredentials& struCredentials) {

@@ -43,6 +43,11 @@ class CLoginSession {
   uint32_t SetConfig(uint32_t dwCommand, int32_t lChannel, const void* pInBuffer,
                      uint32_t dwInBufferSize);
 
+  // True once, when the connection of this login has ended (closed by the device or by a
+  // broken call) and it was not logged out. Never waits: a login busy with a call is looked
+  // at next time.
+  bool CheckConnectionLost();
+
   // DNK_NETWORK_CLOSED when the login connection is gone.
   uint32_t GetAlarmCredentials(SAlarmCredentials& struCredentials);
 
@@ -58,6 +63,8 @@ class CLoginSession {
   uint16_t m_wPort = 0;
   uint32_t m_dwSession = 0;
   wire::CDigest m_arrSessionKey{};
+  bool m_bLoggedOut = false;
+  bool m_bLostReported = false;
 };
 
 }  // namespace DevNetKit

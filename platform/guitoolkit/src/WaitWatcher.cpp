@@ -27,11 +27,17 @@ bool CWaitWatcher::Start(std::function<void()> fnWork, QWidget* pCover, const QS
     return false;
   }
   m_bRunning = true;
+  {
+    std::lock_guard<std::mutex> lock(m_errorMutex);
+    m_struJobError = Corelib::ErrorCode();
+  }
   if (pCover != nullptr) {
     m_pCover = new details::CWaitCover(pCover, strAnimation, strText);
   }
   // An exception left in the future would be rethrown by waitForFinished.
-  m_future = QtConcurrent::run(QThreadPool::globalInstance(), [fnWork = std::move(fnWork)] {
+  m_future = QtConcurrent::run(QThreadPool::globalInstance(), [this, fnWork = std::move(fnWork)] {
+    // A pool thread keeps the last error of whatever ran on it before.
+    Corelib::Error::SetLastError(Corelib::ErrorCode());
     try {
       fnWork();
     } catch (const std::exception& ex) {
@@ -39,6 +45,8 @@ bool CWaitWatcher::Start(std::function<void()> fnWork, QWidget* pCover, const QS
     } catch (...) {
       qWarning("CWaitWatcher: job threw");
     }
+    std::lock_guard<std::mutex> lock(m_errorMutex);
+    m_struJobError = Corelib::Error::GetLastError();
   });
   // The watcher reports a finish, even one before this call, through an event.
   m_watcher.setFuture(m_future);
@@ -55,12 +63,32 @@ bool CWaitWatcher::Run(std::function<void()> fnWork, QWidget* pCover, const QStr
   if (m_bRunning) {
     loop.exec();
   }
-  return true;
+  return !m_bCancelled;
+}
+
+void CWaitWatcher::CancelAndWait() {
+  m_bCancelled = true;
+  if (!m_bRunning) {
+    return;
+  }
+  QEventLoop loop;
+  connect(this, &CWaitWatcher::SignalFinished, &loop, &QEventLoop::quit);
+  if (m_bRunning) {
+    loop.exec();
+  }
 }
 
 void CWaitWatcher::OnWorkFinished() {
   delete m_pCover;
   m_bRunning = false;
+  Corelib::ErrorCode struJobError;
+  {
+    std::lock_guard<std::mutex> lock(m_errorMutex);
+    struJobError = m_struJobError;
+  }
+  if (struJobError.dwModule != 0 || struJobError.dwCode != 0) {
+    Corelib::Error::SetLastError(struJobError);
+  }
   emit SignalFinished();
 }
 

@@ -42,6 +42,8 @@ QString CPublicClientController::GetErrorInfoByCode(int iModule, int iCode) cons
         return tr("Too many devices are waiting to log in. Please try again later.");
       case 118:
         return tr("The maximum number of devices has been reached.");
+      case 120:
+        return tr("The device could not be saved in the plug-in's database.");
       case 121:
         return tr("The user name, password or address is too long to be stored.");
       case 122:

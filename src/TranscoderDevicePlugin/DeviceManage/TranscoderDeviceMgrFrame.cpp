@@ -6,11 +6,14 @@
 #include <VorlanGUIToolkit/MutilColumnFilterProxyModel.h>
 #include <VorlanGUIToolkit/RegExpValidator.h>
 #include <VorlanGUIToolkit/TextCodec.h>
+#include <VorlanGUIToolkit/WaitWatcher.h>
 
 #include <QHeaderView>
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QStandardItemModel>
+#include <algorithm>
+#include <utility>
 
 #include "DatabaseSession/StorageErrors.h"
 #include "DeviceManageDefs.h"
@@ -76,6 +79,13 @@ CTranscoderDeviceMgrFrame::CTranscoderDeviceMgrFrame(QWidget* pParent)
 
 CTranscoderDeviceMgrFrame::~CTranscoderDeviceMgrFrame() {
   SetStorageFailureHandler({});
+  // The host may delete the page while one of its waits turns the event loop: every member
+  // stays until the workers have returned, and what they still hand over is dropped.
+  m_bClosing = true;
+  const std::vector<VorlanGUIToolkit::CWaitWatcher*> vecWaits = m_vecWaits;
+  for (VorlanGUIToolkit::CWaitWatcher* pWait : vecWaits) {
+    pWait->CancelAndWait();
+  }
   StopDiscovery();
   // The model stops observing and logs the devices out before the views go.
   m_pUi->m_pTableViewTranscoderDevice->setModel(nullptr);
@@ -83,6 +93,18 @@ CTranscoderDeviceMgrFrame::~CTranscoderDeviceMgrFrame() {
   m_pDeviceProxy = nullptr;
   delete m_pDeviceMgrModel;
   m_pDeviceMgrModel = nullptr;
+}
+
+bool CTranscoderDeviceMgrFrame::RunWait(std::function<void()> fnWork) {
+  VorlanGUIToolkit::CWaitWatcher watcher;
+  m_vecWaits.push_back(&watcher);
+  const bool bRan = watcher.Run(std::move(fnWork), this, QString::fromLatin1(kWaitAnimation),
+                                tr("Processing..."));
+  if (watcher.IsCancelled()) {
+    return false;  // only the destructor cancels: the page is gone
+  }
+  m_vecWaits.erase(std::find(m_vecWaits.begin(), m_vecWaits.end(), &watcher));
+  return bRan;
 }
 
 void CTranscoderDeviceMgrFrame::BuildDeviceList() {

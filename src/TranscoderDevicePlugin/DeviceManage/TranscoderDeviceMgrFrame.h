@@ -14,6 +14,8 @@
 #include <QFrame>
 #include <QModelIndexList>
 #include <QStringList>
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +31,7 @@ class QStandardItemModel;
 
 namespace VorlanGUIToolkit {
 class CMutilColumnFilterProxyModel;
+class CWaitWatcher;
 }
 
 namespace TranscoderDevicePlugin {
@@ -124,12 +127,16 @@ class CTranscoderDeviceMgrFrame : public QFrame {
   void AddSingleDevice(const LDEVICE_LOGIN_INFO& struInfo);
   // Runs RegionWorker under the wait animation, then reports the failed names after
   // |strFailedHeader|.
-  // |pfnWorker| is RegionWorker or OnlineBatchWorker.
-  void RunRegionAdd(
+  // |pfnWorker| is RegionWorker or OnlineBatchWorker. False when the page was deleted
+  // meanwhile (see RunWait).
+  bool RunRegionAdd(
       LDEVICE_LOGIN_INFO* pInfo, const QString& strFailedHeader,
       void (CTranscoderDeviceMgrFrame::*pfnWorker)() = &CTranscoderDeviceMgrFrame::RegionWorker);
   void RegionWorker();
   void DeleteWorker();
+  // Runs |fnWork| in a worker under the wait animation. False when the host deleted the page
+  // during the wait: the caller returns at once and touches no member.
+  bool RunWait(std::function<void()> fnWork);
 
   int ManagedDeviceCount() const;
   // Row |iRow| of the management proxy becomes current; the last row for -1.
@@ -151,6 +158,10 @@ class CTranscoderDeviceMgrFrame : public QFrame {
   int m_iRowCountAtBatchStart = 0;
   QModelIndexList m_listSelectedRows;
   std::vector<uint32_t> m_vecDeleteIDs;
+  // The waits in progress; the destructor cancels them and waits for their workers, which
+  // stop handing work to the page once it closes.
+  std::vector<VorlanGUIToolkit::CWaitWatcher*> m_vecWaits;
+  std::atomic<bool> m_bClosing{false};
   bool m_bOnlineShown = true;
   bool m_bDeviceRight = false;
   // Counts stream tool tip requests: only the answer to the latest one is shown.

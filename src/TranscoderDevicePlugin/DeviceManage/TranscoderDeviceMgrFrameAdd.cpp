@@ -3,7 +3,6 @@
 #include <PanelModel/PublicClientController.h>
 #include <VorlanGUIToolkit/IpAddress.h>
 #include <VorlanGUIToolkit/MutilColumnFilterProxyModel.h>
-#include <VorlanGUIToolkit/WaitWatcher.h>
 
 #include <QStringList>
 #include <memory>
@@ -50,7 +49,9 @@ void CTranscoderDeviceMgrFrame::RunAdd(int iDialogMode, int iFixedMode, const QS
       const QString strHeader =
           bRegionSlot ? tr("Add failed!") + QLatin1Char(' ') + tr("The failed device(s) are:")
                       : QString();
-      RunRegionAdd(pInfo.get(), strHeader);
+      if (!RunRegionAdd(pInfo.get(), strHeader)) {
+        return;
+      }
     } else if (pInfo->iAddMode >= kAddModeIPDomain && pInfo->iAddMode <= 4) {
       if (iFixedMode != 0) {
         pInfo->iAddMode = iFixedMode;
@@ -72,14 +73,15 @@ void CTranscoderDeviceMgrFrame::AddSingleDevice(const LDEVICE_LOGIN_INFO& struIn
   WriteOperationLog(kLogTypeAdd, struInfo.strName);
 }
 
-void CTranscoderDeviceMgrFrame::RunRegionAdd(LDEVICE_LOGIN_INFO* pInfo,
+bool CTranscoderDeviceMgrFrame::RunRegionAdd(LDEVICE_LOGIN_INFO* pInfo,
                                              const QString& strFailedHeader,
                                              void (CTranscoderDeviceMgrFrame::*pfnWorker)()) {
   m_pBatchInfo = pInfo;
   m_listFailedNames.clear();
   m_iRowCountAtBatchStart = ManagedDeviceCount();
-  VorlanGUIToolkit::CWaitWatcher watcher;
-  watcher.Run(this, pfnWorker, this, QString::fromLatin1(kWaitAnimation), tr("Processing..."));
+  if (!RunWait([this, pfnWorker] { (this->*pfnWorker)(); })) {
+    return false;
+  }
   m_pBatchInfo = nullptr;
   if (!m_listFailedNames.isEmpty()) {
     QString strText = strFailedHeader;
@@ -88,6 +90,7 @@ void CTranscoderDeviceMgrFrame::RunRegionAdd(LDEVICE_LOGIN_INFO* pInfo,
     }
     ShowNotice(strText);
   }
+  return true;
 }
 
 void CTranscoderDeviceMgrFrame::RegionWorker() {
@@ -104,6 +107,9 @@ void CTranscoderDeviceMgrFrame::RegionWorker() {
     QMetaObject::invokeMethod(
         this,
         [this] {
+          if (m_bClosing) {
+            return;
+          }
           ShowNotice(tr("Devices number will achieve maximum."));
           m_listFailedNames.clear();
         },
@@ -111,7 +117,7 @@ void CTranscoderDeviceMgrFrame::RegionWorker() {
     return;
   }
   const QString strSection = QStringList(listStart.mid(0, 3)).join(QLatin1Char('.'));
-  for (int i = iStart; i <= iEnd; ++i) {
+  for (int i = iStart; i <= iEnd && !m_bClosing; ++i) {
     const QString strAddress = strSection + QLatin1Char('.') + QString::number(i);
     if (!VorlanGUIToolkit::ParseIp4(strAddress)) {
       continue;
@@ -124,6 +130,9 @@ void CTranscoderDeviceMgrFrame::RegionWorker() {
 }
 
 void CTranscoderDeviceMgrFrame::OnSignalAddDevice(const LDEVICE_LOGIN_INFO struInfo) {
+  if (m_bClosing) {
+    return;
+  }
   if (m_pDeviceMgrModel->AddDevice(struInfo, false)) {
     WriteOperationLog(kLogTypeAdd, struInfo.strName);
     return;

@@ -5,7 +5,6 @@
 #include <PanelModel/PublicClientController.h>
 #include <VorlanGUIToolkit/MutilColumnFilterProxyModel.h>
 #include <VorlanGUIToolkit/TextCodec.h>
-#include <VorlanGUIToolkit/WaitWatcher.h>
 #include <VorlanGUIToolkit/WarningDlg.h>
 
 #include <QItemSelectionModel>
@@ -25,7 +24,6 @@ namespace TranscoderDevicePlugin {
 
 using PanelModel::CPublicClientController;
 using VorlanGUIToolkit::ConvertFromUnicode;
-using VorlanGUIToolkit::CWaitWatcher;
 
 void CTranscoderDeviceMgrFrame::OnModifyBtnClicked() {
   // Persistent: the dialog runs an event loop, in which rows may come and go.
@@ -69,9 +67,9 @@ void CTranscoderDeviceMgrFrame::OnDeleteBtnClicked() {
     return;
   }
   m_listFailedNames.clear();
-  CWaitWatcher watcher;
-  watcher.Run(this, &CTranscoderDeviceMgrFrame::DeleteWorker, this,
-              QString::fromLatin1(kWaitAnimation), tr("Processing..."));
+  if (!RunWait([this] { DeleteWorker(); })) {
+    return;
+  }
   RefreshBeAdded();
   const int iOnlyRow = m_listSelectedRows.size() == 1 ? m_listSelectedRows.first().row() : 0;
   SetCurrentDeviceRow(iOnlyRow > 0 ? iOnlyRow - 1 : 0);
@@ -80,6 +78,9 @@ void CTranscoderDeviceMgrFrame::OnDeleteBtnClicked() {
 void CTranscoderDeviceMgrFrame::DeleteWorker() {
   // Worker thread: each device is deleted on the GUI thread, one at a time.
   for (const uint32_t dwDeviceID : m_vecDeleteIDs) {
+    if (m_bClosing) {
+      return;
+    }
     LDEVICE_LOGIN_INFO struInfo;
     m_pDeviceMgrModel->GetLoginInfoByID(dwDeviceID, &struInfo);
     emit SignalDeleteDevice(struInfo);
@@ -87,6 +88,9 @@ void CTranscoderDeviceMgrFrame::DeleteWorker() {
 }
 
 void CTranscoderDeviceMgrFrame::OnSignalDeleteDevice(const LDEVICE_LOGIN_INFO struInfo) {
+  if (m_bClosing) {
+    return;
+  }
   if (m_pDeviceMgrModel->DeleteDevice(struInfo.dwDeviceID)) {
     WriteOperationLog(kLogTypeDelete, struInfo.strName);
   } else {
@@ -130,10 +134,9 @@ void CTranscoderDeviceMgrFrame::OnTranscoderCfgBtnClicked() {
   PanelModel::CDeviceLoginWaitManager waitManager;
   int iHandle = -1;
   if (waitManager.NoWaitLogin(struInfo.dwDeviceID, kTranscoderCategory)) {
-    CWaitWatcher watcher;
-    iHandle =
-        watcher.RunForResult<int>([&waitManager] { return waitManager.EmptyWaiteFunction(); }, this,
-                                  QString::fromLatin1(kWaitAnimation), tr("Processing..."), -1);
+    if (!RunWait([&waitManager, &iHandle] { iHandle = waitManager.EmptyWaiteFunction(); })) {
+      return;
+    }
   } else {
     iHandle = waitManager.GetLoginResult(struInfo.dwDeviceID, kTranscoderCategory);
   }
@@ -158,11 +161,13 @@ void CTranscoderDeviceMgrFrame::OnTranscoderCfgBtnClicked() {
   }
 
   // Device queries block until the device answers: they run under the wait animation.
-  CWaitWatcher watcher;
   bool bTranscodeMode = false;
-  const bool bQueried = watcher.RunForResult<bool>(
-      [lUserID, &bTranscodeMode] { return IsTranscodeWorkMode(lUserID, bTranscodeMode); }, this,
-      QString::fromLatin1(kWaitAnimation), tr("Processing..."), false);
+  bool bQueried = false;
+  if (!RunWait([lUserID, &bTranscodeMode, &bQueried] {
+        bQueried = IsTranscodeWorkMode(lUserID, bTranscodeMode);
+      })) {
+    return;
+  }
   if (!bQueried) {
     return;
   }
@@ -175,18 +180,14 @@ void CTranscoderDeviceMgrFrame::OnTranscoderCfgBtnClicked() {
     OnRemoteCfgBtnClicked();
     return;
   }
-  // The capability is read in the worker; its error travels back with the answer, as the
-  // last error is per thread.
-  Corelib::ErrorCode struWorkerError;
-  const bool bCapability = watcher.RunForResult<bool>(
-      [srDevice, &struWorkerError] {
-        const bool bLoaded = srDevice->GetAudioVideoCompressInfo() != nullptr;
-        struWorkerError = Corelib::Error::GetLastError();
-        return bLoaded;
-      },
-      this, QString::fromLatin1(kWaitAnimation), tr("Processing..."), false);
+  // The reason is the worker's last error: the wait brings it back with the result.
+  bool bCapability = false;
+  if (!RunWait([srDevice, &bCapability] {
+        bCapability = srDevice->GetAudioVideoCompressInfo() != nullptr;
+      })) {
+    return;
+  }
   if (!bCapability) {
-    Corelib::Error::SetLastError(struWorkerError);
     ShowLastError(strHostName, tr("Operate failed!"));
     return;
   }

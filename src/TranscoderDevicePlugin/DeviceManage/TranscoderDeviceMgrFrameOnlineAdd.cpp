@@ -126,7 +126,9 @@ void CTranscoderDeviceMgrFrame::AddOnlineDevices(std::vector<LDEVICE_LOGIN_INFO>
     if (bAccepted) {
       pInfo->iAddMode = 0;
       m_vecOnlineAdds = std::move(vecInfos);
-      RunRegionAdd(pInfo.get(), QString(), &CTranscoderDeviceMgrFrame::OnlineBatchWorker);
+      if (!RunRegionAdd(pInfo.get(), QString(), &CTranscoderDeviceMgrFrame::OnlineBatchWorker)) {
+        return;  // the page was deleted during the wait
+      }
     }
   }
   m_vecOnlineAdds.clear();
@@ -141,8 +143,8 @@ void CTranscoderDeviceMgrFrame::OnlineBatchWorker() {
     QMetaObject::invokeMethod(
         this,
         [this, &bFull] {
-          bFull = ManagedDeviceCount() >= kMaxManagedDevices;
-          if (bFull) {
+          bFull = m_bClosing || ManagedDeviceCount() >= kMaxManagedDevices;
+          if (bFull && !m_bClosing) {
             ShowNotice(tr("Devices number already achieved maximum."));
           }
         },

@@ -135,11 +135,8 @@ bool CTranscoderDeviceMgrModel::ModifyDevice(const LDEVICE_LOGIN_INFO& struInfo,
 
 bool CTranscoderDeviceMgrModel::DeleteDevice(unsigned int dwDeviceID) {
   CTranscoderDeviceManager* pManager = GetDeviceManagerInstance();
-  DeviceRef srDevice;
-  if (!pManager->GetDevice(srDevice, dwDeviceID)) {
-    return false;
-  }
-  srDevice->Logout();
+  // The manager ends the login itself, after the device's stream sources were released
+  // with it.
   if (!pManager->DeleteDevice(dwDeviceID)) {
     return false;
   }

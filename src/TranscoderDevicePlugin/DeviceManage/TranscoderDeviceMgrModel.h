@@ -28,7 +28,7 @@ class CTranscoderDeviceMgrModel : public PanelModel::CAbstractTranscoderDeviceMg
   bool AddDevice(const LDEVICE_LOGIN_INFO& struInfo, bool bPriority);
   // Changes the device of the row of |miIndex| (an index of this model).
   bool ModifyDevice(const LDEVICE_LOGIN_INFO& struInfo, const QModelIndex& miIndex);
-  // Logs the device out and deletes it.
+  // Deletes the device: its stream sources are released on it, then its login ends.
   bool DeleteDevice(unsigned int dwDeviceID);
   // False when the row shows no device or the device is gone.
   bool GetLoginInfo(const QModelIndex& miIndex, LDEVICE_LOGIN_INFO* pInfo) const;

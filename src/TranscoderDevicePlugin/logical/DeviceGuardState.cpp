@@ -67,6 +67,14 @@ void DeviceGuardState::OnGuardResult(int32_t lAlarmHandle, int32_t nErrorCode) {
   }
 }
 
+bool DeviceGuardState::OnChannelLost(int32_t lAlarmHandle) {
+  if (lAlarmHandle == -1 || lAlarmHandle != m_lAlarmHandle) {
+    return false;
+  }
+  Disarm();
+  return true;
+}
+
 void DeviceGuardState::Disarm() {
   if (m_lAlarmHandle != -1) {
     DNK_CloseAlarmChannel(m_lAlarmHandle);

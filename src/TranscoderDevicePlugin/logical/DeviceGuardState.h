@@ -22,6 +22,9 @@ class DeviceGuardState {
   void OnGuardResult(int32_t lAlarmHandle, int32_t nErrorCode);
   // Closes an open channel (before every logout).
   void Disarm();
+  // The channel |lAlarmHandle| ended by itself: true when it was this device's (it is
+  // closed and forgotten).
+  bool OnChannelLost(int32_t lAlarmHandle);
 
   bool IsGuardEnabled() const { return m_bGuard; }
   bool IsArmed() const { return m_lAlarmHandle != -1; }

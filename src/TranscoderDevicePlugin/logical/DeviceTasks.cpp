@@ -1,11 +1,14 @@
 #include "DeviceTasks.h"
 
+#include <Corelib/MessageLoop.h>
 #include <DevNetKit/DevNetKit.h>
 
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "../PluginContext.h"
+#include "../WorkThread.h"
 #include "DeviceSdkAdapter.h"
 #include "INetworkDataHub.h"
 #include "TranscoderDevice.h"
@@ -50,11 +53,26 @@ void CLoginTask::Run() {
   }
 }
 
-CLogoutTask::CLogoutTask(int32_t lUserID) : m_lUserID(lUserID) {}
+CLogoutTask::CLogoutTask(PendingLogout struLogout) : m_struLogout(std::move(struLogout)) {}
 
-CLogoutTask::~CLogoutTask() = default;
+CLogoutTask::~CLogoutTask() {
+  if (!m_bRan) {
+    KeepPendingLogout(std::move(m_struLogout));
+  }
+}
 
-void CLogoutTask::Run() { DNK_Logout(m_lUserID); }
+void CLogoutTask::Run() {
+  m_bRan = true;
+  RunLogout(m_struLogout);
+}
+
+void PostLogout(PendingLogout struLogout) {
+  auto* pTask = new CLogoutTask(std::move(struLogout));
+  if (!GetWorkThread()->PostTask(pTask)) {
+    pTask->Run();
+    delete pTask;
+  }
+}
 
 CDeviceGuardTask::CDeviceGuardTask(int32_t idDevice, int32_t lUserID)
     : m_idDevice(idDevice), m_lUserID(lUserID) {}

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "PendingLogouts.h"
+
 namespace TranscoderDevicePlugin {
 
 class CTranscoderDevice;
@@ -28,16 +30,22 @@ class CLoginTask : public Corelib::CTask {
   bool m_bPriority;
 };
 
-// Ends the SDK login |lUserID|; the device has already forgotten the handle.
+// Ends an SDK login (releasing stream sources first when asked); the device has already
+// forgotten the handle. A logout deleted unrun (the loop stopped first) is kept for
+// RunPendingLogouts, never dropped.
 class CLogoutTask : public Corelib::CTask {
  public:
-  explicit CLogoutTask(int32_t lUserID);
+  explicit CLogoutTask(PendingLogout struLogout);
   ~CLogoutTask() override;
   void Run() override;
 
  private:
-  int32_t m_lUserID;
+  PendingLogout m_struLogout;
+  bool m_bRan = false;
 };
+
+// Posts a CLogoutTask; when the loop no longer takes tasks the logout runs here.
+void PostLogout(PendingLogout struLogout);
 
 // Opens the device's alarm channel and reports the handle (or the refusal) to the hub.
 class CDeviceGuardTask : public Corelib::CTask {

@@ -3,13 +3,16 @@
 #include <Corelib/MessageLoop.h>
 #include <DevNetKit/DevNetKit.h>
 
+#include <vector>
+
 #include "../WorkThread.h"
 #include "DeviceTasks.h"
 #include "TranscoderDeviceManager.h"
 
 namespace TranscoderDevicePlugin {
 
-CNetworkDataHub::CNetworkDataHub(QObject* pParent) : QObject(pParent) {
+CNetworkDataHub::CNetworkDataHub(QObject* pParent)
+    : QObject(pParent), m_pReconnect(new CReconnectScheduler(this)) {
   // Queued delivery copies the arguments, so their types must be known by these names.
   qRegisterMetaType<Corelib::CScopedRefptr<CTranscoderDevice>>(
       "Corelib::CScopedRefptr<CTranscoderDevice>");
@@ -21,9 +24,41 @@ CNetworkDataHub::CNetworkDataHub(QObject* pParent) : QObject(pParent) {
   // Emitted from a task thread, each call is queued to this object's (GUI) thread.
   connect(this, &CNetworkDataHub::SignalDeviceLogin, this, &CNetworkDataHub::OnDeviceLogin);
   connect(this, &CNetworkDataHub::SignalDeviceGuard, this, &CNetworkDataHub::OnDeviceGuard);
+  connect(this, &CNetworkDataHub::SignalConnectionLost, this, &CNetworkDataHub::OnConnectionLost);
+  DNK_SetExceptionCallback(&CNetworkDataHub::OnSdkException, this);
 }
 
-CNetworkDataHub::~CNetworkDataHub() = default;
+CNetworkDataHub::~CNetworkDataHub() { StopConnectionReports(); }
+
+void CNetworkDataHub::StopConnectionReports() { DNK_SetExceptionCallback(nullptr, nullptr); }
+
+void CNetworkDataHub::OnSdkException(uint32_t dwType, int32_t lHandle, void* pUser) {
+  // The SDK waits for this call before it lets the hub unregister: the hub is alive here.
+  emit static_cast<CNetworkDataHub*>(pUser)->SignalConnectionLost(dwType, lHandle);
+}
+
+void CNetworkDataHub::OnConnectionLost(quint32 dwType, qint32 lHandle) {
+  std::vector<CTranscoderDeviceManager::DeviceRef> vecDevices;
+  GetDeviceManagerInstance()->GetDevices(vecDevices);
+  for (const CTranscoderDeviceManager::DeviceRef& srDevice : vecDevices) {
+    bool bHeld = false;
+    if (dwType == DNK_EXCEPTION_LOGIN_LOST && srDevice->GetUserID() == lHandle) {
+      srDevice->OnConnectionLost();
+      bHeld = true;
+    } else if (dwType == DNK_EXCEPTION_ALARM_LOST) {
+      bHeld = srDevice->OnAlarmChannelLost(lHandle);
+    }
+    if (bHeld) {
+      m_pReconnect->Watch(srDevice->GetID());
+      return;
+    }
+  }
+  if (dwType == DNK_EXCEPTION_LOGIN_LOST) {
+    // No device holds the login: either its result is still on its way, or its owner has
+    // ended it already (then the handle is never seen again).
+    m_setEndedLogins.insert(lHandle);
+  }
+}
 
 void CNetworkDataHub::NotifyDeviceLogin(const Corelib::CScopedRefptr<CTranscoderDevice>& srDevice,
                                         const DeviceLoginData& struParam, bool bImport2Group,
@@ -40,23 +75,28 @@ void CNetworkDataHub::OnDeviceLogin(const Corelib::CScopedRefptr<CTranscoderDevi
                                     bool bPriority) {
   if (srDevice && srDevice->IsValid()) {
     srDevice->OnLogin(struParam, bImport2Group, bPriority);
+    if (m_setEndedLogins.erase(struParam.lUserID) != 0 &&
+        srDevice->GetUserID() == struParam.lUserID) {
+      // The connection ended while this result was on its way.
+      srDevice->OnConnectionLost();
+      m_pReconnect->Watch(srDevice->GetID());
+      return;
+    }
+    m_pReconnect->Settle(srDevice->GetID());
     return;
   }
   if (struParam.lUserID == -1) {
     return;
   }
   // Nobody will ever log this handle out: end it on the work thread like any logout.
-  details::CLogoutTask* pTask = new details::CLogoutTask(struParam.lUserID);
-  if (!GetWorkThread()->PostTask(pTask)) {
-    delete pTask;
-    DNK_Logout(struParam.lUserID);
-  }
+  details::PostLogout({struParam.lUserID, {}});
 }
 
 void CNetworkDataHub::OnDeviceGuard(vorlan::ID idDevice, const DeviceGuard& struGuard) {
   Corelib::CScopedRefptr<CTranscoderDevice> srDevice;
   if (GetDeviceManagerInstance()->GetDevice(srDevice, idDevice)) {
     srDevice->OnGuard(struGuard);
+    m_pReconnect->Settle(idDevice);
     return;
   }
   if (struGuard.lAlarmHandle != -1) {

@@ -9,10 +9,13 @@
 
 #include <QMetaType>
 #include <QObject>
+#include <cstdint>
+#include <set>
 
 #include "DeviceGuard.h"
 #include "DeviceLoginRecords.h"
 #include "INetworkDataHub.h"
+#include "ReconnectScheduler.h"
 #include "TranscoderDevice.h"
 
 Q_DECLARE_METATYPE(Corelib::CScopedRefptr<TranscoderDevicePlugin::CTranscoderDevice>)
@@ -33,11 +36,18 @@ class CNetworkDataHub : public QObject, public INetworkDataHub {
                          bool bPriority) override;
   void NotifyDeviceGuard(vorlan::ID idDevice, const DeviceGuard& struGuard) override;
 
+  // Ends the SDK's reports of ended connections; none arrives after this returns (the
+  // plug-in stops, the destructor calls it too).
+  void StopConnectionReports();
+  CReconnectScheduler* GetReconnectScheduler() const { return m_pReconnect; }
+
  signals:
   void SignalDeviceLogin(const Corelib::CScopedRefptr<CTranscoderDevice>& srDevice,
                          const TranscoderDevicePlugin::DeviceLoginData& struParam,
                          bool bImport2Group, bool bPriority);
   void SignalDeviceGuard(vorlan::ID idDevice, const TranscoderDevicePlugin::DeviceGuard& struGuard);
+  // An SDK report of a login connection or alarm channel that ended (DNK_EXCEPTION_*).
+  void SignalConnectionLost(quint32 dwType, qint32 lHandle);
 
  private slots:
   // A result for a removed device is dropped; a login it still carries is ended.
@@ -46,6 +56,16 @@ class CNetworkDataHub : public QObject, public INetworkDataHub {
                      bool bPriority);
   // A result for a device that is gone is dropped; a channel it opened is closed.
   void OnDeviceGuard(vorlan::ID idDevice, const TranscoderDevicePlugin::DeviceGuard& struGuard);
+  // The device of the handle logs out (or is no longer armed) and is brought back.
+  void OnConnectionLost(quint32 dwType, qint32 lHandle);
+
+ private:
+  // The SDK's exception callback (an SDK thread): re-emitted, queued to the GUI thread.
+  static void OnSdkException(uint32_t dwType, int32_t lHandle, void* pUser);
+
+  CReconnectScheduler* m_pReconnect;  // child of this object
+  // Logins reported ended before their result reached a device (the result is still queued).
+  std::set<int32_t> m_setEndedLogins;
 };
 
 }  // namespace TranscoderDevicePlugin

@@ -39,18 +39,6 @@ constexpr int32_t kErrorNotLoggedIn = 113;
 constexpr int32_t kErrorTooManyLogins = 114;
 constexpr int kTranscoderCategory = 8;
 
-// Ends an SDK login on the work thread; when the loop no longer takes tasks (it is being
-// stopped) the login is ended here rather than left open on the device.
-void PostLogout(int32_t lUserID) {
-  auto* pTask = new details::CLogoutTask(lUserID);
-  if (!GetWorkThread()->PostTask(pTask)) {
-    delete pTask;
-    if (lUserID != -1) {
-      DNK_Logout(lUserID);
-    }
-  }
-}
-
 void SetPluginError(uint32_t dwCode) {
   Corelib::ErrorCode struError;
   struError.dwModule = 0;
@@ -254,7 +242,7 @@ void CTranscoderDevice::OnLogin(const DeviceLoginData& struData, bool bImport2Gr
     // An earlier task logged the device in. This one made no SDK call, unless it ran before
     // the earlier result arrived: then its second login is ended, not left open.
     if (struData.lUserID != -1 && struData.lUserID != GetUserID()) {
-      PostLogout(struData.lUserID);
+      details::PostLogout({struData.lUserID, {}});
     }
     PostRecord(kRecordLoggedIn);
     if (bImport2Group) {
@@ -433,6 +421,25 @@ void CTranscoderDevice::Logout() {
   if (!IsValid()) {
     return;
   }
+  details::PostLogout({TakeLogin(), {}});
+  PostRecord(kRecordLoggedOut);
+}
+
+void CTranscoderDevice::OnConnectionLost() {
+  if (IsOnline()) {
+    Logout();  // the handle is ended like any other: the SDK keeps it until then
+  }
+}
+
+bool CTranscoderDevice::OnAlarmChannelLost(int32_t lAlarmHandle) {
+  if (!m_guard.OnChannelLost(lAlarmHandle)) {
+    return false;
+  }
+  PostRecord(kRecordArmingFailed, -1, -1, 1, DNK_NETWORK_CLOSED);
+  return true;
+}
+
+int32_t CTranscoderDevice::TakeLogin() {
   m_guard.Disarm();
   {
     std::shared_lock<std::shared_mutex> lock(m_streamIDLock);
@@ -449,9 +456,7 @@ void CTranscoderDevice::Logout() {
       srAlarmInput->SetState(false);
     }
   }
-  PostLogout(GetUserID());
-  m_lUserID = -1;
-  PostRecord(kRecordLoggedOut);
+  return m_lUserID.exchange(-1);
 }
 
 bool CTranscoderDevice::Modify(const std::string& strNewName,
@@ -664,8 +669,12 @@ void CTranscoderDevice::ReleaseAll() {
   for (const StreamIDRef& srStreamID : vecHeld) {
     vecStreamIDs.push_back(srStreamID->GetStreamID());
   }
-  std::vector<int32_t> vecStatus;
-  ClearStreamSources(GetUserID(), vecStreamIDs, vecStatus);
+  // The sources are cleared with the device's own login, which ends right after; without a
+  // login there is no way to reach them.
+  const int32_t lUserID = TakeLogin();
+  if (lUserID != -1) {
+    details::PostLogout({lUserID, std::move(vecStreamIDs)});
+  }
   {
     std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
     for (const StreamIDRef& srStreamID : m_lstStreamIDs) {

@@ -84,6 +84,14 @@ class CTranscoderDevice : public CEntity,
   // without an error when the device is logged in.
   bool Login(bool bImport2Group, bool bPriority);
   void Logout();
+  // The SDK reported that the login connection ended: logs out (record 2).
+  void OnConnectionLost();
+  // The SDK reported that an alarm channel ended: when it is this device's channel, the
+  // device is no longer armed (record 13) and true is answered.
+  bool OnAlarmChannelLost(int32_t lAlarmHandle);
+  // Closes the alarm channel, clears the live flags and hands the login handle (-1 when
+  // offline) to the caller, who ends it; posts no record.
+  int32_t TakeLogin();
   // false with (0, 108) when another device already uses |struLoginParam|.
   bool Modify(const std::string& strName, const TranscoderDeviceLoginInfo& struLoginParam);
   bool SetGuard(bool bEnable);
@@ -94,6 +102,7 @@ class CTranscoderDevice : public CEntity,
   bool IsGuardEnabled() const { return m_guard.IsGuardEnabled(); }
   bool IsArmed() const { return m_guard.IsArmed(); }
   int32_t GetLastGuardError() const { return m_guard.GetLastGuardError(); }
+  int32_t GetAlarmHandle() const { return m_guard.GetAlarmHandle(); }
   uint32_t GetPendingLogins() const { return m_nPendingLogins; }
   uint32_t GetPendingGuardTasks() const { return m_guard.GetPendingGuardTasks(); }
 
@@ -132,8 +141,9 @@ class CTranscoderDevice : public CEntity,
   void RemoveStreamIDInfo(const StreamIDRef& srStreamIDInfo);
   // Reads the device's list and drops the stream IDs it no longer has.
   void SyncStreamIDInfos();
-  // Clears the device's stream IDs on the device and removes all stream IDs and alarm
-  // inputs with their rows; the manager calls it before the device is removed.
+  // Clears the device's stream IDs on the device with its login, which then ends, and
+  // removes all stream IDs and alarm inputs with their rows; the manager calls it before the
+  // device is removed.
   void ReleaseAll();
 
   // vorlan::IGroupObserver: a camera deleted in the host removes its stream IDs.

@@ -17,6 +17,7 @@
 #include "DestroyEntityTask.h"
 #include "DeviceSettingsCheck.h"
 #include "EventSetting.h"
+#include "PendingLogouts.h"
 #include "TranscoderDevice.h"
 #include "TranscoderStreamIDInfo.h"
 
@@ -25,6 +26,7 @@ namespace {
 
 constexpr uint32_t kErrorDuplicateLoginSettings = 108;
 constexpr uint32_t kErrorDeviceLimit = 118;
+constexpr uint32_t kErrorNotStored = 120;
 constexpr uint32_t kErrorStorageFailed = 123;
 // The device events every new device gets: 20 to 29 and 36.
 constexpr int32_t kDefaultDeviceEventTypes[] = {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 36};
@@ -143,6 +145,7 @@ bool CTranscoderDeviceManager::Load() {
 
 void CTranscoderDeviceManager::Shutdown() {
   if (!m_bLoaded) {
+    details::RunPendingLogouts({});
     return;
   }
   std::map<vorlan::ID, DeviceRef> mapDevices;
@@ -155,6 +158,12 @@ void CTranscoderDeviceManager::Shutdown() {
       pGroup->RemoveObserver(entry.second.get());
     }
   });
+  // Every login and alarm channel ends here, with the logouts the stopped work thread left.
+  std::vector<details::PendingLogout> vecLogouts;
+  for (const auto& entry : mapDevices) {
+    vecLogouts.push_back({entry.second->TakeLogin(), {}});
+  }
+  details::RunPendingLogouts(std::move(vecLogouts));
   mapDevices.clear();
   m_bLoaded = false;
 }
@@ -211,6 +220,7 @@ CTranscoderDeviceManager::DeviceRef CTranscoderDeviceManager::CreateDevice(
   if (!bStored) {
     // A device whose row could not be written would vanish at the next start: nothing is
     // kept (the transaction rolls back), and the caller learns it failed.
+    SetPluginError(kErrorNotStored);
     return srOut;
   }
 

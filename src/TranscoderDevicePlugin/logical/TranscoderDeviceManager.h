@@ -44,7 +44,8 @@ class CTranscoderDeviceManager : public CDeviceManagerNotifier, private Corelib:
   // and GetLoadError() tells SQLite's reason.
   bool Load();
   const std::string& GetLoadError() const { return m_strLoadError; }
-  // Drops every device without logging out or writing the database.
+  // Drops every device without writing the database; every login and alarm channel ends,
+  // all at once (with the logouts the stopped work thread left), before it returns.
   void Shutdown();
   bool IsLoaded() const { return m_bLoaded; }
 

@@ -3,26 +3,19 @@
 // data hub and queued signals, and reaches the host's observers as change records.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-
-#include <Corelib/Encrypt.h>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QJsonObject>
-#include <QPluginLoader>
-#include <QTemporaryDir>
-#include <condition_variable>
-#include <cstdlib>
-#include <map>
-#include <mutex>
-#include <vector>
-
 #include <vorlan/IAbstractTranscoderDevice.h>
 #include <vorlan/IAbstractTranscoderDeviceManager.h>
 #include <vorlan/IAbstractTranscoderDeviceObserver.h>
 #include <vorlan/IClientManagerPluginAPI.h>
 
-#include "SimulatorProcess.h"
+#include <QCoreApplication>
+#include <QJsonObject>
+#include <QPluginLoader>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <vector>
+
+#include "PluginHarness.h"
 
 namespace {
 
@@ -31,88 +24,8 @@ constexpr const char* kPassword = "Fleet-Test-Pass-3";
 constexpr int kRefusedFirst = 62;  // devices 62 and 63 refuse every login
 constexpr uint32_t kRefusal = 47;
 
-// Collects the records of every device; called on the notify loop's thread.
-class CRecordCollector : public vorlan::IAbstractTranscoderDeviceObserver {
- public:
-  void UpdateTranscoderDeviceState(const Param& struParam) override {
-    std::lock_guard<std::mutex> guard(m_mutex);
-    m_mapRecords[struParam.DeviceID].push_back(struParam);
-  }
-
-  std::vector<Param> RecordsOf(vorlan::ID idDevice) {
-    std::lock_guard<std::mutex> guard(m_mutex);
-    return m_mapRecords[idDevice];
-  }
-
-  // Devices whose records include |iType|.
-  int CountWith(int32_t iType) {
-    std::lock_guard<std::mutex> guard(m_mutex);
-    int iCount = 0;
-    for (const auto& entry : m_mapRecords) {
-      for (const Param& struParam : entry.second) {
-        if (struParam.Type == iType) {
-          ++iCount;
-          break;
-        }
-      }
-    }
-    return iCount;
-  }
-
- private:
-  std::mutex m_mutex;
-  std::map<vorlan::ID, std::vector<Param>> m_mapRecords;
-};
-
-// Pumps the GUI thread's events until |condition| holds or |iTimeoutMs| passed.
-template <class Condition>
-bool PumpUntil(Condition condition, int iTimeoutMs) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.elapsed() > iTimeoutMs) {
-      return false;
-    }
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return true;
-}
-
-std::string Encoded(const std::string& strClear) {
-  std::string strOut;
-  EXPECT_TRUE(Corelib::Encrypt::Base64AndAESEncode(strOut, strClear));
-  return strOut;
-}
-
-// Stores the simulator's devices as the plug-in's own add would.
-void StoreDevices(const std::string& strDatabase, const simtest::CSimulatorProcess& sim) {
-  sqlite3* pDb = nullptr;
-  ASSERT_EQ(sqlite3_open(strDatabase.c_str(), &pDb), SQLITE_OK);
-  sqlite3_busy_timeout(pDb, 5000);
-  sqlite3_stmt* pInsert = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(pDb,
-                               "INSERT INTO TranscoderDevice (ID, Name, LoginMode, LoginAddress, "
-                               "LoginPort, UserName, UserPwd, LoginServerID, SN) "
-                               "VALUES (?, ?, 0, '127.0.0.1', ?, ?, ?, '', '')",
-                               -1, &pInsert, nullptr),
-            SQLITE_OK);
-  sqlite3_exec(pDb, "BEGIN", nullptr, nullptr, nullptr);
-  for (int i = 0; i < sim.DeviceCount(); ++i) {
-    const std::string strName = "Fleet-" + std::to_string(i);
-    const std::string strUser = Encoded("admin");
-    const std::string strPassword = Encoded(kPassword);
-    sqlite3_bind_int(pInsert, 1, i + 1);
-    sqlite3_bind_text(pInsert, 2, strName.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int(pInsert, 3, sim.DevicePort(i));
-    sqlite3_bind_text(pInsert, 4, strUser.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(pInsert, 5, strPassword.c_str(), -1, SQLITE_TRANSIENT);
-    ASSERT_EQ(sqlite3_step(pInsert), SQLITE_DONE);
-    sqlite3_reset(pInsert);
-  }
-  sqlite3_exec(pDb, "COMMIT", nullptr, nullptr, nullptr);
-  sqlite3_finalize(pInsert);
-  sqlite3_close(pDb);
-}
+using simtest::CRecordCollector;
+using simtest::PumpUntil;
 
 TEST(FleetLoginTest, SixtyFourDevicesComeOnlineAndArm) {
   QTemporaryDir dirHome;
@@ -136,7 +49,8 @@ TEST(FleetLoginTest, SixtyFourDevicesComeOnlineAndArm) {
   // again and loads them.
   ASSERT_TRUE(pPlugin->Init());
   pPlugin->Uninit();
-  StoreDevices(dirHome.filePath("TranscoderDevice").toStdString(), sim);
+  ASSERT_TRUE(
+      simtest::StoreDevices(dirHome.filePath("TranscoderDevice").toStdString(), sim, kPassword));
   ASSERT_TRUE(pPlugin->Init());
 
   vorlan::IAbstractTranscoderDeviceManager* pManager =

@@ -107,3 +107,55 @@ TEST(WaitWatcherTest, StartIsAsynchronousAndRefusesASecondJob) {
   }
   EXPECT_EQ(iFinished, 1);
 }
+
+TEST(WaitWatcherTest, TheJobsLastErrorBecomesTheCallersAndAJobWithoutOneLeavesItsOwn) {
+  const auto Error = [](uint32_t dwModule, uint32_t dwCode) {
+    Corelib::ErrorCode struError;
+    struError.dwModule = dwModule;
+    struError.dwCode = dwCode;
+    return struError;
+  };
+  struct Case {
+    const char* pszName;
+    bool bJobSetsError;
+    uint32_t dwExpectedModule;
+    uint32_t dwExpectedCode;
+  };
+  for (const Case& c :
+       {Case{"job sets (1, 23)", true, 1, 23}, Case{"job sets none", false, 0, 108}}) {
+    SCOPED_TRACE(c.pszName);
+    Corelib::Error::SetLastError(Error(0, 108));  // stale, from an earlier operation
+    CWaitWatcher watcher;
+    EXPECT_FALSE(watcher.RunForResult<bool>(
+        [&] {
+          if (c.bJobSetsError) {
+            Corelib::Error::SetLastError(Error(1, 23));
+          }
+          return false;
+        },
+        nullptr));
+    EXPECT_EQ(Corelib::Error::GetLastError().dwModule, c.dwExpectedModule);
+    EXPECT_EQ(Corelib::Error::GetLastError().dwCode, c.dwExpectedCode);
+  }
+}
+
+TEST(WaitWatcherTest, CancelledWaitTellsTheJobAndRunAnswersFalseOnceTheJobReturned) {
+  CWaitWatcher watcher;
+  std::atomic<bool> bJobReturned{false};
+  // Cancelled from inside the wait, as a page's destructor does when the host deletes it.
+  QTimer::singleShot(50, [&] {
+    watcher.CancelAndWait();
+    EXPECT_TRUE(bJobReturned);
+  });
+  EXPECT_FALSE(watcher.Run(
+      [&] {
+        const QDeadlineTimer deadline(10000);
+        while (!watcher.IsCancelled() && !deadline.hasExpired()) {
+          QThread::msleep(1);
+        }
+        bJobReturned = true;
+      },
+      nullptr));
+  EXPECT_TRUE(bJobReturned);
+  EXPECT_TRUE(watcher.IsCancelled());
+}

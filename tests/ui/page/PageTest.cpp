@@ -21,7 +21,11 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
+#include <atomic>
+#include <memory>
 #include <vector>
 
 #include "AbstractManagerUI.h"
@@ -106,6 +110,54 @@ TEST_F(PageTest, DeleteMakesTheRowAboveCurrent) {
     ASSERT_EQ(DeviceRows(), 5);
     EXPECT_EQ(DeviceView()->currentIndex().row(), deletion.iCurrentAfter);
     EXPECT_EQ(Cell(deletion.iSelected, 0).data().toString(), strNameBelow);
+  }
+}
+
+TEST_F(PageTest, PageDeletedDuringADeleteOrRegionWaitStopsItsWorker) {
+  using TranscoderDevicePlugin::CTranscoderDeviceMgrFrame;
+  using TranscoderDevicePlugin::LDEVICE_LOGIN_INFO;
+  for (const bool bRegion : {false, true}) {
+    SCOPED_TRACE(bRegion ? "region add" : "delete");
+    TearDown();
+    SetUp();
+    VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(1);
+    CreateStoredDevices(4);
+    ASSERT_TRUE(WaitForDeviceRows(4));
+    // The worker hands its first device over, then the host deletes the page (as closing
+    // the window does) while the worker still has devices to go.
+    std::atomic<bool> bClosed{false};
+    const auto fnSlowWorker = [this, &bClosed](const LDEVICE_LOGIN_INFO) {
+      if (!bClosed.exchange(true)) {
+        QMetaObject::invokeMethod(
+            qApp, [this] { m_pFrame.reset(); }, Qt::QueuedConnection);
+      }
+      QThread::msleep(80);
+    };
+    QObject::connect(m_pFrame.get(), &CTranscoderDeviceMgrFrame::SignalDeleteDevice, fnSlowWorker);
+    QObject::connect(m_pFrame.get(), &CTranscoderDeviceMgrFrame::SignalAddDevice, fnSlowWorker);
+    std::unique_ptr<QTimer> pWatch;
+    if (bRegion) {
+      pWatch = WhenDialogOpens([](CAddTranscoderDialog* pDialog) {
+        pDialog->findChild<QAbstractButton*>("m_pRadioBtnIPRegion")->click();
+        TypeInto(pDialog, "m_pIpLEdit", "127.0.0.30");
+        TypeInto(pDialog, "m_pEndIpLEdit", "127.0.0.40");
+        TypeInto(pDialog, "m_pUserNameLEdit", "admin");
+        ClickConfirm(pDialog);
+      });
+    } else {
+      DeviceView()->selectAll();
+    }
+    Child<QAbstractButton>(bRegion ? "m_pBtnAdd" : "m_pBtnDel")->click();
+    EXPECT_EQ(m_pFrame, nullptr);
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));  // no worker left behind
+    std::vector<TranscoderDevicePlugin::CTranscoderDeviceManager::DeviceRef> vecDevices;
+    TranscoderDevicePlugin::GetDeviceManagerInstance()->GetDevices(vecDevices);
+    // The worker stopped after one or two devices, not at the end of its list.
+    if (bRegion) {
+      EXPECT_LT(vecDevices.size(), 4u + 11u);
+    } else {
+      EXPECT_GT(vecDevices.size(), 1u);
+    }
   }
 }
 

@@ -10,13 +10,13 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QIcon>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <vector>
 
+#include "EventPump.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 
@@ -27,15 +27,7 @@ using TranscoderDevicePlugin::CTranscoderDeviceManager;
 using TranscoderDevicePlugin::GetDeviceManagerInstance;
 
 bool PumpUntil(const std::function<bool()>& fnCondition, int iTimeoutMs) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!fnCondition()) {
-    if (timer.elapsed() > iTimeoutMs) {
-      return false;
-    }
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return true;
+  return simtest::PumpUntil(fnCondition, iTimeoutMs);
 }
 
 std::unique_ptr<QTimer> WhenDialogOpens(

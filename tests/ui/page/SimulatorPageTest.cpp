@@ -12,13 +12,18 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMovie>
 #include <QPushButton>
 #include <QSet>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "DeviceManage/DeviceManageDefs.h"
@@ -26,8 +31,10 @@
 #include "SimulatorProcess.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
 #include "logical/DatabaseSession/DeviceSession.h"
+#include "logical/StreamConfigExchange.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
+#include "logical/TranscoderStreamIDInfo.h"
 
 namespace pagetest {
 namespace {
@@ -159,6 +166,46 @@ TEST_F(SimulatorPageTest, DeleteRemovesRowEntityAndRows) {
   EXPECT_TRUE(PumpUntil([&] { return Stat(0, "logouts") == 1; }));
 }
 
+TEST_F(SimulatorPageTest, DeleteReleasesTheStreamSourcesOnTheDeviceBeforeItsLoginEnds) {
+  using namespace TranscoderDevicePlugin;
+  AddInDialog(0, "Sim-A");
+  ASSERT_TRUE(WaitOnline(0));
+  const unsigned int dwDeviceID = Cell(0, 0).data(kRoleDeviceID).toUInt();
+  {
+    // Two stream IDs with sources on the device, held by the plug-in.
+    CTranscoderDeviceManager::DeviceRef srDevice;
+    ASSERT_TRUE(GetDeviceManagerInstance()->GetDevice(srDevice, dwDeviceID));
+    StreamSource struSource{};
+    struSource.struDirect.dwSize = sizeof(StreamSource);
+    struSource.struDirect.bySourceType = kSourceTypeDirect;
+    struSource.struDirect.byEnable = 1;
+    std::strcpy(struSource.struDirect.szAddress, "127.0.0.5");
+    struSource.struDirect.wPort = 8000;
+    struSource.struDirect.dwChannel = 1;
+    std::vector<int32_t> vecStatus;
+    ASSERT_TRUE(SetStreamSources(srDevice->GetUserID(), {"ReleaseA", "ReleaseB"},
+                                 {struSource, struSource}, vecStatus));
+    ASSERT_EQ(vecStatus, (std::vector<int32_t>{0, 0}));
+    CTranscoderDevice::StreamIDRef srStreamID;
+    srDevice->AddStreamIDInfo(srStreamID, 9101, 1, "cam-1", "ReleaseA");
+    srDevice->AddStreamIDInfo(srStreamID, 9102, 2, "cam-2", "ReleaseB");
+  }
+  const auto StreamIDsOnDevice = [&] {
+    const std::string strAnswer = m_sim.Control("list-stream-ids 0");
+    const QJsonObject object =
+        QJsonDocument::fromJson(QByteArray::fromStdString(strAnswer.substr(3))).object();
+    return object.value("streamIds").toArray().size();
+  };
+  ASSERT_EQ(StreamIDsOnDevice(), 2);
+
+  VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(1);
+  DeviceView()->setCurrentIndex(Cell(0, 0));
+  ClickButton("m_pBtnDel");
+  EXPECT_EQ(DeviceRows(), 0);
+  EXPECT_TRUE(PumpUntil([&] { return Stat(0, "logouts") == 1; }));
+  EXPECT_EQ(StreamIDsOnDevice(), 0);
+}
+
 struct WorkModeCase {
   int iWorkMode;
   bool bOpensConfiguration;
@@ -196,6 +243,18 @@ TEST_F(SimulatorPageTest, TranscoderConfigurationChecksTheWorkMode) {
     EXPECT_EQ(!listShown.isEmpty() && listShown.first().strText == mode.strMessage,
               !mode.strMessage.isEmpty());
   }
+}
+
+TEST_F(SimulatorPageTest, PageDeletedWhileTheConfigurationWaitsForTheDevice) {
+  AddInDialog(0, "Sim-A");
+  ASSERT_TRUE(WaitOnline(0));
+  ASSERT_EQ(m_sim.Control("delay 0 1000"), "ok");  // the work-mode query takes a second
+  DeviceView()->setCurrentIndex(Cell(0, 0));
+  QTimer::singleShot(200, [this] { m_pFrame.reset(); });
+  Child<QAbstractButton>("m_pBtnTranscoderCfg")->click();
+  EXPECT_EQ(m_pFrame, nullptr);
+  EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));
+  ASSERT_EQ(m_sim.Control("delay 0 0"), "ok");
 }
 
 TEST_F(SimulatorPageTest, GuiKeepsTurningWhileALoginWaitsForTheDevice) {

@@ -16,6 +16,7 @@
 #include "DatabaseSession/DeviceGuardSession.h"
 #include "DatabaseSession/DeviceSession.h"
 #include "DatabaseSession/RecordText.h"
+#include "DatabaseSession/SessionSQL.h"
 #include "DeviceTestSupport.h"
 #include "logical/AlarmInput.h"
 #include "logical/DeviceSettingsCheck.h"
@@ -156,6 +157,22 @@ TEST_F(CDeviceManagerTest, DuplicateLoginSettingsFail108) {
 }
 
 // --- Load and shutdown -------------------------------------------------------------------
+
+TEST_F(CDeviceManagerTest, CreateThatCannotBeStoredRollsBackAndSays120) {
+  ASSERT_TRUE(TranscoderDevicePlugin::ExecSQL("DROP TABLE DeviceEvent"));
+  Corelib::ErrorCode struStale;
+  struStale.dwCode = 108;  // left over from an earlier operation
+  Corelib::Error::SetLastError(struStale);
+  DeviceRef srDevice;
+  EXPECT_FALSE(Manager()->CreateDevice(srDevice, "unstored", UniqueLoginSettings()));
+  ExpectLastError(0, 120);
+  std::vector<TranscoderDevicePlugin::TranscoderDeviceInfo> vecRows;
+  TranscoderDevicePlugin::TranscoderDeviceSession::Query(vecRows);
+  EXPECT_TRUE(vecRows.empty());
+  std::vector<DeviceRef> vecDevices;
+  Manager()->GetDevices(vecDevices);
+  EXPECT_TRUE(vecDevices.empty());
+}
 
 TEST_F(CDeviceManagerTest, LoadTwiceReadsTheDatabaseOnce) {
   TranscoderDeviceInfo struRow;

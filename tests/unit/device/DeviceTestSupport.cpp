@@ -30,15 +30,6 @@ namespace {
 
 constexpr int kWaitMs = 10000;
 
-class CFunctionTask : public Corelib::CTask {
- public:
-  explicit CFunctionTask(std::function<void()> fn) : m_fn(std::move(fn)) {}
-  void Run() override { m_fn(); }
-
- private:
-  std::function<void()> m_fn;
-};
-
 Corelib::CMessageLoopForNotify* NotifyLoop() {
   return Corelib::CSingleton<Corelib::CMessageLoopForNotify>::Instance();
 }
@@ -78,23 +69,25 @@ bool CGate::Wait() {
   return m_cv.wait_for(lock, std::chrono::milliseconds(kWaitMs), [this] { return m_bOpen; });
 }
 
-CNotifyLoopHold::CNotifyLoopHold()
+CLoopHold::CLoopHold(Corelib::CMessageLoopBase* pLoop)
     : m_pEntered(std::make_shared<CGate>()), m_pRelease(std::make_shared<CGate>()) {
   auto* pTask = new CFunctionTask([pEntered = m_pEntered, pRelease = m_pRelease] {
     pEntered->Open();
     EXPECT_TRUE(pRelease->Wait());
   });
-  if (!NotifyLoop()->PostTask(pTask)) {
+  if (!pLoop->PostTask(pTask)) {
     delete pTask;
-    ADD_FAILURE() << "the notify loop refused a task";
+    ADD_FAILURE() << "the loop refused a task";
     return;
   }
   EXPECT_TRUE(m_pEntered->Wait());
 }
 
-CNotifyLoopHold::~CNotifyLoopHold() { Open(); }
+CLoopHold::~CLoopHold() { Open(); }
 
-void CNotifyLoopHold::Open() { m_pRelease->Open(); }
+void CLoopHold::Open() { m_pRelease->Open(); }
+
+CNotifyLoopHold::CNotifyLoopHold() : CLoopHold(NotifyLoop()) {}
 
 TranscoderDevicePlugin::AlarmInputLoginEntry AlarmEntry(int32_t iIndex, int32_t iType,
                                                         bool bState) {

@@ -5,24 +5,32 @@
 // Login and guard results are handed to the devices by the tests themselves, on the test
 // thread, as the hub does on the GUI thread.
 
+#include <Corelib/Task.h>
 #include <gtest/gtest.h>
 #include <vorlan/IAbstractTranscoderDeviceManagerObserver.h>
 #include <vorlan/IAbstractTranscoderDeviceObserver.h>
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DatabaseSession/TranscoderDeviceInfo.h"
 #include "FakeDeviceSdk.h"
+#include "FunctionTask.h"
 #include "logical/DeviceGuard.h"
 #include "logical/DeviceLoginRecords.h"
 #include "logical/INetworkDataHub.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
+
+namespace Corelib {
+class CMessageLoopBase;
+}
 
 namespace devicetest {
 
@@ -95,6 +103,8 @@ class CRecordingHub : public TranscoderDevicePlugin::INetworkDataHub {
   std::vector<DeviceGuard> m_vecGuards;
 };
 
+using simtest::CFunctionTask;
+
 // A one-way gate: Wait() blocks until Open().
 class CGate {
  public:
@@ -107,17 +117,22 @@ class CGate {
   bool m_bOpen = false;
 };
 
-// Holds the notify loop inside one task from construction until Open() (or destruction), so
-// that whatever is posted meanwhile waits behind it.
-class CNotifyLoopHold {
+// Holds a loop inside one task from construction until Open() (or destruction), so that
+// whatever is posted meanwhile waits behind it.
+class CLoopHold {
  public:
-  CNotifyLoopHold();
-  ~CNotifyLoopHold();
+  explicit CLoopHold(Corelib::CMessageLoopBase* pLoop);
+  ~CLoopHold();
   void Open();
 
  private:
   std::shared_ptr<CGate> m_pEntered;
   std::shared_ptr<CGate> m_pRelease;
+};
+
+class CNotifyLoopHold : public CLoopHold {
+ public:
+  CNotifyLoopHold();
 };
 
 // An alarm input as a login reports it.

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "DatabaseSession/DeviceSession.h"
 #include "DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "DeviceTestSupport.h"
+#include "WorkThread.h"
 #include "logical/AlarmInput.h"
 #include "logical/TranscoderStreamIDInfo.h"
 
@@ -620,6 +623,30 @@ TEST_F(CTranscoderDeviceTest, ChannelArrivingAfterLogoutIsClosedNotKept) {
 }
 
 // --- Logout ------------------------------------------------------------------------------
+
+TEST_F(CTranscoderDeviceTest, LogoutStillWaitingWhenTheWorkThreadStopsEndsAtShutdown) {
+  const DeviceRef srDevice = NewDevice("queued logout");
+  srDevice->OnLogin(LoginResult(96, ""), false, true);
+  ResetFakeSdk();
+  CLoopHold hold(TranscoderDevicePlugin::GetWorkThread());
+  srDevice->Logout();  // waits behind the held task
+  // Let the held task end only once Stop has begun (the loop refuses new tasks).
+  std::thread opener([&hold] {
+    for (;;) {
+      auto* pProbe = new CFunctionTask([] {});
+      if (!TranscoderDevicePlugin::GetWorkThread()->PostTask(pProbe)) {
+        delete pProbe;
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    hold.Open();
+  });
+  TranscoderDevicePlugin::GetWorkThread()->Stop();
+  opener.join();
+  GetDeviceManagerInstance()->Shutdown();
+  EXPECT_EQ(GetFakeSdkCalls().vecLoggedOut, std::vector<int32_t>{96});
+}
 
 TEST_F(CTranscoderDeviceTest, LogoutEndsTheHandleOnTheWorkThreadAndClearsStates) {
   for (int32_t lUserID : {-1, 95}) {

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstring>
+#include <memory>
 #include <thread>
+#include <utility>
 
 #include "DevNetKit/DevNetKit.h"
 #include "ScriptedDevice.h"
@@ -186,4 +189,51 @@ TEST(Session, ConcurrentCallsOnOneHandleAreSerialisedAndLogoutIsSafe) {
   EXPECT_EQ(DNK_Logout(lUserID), 1);
   for (auto& thread : vecThreads) thread.join();
   EXPECT_EQ(iUnexpected.load(), 0);
+}
+
+TEST(Session, ConnectionsTheDeviceEndsAreReportedOnceAndLogoutsAreNot) {
+  struct SReports {
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::vector<std::pair<uint32_t, int32_t>> vecReports;
+  } reports;
+  DNK_SetExceptionCallback(
+      [](uint32_t dwType, int32_t lHandle, void* pUser) {
+        auto* p = static_cast<SReports*>(pUser);
+        std::lock_guard<std::mutex> lock(p->mutex);
+        p->vecReports.emplace_back(dwType, lHandle);
+        p->cv.notify_all();
+      },
+      &reports);
+
+  auto pDevice = std::make_unique<CScriptedDevice>("secret", AnswerConfig);
+  DNK_DEVICEINFO struInfo{};
+  const int32_t lUserID = DNK_Login("127.0.0.1", pDevice->Port(), "admin", "secret", &struInfo);
+  ASSERT_GE(lUserID, 0) << DNK_GetLastError();
+  const uint8_t arrSetup[20] = {0, 0, 0, 0, 3, 0, 0, 0, 1};
+  const int32_t lAlarm = DNK_SetupAlarmChannel(lUserID, arrSetup);
+  ASSERT_GE(lAlarm, 0) << DNK_GetLastError();
+  const int32_t lEnded = DNK_Login("127.0.0.1", pDevice->Port(), "admin", "secret", &struInfo);
+  ASSERT_GE(lEnded, 0) << DNK_GetLastError();
+  EXPECT_EQ(DNK_Logout(lEnded), 1);  // ended by its owner: not an exception
+
+  pDevice.reset();  // the device goes away with both connections
+  const std::vector<std::pair<uint32_t, int32_t>> vecExpected = {
+      {DNK_EXCEPTION_LOGIN_LOST, lUserID}, {DNK_EXCEPTION_ALARM_LOST, lAlarm}};
+  {
+    std::unique_lock<std::mutex> lock(reports.mutex);
+    EXPECT_TRUE(reports.cv.wait_for(lock, std::chrono::seconds(5),
+                                    [&] { return reports.vecReports.size() >= 2; }));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(1200));  // two more watch turns
+  {
+    std::lock_guard<std::mutex> lock(reports.mutex);
+    auto vecReports = reports.vecReports;
+    std::sort(vecReports.begin(), vecReports.end());
+    EXPECT_EQ(vecReports, vecExpected);
+  }
+  // The handles stay until their owner ends them.
+  EXPECT_EQ(DNK_CloseAlarmChannel(lAlarm), 1);
+  EXPECT_EQ(DNK_Logout(lUserID), 1);
+  DNK_SetExceptionCallback(nullptr, nullptr);
 }

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "FunctionTask.h"
+
 namespace DomainTest {
 
 // A one-way gate: Wait() blocks until Open().
@@ -28,15 +30,7 @@ class CGate {
   bool m_bOpen = false;
 };
 
-// Runs a function as a loop task.
-class CFunctionTask : public Corelib::CTask {
- public:
-  explicit CFunctionTask(std::function<void()> fn) : m_fn(std::move(fn)) {}
-  void Run() override { m_fn(); }
-
- private:
-  std::function<void()> m_fn;
-};
+using simtest::CFunctionTask;
 
 // Posts |fn| to the notify loop; fails the test when the loop refuses.
 void PostToNotifyLoop(std::function<void()> fn);

@@ -72,8 +72,9 @@ TEST_F(CDelegateTest, DeviceDelegateOutlivesItsDeviceWithItsLastValues) {
   EXPECT_EQ(pDelegate->GetID(), srDevice->GetID());
   EXPECT_EQ(pDelegate->GetName(), "kept");
   EXPECT_EQ(pDelegate->GetSerialNo(), "SN702");
-  EXPECT_EQ(pDelegate->GetUserID(), 702);
-  EXPECT_TRUE(pDelegate->IsOnline());
+  // Deleting released the device's sources with its login and then ended that login.
+  EXPECT_EQ(pDelegate->GetUserID(), -1);
+  EXPECT_FALSE(pDelegate->IsOnline());
   EXPECT_EQ(pDelegate->GetDeviceCategoty(), vorlan::Device::Transcoder);
   EXPECT_EQ(pDelegate->GetDeviceInfo().Name, "kept");
   Corelib::Error::SetLastError(Corelib::ErrorCode{});

@@ -124,6 +124,20 @@ typedef void (*DNK_ALARM_CALLBACK)(int32_t lAlarmHandle, uint32_t dwAlarmInputNo
                                    void* pUser);
 DNK_API void DNK_SetAlarmCallback(DNK_ALARM_CALLBACK pfn, void* pUser);
 
+// What an exception report is about (dwType of DNK_EXCEPTION_CALLBACK).
+enum {
+  DNK_EXCEPTION_LOGIN_LOST = 0x8000,  // lHandle: a login handle whose connection has ended
+  DNK_EXCEPTION_ALARM_LOST = 0x8001   // lHandle: an alarm handle whose channel has ended
+};
+// Called on an SDK thread, once per handle, when a login connection or an alarm channel
+// ends without DNK_Logout / DNK_CloseAlarmChannel: the device closed or reset it, or a call
+// on it broke it. The handle stays valid until it is logged out or closed.
+typedef void (*DNK_EXCEPTION_CALLBACK)(uint32_t dwType, int32_t lHandle, void* pUser);
+// Registers the callback (null: no reports). While one is registered the SDK watches every
+// login connection (about twice a second). When this returns, no call of the previous
+// callback runs any more; do not call it from inside the callback.
+DNK_API void DNK_SetExceptionCallback(DNK_EXCEPTION_CALLBACK pfn, void* pUser);
+
 #ifdef __cplusplus
 }
 #endif

@@ -10,8 +10,16 @@
 //
 // The animation is the GIF when it loads, else a drawn spinner. A job's exception is caught
 // and logged. Destroying the watcher while a job runs waits for the job.
-// Thread rules: create and use on the GUI thread.
+//
+// The last error (Corelib) is per thread: a job starts with none, and the error it leaves
+// becomes the calling thread's when it ends, so that the caller reads the job's reason.
+//
+// A page that may be deleted while it waits (the host closes the window) cancels its waits
+// from its destructor with CancelAndWait(): the job sees IsCancelled() and should stop; Run
+// then answers false and the caller returns at once, touching nothing of the deleted page.
+// Thread rules: create and use on the GUI thread; IsCancelled() from any thread.
 
+#include <Corelib/Error.h>
 #include <VorlanGUIToolkit/VorlanGUIToolkitExport.h>
 
 #include <QFuture>
@@ -19,7 +27,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <atomic>
 #include <functional>
+#include <mutex>
 
 class QWidget;
 
@@ -40,7 +50,8 @@ class VORLANGUITOOLKIT_EXPORT CWaitWatcher : public QObject {
   // SignalFinished. Returns at once; false when a job of this watcher still runs.
   bool Start(std::function<void()> fnWork, QWidget* pCover, const QString& strAnimation = QString(),
              const QString& strText = QString());
-  // Start, then wait in a local event loop until the job has returned.
+  // Start, then wait in a local event loop until the job has returned. False when the job
+  // could not start or the wait was cancelled.
   bool Run(std::function<void()> fnWork, QWidget* pCover, const QString& strAnimation = QString(),
            const QString& strText = QString());
 
@@ -65,6 +76,9 @@ class VORLANGUITOOLKIT_EXPORT CWaitWatcher : public QObject {
   }
 
   bool IsRunning() const { return m_bRunning; }
+  // Tells the job to stop and waits, turning events, until it has returned.
+  void CancelAndWait();
+  bool IsCancelled() const { return m_bCancelled.load(); }
 
  signals:
   void SignalFinished();
@@ -73,6 +87,9 @@ class VORLANGUITOOLKIT_EXPORT CWaitWatcher : public QObject {
   void OnWorkFinished();
 
   bool m_bRunning = false;
+  std::atomic<bool> m_bCancelled{false};
+  std::mutex m_errorMutex;  // the job's last error, written on the worker
+  Corelib::ErrorCode m_struJobError;
   QFuture<void> m_future;
   QFutureWatcher<void> m_watcher;
   QPointer<details::CWaitCover> m_pCover;

@@ -1,0 +1,70 @@
+#include "ReconnectScheduler.h"
+
+#include <QTimer>
+#include <algorithm>
+
+#include "GlobalTimer.h"
+#include "TranscoderDevice.h"
+#include "TranscoderDeviceManager.h"
+
+namespace TranscoderDevicePlugin {
+namespace {
+
+// Online, and armed when arming is wanted.
+bool IsBack(const CTranscoderDevice& device) {
+  return device.IsOnline() && (!device.IsGuardEnabled() || device.IsArmed());
+}
+
+}  // namespace
+
+CReconnectScheduler::CReconnectScheduler(QObject* pParent) : QObject(pParent) {}
+
+CReconnectScheduler::~CReconnectScheduler() = default;
+
+void CReconnectScheduler::Watch(vorlan::ID idDevice) {
+  if (IsWatching(idDevice)) {
+    return;
+  }
+  Schedule(idDevice, m_mapWatched[idDevice]);
+}
+
+void CReconnectScheduler::Settle(vorlan::ID idDevice) {
+  const auto it = m_mapWatched.find(idDevice);
+  if (it == m_mapWatched.end()) {
+    return;
+  }
+  CTranscoderDeviceManager::DeviceRef srDevice;
+  if (!GetDeviceManagerInstance()->GetDevice(srDevice, idDevice) || IsBack(*srDevice)) {
+    m_mapWatched.erase(it);
+  }
+}
+
+void CReconnectScheduler::Schedule(vorlan::ID idDevice, Backoff& struBackoff) {
+  struBackoff.uGeneration = m_uNextGeneration++;
+  const uint64_t uGeneration = struBackoff.uGeneration;
+  // The timer's context is this object: nothing fires after it is gone.
+  QTimer::singleShot(struBackoff.iDelayMs, this,
+                     [this, idDevice, uGeneration] { Attempt(idDevice, uGeneration); });
+}
+
+void CReconnectScheduler::Attempt(vorlan::ID idDevice, uint64_t uGeneration) {
+  const auto it = m_mapWatched.find(idDevice);
+  if (it == m_mapWatched.end() || it->second.uGeneration != uGeneration) {
+    return;  // settled, or watched again since
+  }
+  CTranscoderDeviceManager::DeviceRef srDevice;
+  if (!GetDeviceManagerInstance()->GetDevice(srDevice, idDevice) || IsBack(*srDevice)) {
+    m_mapWatched.erase(it);
+    return;
+  }
+  if (!srDevice->IsOnline()) {
+    // Refused while two earlier logins of the device still wait: the next turn asks again.
+    srDevice->Login(false, false);
+  } else {
+    srDevice->Guard();
+  }
+  it->second.iDelayMs = std::min(it->second.iDelayMs * 2, CGlobalTimer::kCycleIntervalMs);
+  Schedule(idDevice, it->second);
+}
+
+}  // namespace TranscoderDevicePlugin

@@ -1,0 +1,11 @@
+#pragma once
+// Turns the calling (GUI) thread's events while a test waits for something.
+
+#include <functional>
+
+namespace simtest {
+
+// Pumps events until |fnCondition| holds; false after |iTimeoutMs|.
+bool PumpUntil(const std::function<bool()>& fnCondition, int iTimeoutMs);
+
+}  // namespace simtest

@@ -1,0 +1,45 @@
+#pragma once
+// For tests that load the plug-in as the host does and run it against transcoder-sim:
+// devices stored the way the plug-in's add stores them, a collector of the devices' change
+// records, and a GUI-thread pump.
+
+#include <vorlan/IAbstractTranscoderDeviceObserver.h>
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "EventPump.h"
+#include "SimulatorProcess.h"
+
+namespace simtest {
+
+// Stores every device of |sim| in the plug-in's database file (IDs from 1, names
+// "Fleet-<index>", login by address, user "admin" and |strPassword|, both encoded).
+bool StoreDevices(const std::string& strDatabase, const CSimulatorProcess& sim,
+                  const std::string& strPassword);
+
+// Collects the records of every device; called on the notify loop's thread.
+class CRecordCollector : public vorlan::IAbstractTranscoderDeviceObserver {
+ public:
+  using Param = vorlan::IAbstractTranscoderDeviceObserver::Param;
+
+  void UpdateTranscoderDeviceState(const Param& struParam) override;
+  std::vector<Param> RecordsOf(vorlan::ID idDevice);
+  // Record types of |idDevice|, oldest first.
+  std::vector<int32_t> TypesOf(vorlan::ID idDevice);
+  // Devices whose records include |iType|.
+  int CountWith(int32_t iType);
+
+ private:
+  std::mutex m_mutex;
+  std::map<vorlan::ID, std::vector<Param>> m_mapRecords;
+};
+
+// Open descriptors and threads of this process (Linux /proc).
+int OpenDescriptorCount();
+int ThreadCount();
+
+}  // namespace simtest
