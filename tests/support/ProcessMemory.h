@@ -4,21 +4,13 @@
 #include <fstream>
 #include <string>
 
+#include "SanitizerBuild.h"
+
 namespace testsupport {
 
 // A sanitizer runtime keeps freed memory in quarantine and shadow memory of its own, so the
 // resident size then says nothing about the code under test: bounds are not checked there.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kResidentSizeIsMeaningful = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr bool kResidentSizeIsMeaningful = false;
-#else
-constexpr bool kResidentSizeIsMeaningful = true;
-#endif
-#else
-constexpr bool kResidentSizeIsMeaningful = true;
-#endif
+constexpr bool kResidentSizeIsMeaningful = !kSanitizedBuild;
 
 // Resident set size in MB, or -1 when it cannot be read.
 inline double ResidentMegabytes() {

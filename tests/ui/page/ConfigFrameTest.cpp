@@ -31,6 +31,7 @@
 
 #include "FakeCamera.h"
 #include "PageTestSupport.h"
+#include "SanitizerBuild.h"
 #include "SimulatorProcess.h"
 #include "TranscoderConfig/CheckedTranscoderStreamIDInfoMgrModel.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
@@ -498,7 +499,7 @@ TEST_F(ConfigFrameTest, GuiKeepsTurningWhileTheDeviceAnswersSlowly) {
                                                                                     101);
   ASSERT_TRUE(PumpUntil([] { return VorlanGUIToolkit::CToolTipForStatus::IsTipVisible(); }));
   EXPECT_GE(clock.elapsed(), 4 * kDelayMs);
-  EXPECT_LT(iLongestGap, 50);
+  EXPECT_LT(iLongestGap, testsupport::GuiPauseBoundMs(50));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ constexpr int kDevices = 1024;
 // Long enough for hundreds of batches at the page's batch interval and a million datagrams.
 constexpr int kChurnMs = 6000;
 constexpr double kMemoryBoundMb = 300.0;
-constexpr qint64 kDelayBoundMs = 100;
+constexpr qint64 kDelayBoundMs = testsupport::GuiPauseBoundMs(100);
 constexpr int kTickMs = 10;
 constexpr int kRoundPauseMs = 2;
 
