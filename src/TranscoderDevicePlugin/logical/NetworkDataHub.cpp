@@ -89,7 +89,8 @@ void CNetworkDataHub::OnDeviceLogin(const Corelib::CScopedRefptr<CTranscoderDevi
     return;
   }
   // Nobody will ever log this handle out: end it on the work thread like any logout.
-  details::PostLogout({struParam.lUserID, {}});
+  details::PostLogout(srDevice ? srDevice->GetID() : CDeviceTaskPool::kSharedKey,
+                      {struParam.lUserID, {}});
 }
 
 void CNetworkDataHub::OnDeviceGuard(vorlan::ID idDevice, const DeviceGuard& struGuard) {

@@ -208,12 +208,11 @@ bool CTranscoderDevice::Login(bool bImport2Group, bool bPriority) {
     SetPluginError(kErrorTooManyLogins);
     return false;
   }
-  auto* pTask = new details::CLoginTask(Corelib::CScopedRefptr<CTranscoderDevice>(this),
-                                        bImport2Group, bPriority);
-  const bool bPosted =
-      bPriority ? GetWorkThread()->PostPriorityTask(pTask) : GetWorkThread()->PostTask(pTask);
+  CDeviceTaskPool::TaskPtr pTask = std::make_unique<details::CLoginTask>(
+      Corelib::CScopedRefptr<CTranscoderDevice>(this), bImport2Group, bPriority);
+  const bool bPosted = bPriority ? GetWorkThread()->PostPriorityTask(GetID(), std::move(pTask))
+                                 : GetWorkThread()->PostTask(GetID(), std::move(pTask));
   if (!bPosted) {
-    delete pTask;
     SetPluginError(kErrorEntityRemoved);
     return false;
   }
@@ -242,7 +241,7 @@ void CTranscoderDevice::OnLogin(const DeviceLoginData& struData, bool bImport2Gr
     // An earlier task logged the device in. This one made no SDK call, unless it ran before
     // the earlier result arrived: then its second login is ended, not left open.
     if (struData.lUserID != -1 && struData.lUserID != GetUserID()) {
-      details::PostLogout({struData.lUserID, {}});
+      details::PostLogout(GetID(), {struData.lUserID, {}});
     }
     PostRecord(kRecordLoggedIn);
     if (bImport2Group) {
@@ -421,7 +420,7 @@ void CTranscoderDevice::Logout() {
   if (!IsValid()) {
     return;
   }
-  details::PostLogout({TakeLogin(), {}});
+  details::PostLogout(GetID(), {TakeLogin(), {}});
   PostRecord(kRecordLoggedOut);
 }
 
@@ -673,7 +672,7 @@ void CTranscoderDevice::ReleaseAll() {
   // login there is no way to reach them.
   const int32_t lUserID = TakeLogin();
   if (lUserID != -1) {
-    details::PostLogout({lUserID, std::move(vecStreamIDs)});
+    details::PostLogout(GetID(), {lUserID, std::move(vecStreamIDs)});
   }
   {
     std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
