@@ -9,6 +9,10 @@
 #include <vorlan/IHostInterface5.h>
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "../PluginContext.h"
 #include "../WorkThread.h"
@@ -26,6 +30,7 @@
 #include "DestroyEntityTask.h"
 #include "DeviceSettingsCheck.h"
 #include "DeviceTasks.h"
+#include "NotifyBatch.h"
 #include "StreamConfigExchange.h"
 #include "TranscoderDeviceManager.h"
 #include "TranscoderStreamIDInfo.h"
@@ -256,54 +261,21 @@ void CTranscoderDevice::OnLogin(const DeviceLoginData& struData, bool bImport2Gr
     return;
   }
   m_lUserID = struData.lUserID;
-  // The reconciliation below may write many rows; one transaction spares a disk sync each.
+  // Every record of this result reaches the notify loop as one task, and every row change is
+  // one transaction (one disk sync).
+  CNotifyBatch batch;
   CSessionTransaction transaction;
-
-  bool bSerialChanged = false;
-  {
-    std::lock_guard<std::mutex> guard(m_settingsLock);
-    if (struData.strSerialNo != m_strSerialNo) {
-      m_strSerialNo = struData.strSerialNo;
-      bSerialChanged = true;
-    }
-    m_strLoginIP = struData.strLoginIP;
-  }
-  if (bSerialChanged) {
-    // Another device answers at this address: none of the stored stream IDs is its own.
-    std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
-    for (const StreamIDRef& srStreamID : m_lstStreamIDs) {
-      RemoveStreamIDSteps(srStreamID);
-    }
-    TranscoderStreamIDInfoSession::DeleteByDeviceID(static_cast<int>(GetID()));
-    m_mapStreamIDs.clear();
-    m_lstStreamIDs.clear();
-  }
+  const bool bSerialChanged = ApplySerialNumber(struData);
   m_wLoginPortUsed = struData.wLoginPort;
   m_iDeviceType = struData.nDeviceType;
   m_byCapabilityA = struData.byCapabilityA;
   m_byCapabilityB = struData.byCapabilityB;
-
   if (!struData.bStreamIDListRead) {
     // An unread list is not an empty one: the stored stream IDs stay until a login that
     // read the device's list tells which are gone.
     LogStreamIDListUnread(struData.nStreamIDListError);
   } else {
-    std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
-    for (auto it = m_lstStreamIDs.begin(); it != m_lstStreamIDs.end();) {
-      const StreamIDRef srStreamID = *it;
-      const std::string strStreamID = srStreamID->GetStreamID();
-      const auto itEntry =
-          std::find_if(struData.vecStreamID.begin(), struData.vecStreamID.end(),
-                       [&](const StreamIDLoginEntry& e) { return StreamIDOf(e) == strStreamID; });
-      if (itEntry != struData.vecStreamID.end()) {
-        srStreamID->SetPresent(itEntry->byValid != 0);
-        ++it;
-      } else {
-        it = m_lstStreamIDs.erase(it);
-        m_mapStreamIDs.erase(srStreamID->GetID());
-        RemoveStreamIDSteps(srStreamID);
-      }
-    }
+    ReconcileStreamIDs(struData.vecStreamID);
   }
   {
     std::unique_lock<std::shared_mutex> lock(m_alarmInputLock);
@@ -311,18 +283,7 @@ void CTranscoderDevice::OnLogin(const DeviceLoginData& struData, bool bImport2Gr
     ReconcileAlarmInputs(m_lstExtAlarmInputs, struData.vecExtAlarmInput, true);
   }
   if (bSerialChanged) {
-    TranscoderDeviceInfo struRow;
-    struRow.ID = static_cast<int32_t>(GetID());
-    std::lock_guard<std::mutex> guard(m_settingsLock);
-    CopyText(struRow.Name, m_strName);
-    struRow.LoginMode = m_struLoginParam.LoginMode;
-    CopyText(struRow.LoginAddress, m_struLoginParam.LoginAddress);
-    struRow.LoginPort = static_cast<uint16_t>(m_struLoginParam.LoginPort);
-    CopyText(struRow.UserName, m_struLoginParam.UserName);
-    CopyText(struRow.UserPwd, m_struLoginParam.UserPwd);
-    CopyText(struRow.LoginServerID, m_struLoginParam.LoginServerID);
-    CopyText(struRow.SN, m_strSerialNo);
-    TranscoderDeviceSession::Update(struRow);
+    StoreDeviceRow();
   }
   transaction.Commit();
   PostRecord(kRecordLoggedIn);
@@ -332,6 +293,77 @@ void CTranscoderDevice::OnLogin(const DeviceLoginData& struData, bool bImport2Gr
   if (m_guard.IsGuardEnabled() && !m_guard.IsArmed() && GetUserID() != -1) {
     m_guard.Guard(GetUserID());
   }
+}
+
+bool CTranscoderDevice::ApplySerialNumber(const DeviceLoginData& struData) {
+  {
+    std::lock_guard<std::mutex> guard(m_settingsLock);
+    m_strLoginIP = struData.strLoginIP;
+    if (struData.strSerialNo == m_strSerialNo) {
+      return false;
+    }
+    m_strSerialNo = struData.strSerialNo;
+  }
+  // Another device answers at this address: none of the stored stream IDs is its own.
+  std::list<StreamIDRef> lstRemoved;
+  {
+    std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
+    lstRemoved.swap(m_lstStreamIDs);
+    m_mapStreamIDs.clear();
+  }
+  TranscoderStreamIDInfoSession::DeleteByDeviceID(static_cast<int>(GetID()));
+  for (const StreamIDRef& srStreamID : lstRemoved) {
+    RemoveStreamIDSteps(srStreamID, false);
+  }
+  return true;
+}
+
+void CTranscoderDevice::ReconcileStreamIDs(const std::vector<StreamIDLoginEntry>& vecReported) {
+  // One hash of the reported list: the comparison is linear in the stream IDs.
+  std::unordered_map<std::string, bool> mapReported;
+  mapReported.reserve(vecReported.size());
+  for (const StreamIDLoginEntry& struEntry : vecReported) {
+    mapReported.emplace(StreamIDOf(struEntry), struEntry.byValid != 0);
+  }
+  std::vector<std::pair<StreamIDRef, bool>> vecKept;
+  std::vector<StreamIDRef> vecGone;
+  {
+    std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
+    vecKept.reserve(m_lstStreamIDs.size());
+    for (auto it = m_lstStreamIDs.begin(); it != m_lstStreamIDs.end();) {
+      const auto itReported = mapReported.find((*it)->GetStreamID());
+      if (itReported != mapReported.end()) {
+        vecKept.emplace_back(*it, itReported->second);
+        ++it;
+      } else {
+        m_mapStreamIDs.erase((*it)->GetID());
+        vecGone.push_back(*it);
+        it = m_lstStreamIDs.erase(it);
+      }
+    }
+  }
+  // The entities, rows and host cameras are changed outside the lock.
+  for (const auto& kept : vecKept) {
+    kept.first->SetPresent(kept.second);
+  }
+  for (const StreamIDRef& srStreamID : vecGone) {
+    RemoveStreamIDSteps(srStreamID, true);  // gone from the device
+  }
+}
+
+void CTranscoderDevice::StoreDeviceRow() {
+  TranscoderDeviceInfo struRow;
+  struRow.ID = static_cast<int32_t>(GetID());
+  std::lock_guard<std::mutex> guard(m_settingsLock);
+  CopyText(struRow.Name, m_strName);
+  struRow.LoginMode = m_struLoginParam.LoginMode;
+  CopyText(struRow.LoginAddress, m_struLoginParam.LoginAddress);
+  struRow.LoginPort = static_cast<uint16_t>(m_struLoginParam.LoginPort);
+  CopyText(struRow.UserName, m_struLoginParam.UserName);
+  CopyText(struRow.UserPwd, m_struLoginParam.UserPwd);
+  CopyText(struRow.LoginServerID, m_struLoginParam.LoginServerID);
+  CopyText(struRow.SN, m_strSerialNo);
+  TranscoderDeviceSession::Update(struRow);
 }
 
 void CTranscoderDevice::LogStreamIDListUnread(int32_t nSdkError) const {
@@ -395,8 +427,10 @@ void CTranscoderDevice::RemoveAlarmInputLocked(const AlarmInputRef& srAlarmInput
   PostRecord(kRecordAlarmInputRemoved, static_cast<int32_t>(srKeep->GetID()));
 }
 
-void CTranscoderDevice::RemoveStreamIDSteps(const StreamIDRef& srStreamIDInfo) {
-  TranscoderStreamIDInfoSession::Delete(static_cast<int>(srStreamIDInfo->GetID()));
+void CTranscoderDevice::RemoveStreamIDSteps(const StreamIDRef& srStreamIDInfo, bool bDeleteRow) {
+  if (bDeleteRow) {
+    TranscoderStreamIDInfoSession::Delete(static_cast<int>(srStreamIDInfo->GetID()));
+  }
   srStreamIDInfo->Detach();
   if (vorlan::IGroupManager* pGroupManager = CPluginContext::Instance()->GetGroupManager()) {
     if (vorlan::ICamera* pCamera =
@@ -625,7 +659,7 @@ void CTranscoderDevice::RemoveStreamIDInfo(const StreamIDRef& srStreamIDInfo) {
     std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
     EraseStreamIDLocked(srKeep);
   }
-  RemoveStreamIDSteps(srKeep);
+  RemoveStreamIDSteps(srKeep, true);
 }
 
 void CTranscoderDevice::SyncStreamIDInfos() {
@@ -633,11 +667,12 @@ void CTranscoderDevice::SyncStreamIDInfos() {
   if (!GetStreamIDList(GetUserID(), vecOnDevice)) {
     return;
   }
+  const std::unordered_set<std::string> setOnDevice(vecOnDevice.begin(), vecOnDevice.end());
   std::vector<StreamIDRef> vecHeld;
   GetStreamIDInfos(vecHeld);
+  CNotifyBatch batch;
   for (const StreamIDRef& srStreamID : vecHeld) {
-    if (std::find(vecOnDevice.begin(), vecOnDevice.end(), srStreamID->GetStreamID()) !=
-        vecOnDevice.end()) {
+    if (setOnDevice.count(srStreamID->GetStreamID()) != 0) {
       srStreamID->SetPresent(true);
     } else {
       RemoveStreamIDInfo(srStreamID);
@@ -674,14 +709,17 @@ void CTranscoderDevice::ReleaseAll() {
   if (lUserID != -1) {
     details::PostLogout(GetID(), {lUserID, std::move(vecStreamIDs)});
   }
+  std::list<StreamIDRef> lstRemoved;
   {
     std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
-    for (const StreamIDRef& srStreamID : m_lstStreamIDs) {
-      RemoveStreamIDSteps(srStreamID);
-    }
-    TranscoderStreamIDInfoSession::DeleteByDeviceID(static_cast<int>(GetID()));
+    lstRemoved.swap(m_lstStreamIDs);
     m_mapStreamIDs.clear();
-    m_lstStreamIDs.clear();
+  }
+  CNotifyBatch batch;
+  CSessionTransaction transaction;
+  TranscoderStreamIDInfoSession::DeleteByDeviceID(static_cast<int>(GetID()));
+  for (const StreamIDRef& srStreamID : lstRemoved) {
+    RemoveStreamIDSteps(srStreamID, false);
   }
   std::unique_lock<std::shared_mutex> lock(m_alarmInputLock);
   while (!m_lstAlarmInputs.empty()) {
@@ -692,6 +730,7 @@ void CTranscoderDevice::ReleaseAll() {
   }
   AlarmInputSession::DeleteByDeviceID(static_cast<int>(GetID()));
   m_mapAlarmInputs.clear();
+  transaction.Commit();
 }
 
 }  // namespace TranscoderDevicePlugin
