@@ -135,14 +135,16 @@ void CTranscoderDevice::LoadStoredElements() {
   }
   std::vector<AlarmInputInfo> vecAlarmInputs;
   AlarmInputSession::Query(vecAlarmInputs, static_cast<int>(GetID()));
+  // The events of all the device's alarm inputs in one query, grouped by alarm input.
+  std::vector<AlarmInputEventInfo> vecEvents;
+  AlarmInputEventSession::QueryByDevice(vecEvents, static_cast<int>(GetID()));
+  std::map<int32_t, std::map<int32_t, EventSetting>> mapEventsByInput;
+  for (const AlarmInputEventInfo& struEvent : vecEvents) {
+    mapEventsByInput[struEvent.AlarmInputID][struEvent.EventType] = MakeEventSetting(struEvent);
+  }
   std::unique_lock<std::shared_mutex> lock(m_alarmInputLock);
   for (const AlarmInputInfo& struRow : vecAlarmInputs) {
-    std::vector<AlarmInputEventInfo> vecEvents;
-    AlarmInputEventSession::Query(vecEvents, struRow.ID);
-    std::map<int32_t, EventSetting> mapEvents;
-    for (const AlarmInputEventInfo& struEvent : vecEvents) {
-      mapEvents[struEvent.EventType] = MakeEventSetting(struEvent);
-    }
+    const std::map<int32_t, EventSetting>& mapEvents = mapEventsByInput[struRow.ID];
     AlarmInputRef srAlarmInput(new CAlarmInput(static_cast<vorlan::ID>(struRow.ID), struRow.Name,
                                                struRow.AlarmInputType, struRow.AlarmInputNo, false,
                                                struRow.RelatedChanNo, this, mapEvents));
