@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "DatabaseSession/AlarmInputEventSession.h"
 #include "DatabaseSession/AlarmInputSession.h"
 #include "DatabaseSession/DBCheckImpl.h"
 #include "DatabaseSession/DBConnection.h"
@@ -168,7 +169,8 @@ bool Populate(int nDevices) {
     }
     for (int k = 0; k < kAlarmInputsPerDevice; ++k) {
       CreateAlarmInput(static_cast<vorlan::ID>(AlarmInputSession::GetMaxID() + 1), srDevice.get(),
-                       "A" + std::to_string(k + 1), k, 0, -1);
+                       "A" + std::to_string(k + 1), k, 0, -1,
+                       AlarmInputEventSession::GetMaxID() + 1);
     }
     bOk = TranscoderStreamIDInfoSession::Commit();
   }

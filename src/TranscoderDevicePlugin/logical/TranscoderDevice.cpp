@@ -396,15 +396,17 @@ void CTranscoderDevice::ReconcileAlarmInputs(std::list<AlarmInputRef>& lstHeld,
                          srAlarmInput->GetRelatedChanNo());
   }
   if (vecReported.size() > lstHeld.size()) {
+    // The largest IDs are read once for all the inputs created here, not once per input.
     int32_t iNextID = AlarmInputSession::GetMaxID();
+    int32_t iNextEventID = AlarmInputEventSession::GetMaxID();
     for (size_t i = lstHeld.size(); i < vecReported.size(); ++i) {
       const AlarmInputLoginEntry& struEntry = vecReported[i];
       const int32_t iNumber =
           bSecondList ? struEntry.iAlarmInputIndex : struEntry.iAlarmInputIndex + 1;
-      AlarmInputRef srAlarmInput =
-          CreateAlarmInput(static_cast<vorlan::ID>(++iNextID), this,
-                           AlarmInputName(struEntry.iAlarmInputType, iNumber),
-                           struEntry.iAlarmInputIndex, struEntry.iAlarmInputType, -1);
+      AlarmInputRef srAlarmInput = CreateAlarmInput(
+          static_cast<vorlan::ID>(++iNextID), this,
+          AlarmInputName(struEntry.iAlarmInputType, iNumber), struEntry.iAlarmInputIndex,
+          struEntry.iAlarmInputType, -1, ++iNextEventID);
       m_mapAlarmInputs[srAlarmInput->GetID()] = srAlarmInput;
       lstHeld.push_back(srAlarmInput);
       PostRecord(kRecordAlarmInputCreated, static_cast<int32_t>(srAlarmInput->GetID()));
