@@ -121,17 +121,18 @@ CTranscoderDevice::CTranscoderDevice(vorlan::ID id, const std::string& strName,
 CTranscoderDevice::~CTranscoderDevice() = default;
 
 void CTranscoderDevice::LoadStoredElements() {
-  std::vector<StreamIDInfo> vecStreamIDs;
-  TranscoderStreamIDInfoSession::Query(vecStreamIDs, static_cast<int>(GetID()));
   {
+    // Entities straight from the rows: no intermediate records.
     std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
-    for (const StreamIDInfo& struRow : vecStreamIDs) {
-      StreamIDRef srStreamID(new CTranscoderStreamIDInfo(
-          static_cast<vorlan::ID>(struRow.ID), struRow.CameraID, struRow.StreamIDIndex,
-          struRow.StreamIDName, struRow.StreamID, false, this));
-      m_mapStreamIDs[srStreamID->GetID()] = srStreamID;
-      m_lstStreamIDs.push_back(srStreamID);
-    }
+    TranscoderStreamIDInfoSession::QueryEach(
+        static_cast<int>(GetID()), [this](int32_t iID, int32_t iCameraID, int32_t iIndex,
+                                          std::string&& strName, std::string&& strStreamID) {
+          StreamIDRef srStreamID(new CTranscoderStreamIDInfo(static_cast<vorlan::ID>(iID),
+                                                             iCameraID, iIndex, std::move(strName),
+                                                             std::move(strStreamID), false, this));
+          m_mapStreamIDs.emplace_hint(m_mapStreamIDs.end(), srStreamID->GetID(), srStreamID);
+          m_lstStreamIDs.push_back(std::move(srStreamID));
+        });
   }
   std::vector<AlarmInputInfo> vecAlarmInputs;
   AlarmInputSession::Query(vecAlarmInputs, static_cast<int>(GetID()));
