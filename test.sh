@@ -2,7 +2,8 @@
 # Builds everything and runs every test under CTest.
 #   BUILD_DIR=dir            build directory (default: build)
 #   VORLAN_SANITIZE=list     build our targets with these sanitizers (address,undefined or thread)
-#   CTEST_ARGS="..."         extra arguments for ctest (e.g. "-L threading")
+#   CTEST_ARGS="..."         arguments for ctest (e.g. "-L threading"); default "-LE soak":
+#                            the minutes-long soak test runs only when asked ("-L soak", CI)
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
@@ -20,4 +21,4 @@ cmake -S . -B "$BUILD_DIR" "${cmake_args[@]}" >/dev/null
 cmake --build "$BUILD_DIR" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 # shellcheck disable=SC2086
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j2 ${CTEST_ARGS:-}
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j2 ${CTEST_ARGS:--LE soak}

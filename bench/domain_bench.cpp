@@ -6,7 +6,7 @@
 //   BM_ManagerLoad/N             CTranscoderDeviceManager::Load() of N stored devices (only
 //                                Load is timed; Shutdown runs with the timing paused)
 //   BM_NotifyThroughput          change records through the notify loop to one observer
-// Every device has 256 stream IDs and 16 alarm inputs (each with its event row), its 11 event
+// Every device has 4096 stream IDs and 16 alarm inputs (each with its event row), its 11 event
 // rows and its guard row, written by the plug-in's own sessions in a temporary VORLAN_HOME.
 // The last lines give Load against the bare loop and Load(64) against Load(16), in wall time
 // and in the loading thread's CPU time (steadier on a busy machine).
@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "DatabaseSession/AlarmInputEventSession.h"
 #include "DatabaseSession/AlarmInputSession.h"
 #include "DatabaseSession/DBCheckImpl.h"
 #include "DatabaseSession/DBConnection.h"
@@ -47,7 +48,7 @@ namespace {
 using namespace TranscoderDevicePlugin;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kStreamIDsPerDevice = 256;
+constexpr int kStreamIDsPerDevice = 4096;
 constexpr int kAlarmInputsPerDevice = 16;
 constexpr int kNotifyRecords = 100000;
 
@@ -168,7 +169,8 @@ bool Populate(int nDevices) {
     }
     for (int k = 0; k < kAlarmInputsPerDevice; ++k) {
       CreateAlarmInput(static_cast<vorlan::ID>(AlarmInputSession::GetMaxID() + 1), srDevice.get(),
-                       "A" + std::to_string(k + 1), k, 0, -1);
+                       "A" + std::to_string(k + 1), k, 0, -1,
+                       AlarmInputEventSession::GetMaxID() + 1);
     }
     bOk = TranscoderStreamIDInfoSession::Commit();
   }
@@ -311,8 +313,10 @@ constexpr QueryText kQueries[kQueryCount] = {
      "SELECT * FROM TranscoderStreamIDInfo WHERE TranscoderDeviceID = ?"},
     {"SELECT * FROM AlarmInput WHERE TranscoderDeviceID = %d",
      "SELECT * FROM AlarmInput WHERE TranscoderDeviceID = ?"},
-    {"SELECT * FROM AlarmInputEvent WHERE AlarmInputID = %d ORDER BY EventType ASC",
-     "SELECT * FROM AlarmInputEvent WHERE AlarmInputID = ? ORDER BY EventType ASC"},
+    {"SELECT e.* FROM AlarmInputEvent e JOIN AlarmInput a ON e.AlarmInputID = a.ID WHERE "
+     "a.TranscoderDeviceID = %d ORDER BY e.AlarmInputID ASC, e.EventType ASC",
+     "SELECT e.* FROM AlarmInputEvent e JOIN AlarmInput a ON e.AlarmInputID = a.ID WHERE "
+     "a.TranscoderDeviceID = ? ORDER BY e.AlarmInputID ASC, e.EventType ASC"},
 };
 
 // Runs the queries of a load either on statements prepared once per load, reset and bound
@@ -436,10 +440,9 @@ size_t BareLoad(sqlite3* pDB, bool bPerQuery) {
       vecAlarmInputs.push_back(
           BareAlarmInput{row.Int(0), row.Int(1), row.Text(2), row.Int(3), row.Int(4), row.Int(5)});
     });
-    for (const BareAlarmInput& struAlarmInput : vecAlarmInputs) {
-      queries.Run(kAlarmInputEvents, struAlarmInput.iID,
-                  [&](const CStatement& row) { vecEvents.push_back(EventOf(row)); });
-    }
+    // the events of all the device's alarm inputs in one query, as the device loads them
+    queries.Run(kAlarmInputEvents, struDevice.iID,
+                [&](const CStatement& row) { vecEvents.push_back(EventOf(row)); });
     nRows += vecEvents.size() + vecStreamIDs.size() + vecAlarmInputs.size();
     benchmark::DoNotOptimize(vecEvents.data());
     benchmark::DoNotOptimize(vecStreamIDs.data());

@@ -1,9 +1,13 @@
 // From the plug-in's InitUI (the first cycle of CGlobalTimer::Start) until 64 simulated
-// transcoders are online with their 16 alarm inputs each created and stored, on loopback.
-// Each iteration: Load, network data hub, work-thread loop, then the timed part: Start() and
-// the GUI thread's event loop until every device is online with 16 alarm inputs. Afterwards
+// transcoders, each with 4096 stream IDs stored and on the device, are online with every
+// stream ID found present and their 16 alarm inputs each created and stored, on loopback.
+// Each iteration: Load, network data hub, device workers, then the timed part: Start() and
+// the GUI thread's event loop until every device is online. Meanwhile a 5 ms timer on the
+// GUI thread measures the event loop's worst delay (how late a tick came). Afterwards
 // (untimed) everything stops, the devices are logged out and the alarm-input rows deleted,
 // so that the next iteration logs in and creates them again.
+// BM_PluginOnline64With8Silent: the same with the first 8 devices never answering (the
+// simulator holds their answers): the time until the 56 others are online.
 //   plugin_online_bench
 //   plugin_online_bench --benchmark_repetitions=3
 
@@ -16,9 +20,11 @@
 #include <QEventLoop>
 #include <QJsonObject>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +32,8 @@
 #include "DatabaseSession/DBCheckImpl.h"
 #include "DatabaseSession/DBConnection.h"
 #include "DatabaseSession/SessionSQL.h"
+#include "DatabaseSession/StreamIDInfo.h"
+#include "DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "PluginContext.h"
 #include "SimulatorProcess.h"
 #include "WorkThread.h"
@@ -34,6 +42,7 @@
 #include "logical/NetworkDataHub.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
+#include "logical/TranscoderStreamIDInfo.h"
 
 namespace {
 
@@ -42,12 +51,34 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kDevices = 64;
 constexpr int kAlarmInputs = 16;
+constexpr int kStreamIDs = 4096;
+constexpr int kSilentDevices = 8;
+constexpr int kTickMs = 5;
 constexpr int kDeadlineMs = 20000;
 constexpr const char* kPasswordVar = "BENCH_SIM_PASSWORD";
 constexpr const char* kPassword = "Bench-Pass-1";
 
 double Milliseconds(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
+}
+
+std::string StreamIDText(int j) { return "S" + std::to_string(100000 + j); }
+
+int CountRows(const char* pszTable) {
+  int nRows = -1;
+  QueryRows(std::string("SELECT COUNT(*) FROM ") + pszTable,
+            [&](const Sqlite3DO::CSQLite3Recordset& rs) { nRows = rs.GetInt(0); });
+  return nRows;
+}
+
+// The device's 4096 stored stream IDs, as an earlier import left them.
+void StoreStreamIDs(int idDevice) {
+  CSessionTransaction transaction;
+  for (int j = 0; j < kStreamIDs; ++j) {
+    TranscoderStreamIDInfoSession::Insert(StreamIDInfo(
+        (idDevice - 1) * kStreamIDs + j + 1, idDevice, 1000 + j, 1, "cam", StreamIDText(j)));
+  }
+  transaction.Commit();
 }
 
 // The simulator, the data directory and the 64 stored devices, for the whole run.
@@ -66,9 +97,19 @@ class CFleet {
       return false;
     }
     setenv(kPasswordVar, kPassword, 1);
-    if (!m_sim.Start({"--devices", std::to_string(kDevices), "--password-env", kPasswordVar,
-                      "--alarm-inputs", std::to_string(kAlarmInputs)},
-                     10000) ||
+    // Every device holds the same 4096 stream IDs (each device is a machine of its own).
+    const std::string strConfig = m_strHome + "sim.json";
+    {
+      std::ofstream config(strConfig);
+      config << "{\"devices\": " << kDevices << ", \"streamIds\": [";
+      for (int j = 0; j < kStreamIDs; ++j) {
+        config << (j == 0 ? "" : ",") << '"' << StreamIDText(j) << '"';
+      }
+      config << "]}";
+    }
+    if (!m_sim.Start({"--config", strConfig, "--password-env", kPasswordVar, "--alarm-inputs",
+                      std::to_string(kAlarmInputs)},
+                     20000) ||
         m_sim.DeviceCount() != kDevices) {
       return false;
     }
@@ -84,8 +125,25 @@ class CFleet {
       if (!pManager->CreateDevice(srDevice, m_sim.DeviceName(i), struLogin)) {
         return false;
       }
+      // The serial number a first login stored: a new one would drop the stream IDs.
+      ExecSQL(FormatSQL("UPDATE TranscoderDevice SET SN = ? WHERE ID = %d",
+                        static_cast<int>(srDevice->GetID())),
+              {Sqlite3DO::CSQLite3Value(m_sim.DeviceSerial(i))});
+      StoreStreamIDs(static_cast<int>(srDevice->GetID()));
     }
     pManager->Shutdown();
+    return CountRows("TranscoderStreamIDInfo") == kDevices * kStreamIDs;
+  }
+
+  // Makes the first |nSilent| devices hold every answer (or answer again, with 0).
+  bool Silence(int nSilent, bool bSilent) {
+    for (int i = 0; i < nSilent; ++i) {
+      const std::string strAnswer =
+          m_sim.Control("delay " + std::to_string(i) + (bSilent ? " 600000" : " 0"));
+      if (strAnswer.rfind("ok", 0) != 0) {
+        return false;
+      }
+    }
     return true;
   }
 
@@ -110,34 +168,57 @@ class CFleet {
 
 CFleet* g_pFleet = nullptr;
 
-// Every device online with all its alarm inputs (asked of the manager, GUI thread).
-bool AllOnline() {
+// The 5 ms ticks of the GUI thread: the worst lateness is the event loop's worst delay.
+class CTickProbe {
+ public:
+  CTickProbe() {
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+      const Clock::time_point now = Clock::now();
+      m_dWorstMs = std::max(m_dWorstMs, Milliseconds(now - m_last) - kTickMs);
+      m_last = now;
+    });
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_last = Clock::now();
+    m_timer.start(kTickMs);
+  }
+  double WorstMs() const { return m_dWorstMs; }
+
+ private:
+  QTimer m_timer;
+  Clock::time_point m_last;
+  double m_dWorstMs = 0;
+};
+
+// Every device after the first |nSkipped| online with all its alarm inputs and its stream IDs
+// present (asked of the manager, GUI thread). The stream IDs are checked once per device.
+bool AllOnline(int nSkipped, std::vector<bool>& vecDone) {
   std::vector<CTranscoderDeviceManager::DeviceRef> vecDevices;
-  GetDeviceManagerInstance()->GetDevices(vecDevices);
+  GetDeviceManagerInstance()->GetDevices(vecDevices);  // ordered by ID, the creation order
   if (vecDevices.size() != kDevices) {
     return false;
   }
+  vecDone.resize(kDevices, false);
   std::vector<CTranscoderDevice::AlarmInputRef> vecAlarmInputs;
-  for (const CTranscoderDeviceManager::DeviceRef& srDevice : vecDevices) {
+  std::vector<CTranscoderDevice::StreamIDRef> vecStreamIDs;
+  for (size_t i = static_cast<size_t>(nSkipped); i < vecDevices.size(); ++i) {
+    if (vecDone[i]) {
+      continue;
+    }
+    const CTranscoderDeviceManager::DeviceRef& srDevice = vecDevices[i];
     if (!srDevice->IsOnline() || !srDevice->GetAlarmInputs(vecAlarmInputs) ||
-        vecAlarmInputs.size() != kAlarmInputs) {
+        vecAlarmInputs.size() != kAlarmInputs || !srDevice->GetStreamIDInfos(vecStreamIDs) ||
+        vecStreamIDs.size() != kStreamIDs || !vecStreamIDs.back()->IsPresent()) {
       return false;
     }
+    vecDone[i] = true;
   }
   return true;
-}
-
-int CountRows(const char* pszTable) {
-  int nRows = -1;
-  QueryRows(std::string("SELECT COUNT(*) FROM ") + pszTable,
-            [&](const Sqlite3DO::CSQLite3Recordset& rs) { nRows = rs.GetInt(0); });
-  return nRows;
 }
 
 // One start as the plug-in does it; answers the time from Start() until all are online (or
 // a negative value when the deadline passed first) and leaves everything stopped, the devices
 // logged out and no alarm-input row stored.
-double OneStart(double& dSetupMs, bool& bRowsStored) {
+double OneStart(double& dSetupMs, bool& bRowsStored, double& dWorstDelayMs, int nSilent = 0) {
   CTranscoderDeviceManager* pManager = GetDeviceManagerInstance();
   const Clock::time_point setup = Clock::now();
   pManager->Load();  // the plug-in's Init
@@ -151,18 +232,23 @@ double OneStart(double& dSetupMs, bool& bRowsStored) {
 
   const Clock::time_point start = Clock::now();
   dSetupMs = Milliseconds(start - setup);
+  CTickProbe probe;
   pTimer->Start();  // InitUI
-  bool bOnline = AllOnline();
+  std::vector<bool> vecDone;
+  bool bOnline = AllOnline(nSilent, vecDone);
   const Clock::time_point deadline = start + std::chrono::milliseconds(kDeadlineMs);
   while (!bOnline && Clock::now() < deadline) {
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    bOnline = AllOnline();
+    bOnline = AllOnline(nSilent, vecDone);
   }
   const double dElapsedMs = Milliseconds(Clock::now() - start);
+  dWorstDelayMs = probe.WorstMs();
 
-  // The alarm inputs of the entities are those the rows say.
-  bRowsStored = CountRows("AlarmInput") == kDevices * kAlarmInputs &&
-                CountRows("AlarmInputEvent") == kDevices * kAlarmInputs;
+  // The alarm inputs of the entities are those the rows say, and no stream ID row was lost.
+  const int nAnswering = kDevices - nSilent;
+  bRowsStored = CountRows("AlarmInput") == nAnswering * kAlarmInputs &&
+                CountRows("AlarmInputEvent") == nAnswering * kAlarmInputs &&
+                CountRows("TranscoderStreamIDInfo") == kDevices * kStreamIDs;
 
   heartbeat.stop();
   pTimer.reset();  // UninitUI
@@ -193,7 +279,9 @@ void BM_PluginOnline64(benchmark::State& state) {
   // a client that starts again, so that start is left out (and reported on its own).
   double dSetupMs = 0;
   bool bRowsStored = false;
-  const double dFirstMs = OneStart(dSetupMs, bRowsStored);
+  double dWorstDelayMs = 0;
+  double dWorstOfAllMs = 0;
+  const double dFirstMs = OneStart(dSetupMs, bRowsStored, dWorstDelayMs);
   if (dFirstMs < 0 || !bRowsStored) {
     state.SkipWithError("not every device came online with its alarm inputs stored");
     return;
@@ -201,13 +289,14 @@ void BM_PluginOnline64(benchmark::State& state) {
   const int nLoginsBefore = g_pFleet->LoginsOk();
   double dSetupTotalMs = 0;
   for (auto _ : state) {
-    const double dMs = OneStart(dSetupMs, bRowsStored);
+    const double dMs = OneStart(dSetupMs, bRowsStored, dWorstDelayMs);
     if (dMs < 0 || !bRowsStored) {
       state.SkipWithError("not every device came online with its alarm inputs stored");
       break;
     }
     state.SetIterationTime(dMs / 1000.0);
     dSetupTotalMs += dSetupMs;
+    dWorstOfAllMs = std::max(dWorstOfAllMs, dWorstDelayMs);
   }
   if (state.error_occurred()) {
     return;
@@ -215,11 +304,40 @@ void BM_PluginOnline64(benchmark::State& state) {
   const auto dIterations = static_cast<double>(state.iterations());
   state.counters["devices"] = kDevices;
   state.counters["alarm_inputs"] = kDevices * kAlarmInputs;
+  state.counters["stream_ids"] = kDevices * kStreamIDs;
+  state.counters["gui_worst_delay_ms"] = dWorstOfAllMs;
   state.counters["logins_per_start"] = (g_pFleet->LoginsOk() - nLoginsBefore) / dIterations;
   state.counters["first_start_ms"] = dFirstMs;
   state.counters["load_hub_loop_ms"] = dSetupTotalMs / dIterations;
 }
 BENCHMARK(BM_PluginOnline64)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_PluginOnline64With8Silent(benchmark::State& state) {
+  if (g_pFleet == nullptr || !g_pFleet->Silence(kSilentDevices, true)) {
+    state.SkipWithError("the simulator or the database could not be prepared");
+    return;
+  }
+  double dSetupMs = 0;
+  bool bRowsStored = false;
+  double dWorstDelayMs = 0;
+  double dWorstOfAllMs = 0;
+  for (auto _ : state) {
+    const double dMs = OneStart(dSetupMs, bRowsStored, dWorstDelayMs, kSilentDevices);
+    if (dMs < 0 || !bRowsStored) {
+      state.SkipWithError("not every answering device came online with its rows stored");
+      break;
+    }
+    state.SetIterationTime(dMs / 1000.0);
+    dWorstOfAllMs = std::max(dWorstOfAllMs, dWorstDelayMs);
+  }
+  g_pFleet->Silence(kSilentDevices, false);
+  state.counters["answering"] = kDevices - kSilentDevices;
+  state.counters["gui_worst_delay_ms"] = dWorstOfAllMs;
+}
+BENCHMARK(BM_PluginOnline64With8Silent)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -112,6 +112,7 @@ void CTranscoderDevicePlugin::Uninit() {
     // Results on their way to the devices still arrive, so that no login or channel they
     // carry is left open.
     QCoreApplication::sendPostedEvents(m_pNetworkDataHub, QEvent::MetaCall);
+    m_pNetworkDataHub->ApplyWaitingLogins();
   }
   GetDeviceManagerInstance()->Shutdown();
   CPluginContext::Instance()->SetNetworkDataHub(nullptr);

@@ -1,13 +1,9 @@
 #include "WorkThread.h"
 
-#include <Corelib/MessageLoop.h>
-
 #include "LazyInstance.h"
 
 namespace TranscoderDevicePlugin {
 
-Corelib::CMessageLoopWorkThread* GetWorkThread() {
-  return details::CLazyInstance<Corelib::CMessageLoopWorkThread>::Instance();
-}
+CDeviceTaskPool* GetWorkThread() { return details::CLazyInstance<CDeviceTaskPool>::Instance(); }
 
 }  // namespace TranscoderDevicePlugin

@@ -1,14 +1,13 @@
 #pragma once
-// The plug-in's own work-thread loop: login, logout and guard tasks run there one at a
-// time, priority tasks first. Started by Init and stopped by Uninit; the object itself
-// lives until the library is unloaded. GetWorkThread() may be called from any thread.
+// The plug-in's device workers: login, logout and guard tasks run there, the tasks of one
+// device in order, priority tasks first, different devices at the same time. Started by Init
+// and stopped by Uninit; the object itself lives until the library is unloaded.
+// GetWorkThread() may be called from any thread.
 
-namespace Corelib {
-class CMessageLoopWorkThread;
-}
+#include "DeviceTaskPool.h"
 
 namespace TranscoderDevicePlugin {
 
-Corelib::CMessageLoopWorkThread* GetWorkThread();
+CDeviceTaskPool* GetWorkThread();
 
 }  // namespace TranscoderDevicePlugin

@@ -4,7 +4,6 @@
 #include <dirent.h>
 #include <sqlite3.h>
 
-
 namespace simtest {
 namespace {
 
@@ -60,6 +59,61 @@ bool StoreDevices(const std::string& strDatabase, const CSimulatorProcess& sim,
   sqlite3_finalize(pInsert);
   sqlite3_close(pDb);
   return bOk;
+}
+
+bool StoreStreamIDs(const std::string& strDatabase, const CSimulatorProcess& sim,
+                    const std::vector<std::string>& vecStreamIDs) {
+  sqlite3* pDb = nullptr;
+  if (sqlite3_open(strDatabase.c_str(), &pDb) != SQLITE_OK) {
+    sqlite3_close(pDb);
+    return false;
+  }
+  sqlite3_busy_timeout(pDb, 5000);
+  sqlite3_stmt* pSerial = nullptr;
+  sqlite3_stmt* pInsert = nullptr;
+  bool bOk = sqlite3_prepare_v2(pDb, "UPDATE TranscoderDevice SET SN = ? WHERE ID = ?", -1,
+                                &pSerial, nullptr) == SQLITE_OK &&
+             sqlite3_prepare_v2(pDb,
+                                "INSERT INTO TranscoderStreamIDInfo (TranscoderDeviceID, CameraID, "
+                                "StreamIDIndex, StreamIDName, StreamID) VALUES (?, ?, 1, 'cam', ?)",
+                                -1, &pInsert, nullptr) == SQLITE_OK;
+  bOk = bOk && sqlite3_exec(pDb, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+  for (int i = 0; bOk && i < sim.DeviceCount(); ++i) {
+    const std::string strSerial = sim.DeviceSerial(i);
+    sqlite3_bind_text(pSerial, 1, strSerial.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int(pSerial, 2, i + 1);
+    bOk = sqlite3_step(pSerial) == SQLITE_DONE;
+    sqlite3_reset(pSerial);
+    for (size_t j = 0; bOk && j < vecStreamIDs.size(); ++j) {
+      sqlite3_bind_int(pInsert, 1, i + 1);
+      sqlite3_bind_int(pInsert, 2, 1000 + static_cast<int>(j));
+      sqlite3_bind_text(pInsert, 3, vecStreamIDs[j].c_str(), -1, SQLITE_TRANSIENT);
+      bOk = sqlite3_step(pInsert) == SQLITE_DONE;
+      sqlite3_reset(pInsert);
+    }
+  }
+  bOk = bOk && sqlite3_exec(pDb, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_finalize(pSerial);
+  sqlite3_finalize(pInsert);
+  sqlite3_close(pDb);
+  return bOk;
+}
+
+int CountRows(const std::string& strDatabase, const char* pszTable) {
+  sqlite3* pDb = nullptr;
+  int nRows = -1;
+  if (sqlite3_open_v2(strDatabase.c_str(), &pDb, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_busy_timeout(pDb, 5000);
+    sqlite3_stmt* pCount = nullptr;
+    const std::string strSQL = std::string("SELECT COUNT(*) FROM ") + pszTable;
+    if (sqlite3_prepare_v2(pDb, strSQL.c_str(), -1, &pCount, nullptr) == SQLITE_OK &&
+        sqlite3_step(pCount) == SQLITE_ROW) {
+      nRows = sqlite3_column_int(pCount, 0);
+    }
+    sqlite3_finalize(pCount);
+  }
+  sqlite3_close(pDb);
+  return nRows;
 }
 
 void CRecordCollector::UpdateTranscoderDeviceState(const Param& struParam) {

@@ -21,6 +21,14 @@ namespace simtest {
 bool StoreDevices(const std::string& strDatabase, const CSimulatorProcess& sim,
                   const std::string& strPassword);
 
+// Gives every stored device of |sim| the serial number the simulator reports (as a first
+// login would have stored it) and |vecStreamIDs| as its stored stream IDs (camera IDs from
+// 1000, index 1).
+bool StoreStreamIDs(const std::string& strDatabase, const CSimulatorProcess& sim,
+                    const std::vector<std::string>& vecStreamIDs);
+// The rows of |pszTable| in the plug-in's database file, -1 when it cannot be read.
+int CountRows(const std::string& strDatabase, const char* pszTable);
+
 // Collects the records of every device; called on the notify loop's thread.
 class CRecordCollector : public vorlan::IAbstractTranscoderDeviceObserver {
  public:

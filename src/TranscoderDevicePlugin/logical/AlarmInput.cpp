@@ -179,14 +179,14 @@ void CAlarmInput::PostPlainRecord(int32_t iType) {
 Corelib::CScopedRefptr<CAlarmInput> CreateAlarmInput(vorlan::ID id, CTranscoderDevice* pDevice,
                                                      const std::string& strName,
                                                      int32_t iAlarmInputNo, int32_t iAlarmInputType,
-                                                     int32_t iRelatedChanNo) {
+                                                     int32_t iRelatedChanNo, int32_t iEventID) {
   const int32_t iID = static_cast<int32_t>(id);
   AlarmInputSession::Insert(AlarmInputInfo(iID, CTranscoderDeviceElement::DeviceIDOf(pDevice),
                                            strName, iAlarmInputType, iAlarmInputNo,
                                            iRelatedChanNo));
 
   AlarmInputEventInfo struEvent;
-  struEvent.ID = AlarmInputEventSession::GetMaxID() + 1;
+  struEvent.ID = iEventID;
   struEvent.AlarmInputID = iID;
   struEvent.EventType = CAlarmInputEvent::kEventType;
   struEvent.TriggerAlarmSound = true;

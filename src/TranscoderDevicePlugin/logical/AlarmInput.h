@@ -96,6 +96,6 @@ class CAlarmInput : public CEntity,
 Corelib::CScopedRefptr<CAlarmInput> CreateAlarmInput(vorlan::ID id, CTranscoderDevice* pDevice,
                                                      const std::string& strName,
                                                      int32_t iAlarmInputNo, int32_t iAlarmInputType,
-                                                     int32_t iRelatedChanNo);
+                                                     int32_t iRelatedChanNo, int32_t iEventID);
 
 }  // namespace TranscoderDevicePlugin

@@ -1,9 +1,9 @@
 #include "DestroyEntityTask.h"
 
-#include <Corelib/MessageLoop.h>
-#include <Corelib/Singleton.h>
-
+#include <memory>
 #include <utility>
+
+#include "NotifyBatch.h"
 
 namespace TranscoderDevicePlugin {
 
@@ -24,12 +24,7 @@ void CDestroyEntityTask::Run() {
 }
 
 bool PostDestroyEntity(Corelib::CScopedRefptr<CEntity> srEntity) {
-  auto* pTask = new CDestroyEntityTask(std::move(srEntity));
-  if (Corelib::CSingleton<Corelib::CMessageLoopForNotify>::Instance()->PostDelayTask(pTask)) {
-    return true;
-  }
-  delete pTask;
-  return false;
+  return CNotifyBatch::PostDelayTask(std::make_unique<CDestroyEntityTask>(std::move(srEntity)));
 }
 
 }  // namespace TranscoderDevicePlugin

@@ -16,11 +16,9 @@ void DeviceGuardState::PostGuardTask(int32_t lUserID) {
   if (m_nPendingGuardTasks >= kMaxPendingGuardTasks) {
     return;
   }
-  auto* pTask = new details::CDeviceGuardTask(m_idDevice, lUserID);
-  if (GetWorkThread()->PostTask(pTask)) {
+  if (GetWorkThread()->PostTask(static_cast<uint32_t>(m_idDevice),
+                                std::make_unique<details::CDeviceGuardTask>(m_idDevice, lUserID))) {
     ++m_nPendingGuardTasks;
-  } else {
-    delete pTask;
   }
 }
 

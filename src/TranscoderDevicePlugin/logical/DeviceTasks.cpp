@@ -66,11 +66,10 @@ void CLogoutTask::Run() {
   RunLogout(m_struLogout);
 }
 
-void PostLogout(PendingLogout struLogout) {
-  auto* pTask = new CLogoutTask(std::move(struLogout));
-  if (!GetWorkThread()->PostTask(pTask)) {
-    pTask->Run();
-    delete pTask;
+void PostLogout(vorlan::ID idDevice, PendingLogout struLogout) {
+  CDeviceTaskPool::TaskPtr pTask = std::make_unique<CLogoutTask>(std::move(struLogout));
+  if (!GetWorkThread()->PostTask(idDevice, std::move(pTask))) {
+    pTask->Run();  // the pool no longer takes tasks: end the login here
   }
 }
 

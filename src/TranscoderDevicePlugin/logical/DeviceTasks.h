@@ -5,6 +5,7 @@
 
 #include <Corelib/RefCounted.h>
 #include <Corelib/Task.h>
+#include <vorlan/Types.h>
 
 #include <cstdint>
 
@@ -44,8 +45,9 @@ class CLogoutTask : public Corelib::CTask {
   bool m_bRan = false;
 };
 
-// Posts a CLogoutTask; when the loop no longer takes tasks the logout runs here.
-void PostLogout(PendingLogout struLogout);
+// Posts a CLogoutTask among |idDevice|'s tasks; when the pool no longer takes tasks the
+// logout runs here.
+void PostLogout(vorlan::ID idDevice, PendingLogout struLogout);
 
 // Opens the device's alarm channel and reports the handle (or the refusal) to the hub.
 class CDeviceGuardTask : public Corelib::CTask {

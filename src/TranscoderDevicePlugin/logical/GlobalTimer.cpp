@@ -1,6 +1,7 @@
 #include "GlobalTimer.h"
 
 #include <QTimer>
+#include <cstdlib>
 #include <vector>
 
 #include "TranscoderDevice.h"
@@ -14,8 +15,22 @@ CGlobalTimer::CGlobalTimer(QObject* pParent) : QObject(pParent), m_pTimer(new QT
 
 CGlobalTimer::~CGlobalTimer() { m_pTimer->stop(); }
 
+int CGlobalTimer::CycleIntervalMs() {
+  constexpr int kShortestMs = 500;
+  const char* pszValue = std::getenv("VORLAN_DEVICE_CYCLE_MS");
+  if (pszValue == nullptr) {
+    return kCycleIntervalMs;
+  }
+  char* pEnd = nullptr;
+  const long lValue = std::strtol(pszValue, &pEnd, 10);
+  if (pEnd == pszValue || *pEnd != '\0' || lValue < kShortestMs || lValue > kCycleIntervalMs) {
+    return kCycleIntervalMs;
+  }
+  return static_cast<int>(lValue);
+}
+
 void CGlobalTimer::Start() {
-  m_pTimer->start(kCycleIntervalMs);
+  m_pTimer->start(CycleIntervalMs());
   OnDeviceCycleTimer();
 }
 

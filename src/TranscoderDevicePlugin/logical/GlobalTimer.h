@@ -14,6 +14,9 @@ class CGlobalTimer : public QObject {
 
  public:
   static constexpr int kCycleIntervalMs = 180000;
+  // The environment variable VORLAN_DEVICE_CYCLE_MS shortens (or lengthens) the cycle, from
+  // 500 ms to the default; long runs of the fleet use it. Anything else: the default.
+  static int CycleIntervalMs();
 
   explicit CGlobalTimer(QObject* pParent = nullptr);
   ~CGlobalTimer() override;

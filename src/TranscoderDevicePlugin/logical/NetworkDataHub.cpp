@@ -3,6 +3,7 @@
 #include <Corelib/MessageLoop.h>
 #include <DevNetKit/DevNetKit.h>
 
+#include <utility>
 #include <vector>
 
 #include "../WorkThread.h"
@@ -28,7 +29,17 @@ CNetworkDataHub::CNetworkDataHub(QObject* pParent)
   DNK_SetExceptionCallback(&CNetworkDataHub::OnSdkException, this);
 }
 
-CNetworkDataHub::~CNetworkDataHub() { StopConnectionReports(); }
+CNetworkDataHub::~CNetworkDataHub() {
+  StopConnectionReports();
+  for (const WaitingLogin& waiting : m_dequeWaiting) {
+    if (waiting.struData.lUserID != -1) {
+      // Never applied: nobody else knows the login, so it is ended here.
+      details::PostLogout(
+          waiting.srDevice ? waiting.srDevice->GetID() : CDeviceTaskPool::kSharedKey,
+          {waiting.struData.lUserID, {}});
+    }
+  }
+}
 
 void CNetworkDataHub::StopConnectionReports() { DNK_SetExceptionCallback(nullptr, nullptr); }
 
@@ -73,6 +84,52 @@ void CNetworkDataHub::NotifyDeviceGuard(vorlan::ID idDevice, const DeviceGuard& 
 void CNetworkDataHub::OnDeviceLogin(const Corelib::CScopedRefptr<CTranscoderDevice>& srDevice,
                                     const DeviceLoginData& struParam, bool bImport2Group,
                                     bool bPriority) {
+  const size_t nWork = WorkOf(struParam);
+  if (m_dequeWaiting.empty() && m_nWorkThisTurn + nWork <= kWorkPerTurn) {
+    m_nWorkThisTurn += nWork;
+    ApplyLogin(srDevice, struParam, bImport2Group, bPriority);
+  } else {
+    m_dequeWaiting.push_back({srDevice, struParam, bImport2Group, bPriority});
+  }
+  if (!m_bTurnEndPosted) {
+    // The next turn of the event loop, after the timers and input that wait, applies more.
+    m_bTurnEndPosted = true;
+    QMetaObject::invokeMethod(this, &CNetworkDataHub::OnTurnEnd, Qt::QueuedConnection);
+  }
+}
+
+void CNetworkDataHub::OnTurnEnd() {
+  m_bTurnEndPosted = false;
+  m_nWorkThisTurn = 0;
+  while (!m_dequeWaiting.empty()) {
+    const size_t nWork = WorkOf(m_dequeWaiting.front().struData);
+    if (m_nWorkThisTurn > 0 && m_nWorkThisTurn + nWork > kWorkPerTurn) {
+      m_bTurnEndPosted = true;
+      QMetaObject::invokeMethod(this, &CNetworkDataHub::OnTurnEnd, Qt::QueuedConnection);
+      return;
+    }
+    m_nWorkThisTurn += nWork;
+    WaitingLogin waiting = std::move(m_dequeWaiting.front());
+    m_dequeWaiting.pop_front();
+    ApplyLogin(waiting.srDevice, waiting.struData, waiting.bImport2Group, waiting.bPriority);
+  }
+}
+
+void CNetworkDataHub::ApplyWaitingLogins() {
+  while (!m_dequeWaiting.empty()) {
+    WaitingLogin waiting = std::move(m_dequeWaiting.front());
+    m_dequeWaiting.pop_front();
+    ApplyLogin(waiting.srDevice, waiting.struData, waiting.bImport2Group, waiting.bPriority);
+  }
+}
+
+size_t CNetworkDataHub::WorkOf(const DeviceLoginData& struData) {
+  return 1 + struData.vecStreamID.size() + struData.vecAlarmInput.size();
+}
+
+void CNetworkDataHub::ApplyLogin(const Corelib::CScopedRefptr<CTranscoderDevice>& srDevice,
+                                 const DeviceLoginData& struParam, bool bImport2Group,
+                                 bool bPriority) {
   if (srDevice && srDevice->IsValid()) {
     srDevice->OnLogin(struParam, bImport2Group, bPriority);
     if (m_setEndedLogins.erase(struParam.lUserID) != 0 &&
@@ -89,7 +146,8 @@ void CNetworkDataHub::OnDeviceLogin(const Corelib::CScopedRefptr<CTranscoderDevi
     return;
   }
   // Nobody will ever log this handle out: end it on the work thread like any logout.
-  details::PostLogout({struParam.lUserID, {}});
+  details::PostLogout(srDevice ? srDevice->GetID() : CDeviceTaskPool::kSharedKey,
+                      {struParam.lUserID, {}});
 }
 
 void CNetworkDataHub::OnDeviceGuard(vorlan::ID idDevice, const DeviceGuard& struGuard) {

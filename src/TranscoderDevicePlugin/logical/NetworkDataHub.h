@@ -9,7 +9,9 @@
 
 #include <QMetaType>
 #include <QObject>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <set>
 
 #include "DeviceGuard.h"
@@ -40,6 +42,9 @@ class CNetworkDataHub : public QObject, public INetworkDataHub {
   // plug-in stops, the destructor calls it too).
   void StopConnectionReports();
   CReconnectScheduler* GetReconnectScheduler() const { return m_pReconnect; }
+  // Applies the login results that wait for a later turn of the event loop (the plug-in
+  // stops: no turn comes).
+  void ApplyWaitingLogins();
 
  signals:
   void SignalDeviceLogin(const Corelib::CScopedRefptr<CTranscoderDevice>& srDevice,
@@ -60,12 +65,30 @@ class CNetworkDataHub : public QObject, public INetworkDataHub {
   void OnConnectionLost(quint32 dwType, qint32 lHandle);
 
  private:
+  // The GUI thread applies login results up to this much work (stream IDs and alarm inputs,
+  // one for the result) per turn of its event loop; the rest wait for the next turns, so
+  // that 64 results of 4096 stream IDs arriving at once never freeze the window.
+  static constexpr size_t kWorkPerTurn = 8192;
+  struct WaitingLogin {
+    Corelib::CScopedRefptr<CTranscoderDevice> srDevice;
+    DeviceLoginData struData;
+    bool bImport2Group;
+    bool bPriority;
+  };
+  static size_t WorkOf(const DeviceLoginData& struData);
+  void ApplyLogin(const Corelib::CScopedRefptr<CTranscoderDevice>& srDevice,
+                  const DeviceLoginData& struParam, bool bImport2Group, bool bPriority);
+  void OnTurnEnd();
+
   // The SDK's exception callback (an SDK thread): re-emitted, queued to the GUI thread.
   static void OnSdkException(uint32_t dwType, int32_t lHandle, void* pUser);
 
   CReconnectScheduler* m_pReconnect;  // child of this object
   // Logins reported ended before their result reached a device (the result is still queued).
   std::set<int32_t> m_setEndedLogins;
+  std::deque<WaitingLogin> m_dequeWaiting;
+  size_t m_nWorkThisTurn = 0;
+  bool m_bTurnEndPosted = false;
 };
 
 }  // namespace TranscoderDevicePlugin

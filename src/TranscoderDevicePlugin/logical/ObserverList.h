@@ -1,15 +1,14 @@
 #pragma once
 // The observers of one notifying object, in registration order (duplicates kept).
 // Thread rules: Add/Remove/RemoveSync from any thread; Notify only on the notify loop.
-// An observer may Remove itself from inside its notification (the removal is deferred) but
-// must not Add or RemoveSync on the same list there (the list lock is not recursive).
+// No lock is held while an observer runs: an observer may Add or Remove (itself or others)
+// from inside its notification; RemoveSync there would wait for ever and is not allowed.
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <list>
+#include <condition_variable>
+#include <cstddef>
 #include <mutex>
-#include <thread>
+#include <vector>
 
 namespace TranscoderDevicePlugin {
 
@@ -20,108 +19,78 @@ class CObserverList {
   CObserverList(const CObserverList&) = delete;
   CObserverList& operator=(const CObserverList&) = delete;
 
-  // false for a null observer.
+  // false for a null observer. One added during a notification gets the next record.
   bool Add(O* pObserver) {
     if (pObserver == nullptr) {
       return false;
     }
-    std::lock_guard<std::mutex> lock(m_listLock);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_observers.push_back(pObserver);
     return true;
   }
 
-  // Erases one registration. While a notification runs the removal is deferred: the
-  // observer is not called again, but it may still be inside its call when this returns.
+  // Erases one registration. The observer is not called again, but during a notification it
+  // may still be inside its call when this returns.
   bool Remove(O* pObserver) {
     if (pObserver == nullptr) {
       return false;
     }
-    if (TryLockList()) {
-      EraseFirst(pObserver);
-      m_listLock.unlock();
-      return true;
-    }
-    std::lock_guard<std::mutex> pending(m_pendingLock);
-    m_pendingRemovals.push_back(pObserver);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    EraseFirstLocked(pObserver);
     return true;
   }
 
-  // Erases one registration and returns only when no notification is running; never call it
-  // from inside a notification of the same list (it would wait for ever).
+  // Erases one registration and returns only when no notification is running.
   bool RemoveSync(O* pObserver) {
     if (pObserver == nullptr) {
       return false;
     }
-    for (;;) {
-      {
-        std::lock_guard<std::mutex> pending(m_pendingLock);
-        if (TryLockList()) {
-          EraseFirst(pObserver);
-          m_listLock.unlock();
-          return true;
-        }
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    std::unique_lock<std::mutex> lock(m_mutex);
+    EraseFirstLocked(pObserver);
+    m_cvQuiet.wait(lock, [this] { return m_nNotifying == 0; });
+    return true;
   }
 
-  // Calls (observer->*method)(struParam) on every observer, in order, under the list lock.
+  // Calls (observer->*method)(struParam) on every observer registered when it starts, in
+  // order, skipping those removed meanwhile; the lock is taken only between the calls.
   template <class Param>
   void Notify(void (O::*method)(const Param&), const Param& struParam) {
-    std::lock_guard<std::mutex> lock(m_listLock);
-    m_notifyingThread.store(std::this_thread::get_id());
-    for (auto it = m_observers.begin(); it != m_observers.end();) {
-      if (TakePendingRemoval(*it)) {
-        it = m_observers.erase(it);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    ++m_nNotifying;
+    const size_t nCount = m_observers.size();
+    for (size_t i = 0; i < nCount; ++i) {
+      O* pObserver = m_observers[i];  // removals only clear slots while a notification runs
+      if (pObserver == nullptr) {
         continue;
       }
-      ((*it)->*method)(struParam);
-      ++it;
+      lock.unlock();
+      (pObserver->*method)(struParam);
+      lock.lock();
     }
-    {
-      std::lock_guard<std::mutex> pending(m_pendingLock);
-      for (O* pRemoved : m_pendingRemovals) {
-        EraseFirst(pRemoved);
-      }
-      m_pendingRemovals.clear();
+    if (--m_nNotifying == 0) {
+      m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), nullptr),
+                        m_observers.end());
+      m_cvQuiet.notify_all();
     }
-    m_notifyingThread.store(std::thread::id());
   }
 
  private:
-  // The notifying thread already holds the list lock; a second attempt from it would be
-  // undefined for std::mutex, so it counts as "held elsewhere".
-  bool TryLockList() {
-    if (m_notifyingThread.load() == std::this_thread::get_id()) {
-      return false;
-    }
-    return m_listLock.try_lock();
-  }
-
-  // Called with the list lock held.
-  void EraseFirst(O* pObserver) {
+  void EraseFirstLocked(O* pObserver) {
     auto it = std::find(m_observers.begin(), m_observers.end(), pObserver);
-    if (it != m_observers.end()) {
+    if (it == m_observers.end()) {
+      return;
+    }
+    if (m_nNotifying > 0) {
+      *it = nullptr;  // a running notification indexes the slots; compacted when it ends
+    } else {
       m_observers.erase(it);
     }
   }
 
-  // true (and the pending entry gone) when a removal of |pObserver| waits.
-  bool TakePendingRemoval(O* pObserver) {
-    std::lock_guard<std::mutex> pending(m_pendingLock);
-    auto it = std::find(m_pendingRemovals.begin(), m_pendingRemovals.end(), pObserver);
-    if (it == m_pendingRemovals.end()) {
-      return false;
-    }
-    m_pendingRemovals.erase(it);
-    return true;
-  }
-
-  std::list<O*> m_observers;
-  std::mutex m_listLock;  // held for a whole notification
-  std::list<O*> m_pendingRemovals;
-  std::mutex m_pendingLock;
-  std::atomic<std::thread::id> m_notifyingThread{};
+  std::mutex m_mutex;
+  std::condition_variable m_cvQuiet;  // signalled when the last running notification ends
+  std::vector<O*> m_observers;
+  int m_nNotifying = 0;
 };
 
 }  // namespace TranscoderDevicePlugin

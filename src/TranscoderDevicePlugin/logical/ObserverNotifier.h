@@ -6,10 +6,11 @@
 // observers on the notify loop, in posting order. Records still waiting when the object is
 // destroyed are dropped (the factory invalidates its tasks).
 
-#include <Corelib/MessageLoop.h>
 #include <Corelib/RunnableMethod.h>
-#include <Corelib/Singleton.h>
 
+#include <memory>
+
+#include "NotifyBatch.h"
 #include "ObserverList.h"
 
 namespace TranscoderDevicePlugin {
@@ -25,15 +26,12 @@ class CObserverNotifier {
   bool RemoveObserver(O* pObserver) { return m_observers.Remove(pObserver); }
   bool RemoveObserverSync(O* pObserver) { return m_observers.RemoveSync(pObserver); }
 
-  // Queues |struParam| for the observers on the notify loop; false when the loop refused.
+  // Queues |struParam| for the observers on the notify loop (with the open batch of this
+  // thread, if any); false when the loop refused.
   bool PostNotify(const Param& struParam) {
-    Corelib::CCancelableTask* pTask =
-        m_factory.NewRunnableMethod(&CObserverNotifier::NotifyObservers, struParam);
-    if (Corelib::CSingleton<Corelib::CMessageLoopForNotify>::Instance()->PostTask(pTask)) {
-      return true;
-    }
-    delete pTask;
-    return false;
+    std::unique_ptr<Corelib::CTask> pTask(
+        m_factory.NewRunnableMethod(&CObserverNotifier::NotifyObservers, struParam));
+    return CNotifyBatch::PostTask(std::move(pTask));
   }
 
   // Run by the notification task on the notify loop.

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <new>
 #include <unordered_set>
 
@@ -252,18 +254,74 @@ bool WriteKept(int32_t lUserID, const std::vector<std::string>& vecStreamID,
   return true;
 }
 
+// The 2 MiB answer buffers of the list reads, kept for the next read instead of being
+// allocated and zero-filled each time; as many as reads ran at once, at most a few idle.
+class CListBuffers {
+ public:
+  using Buffer = std::unique_ptr<std::vector<uint8_t>>;
+  static constexpr size_t kMaxIdle = 8;
+
+  static Buffer Take() {
+    {
+      std::lock_guard<std::mutex> lock(s_mutex);
+      if (!s_vecIdle.empty()) {
+        Buffer pBuffer = std::move(s_vecIdle.back());
+        s_vecIdle.pop_back();
+        return pBuffer;
+      }
+    }
+    try {
+      return std::make_unique<std::vector<uint8_t>>(kStreamIDListBufferSize);
+    } catch (const std::bad_alloc&) {
+      return nullptr;
+    }
+  }
+
+  static void Give(Buffer pBuffer) {
+    std::lock_guard<std::mutex> lock(s_mutex);
+    if (s_vecIdle.size() < kMaxIdle) {
+      s_vecIdle.push_back(std::move(pBuffer));
+    }
+  }
+
+ private:
+  static std::mutex s_mutex;
+  static std::vector<Buffer> s_vecIdle;
+};
+
+std::mutex CListBuffers::s_mutex;
+std::vector<CListBuffers::Buffer> CListBuffers::s_vecIdle;
+
+// A buffer taken for one read and given back when the read ends.
+class CListBufferLease {
+ public:
+  CListBufferLease() : m_pBuffer(CListBuffers::Take()) {}
+  ~CListBufferLease() {
+    if (m_pBuffer) {
+      CListBuffers::Give(std::move(m_pBuffer));
+    }
+  }
+  CListBufferLease(const CListBufferLease&) = delete;
+  CListBufferLease& operator=(const CListBufferLease&) = delete;
+  std::vector<uint8_t>* Get() const { return m_pBuffer.get(); }
+
+ private:
+  CListBuffers::Buffer m_pBuffer;
+};
+
 }  // namespace
 
 bool GetStreamIDList(int32_t lUserID, std::vector<std::string>& vecStreamID) {
   if (lUserID < 0) {
     return false;
   }
-  std::vector<uint8_t> vecBuffer;
-  try {
-    vecBuffer.assign(kStreamIDListBufferSize, 0);
-  } catch (const std::bad_alloc&) {
+  CListBufferLease lease;
+  if (lease.Get() == nullptr) {
     return false;
   }
+  std::vector<uint8_t>& vecBuffer = *lease.Get();
+  // Only the header is cleared: the entries read are the ones the answer wrote.
+  std::memset(vecBuffer.data(), 0, sizeof(StreamIDListHeader));
   if (DNK_GetDeviceConfig(lUserID, kCmdGetStreamIDList, kAllEntries, nullptr, 0, nullptr,
                           vecBuffer.data(), static_cast<uint32_t>(vecBuffer.size())) == 0) {
     (void)DNK_GetLastError();

@@ -9,6 +9,10 @@
 #include <vorlan/IHostInterface5.h>
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "../PluginContext.h"
 #include "../WorkThread.h"
@@ -26,6 +30,7 @@
 #include "DestroyEntityTask.h"
 #include "DeviceSettingsCheck.h"
 #include "DeviceTasks.h"
+#include "NotifyBatch.h"
 #include "StreamConfigExchange.h"
 #include "TranscoderDeviceManager.h"
 #include "TranscoderStreamIDInfo.h"
@@ -116,28 +121,31 @@ CTranscoderDevice::CTranscoderDevice(vorlan::ID id, const std::string& strName,
 CTranscoderDevice::~CTranscoderDevice() = default;
 
 void CTranscoderDevice::LoadStoredElements() {
-  std::vector<StreamIDInfo> vecStreamIDs;
-  TranscoderStreamIDInfoSession::Query(vecStreamIDs, static_cast<int>(GetID()));
   {
+    // Entities straight from the rows: no intermediate records.
     std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
-    for (const StreamIDInfo& struRow : vecStreamIDs) {
-      StreamIDRef srStreamID(new CTranscoderStreamIDInfo(
-          static_cast<vorlan::ID>(struRow.ID), struRow.CameraID, struRow.StreamIDIndex,
-          struRow.StreamIDName, struRow.StreamID, false, this));
-      m_mapStreamIDs[srStreamID->GetID()] = srStreamID;
-      m_lstStreamIDs.push_back(srStreamID);
-    }
+    TranscoderStreamIDInfoSession::QueryEach(
+        static_cast<int>(GetID()), [this](int32_t iID, int32_t iCameraID, int32_t iIndex,
+                                          std::string&& strName, std::string&& strStreamID) {
+          StreamIDRef srStreamID(new CTranscoderStreamIDInfo(static_cast<vorlan::ID>(iID),
+                                                             iCameraID, iIndex, std::move(strName),
+                                                             std::move(strStreamID), false, this));
+          m_mapStreamIDs.emplace_hint(m_mapStreamIDs.end(), srStreamID->GetID(), srStreamID);
+          m_lstStreamIDs.push_back(std::move(srStreamID));
+        });
   }
   std::vector<AlarmInputInfo> vecAlarmInputs;
   AlarmInputSession::Query(vecAlarmInputs, static_cast<int>(GetID()));
+  // The events of all the device's alarm inputs in one query, grouped by alarm input.
+  std::vector<AlarmInputEventInfo> vecEvents;
+  AlarmInputEventSession::QueryByDevice(vecEvents, static_cast<int>(GetID()));
+  std::map<int32_t, std::map<int32_t, EventSetting>> mapEventsByInput;
+  for (const AlarmInputEventInfo& struEvent : vecEvents) {
+    mapEventsByInput[struEvent.AlarmInputID][struEvent.EventType] = MakeEventSetting(struEvent);
+  }
   std::unique_lock<std::shared_mutex> lock(m_alarmInputLock);
   for (const AlarmInputInfo& struRow : vecAlarmInputs) {
-    std::vector<AlarmInputEventInfo> vecEvents;
-    AlarmInputEventSession::Query(vecEvents, struRow.ID);
-    std::map<int32_t, EventSetting> mapEvents;
-    for (const AlarmInputEventInfo& struEvent : vecEvents) {
-      mapEvents[struEvent.EventType] = MakeEventSetting(struEvent);
-    }
+    const std::map<int32_t, EventSetting>& mapEvents = mapEventsByInput[struRow.ID];
     AlarmInputRef srAlarmInput(new CAlarmInput(static_cast<vorlan::ID>(struRow.ID), struRow.Name,
                                                struRow.AlarmInputType, struRow.AlarmInputNo, false,
                                                struRow.RelatedChanNo, this, mapEvents));
@@ -208,12 +216,11 @@ bool CTranscoderDevice::Login(bool bImport2Group, bool bPriority) {
     SetPluginError(kErrorTooManyLogins);
     return false;
   }
-  auto* pTask = new details::CLoginTask(Corelib::CScopedRefptr<CTranscoderDevice>(this),
-                                        bImport2Group, bPriority);
-  const bool bPosted =
-      bPriority ? GetWorkThread()->PostPriorityTask(pTask) : GetWorkThread()->PostTask(pTask);
+  CDeviceTaskPool::TaskPtr pTask = std::make_unique<details::CLoginTask>(
+      Corelib::CScopedRefptr<CTranscoderDevice>(this), bImport2Group, bPriority);
+  const bool bPosted = bPriority ? GetWorkThread()->PostPriorityTask(GetID(), std::move(pTask))
+                                 : GetWorkThread()->PostTask(GetID(), std::move(pTask));
   if (!bPosted) {
-    delete pTask;
     SetPluginError(kErrorEntityRemoved);
     return false;
   }
@@ -242,7 +249,7 @@ void CTranscoderDevice::OnLogin(const DeviceLoginData& struData, bool bImport2Gr
     // An earlier task logged the device in. This one made no SDK call, unless it ran before
     // the earlier result arrived: then its second login is ended, not left open.
     if (struData.lUserID != -1 && struData.lUserID != GetUserID()) {
-      details::PostLogout({struData.lUserID, {}});
+      details::PostLogout(GetID(), {struData.lUserID, {}});
     }
     PostRecord(kRecordLoggedIn);
     if (bImport2Group) {
@@ -257,54 +264,21 @@ void CTranscoderDevice::OnLogin(const DeviceLoginData& struData, bool bImport2Gr
     return;
   }
   m_lUserID = struData.lUserID;
-  // The reconciliation below may write many rows; one transaction spares a disk sync each.
+  // Every record of this result reaches the notify loop as one task, and every row change is
+  // one transaction (one disk sync).
+  CNotifyBatch batch;
   CSessionTransaction transaction;
-
-  bool bSerialChanged = false;
-  {
-    std::lock_guard<std::mutex> guard(m_settingsLock);
-    if (struData.strSerialNo != m_strSerialNo) {
-      m_strSerialNo = struData.strSerialNo;
-      bSerialChanged = true;
-    }
-    m_strLoginIP = struData.strLoginIP;
-  }
-  if (bSerialChanged) {
-    // Another device answers at this address: none of the stored stream IDs is its own.
-    std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
-    for (const StreamIDRef& srStreamID : m_lstStreamIDs) {
-      RemoveStreamIDSteps(srStreamID);
-    }
-    TranscoderStreamIDInfoSession::DeleteByDeviceID(static_cast<int>(GetID()));
-    m_mapStreamIDs.clear();
-    m_lstStreamIDs.clear();
-  }
+  const bool bSerialChanged = ApplySerialNumber(struData);
   m_wLoginPortUsed = struData.wLoginPort;
   m_iDeviceType = struData.nDeviceType;
   m_byCapabilityA = struData.byCapabilityA;
   m_byCapabilityB = struData.byCapabilityB;
-
   if (!struData.bStreamIDListRead) {
     // An unread list is not an empty one: the stored stream IDs stay until a login that
     // read the device's list tells which are gone.
     LogStreamIDListUnread(struData.nStreamIDListError);
   } else {
-    std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
-    for (auto it = m_lstStreamIDs.begin(); it != m_lstStreamIDs.end();) {
-      const StreamIDRef srStreamID = *it;
-      const std::string strStreamID = srStreamID->GetStreamID();
-      const auto itEntry =
-          std::find_if(struData.vecStreamID.begin(), struData.vecStreamID.end(),
-                       [&](const StreamIDLoginEntry& e) { return StreamIDOf(e) == strStreamID; });
-      if (itEntry != struData.vecStreamID.end()) {
-        srStreamID->SetPresent(itEntry->byValid != 0);
-        ++it;
-      } else {
-        it = m_lstStreamIDs.erase(it);
-        m_mapStreamIDs.erase(srStreamID->GetID());
-        RemoveStreamIDSteps(srStreamID);
-      }
-    }
+    ReconcileStreamIDs(struData.vecStreamID);
   }
   {
     std::unique_lock<std::shared_mutex> lock(m_alarmInputLock);
@@ -312,18 +286,7 @@ void CTranscoderDevice::OnLogin(const DeviceLoginData& struData, bool bImport2Gr
     ReconcileAlarmInputs(m_lstExtAlarmInputs, struData.vecExtAlarmInput, true);
   }
   if (bSerialChanged) {
-    TranscoderDeviceInfo struRow;
-    struRow.ID = static_cast<int32_t>(GetID());
-    std::lock_guard<std::mutex> guard(m_settingsLock);
-    CopyText(struRow.Name, m_strName);
-    struRow.LoginMode = m_struLoginParam.LoginMode;
-    CopyText(struRow.LoginAddress, m_struLoginParam.LoginAddress);
-    struRow.LoginPort = static_cast<uint16_t>(m_struLoginParam.LoginPort);
-    CopyText(struRow.UserName, m_struLoginParam.UserName);
-    CopyText(struRow.UserPwd, m_struLoginParam.UserPwd);
-    CopyText(struRow.LoginServerID, m_struLoginParam.LoginServerID);
-    CopyText(struRow.SN, m_strSerialNo);
-    TranscoderDeviceSession::Update(struRow);
+    StoreDeviceRow();
   }
   transaction.Commit();
   PostRecord(kRecordLoggedIn);
@@ -333,6 +296,77 @@ void CTranscoderDevice::OnLogin(const DeviceLoginData& struData, bool bImport2Gr
   if (m_guard.IsGuardEnabled() && !m_guard.IsArmed() && GetUserID() != -1) {
     m_guard.Guard(GetUserID());
   }
+}
+
+bool CTranscoderDevice::ApplySerialNumber(const DeviceLoginData& struData) {
+  {
+    std::lock_guard<std::mutex> guard(m_settingsLock);
+    m_strLoginIP = struData.strLoginIP;
+    if (struData.strSerialNo == m_strSerialNo) {
+      return false;
+    }
+    m_strSerialNo = struData.strSerialNo;
+  }
+  // Another device answers at this address: none of the stored stream IDs is its own.
+  std::list<StreamIDRef> lstRemoved;
+  {
+    std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
+    lstRemoved.swap(m_lstStreamIDs);
+    m_mapStreamIDs.clear();
+  }
+  TranscoderStreamIDInfoSession::DeleteByDeviceID(static_cast<int>(GetID()));
+  for (const StreamIDRef& srStreamID : lstRemoved) {
+    RemoveStreamIDSteps(srStreamID, false);
+  }
+  return true;
+}
+
+void CTranscoderDevice::ReconcileStreamIDs(const std::vector<StreamIDLoginEntry>& vecReported) {
+  // One hash of the reported list: the comparison is linear in the stream IDs.
+  std::unordered_map<std::string, bool> mapReported;
+  mapReported.reserve(vecReported.size());
+  for (const StreamIDLoginEntry& struEntry : vecReported) {
+    mapReported.emplace(StreamIDOf(struEntry), struEntry.byValid != 0);
+  }
+  std::vector<std::pair<StreamIDRef, bool>> vecKept;
+  std::vector<StreamIDRef> vecGone;
+  {
+    std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
+    vecKept.reserve(m_lstStreamIDs.size());
+    for (auto it = m_lstStreamIDs.begin(); it != m_lstStreamIDs.end();) {
+      const auto itReported = mapReported.find((*it)->GetStreamID());
+      if (itReported != mapReported.end()) {
+        vecKept.emplace_back(*it, itReported->second);
+        ++it;
+      } else {
+        m_mapStreamIDs.erase((*it)->GetID());
+        vecGone.push_back(*it);
+        it = m_lstStreamIDs.erase(it);
+      }
+    }
+  }
+  // The entities, rows and host cameras are changed outside the lock.
+  for (const auto& kept : vecKept) {
+    kept.first->SetPresent(kept.second);
+  }
+  for (const StreamIDRef& srStreamID : vecGone) {
+    RemoveStreamIDSteps(srStreamID, true);  // gone from the device
+  }
+}
+
+void CTranscoderDevice::StoreDeviceRow() {
+  TranscoderDeviceInfo struRow;
+  struRow.ID = static_cast<int32_t>(GetID());
+  std::lock_guard<std::mutex> guard(m_settingsLock);
+  CopyText(struRow.Name, m_strName);
+  struRow.LoginMode = m_struLoginParam.LoginMode;
+  CopyText(struRow.LoginAddress, m_struLoginParam.LoginAddress);
+  struRow.LoginPort = static_cast<uint16_t>(m_struLoginParam.LoginPort);
+  CopyText(struRow.UserName, m_struLoginParam.UserName);
+  CopyText(struRow.UserPwd, m_struLoginParam.UserPwd);
+  CopyText(struRow.LoginServerID, m_struLoginParam.LoginServerID);
+  CopyText(struRow.SN, m_strSerialNo);
+  TranscoderDeviceSession::Update(struRow);
 }
 
 void CTranscoderDevice::LogStreamIDListUnread(int32_t nSdkError) const {
@@ -363,15 +397,17 @@ void CTranscoderDevice::ReconcileAlarmInputs(std::list<AlarmInputRef>& lstHeld,
                          srAlarmInput->GetRelatedChanNo());
   }
   if (vecReported.size() > lstHeld.size()) {
+    // The largest IDs are read once for all the inputs created here, not once per input.
     int32_t iNextID = AlarmInputSession::GetMaxID();
+    int32_t iNextEventID = AlarmInputEventSession::GetMaxID();
     for (size_t i = lstHeld.size(); i < vecReported.size(); ++i) {
       const AlarmInputLoginEntry& struEntry = vecReported[i];
       const int32_t iNumber =
           bSecondList ? struEntry.iAlarmInputIndex : struEntry.iAlarmInputIndex + 1;
-      AlarmInputRef srAlarmInput =
-          CreateAlarmInput(static_cast<vorlan::ID>(++iNextID), this,
-                           AlarmInputName(struEntry.iAlarmInputType, iNumber),
-                           struEntry.iAlarmInputIndex, struEntry.iAlarmInputType, -1);
+      AlarmInputRef srAlarmInput = CreateAlarmInput(
+          static_cast<vorlan::ID>(++iNextID), this,
+          AlarmInputName(struEntry.iAlarmInputType, iNumber), struEntry.iAlarmInputIndex,
+          struEntry.iAlarmInputType, -1, ++iNextEventID);
       m_mapAlarmInputs[srAlarmInput->GetID()] = srAlarmInput;
       lstHeld.push_back(srAlarmInput);
       PostRecord(kRecordAlarmInputCreated, static_cast<int32_t>(srAlarmInput->GetID()));
@@ -396,8 +432,10 @@ void CTranscoderDevice::RemoveAlarmInputLocked(const AlarmInputRef& srAlarmInput
   PostRecord(kRecordAlarmInputRemoved, static_cast<int32_t>(srKeep->GetID()));
 }
 
-void CTranscoderDevice::RemoveStreamIDSteps(const StreamIDRef& srStreamIDInfo) {
-  TranscoderStreamIDInfoSession::Delete(static_cast<int>(srStreamIDInfo->GetID()));
+void CTranscoderDevice::RemoveStreamIDSteps(const StreamIDRef& srStreamIDInfo, bool bDeleteRow) {
+  if (bDeleteRow) {
+    TranscoderStreamIDInfoSession::Delete(static_cast<int>(srStreamIDInfo->GetID()));
+  }
   srStreamIDInfo->Detach();
   if (vorlan::IGroupManager* pGroupManager = CPluginContext::Instance()->GetGroupManager()) {
     if (vorlan::ICamera* pCamera =
@@ -421,7 +459,7 @@ void CTranscoderDevice::Logout() {
   if (!IsValid()) {
     return;
   }
-  details::PostLogout({TakeLogin(), {}});
+  details::PostLogout(GetID(), {TakeLogin(), {}});
   PostRecord(kRecordLoggedOut);
 }
 
@@ -626,7 +664,7 @@ void CTranscoderDevice::RemoveStreamIDInfo(const StreamIDRef& srStreamIDInfo) {
     std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
     EraseStreamIDLocked(srKeep);
   }
-  RemoveStreamIDSteps(srKeep);
+  RemoveStreamIDSteps(srKeep, true);
 }
 
 void CTranscoderDevice::SyncStreamIDInfos() {
@@ -634,11 +672,12 @@ void CTranscoderDevice::SyncStreamIDInfos() {
   if (!GetStreamIDList(GetUserID(), vecOnDevice)) {
     return;
   }
+  const std::unordered_set<std::string> setOnDevice(vecOnDevice.begin(), vecOnDevice.end());
   std::vector<StreamIDRef> vecHeld;
   GetStreamIDInfos(vecHeld);
+  CNotifyBatch batch;
   for (const StreamIDRef& srStreamID : vecHeld) {
-    if (std::find(vecOnDevice.begin(), vecOnDevice.end(), srStreamID->GetStreamID()) !=
-        vecOnDevice.end()) {
+    if (setOnDevice.count(srStreamID->GetStreamID()) != 0) {
       srStreamID->SetPresent(true);
     } else {
       RemoveStreamIDInfo(srStreamID);
@@ -673,16 +712,19 @@ void CTranscoderDevice::ReleaseAll() {
   // login there is no way to reach them.
   const int32_t lUserID = TakeLogin();
   if (lUserID != -1) {
-    details::PostLogout({lUserID, std::move(vecStreamIDs)});
+    details::PostLogout(GetID(), {lUserID, std::move(vecStreamIDs)});
   }
+  std::list<StreamIDRef> lstRemoved;
   {
     std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
-    for (const StreamIDRef& srStreamID : m_lstStreamIDs) {
-      RemoveStreamIDSteps(srStreamID);
-    }
-    TranscoderStreamIDInfoSession::DeleteByDeviceID(static_cast<int>(GetID()));
+    lstRemoved.swap(m_lstStreamIDs);
     m_mapStreamIDs.clear();
-    m_lstStreamIDs.clear();
+  }
+  CNotifyBatch batch;
+  CSessionTransaction transaction;
+  TranscoderStreamIDInfoSession::DeleteByDeviceID(static_cast<int>(GetID()));
+  for (const StreamIDRef& srStreamID : lstRemoved) {
+    RemoveStreamIDSteps(srStreamID, false);
   }
   std::unique_lock<std::shared_mutex> lock(m_alarmInputLock);
   while (!m_lstAlarmInputs.empty()) {
@@ -693,6 +735,7 @@ void CTranscoderDevice::ReleaseAll() {
   }
   AlarmInputSession::DeleteByDeviceID(static_cast<int>(GetID()));
   m_mapAlarmInputs.clear();
+  transaction.Commit();
 }
 
 }  // namespace TranscoderDevicePlugin

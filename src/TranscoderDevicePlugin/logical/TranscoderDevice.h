@@ -158,9 +158,15 @@ class CTranscoderDevice : public CEntity,
  private:
   void RegisterWithGroups();
   void LoadStoredElements();
-  // The removal steps of one stream ID (row, detach, camera link, destroy task, record 9);
-  // the caller erases it from the containers.
-  void RemoveStreamIDSteps(const StreamIDRef& srStreamIDInfo);
+  // The steps of a login result: the serial number (a new one drops every stored stream ID;
+  // true when it changed), the stream IDs against the reported list, the stored row.
+  bool ApplySerialNumber(const DeviceLoginData& struData);
+  void ReconcileStreamIDs(const std::vector<StreamIDLoginEntry>& vecReported);
+  void StoreDeviceRow();
+  // The removal steps of one stream ID (row unless the caller deletes the rows in bulk,
+  // detach, camera link, destroy task, record 9); the caller erases it from the containers
+  // first and holds no lock of the device.
+  void RemoveStreamIDSteps(const StreamIDRef& srStreamIDInfo, bool bDeleteRow);
   // Removal of one alarm input including erasing it from the containers (lock held).
   void RemoveAlarmInputLocked(const AlarmInputRef& srAlarmInput, std::list<AlarmInputRef>& lst);
   void EraseStreamIDLocked(const StreamIDRef& srStreamIDInfo);

@@ -1,18 +1,20 @@
 #include "TranscoderStreamIDInfo.h"
 
+#include <utility>
+
 #include "DatabaseSession/TranscoderStreamIDInfoSession.h"
 
 namespace TranscoderDevicePlugin {
 
 CTranscoderStreamIDInfo::CTranscoderStreamIDInfo(vorlan::ID id, int32_t iCameraID,
                                                  int32_t iStreamIDIndex,
-                                                 const std::string& strStreamIDName,
-                                                 const std::string& strStreamID, bool bPresent,
+                                                 std::string strStreamIDName,
+                                                 std::string strStreamID, bool bPresent,
                                                  CTranscoderDevice* pDevice)
     : CEntity(id),
       CTranscoderDeviceElement(pDevice),
-      m_strStreamIDName(strStreamIDName),
-      m_strStreamID(strStreamID),
+      m_strStreamIDName(std::move(strStreamIDName)),
+      m_strStreamID(std::move(strStreamID)),
       m_iCameraID(iCameraID),
       m_iStreamIDIndex(iStreamIDIndex),
       m_bPresent(bPresent) {}

@@ -33,8 +33,8 @@ class CTranscoderStreamIDInfo : public CEntity,
 
   // |id| is the row's ID; the row's device is |pDevice| (null for none).
   CTranscoderStreamIDInfo(vorlan::ID id, int32_t iCameraID, int32_t iStreamIDIndex,
-                          const std::string& strStreamIDName, const std::string& strStreamID,
-                          bool bPresent, CTranscoderDevice* pDevice);
+                          std::string strStreamIDName, std::string strStreamID, bool bPresent,
+                          CTranscoderDevice* pDevice);
 
   std::string GetStreamIDName() const;
   std::string GetStreamID() const { return m_strStreamID; }

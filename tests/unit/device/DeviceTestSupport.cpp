@@ -70,12 +70,23 @@ bool CGate::Wait() {
 }
 
 CLoopHold::CLoopHold(Corelib::CMessageLoopBase* pLoop)
+    : CLoopHold([pLoop](Corelib::CTask* pTask) { return pLoop->PostTask(pTask); }) {}
+
+CLoopHold::CLoopHold(TranscoderDevicePlugin::CDeviceTaskPool* pPool, uint32_t dwKey)
+    : CLoopHold([pPool, dwKey](Corelib::CTask* pTask) {
+        TranscoderDevicePlugin::CDeviceTaskPool::TaskPtr pOwned(pTask);
+        const bool bPosted = pPool->PostTask(dwKey, std::move(pOwned));
+        pOwned.release();  // left with the caller when refused
+        return bPosted;
+      }) {}
+
+CLoopHold::CLoopHold(const std::function<bool(Corelib::CTask*)>& fnPost)
     : m_pEntered(std::make_shared<CGate>()), m_pRelease(std::make_shared<CGate>()) {
   auto* pTask = new CFunctionTask([pEntered = m_pEntered, pRelease = m_pRelease] {
     pEntered->Open();
     EXPECT_TRUE(pRelease->Wait());
   });
-  if (!pLoop->PostTask(pTask)) {
+  if (!fnPost(pTask)) {
     delete pTask;
     ADD_FAILURE() << "the loop refused a task";
     return;

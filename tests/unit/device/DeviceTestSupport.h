@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "DatabaseSession/TranscoderDeviceInfo.h"
+#include "DeviceTaskPool.h"
 #include "FakeDeviceSdk.h"
 #include "FunctionTask.h"
 #include "logical/DeviceGuard.h"
@@ -122,10 +123,14 @@ class CGate {
 class CLoopHold {
  public:
   explicit CLoopHold(Corelib::CMessageLoopBase* pLoop);
+  // Holds the tasks of |dwKey| (the key of a device's tasks) on the device workers.
+  CLoopHold(TranscoderDevicePlugin::CDeviceTaskPool* pPool, uint32_t dwKey);
   ~CLoopHold();
   void Open();
 
  private:
+  explicit CLoopHold(const std::function<bool(Corelib::CTask*)>& fnPost);
+
   std::shared_ptr<CGate> m_pEntered;
   std::shared_ptr<CGate> m_pRelease;
 };

@@ -628,8 +628,8 @@ TEST_F(CTranscoderDeviceTest, LogoutStillWaitingWhenTheWorkThreadStopsEndsAtShut
   const DeviceRef srDevice = NewDevice("queued logout");
   srDevice->OnLogin(LoginResult(96, ""), false, true);
   ResetFakeSdk();
-  CLoopHold hold(TranscoderDevicePlugin::GetWorkThread());
-  srDevice->Logout();  // waits behind the held task
+  CLoopHold hold(TranscoderDevicePlugin::GetWorkThread(), srDevice->GetID());
+  srDevice->Logout();  // waits behind the held task of the same device
   // Let the held task end only once Stop has begun (the loop refuses new tasks).
   std::thread opener([&hold] {
     for (;;) {

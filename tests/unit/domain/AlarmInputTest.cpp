@@ -77,7 +77,8 @@ TEST_F(AlarmInputTest, CreationStoresTheInputAndOneDefaultEvent) {
   struOther.AlarmInputID = 1;
   ASSERT_TRUE(AlarmInputEventSession::Insert({struOther}));
 
-  auto srCreated = CreateAlarmInput(41, nullptr, "A1", 0, 0, -1);
+  auto srCreated =
+      CreateAlarmInput(41, nullptr, "A1", 0, 0, -1, AlarmInputEventSession::GetMaxID() + 1);
 
   EXPECT_EQ(QueryTexts("SELECT ID || ',' || TranscoderDeviceID || ',' || Name || ',' || "
                        "AlarmInputType || ',' || AlarmInputNo || ',' || RelatedChanNo "

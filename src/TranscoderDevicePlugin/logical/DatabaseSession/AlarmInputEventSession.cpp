@@ -11,11 +11,28 @@ const char kInsert[] =
     "TriggerSendEmail, TriggerEMap, TriggerVideo, TriggerTVWall, AlarmSoundID) VALUES (%d, %d, "
     "%d, %d, %d, %d, %d, %d, %d) ";
 const char kQuery[] = "SELECT * FROM AlarmInputEvent WHERE AlarmInputID = ? ORDER BY EventType ASC";
+const char kQueryByDevice[] =
+    "SELECT e.* FROM AlarmInputEvent e JOIN AlarmInput a ON e.AlarmInputID = a.ID "
+    "WHERE a.TranscoderDeviceID = ? ORDER BY e.AlarmInputID ASC, e.EventType ASC";
 const char kMaxID[] = "SELECT MAX(ID) FROM AlarmInputEvent ";
 const char kDelete[] = "DELETE FROM AlarmInputEvent WHERE ID = %d ";
 const char kUpdate[] =
     "UPDATE AlarmInputEvent SET EventType = %d, TriggerAlarmSound = %d, TriggerSendEmail = %d, "
     "TriggerEMap = %d, TriggerVideo = %d, TriggerTVWall = %d, AlarmSoundID = %d WHERE ID = %d";
+
+AlarmInputEventInfo EventRowOf(const Sqlite3DO::CSQLite3Recordset& rs) {
+  AlarmInputEventInfo struInfo;
+  struInfo.ID = rs.GetInt(0);
+  struInfo.AlarmInputID = rs.GetInt(1);
+  struInfo.EventType = rs.GetInt(2);
+  struInfo.TriggerAlarmSound = rs.GetInt(3) != 0;
+  struInfo.TriggerSendEmail = rs.GetInt(4) != 0;
+  struInfo.TriggerEMap = rs.GetInt(5) != 0;
+  struInfo.TriggerVideo = rs.GetInt(6) != 0;
+  struInfo.TriggerTVWall = rs.GetInt(7) != 0;
+  struInfo.AlarmSoundID = rs.GetInt(8);
+  return struInfo;
+}
 
 }  // namespace
 
@@ -33,18 +50,15 @@ bool AlarmInputEventSession::Insert(const std::vector<AlarmInputEventInfo>& vecI
 
 bool AlarmInputEventSession::Query(std::vector<AlarmInputEventInfo>& vecOut, int iAlarmInputID) {
   return QueryRowsByID(kQuery, iAlarmInputID, [&vecOut](const Sqlite3DO::CSQLite3Recordset& rs) {
-    AlarmInputEventInfo struInfo;
-    struInfo.ID = rs.GetInt(0);
-    struInfo.AlarmInputID = rs.GetInt(1);
-    struInfo.EventType = rs.GetInt(2);
-    struInfo.TriggerAlarmSound = rs.GetInt(3) != 0;
-    struInfo.TriggerSendEmail = rs.GetInt(4) != 0;
-    struInfo.TriggerEMap = rs.GetInt(5) != 0;
-    struInfo.TriggerVideo = rs.GetInt(6) != 0;
-    struInfo.TriggerTVWall = rs.GetInt(7) != 0;
-    struInfo.AlarmSoundID = rs.GetInt(8);
-    vecOut.push_back(struInfo);
+    vecOut.push_back(EventRowOf(rs));
   });
+}
+
+bool AlarmInputEventSession::QueryByDevice(std::vector<AlarmInputEventInfo>& vecOut,
+                                           int iDeviceID) {
+  return QueryRowsByID(
+      kQueryByDevice, iDeviceID,
+      [&vecOut](const Sqlite3DO::CSQLite3Recordset& rs) { vecOut.push_back(EventRowOf(rs)); });
 }
 
 int AlarmInputEventSession::GetMaxID() { return QueryMaxID(kMaxID); }

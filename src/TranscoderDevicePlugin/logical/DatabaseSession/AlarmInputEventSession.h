@@ -16,6 +16,9 @@ class AlarmInputEventSession {
   // Rows in ascending event type.
   // false when the rows could not be read whole (reported; |vecOut| is then incomplete).
   static bool Query(std::vector<AlarmInputEventInfo>& vecOut, int iAlarmInputID);
+  // The rows of every alarm input of the device, by alarm input, then by event type: one
+  // query per device instead of one per alarm input.
+  static bool QueryByDevice(std::vector<AlarmInputEventInfo>& vecOut, int iDeviceID);
   // 0 for an empty table, negative when the query could not run.
   static int GetMaxID();
   static bool Delete(int iID);

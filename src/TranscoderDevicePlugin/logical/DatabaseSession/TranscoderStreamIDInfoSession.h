@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ class TranscoderStreamIDInfoSession {
 
   // false when the rows could not be read whole (reported; |vecOut| is then incomplete).
   static bool Query(std::vector<StreamIDInfo>& vecOut, int iDeviceID);
+  // The same rows handed one by one to |fnRow| (ID, camera ID, index, name, stream ID), for
+  // a caller that builds its objects straight from them.
+  static bool QueryEach(
+      int iDeviceID,
+      const std::function<void(int32_t, int32_t, int32_t, std::string&&, std::string&&)>& fnRow);
   static bool Insert(const StreamIDInfo& struInfo);
   static bool UpdateStreamIDName(const std::string& strName, int iID);
   static bool Delete(int iID);
