@@ -8,8 +8,8 @@ namespace {
 
 const char kInsert[] =
     "INSERT INTO AlarmInputEvent (ID, AlarmInputID, EventType, TriggerAlarmSound, "
-    "TriggerSendEmail, TriggerEMap, TriggerVideo, TriggerTVWall, AlarmSoundID) VALUES (%d, %d, "
-    "%d, %d, %d, %d, %d, %d, %d) ";
+    "TriggerSendEmail, TriggerEMap, TriggerVideo, TriggerTVWall, AlarmSoundID) VALUES (?, ?, ?, ?, "
+    "?, ?, ?, ?, ?) ";
 const char kQuery[] = "SELECT * FROM AlarmInputEvent WHERE AlarmInputID = ? ORDER BY EventType ASC";
 const char kQueryByDevice[] =
     "SELECT e.* FROM AlarmInputEvent e JOIN AlarmInput a ON e.AlarmInputID = a.ID "
@@ -39,11 +39,11 @@ AlarmInputEventInfo EventRowOf(const Sqlite3DO::CSQLite3Recordset& rs) {
 bool AlarmInputEventSession::Insert(const std::vector<AlarmInputEventInfo>& vecInfo) {
   bool bAllRan = true;
   for (const AlarmInputEventInfo& struInfo : vecInfo) {
-    bAllRan &=
-        ExecSQL(FormatSQL(kInsert, struInfo.ID, struInfo.AlarmInputID, struInfo.EventType,
-                          struInfo.TriggerAlarmSound ? 1 : 0, struInfo.TriggerSendEmail ? 1 : 0,
-                          struInfo.TriggerEMap ? 1 : 0, struInfo.TriggerVideo ? 1 : 0,
-                          struInfo.TriggerTVWall ? 1 : 0, struInfo.AlarmSoundID));
+    bAllRan &= ExecCachedSQL(
+        kInsert,
+        {struInfo.ID, struInfo.AlarmInputID, struInfo.EventType, struInfo.TriggerAlarmSound ? 1 : 0,
+         struInfo.TriggerSendEmail ? 1 : 0, struInfo.TriggerEMap ? 1 : 0,
+         struInfo.TriggerVideo ? 1 : 0, struInfo.TriggerTVWall ? 1 : 0, struInfo.AlarmSoundID});
   }
   return bAllRan;
 }

@@ -9,7 +9,7 @@ namespace {
 
 const char kInsert[] =
     "INSERT INTO AlarmInput (ID, TranscoderDeviceID, Name, AlarmInputType, AlarmInputNo, "
-    "RelatedChanNo) VALUES (%d, %d, ?, %d, %d, %d) ";
+    "RelatedChanNo) VALUES (?, ?, ?, ?, ?, ?) ";
 const char kQuery[] = "SELECT * FROM AlarmInput WHERE TranscoderDeviceID = ?";
 const char kMaxID[] = "SELECT MAX(ID) FROM AlarmInput ";
 const char kDelete[] = "DELETE FROM AlarmInput WHERE ID = %d ";
@@ -22,9 +22,9 @@ const char kUpdateName[] = "UPDATE AlarmInput SET Name = ? WHERE ID = %d";
 }  // namespace
 
 bool AlarmInputSession::Insert(const AlarmInputInfo& struInfo) {
-  return ExecSQL(FormatSQL(kInsert, struInfo.ID, struInfo.TranscoderDeviceID,
-                           struInfo.AlarmInputType, struInfo.AlarmInputNo, struInfo.RelatedChanNo),
-                 {TextOf(struInfo.Name)});
+  return ExecCachedSQL(kInsert,
+                       {struInfo.ID, struInfo.TranscoderDeviceID, TextOf(struInfo.Name),
+                        struInfo.AlarmInputType, struInfo.AlarmInputNo, struInfo.RelatedChanNo});
 }
 
 bool AlarmInputSession::Query(std::vector<AlarmInputInfo>& vecOut, int iDeviceID) {

@@ -62,6 +62,14 @@ bool ExecSQL(const std::string& strSQL, const std::vector<Sqlite3DO::CSQLite3Val
                  [&](Sqlite3DO::CSQLite3Connection& c) { return c.Exec(strSQL, vecParams); });
 }
 
+bool ExecCachedSQL(const char* pszSQL, const std::vector<Sqlite3DO::CSQLite3Value>& vecParams) {
+  // The record set steps the statement once (the write runs) and gives it back when it goes.
+  Sqlite3DO::CSQLite3Recordset rs;
+  return Guarded(pszSQL, [&](Sqlite3DO::CSQLite3Connection& c) {
+    return c.PrepareCached(pszSQL, vecParams, rs);
+  });
+}
+
 bool QuerySQL(const std::string& strSQL, Sqlite3DO::CSQLite3Recordset& rs) {
   return Guarded(strSQL, [&](Sqlite3DO::CSQLite3Connection& c) { return c.Prepare(strSQL, rs); });
 }

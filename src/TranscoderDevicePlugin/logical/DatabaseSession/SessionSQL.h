@@ -19,6 +19,9 @@ std::string FormatSQL(const char* pszFormat, ...) __attribute__((format(printf, 
 
 bool ExecSQL(const std::string& strSQL);
 bool ExecSQL(const std::string& strSQL, const std::vector<Sqlite3DO::CSQLite3Value>& vecParams);
+// As ExecSQL with parameters, for a write that runs many times in a row with the same text
+// (every value bound): its compiled statement is kept and reused.
+bool ExecCachedSQL(const char* pszSQL, const std::vector<Sqlite3DO::CSQLite3Value>& vecParams);
 bool QuerySQL(const std::string& strSQL, Sqlite3DO::CSQLite3Recordset& rs);
 bool QuerySQL(const std::string& strSQL, const std::vector<Sqlite3DO::CSQLite3Value>& vecParams,
               Sqlite3DO::CSQLite3Recordset& rs);
