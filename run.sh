@@ -16,6 +16,7 @@ export VORLAN_HOME=${VORLAN_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/vorlan}
 mkdir -p "$VORLAN_HOME"
 
 PASSWORD_FILE=$(vorlan_demo_password_file "$VORLAN_HOME")
+vorlan_demo_camera_password "$VORLAN_HOME"
 trap vorlan_demo_stop_sim EXIT
 vorlan_demo_start_sim "$BUILD_DIR/bin/transcoder-sim" "$VORLAN_HOME" "$PASSWORD_FILE" \
   "$VORLAN_HOME/demo-sim-state.json"

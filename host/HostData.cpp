@@ -23,6 +23,16 @@ std::string ReadText(const QJsonObject& obj, const char* pszKey) {
   return obj.value(QLatin1String(pszKey)).toString().toStdString();
 }
 
+// The password from the environment variable the entry names, so that no password is ever
+// written into a data file.
+std::string ReadPassword(const QJsonObject& obj) {
+  const QString strVariable = obj.value(QLatin1String("passwordEnv")).toString();
+  if (strVariable.isEmpty()) {
+    return std::string();
+  }
+  return qgetenv(strVariable.toLocal8Bit().constData()).toStdString();
+}
+
 }  // namespace
 
 CHostData::CHostData(PanelModel::CGroupManager& groupManager) : m_groupManager(groupManager) {}
@@ -83,6 +93,7 @@ bool CHostData::ReadDevices(const QJsonObject& objRoot, QString& strError) {
     struDevice.struDeviceLogin.LoginPort =
         static_cast<uint32_t>(objDevice.value(QLatin1String("port")).toInt(8000));
     struDevice.struDeviceLogin.UserName = ReadText(objDevice, "userName");
+    struDevice.struDeviceLogin.UserPwd = ReadPassword(objDevice);
     struDevice.struDeviceLogin.LoginServerID = ReadText(objDevice, "loginServerId");
     if (struDevice.idDevice == 0) {
       strError = tr("an encoding device needs an \"id\" above 0");

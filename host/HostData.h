@@ -9,6 +9,7 @@
 //   {"areas": [{"id": 1, "name": "..."}],
 //    "encodingDevices": [{"id": 1, "name": "...", "companyType": 0, "loginMode": 0,
 //                         "address": "127.0.0.11", "port": 8000, "userName": "admin",
+//                         "passwordEnv": "VORLAN_DEMO_CAMERA_PASSWORD",
 //                         "cameras": [{"id": 101, "name": "...", "areaId": 1, "channel": 1,
 //                                      "type": 0, "streamType": 0, "transportProtocol": 0,
 //                                      "streamMediaServerId": -1, "online": true,
@@ -16,7 +17,9 @@
 //    "streamMediaServers": [{"id": 1, "name": "...", "address": "127.0.0.31", "port": 554,
 //                            "mode": 0}],
 //    "grantedPermissions": [101, 308] or "all"}
-// Device passwords are never part of the file.
+// Device passwords are never part of the file: "passwordEnv" names the environment variable
+// that holds the device's password (an unset variable is an empty password); a device
+// without "userName" and "passwordEnv" has no credentials.
 
 #include <QCoreApplication>
 #include <QJsonObject>

@@ -24,6 +24,7 @@ export VORLAN_HOME="$WORK/home"
 mkdir -p "$VORLAN_HOME"
 
 PASSWORD_FILE=$(vorlan_demo_password_file "$VORLAN_HOME")
+vorlan_demo_camera_password "$VORLAN_HOME"
 vorlan_demo_start_sim "$BUILD_DIR/bin/transcoder-sim" "$WORK" "$PASSWORD_FILE"
 vorlan_demo_print_devices
 "$BUILD_DIR/bin/vorlan-demo-devices" --password-file "$PASSWORD_FILE" \

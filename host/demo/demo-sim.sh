@@ -10,12 +10,12 @@
 VORLAN_DEMO_USER=admin
 VORLAN_DEMO_REMOTE_SERIAL=VDEMOIPS03
 
-# vorlan_demo_password_file DIR: makes sure DIR/demo-device-password holds a password
-# (generated on first use, mode 0600) and prints the file's path. The password itself is
-# never printed.
+# vorlan_demo_password_file DIR [NAME]: makes sure DIR/NAME (default demo-device-password)
+# holds a password (generated on first use, mode 0600) and prints the file's path. The
+# password itself is never printed.
 vorlan_demo_password_file() {
   local dir=$1
-  local file="$dir/demo-device-password"
+  local file="$dir/${2:-demo-device-password}"
   if [ ! -s "$file" ]; then
     (
       umask 077
@@ -25,6 +25,16 @@ vorlan_demo_password_file() {
   fi
   chmod 600 "$file"
   printf '%s\n' "$file"
+}
+
+# vorlan_demo_camera_password DIR: exports VORLAN_DEMO_CAMERA_PASSWORD, the password of the
+# demo data's encoding devices (their cameras' credentials, host/demo/demo-data.json), kept
+# in DIR/demo-camera-password. The data file names the variable; it holds no password.
+vorlan_demo_camera_password() {
+  local file
+  file=$(vorlan_demo_password_file "$1" demo-camera-password)
+  VORLAN_DEMO_CAMERA_PASSWORD="$(head -n 1 "$file")"
+  export VORLAN_DEMO_CAMERA_PASSWORD
 }
 
 # vorlan_demo_sim_config FILE FIXED(1|0): writes the simulator's configuration (no password).

@@ -13,6 +13,7 @@ namespace {
 
 constexpr uint32_t kMaxEntryCount = 1024;
 constexpr uint64_t kRequestHeadSize = 16;
+constexpr uint64_t kSetConfigHeadSize = sizeof(wire::SSetConfigHead);
 
 int32_t Finish(uint32_t dwError) {
   SetLastError(dwError);
@@ -75,6 +76,18 @@ int32_t DNK_GetConfig(int32_t lUserID, uint32_t dwCommand, int32_t lChannel, voi
   if (pOutBuffer == nullptr || dwOutBufferSize == 0) return Finish(DNK_PARAMETER_ERROR);
   return WithSession(lUserID, [&](CLoginSession& session) {
     return session.GetConfig(dwCommand, lChannel, pOutBuffer, dwOutBufferSize, pdwBytesReturned);
+  });
+}
+
+int32_t DNK_SetConfig(int32_t lUserID, uint32_t dwCommand, int32_t lChannel, const void* pInBuffer,
+                      uint32_t dwInBufferSize) {
+  if (!LoginTable().Find(lUserID)) return Finish(DNK_INVALID_HANDLE);
+  if (pInBuffer == nullptr || dwInBufferSize == 0 ||
+      kSetConfigHeadSize + dwInBufferSize > wire::kMaxPayload) {
+    return Finish(DNK_PARAMETER_ERROR);
+  }
+  return WithSession(lUserID, [&](CLoginSession& session) {
+    return session.SetConfig(dwCommand, lChannel, pInBuffer, dwInBufferSize);
   });
 }
 

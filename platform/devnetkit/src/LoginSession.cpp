@@ -118,6 +118,14 @@ uint32_t CLoginSession::GetConfig(uint32_t dwCommand, int32_t lChannel, void* pO
                  });
 }
 
+uint32_t CLoginSession::SetConfig(uint32_t dwCommand, int32_t lChannel, const void* pInBuffer,
+                                  uint32_t dwInBufferSize) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return Request(wire::kCmdSetConfig,
+                 wire::BuildSetConfigPayload(dwCommand, lChannel, pInBuffer, dwInBufferSize),
+                 [](wire::SByteSpan struAnswer) { return wire::ParseSetConfigAnswer(struAnswer); });
+}
+
 uint32_t CLoginSession::GetAlarmCredentials(SAlarmCredentials& struCredentials) {
   std::lock_guard<std::mutex> lock(m_mutex);
   if (!m_connection.IsOpen()) return DNK_NETWORK_CLOSED;

@@ -40,6 +40,8 @@ class CLoginSession {
                            uint32_t dwInBufferSize);
   uint32_t GetConfig(uint32_t dwCommand, int32_t lChannel, void* pOutBuffer,
                      uint32_t dwOutBufferSize, uint32_t* pdwBytesReturned);
+  uint32_t SetConfig(uint32_t dwCommand, int32_t lChannel, const void* pInBuffer,
+                     uint32_t dwInBufferSize);
 
   // DNK_NETWORK_CLOSED when the login connection is gone.
   uint32_t GetAlarmCredentials(SAlarmCredentials& struCredentials);

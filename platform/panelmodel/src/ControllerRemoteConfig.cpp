@@ -6,12 +6,11 @@ namespace PanelModel {
 
 bool CPublicClientController::ShowRemoteConfig(vorlan::ID idDevice, int iCategory, QWidget* pWidget,
                                                int iFlag) {
-  const vorlan::IAbstractDevice* pDevice = GetIDeviceByID(idDevice, iCategory);
-  if (pDevice == nullptr) {
+  if (GetIDeviceByID(idDevice, iCategory) == nullptr) {
     return false;
   }
   // Not modal, so that the caller (and a test) goes on; it goes away when closed.
-  auto* pDialog = new details::CRemoteConfigDialog(*pDevice, pWidget);
+  auto* pDialog = new details::CRemoteConfigDialog(idDevice, iCategory, pWidget);
   pDialog->setAttribute(Qt::WA_DeleteOnClose);
   pDialog->show();
   return true;

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include "RemovedDeviceWatch.h"
+
 VORLAN_DEFINE_SINGLETON_EXPORT(CObjectSingleton, PanelModel::CPublicClientController);
 
 namespace PanelModel {
@@ -63,8 +65,16 @@ void CPublicClientController::SetTranscoderDeviceManager(
   if (pManager == m_pTranscoderManager) {
     return;
   }
+  if (m_pTranscoderManager != nullptr && m_pRemovedWatch != nullptr) {
+    m_pTranscoderManager->RemoveObserverSync(m_pRemovedWatch.get());
+  }
   ReleaseTranscoderDevices();
+  m_pRemovedWatch.reset();
   m_pTranscoderManager = pManager;
+  if (m_pTranscoderManager != nullptr) {
+    m_pRemovedWatch = std::make_unique<details::CRemovedDeviceWatch>();
+    m_pTranscoderManager->AddObserver(m_pRemovedWatch.get());
+  }
 }
 
 vorlan::IAbstractTranscoderDeviceManager* CPublicClientController::GetTranscoderDeviceManager()
@@ -98,8 +108,14 @@ vorlan::IAbstractDevice* CPublicClientController::GetTranscoderDevice(vorlan::ID
     }
     return nullptr;
   }
+  const bool bRemoved = m_pRemovedWatch != nullptr && m_pRemovedWatch->TakeRemoved(idDevice);
   if (it != m_mapTranscoderDevices.end()) {
-    return it->second;
+    if (!bRemoved) {
+      return it->second;
+    }
+    // The ID now names another device; the old object may still be in a caller's hands.
+    m_vecRetiredTranscoderDevices.push_back(it->second);
+    m_mapTranscoderDevices.erase(it);
   }
   vorlan::IAbstractTranscoderDevice* pDevice = m_pTranscoderManager->CreateDeviceObject(idDevice);
   if (pDevice != nullptr) {
@@ -113,6 +129,10 @@ void CPublicClientController::ReleaseTranscoderDevices() {
     m_pTranscoderManager->ReleaseDeviceObject(entry.second);
   }
   m_mapTranscoderDevices.clear();
+  for (vorlan::IAbstractTranscoderDevice* pDevice : m_vecRetiredTranscoderDevices) {
+    m_pTranscoderManager->ReleaseDeviceObject(pDevice);
+  }
+  m_vecRetiredTranscoderDevices.clear();
 }
 
 unsigned CPublicClientController::ChangeToTransportCompanyType(int iCompanyType) const {

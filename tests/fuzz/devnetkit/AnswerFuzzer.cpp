@@ -29,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
   ParseGetDeviceConfigAnswer(struPayload, dwCount, vecStatus.data(), vecOut.data(), dwOutSize);
   ParseSetDeviceConfigAnswer(struPayload, dwCount == kCountAll ? 1 : dwCount, vecStatus.data());
   ParseGetConfigAnswer(struPayload, vecOut.data(), dwOutSize, &dwA);
+  ParseSetConfigAnswer(struPayload);
   ParseHelloAnswer(struPayload, arrFixed);
   ParseLoginAnswer(struPayload, arrFixed);
   ParseResolveAnswer(struPayload, szAddress, &dwA);

@@ -75,7 +75,7 @@ TEST(HostClientTest, StartsThePluginAndStopsItInOrder) {
 
   ASSERT_GE(iData, 0) << strOutput;
   EXPECT_TRUE(
-      run.lstLines[iData].contains(QStringLiteral("3 areas, 8 cameras, 2 stream media "
+      run.lstLines[iData].contains(QStringLiteral("4 areas, 11 cameras, 2 stream media "
                                                   "servers")))
       << strOutput;
   ASSERT_GE(iPlugin, 0) << strOutput;

@@ -190,5 +190,52 @@ TEST_F(SimulatorTest, CallLevelErrorsOfTheConfigurationCommands) {
   EXPECT_EQ(capability.vecPayload.front(), '{');
 }
 
+// The work mode is the device's own: a write is checked whole, and a refused one changes
+// nothing that a later read or another session sees.
+TEST_F(SimulatorTest, WorkModeWritesAreCheckedAndKept) {
+  CRawProtocolClient client;
+  LogIn(client);
+  struct SCase {
+    const char* pszWhat;
+    Bytes vecPayload;
+    uint32_t dwStatus;
+    uint8_t byModeAfter;
+  };
+  const SCase arrCases[] = {
+      {"encoding", SetConfigRequest(9108, 0xFFFFFFFFu, WorkModeRecord(1)), 0, 1},
+      {"record of 67 bytes", SetConfigRequest(9108, 0xFFFFFFFFu, Bytes(67, 0)), 17, 1},
+      {"size field 60", SetConfigRequest(9108, 0xFFFFFFFFu, WorkModeRecord(0, 60)), 205, 1},
+      {"mode 3", SetConfigRequest(9108, 0xFFFFFFFFu, WorkModeRecord(3)), 204, 1},
+      {"unknown number", SetConfigRequest(9120, 1, WorkModeRecord(0)), 23, 1},
+      {"decoding", SetConfigRequest(9108, 0, WorkModeRecord(0)), 0, 0},
+      {"transcoding", SetConfigRequest(9108, 0xFFFFFFFFu, WorkModeRecord(2)), 0, 2},
+  };
+  for (const SCase& testCase : arrCases) {
+    SCOPED_TRACE(testCase.pszWhat);
+    const SFrame answer = Call(client, kCmdSetConfig, testCase.vecPayload);
+    EXPECT_EQ(answer.dwStatus, testCase.dwStatus);
+    EXPECT_TRUE(answer.vecPayload.empty());
+    const SFrame read = Call(client, kCmdGetConfig, GetConfigRequest(9108, 0xFFFFFFFFu, 68));
+    ASSERT_EQ(read.vecPayload.size(), 68u);
+    EXPECT_EQ(read.vecPayload[4], testCase.byModeAfter);
+  }
+  EXPECT_EQ(DeviceCounter(0, "workMode"), 2);
+  EXPECT_EQ(DeviceCounter(1, "workMode"), 2);  // the other device keeps its own
+
+  ASSERT_EQ(m_sim.Control("refuse-batch 0 9108 1 47"), "ok");
+  EXPECT_EQ(Call(client, kCmdSetConfig, SetConfigRequest(9108, 0, WorkModeRecord(1))).dwStatus,
+            47u);
+  EXPECT_EQ(DeviceCounter(0, "workMode"), 2);
+  EXPECT_EQ(Call(client, kCmdSetConfig, SetConfigRequest(9108, 0, WorkModeRecord(1))).dwStatus, 0u);
+  EXPECT_EQ(DeviceCounter(0, "workMode"), 1);
+
+  // A record size that disagrees with the payload is malformed: the connection closes.
+  Bytes vecShort = SetConfigRequest(9108, 0, WorkModeRecord(1));
+  vecShort.pop_back();
+  ASSERT_TRUE(client.Send(kCmdSetConfig, vecShort));
+  SFrame answer;
+  EXPECT_NE(client.Read(answer, 2000), ERead::Frame);
+}
+
 }  // namespace
 }  // namespace simtest

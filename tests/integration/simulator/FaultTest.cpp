@@ -122,7 +122,7 @@ TEST_F(SimulatorTest, DelayedAnswersArriveLate) {
   EXPECT_EQ(client.Read(answer, 2000), ERead::Frame);
 }
 
-TEST(SimulatorStateTest, StreamIdsSurviveARestart) {
+TEST(SimulatorStateTest, StreamIdsAndWorkModeSurviveARestart) {
   const std::string strState = ::testing::TempDir() + "transcoder-sim-state.json";
   std::remove(strState.c_str());
   const std::vector<std::string> vecArgs = {"--password", kPassword, "--state", strState};
@@ -145,6 +145,9 @@ TEST(SimulatorStateTest, StreamIdsSurviveARestart) {
     vecPayload = SetDeviceConfigRequest(9102, {Condition("kept")}, {vecParams});
     ASSERT_EQ(client.Call(kCmdSetDeviceConfig, vecPayload, answer), ERead::Frame);
     ASSERT_EQ(EntryStatuses(answer.vecPayload), std::vector<uint32_t>{0});
+    ASSERT_EQ(client.Call(kCmdSetConfig, SetConfigRequest(9108, 0, WorkModeRecord(1)), answer),
+              ERead::Frame);
+    ASSERT_EQ(answer.dwStatus, 0u);
     EXPECT_EQ(sim.Stop(), 0);
   }
   CSimulatorProcess sim;
@@ -159,6 +162,8 @@ TEST(SimulatorStateTest, StreamIdsSurviveARestart) {
   ASSERT_EQ(client.Call(kCmdGetDeviceConfig, GetDeviceConfigRequest(9101, {"kept"}, 116), answer),
             ERead::Frame);
   EXPECT_EQ(EntryRecord(answer.vecPayload, 0, kParamsSize), vecParams);
+  ASSERT_EQ(client.Call(kCmdGetConfig, GetConfigRequest(9108, 0, 68), answer), ERead::Frame);
+  EXPECT_EQ(answer.vecPayload.at(4), 1);  // the work mode written before the restart
   std::remove(strState.c_str());
 }
 

@@ -17,6 +17,7 @@ constexpr uint16_t kCmdLogout = 0x0003;
 constexpr uint16_t kCmdGetDeviceConfig = 0x0010;
 constexpr uint16_t kCmdSetDeviceConfig = 0x0011;
 constexpr uint16_t kCmdGetConfig = 0x0012;
+constexpr uint16_t kCmdSetConfig = 0x0013;
 constexpr uint16_t kCmdAlarmSetup = 0x0020;
 constexpr uint16_t kCmdAlarmEvent = 0x0021;
 constexpr uint16_t kCmdResolve = 0x0030;

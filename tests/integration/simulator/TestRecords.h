@@ -107,6 +107,23 @@ inline Bytes GetConfigRequest(uint32_t dwCommand, uint32_t dwChannel, uint32_t d
   return vecPayload;
 }
 
+// A work-mode record (68 bytes) with the given size field.
+inline Bytes WorkModeRecord(uint8_t byMode, uint32_t dwSizeField = 68) {
+  Bytes vecRecord(68, 0);
+  PutU32At(vecRecord.data(), dwSizeField);
+  vecRecord[4] = byMode;
+  return vecRecord;
+}
+
+inline Bytes SetConfigRequest(uint32_t dwCommand, uint32_t dwChannel, const Bytes& vecRecord) {
+  Bytes vecPayload;
+  PutU32(vecPayload, dwCommand);
+  PutU32(vecPayload, dwChannel);
+  PutU32(vecPayload, static_cast<uint32_t>(vecRecord.size()));
+  vecPayload.insert(vecPayload.end(), vecRecord.begin(), vecRecord.end());
+  return vecPayload;
+}
+
 // Per-entry statuses of a SET answer, or of a GET answer before its data.
 inline std::vector<uint32_t> EntryStatuses(const Bytes& vecPayload) {
   std::vector<uint32_t> vecStatuses;

@@ -10,9 +10,11 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMovie>
+#include <QPushButton>
 #include <QSet>
 #include <QThread>
 #include <QTimer>
@@ -245,6 +247,32 @@ TEST_F(SimulatorPageTest, GuiKeepsTurningWhileALoginWaitsForTheDevice) {
   EXPECT_TRUE(WaitOnline(0, kDelayMs * 4));
   EXPECT_LT(iLongestGap, 1000);
   DNK_SetReceiveTimeout(0);
+}
+
+// The work-mode message leads to the host's remote configuration, where the user switches
+// the device to transcoding; the device then holds the new mode.
+TEST_F(SimulatorPageTest, WorkModeMessageLeadsToTheSwitchOnTheDevice) {
+  AddInDialog(0, "Sim-A");
+  ASSERT_TRUE(WaitOnline(0));
+  ASSERT_EQ(m_sim.Control("set-work-mode 0 1"), "ok");
+  VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(1);
+  VorlanGUIToolkit::CWarningDlg::ClearShownMessages();
+  DeviceView()->setCurrentIndex(Cell(0, 0));
+  ClickButton("m_pBtnTranscoderCfg");
+  ASSERT_FALSE(VorlanGUIToolkit::CWarningDlg::ShownMessages().isEmpty());
+
+  auto* pComboWorkMode = Child<QComboBox>("m_pComboBoxWorkMode");
+  auto* pBtnSave = Child<QPushButton>("m_pBtnSaveWorkMode");
+  ASSERT_NE(pComboWorkMode, nullptr);
+  ASSERT_NE(pBtnSave, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return pComboWorkMode->currentText() == "Encoding"; }))
+      << Child<QLabel>("m_pLabelWorkModeState")->text().toStdString();
+  pComboWorkMode->setCurrentIndex(pComboWorkMode->findText("Transcoding"));
+  ASSERT_TRUE(pBtnSave->isEnabled());
+  pBtnSave->click();
+  EXPECT_TRUE(PumpUntil([&] { return Stat(0, "workMode") == 2; }));
+  EXPECT_TRUE(PumpUntil([&] { return pComboWorkMode->isEnabled(); }));
+  EXPECT_EQ(pComboWorkMode->currentText(), QStringLiteral("Transcoding"));
 }
 
 }  // namespace

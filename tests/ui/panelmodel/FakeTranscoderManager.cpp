@@ -109,6 +109,29 @@ FakeDeviceState& CFakeTranscoderManager::AddDevice(vorlan::ID idDevice, const st
 
 void CFakeTranscoderManager::DeleteDevice(vorlan::ID idDevice) { m_mapDevices.erase(idDevice); }
 
+bool CFakeTranscoderManager::AddObserver(
+    vorlan::IAbstractTranscoderDeviceManagerObserver* pObserver) {
+  m_vecObservers.push_back(pObserver);
+  return true;
+}
+
+bool CFakeTranscoderManager::RemoveObserver(
+    vorlan::IAbstractTranscoderDeviceManagerObserver* pObserver) {
+  const auto it = std::find(m_vecObservers.begin(), m_vecObservers.end(), pObserver);
+  if (it == m_vecObservers.end()) {
+    return false;
+  }
+  m_vecObservers.erase(it);
+  return true;
+}
+
+void CFakeTranscoderManager::NotifyManager(
+    const vorlan::IAbstractTranscoderDeviceManagerObserver::Param& struParam) {
+  for (vorlan::IAbstractTranscoderDeviceManagerObserver* pObserver : m_vecObservers) {
+    pObserver->UpdateTranscoderDeviceMgrState(struParam);
+  }
+}
+
 bool CFakeTranscoderManager::GetDeviceInfos(
     std::vector<vorlan::TranscoderDeviceRecord>& vecOut) const {
   for (const auto& entry : m_mapDevices) {

@@ -5,6 +5,7 @@
 
 #include <vorlan/IAbstractTranscoderDevice.h>
 #include <vorlan/IAbstractTranscoderDeviceManager.h>
+#include <vorlan/IAbstractTranscoderDeviceManagerObserver.h>
 #include <vorlan/IAbstractTranscoderDeviceObserver.h>
 
 #include <atomic>
@@ -93,14 +94,17 @@ class CFakeTranscoderManager : public vorlan::IAbstractTranscoderDeviceManager {
     return false;
   }
   bool ReleaseAlarmInputObject(vorlan::IAbstractAlarmInput*) override { return false; }
-  bool AddObserver(vorlan::IAbstractTranscoderDeviceManagerObserver*) override { return false; }
-  bool RemoveObserver(vorlan::IAbstractTranscoderDeviceManagerObserver*) override { return false; }
-  bool RemoveObserverSync(vorlan::IAbstractTranscoderDeviceManagerObserver*) override {
-    return false;
+  bool AddObserver(vorlan::IAbstractTranscoderDeviceManagerObserver* pObserver) override;
+  bool RemoveObserver(vorlan::IAbstractTranscoderDeviceManagerObserver* pObserver) override;
+  bool RemoveObserverSync(vorlan::IAbstractTranscoderDeviceManagerObserver* pObserver) override {
+    return RemoveObserver(pObserver);
   }
+  // Calls the manager's observers on the calling thread.
+  void NotifyManager(const vorlan::IAbstractTranscoderDeviceManagerObserver::Param& struParam);
 
  private:
   std::map<vorlan::ID, std::shared_ptr<FakeDeviceState>> m_mapDevices;
+  std::vector<vorlan::IAbstractTranscoderDeviceManagerObserver*> m_vecObservers;
   int m_nMade = 0;
   int m_nReleased = 0;
 };

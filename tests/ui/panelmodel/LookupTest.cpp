@@ -40,6 +40,32 @@ TEST(ControllerLookup, TranscodersComeFromTheManagerAndAreHandedBack) {
   EXPECT_EQ(manager.GetObjectsReleased(), manager.GetObjectsMade());
 }
 
+// The plug-in gives a new device the ID of a deleted one: the host's lookup must then answer
+// the new device, while an object a caller still holds for the old one stays valid.
+TEST(ControllerLookup, AnIDReusedAfterADeletionNamesTheNewDevice) {
+  PanelModelTest::CFakeTranscoderManager manager;
+  manager.AddDevice(3, "Old Hall", "10.0.0.3");
+  CPublicClientController* pController = CPublicClientController::Instance();
+  pController->SetTranscoderDeviceManager(&manager);
+  vorlan::IAbstractDevice* pOld = pController->GetIDeviceByID(3, 8);
+  ASSERT_NE(pOld, nullptr);
+
+  manager.DeleteDevice(3);
+  manager.NotifyManager({1, 3});
+  manager.AddDevice(3, "New Hall", "10.0.0.4");
+  vorlan::IAbstractDevice* pNew = pController->GetIDeviceByID(3, 8);
+  ASSERT_NE(pNew, nullptr);
+  EXPECT_EQ(pNew->GetName(), "New Hall");
+  EXPECT_EQ(pOld->GetName(), "Old Hall");
+  EXPECT_EQ(pController->GetIDeviceByID(3, 8), pNew);  // reported once, replaced once
+
+  manager.NotifyManager({0, 4});  // an added device changes nothing kept
+  EXPECT_EQ(pController->GetIDeviceByID(3, 8), pNew);
+  pController->SetTranscoderDeviceManager(nullptr);
+  EXPECT_EQ(manager.GetObjectsMade(), 2);
+  EXPECT_EQ(manager.GetObjectsReleased(), 2);
+}
+
 // A host camera with an ID and an area; nothing else is read here.
 class CAreaCamera : public vorlan::ICamera {
  public:

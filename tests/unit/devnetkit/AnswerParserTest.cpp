@@ -162,6 +162,11 @@ TEST(AnswerParser, FixedSizeAnswers) {
             0u);
   EXPECT_EQ(arrInfo[kDeviceInfoSize - 1], 7);
 
+  // SET_CONFIG answers nothing; a payload there means the stream is out of step.
+  EXPECT_EQ(OnExactCopy(CBytes{}, [](SByteSpan s) { return ParseSetConfigAnswer(s); }), 0u);
+  EXPECT_EQ(OnExactCopy(U32s({0}), [](SByteSpan s) { return ParseSetConfigAnswer(s); }),
+            uint32_t{DNK_PROTOCOL_ERROR});
+
   uint32_t dwInput = 0, dwState = 0, dwChannel = 0;
   EXPECT_EQ(
       OnExactCopy(U32s({5, 1}), [&](SByteSpan s) { return ParseAlarmEvent(s, dwInput, dwState); }),

@@ -19,6 +19,8 @@ TEST(ApiArguments, UnknownHandlesFailWithInvalidHandle) {
     EXPECT_EQ(DNK_GetLastError(), uint32_t{DNK_INVALID_HANDLE});
     EXPECT_EQ(DNK_SetDeviceConfig(lHandle, 9102, 1, arrBuffer, 72, arrStatus, arrBuffer, 116), 0);
     EXPECT_EQ(DNK_GetLastError(), uint32_t{DNK_INVALID_HANDLE});
+    EXPECT_EQ(DNK_SetConfig(lHandle, 9108, -1, arrBuffer, 68), 0);
+    EXPECT_EQ(DNK_GetLastError(), uint32_t{DNK_INVALID_HANDLE});
     EXPECT_EQ(DNK_SetupAlarmChannel(lHandle, arrSetup), -1);
     EXPECT_EQ(DNK_GetLastError(), uint32_t{DNK_INVALID_HANDLE});
     EXPECT_EQ(DNK_CloseAlarmChannel(lHandle), 0);

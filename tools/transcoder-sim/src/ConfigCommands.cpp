@@ -19,6 +19,7 @@ constexpr uint32_t kCompressionCapability = 9120;
 constexpr uint32_t kAllEntries = 0xFFFFFFFFu;
 constexpr uint32_t kMaxEntries = 1024;
 constexpr size_t kConfigHeader = 16;
+constexpr size_t kSetConfigHeader = 12;
 
 SAnswer ProtocolError() {
   SAnswer answer;
@@ -241,6 +242,33 @@ SAnswer HandleGetConfig(CDeviceModel& device, const Bytes& vecRequest) {
     return CallError(Status::kBufferTooSmall);
   }
   return answer;
+}
+
+SAnswer HandleSetConfig(CDeviceModel& device, const Bytes& vecRequest) {
+  CPayloadReader reader(vecRequest.data(), vecRequest.size());
+  uint32_t dwCommand = 0, dwChannel = 0, dwDataSize = 0;
+  if (!reader.U32(dwCommand) || !reader.U32(dwChannel) || !reader.U32(dwDataSize) ||
+      reader.Remaining() != dwDataSize) {
+    return ProtocolError();
+  }
+  if (dwCommand != kWorkMode) {
+    return CallError(Status::kNotSupported);
+  }
+  ++device.Counters().mapSetConfig[dwCommand];
+  if (dwDataSize != WorkModeLayout::kSize) {
+    return CallError(Status::kParameterError);
+  }
+  if (const uint32_t dwRefusal = device.TakeBatchRefusal(dwCommand)) {
+    return CallError(dwRefusal);
+  }
+  uint8_t byMode = 0;
+  const uint32_t dwStatus = ReadWorkMode(vecRequest.data() + kSetConfigHeader, byMode);
+  if (dwStatus != Status::kOk) {
+    return CallError(dwStatus);
+  }
+  device.SetWorkMode(byMode);
+  device.NotifyStreamsChanged();
+  return SAnswer{};
 }
 
 }  // namespace transim

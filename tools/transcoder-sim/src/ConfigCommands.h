@@ -1,6 +1,6 @@
 #pragma once
 // The configuration commands of a logged-in connection: GET_DEVICE_CONFIG,
-// SET_DEVICE_CONFIG and GET_CONFIG, from request payload to answer.
+// SET_DEVICE_CONFIG, GET_CONFIG and SET_CONFIG, from request payload to answer.
 
 #include "DeviceModel.h"
 #include "WireBytes.h"
@@ -16,5 +16,6 @@ struct SAnswer {
 SAnswer HandleGetDeviceConfig(CDeviceModel& device, const Bytes& vecRequest);
 SAnswer HandleSetDeviceConfig(CDeviceModel& device, const Bytes& vecRequest);
 SAnswer HandleGetConfig(CDeviceModel& device, const Bytes& vecRequest);
+SAnswer HandleSetConfig(CDeviceModel& device, const Bytes& vecRequest);
 
 }  // namespace transim

@@ -48,6 +48,7 @@ bool ParseRequestCommand(const std::string& strText, uint16_t& wCommand) {
       {"get-device-config", Command::kGetDeviceConfig},
       {"set-device-config", Command::kSetDeviceConfig},
       {"get-config", Command::kGetConfig},
+      {"set-config", Command::kSetConfig},
       {"alarm-setup", Command::kAlarmSetup}};
   const auto it = kNames.find(strText);
   if (it != kNames.end()) {
@@ -277,6 +278,10 @@ std::string CControlCommands::Stats() const {
     for (const auto& [dwCommand, ullCount] : counters.mapGetConfig) {
       getConfig.insert(QString::number(dwCommand), static_cast<qint64>(ullCount));
     }
+    QJsonObject setConfig;
+    for (const auto& [dwCommand, ullCount] : counters.mapSetConfig) {
+      setConfig.insert(QString::number(dwCommand), static_cast<qint64>(ullCount));
+    }
     QJsonObject device{
         {"index", model.Index()},
         {"serial", QString::fromStdString(model.Settings().strSerial)},
@@ -291,7 +296,9 @@ std::string CControlCommands::Stats() const {
         {"alarmEventsSent", static_cast<qint64>(counters.ullAlarmEventsSent)},
         {"protocolErrors", static_cast<qint64>(counters.ullProtocolErrors)},
         {"batches", BatchesJson(counters)},
-        {"getConfig", getConfig}};
+        {"getConfig", getConfig},
+        {"setConfig", setConfig},
+        {"workMode", model.WorkMode()}};
     devices.append(device);
     add("loginsOk", counters.ullLoginsOk);
     add("loginsRefused", counters.ullLoginsRefused);

@@ -28,6 +28,7 @@ bool IsKnownCommand(uint16_t wCommand) {
     case Command::kGetDeviceConfig:
     case Command::kSetDeviceConfig:
     case Command::kGetConfig:
+    case Command::kSetConfig:
     case Command::kAlarmSetup:
     case Command::kAlarmEvent:
     case Command::kAlarmClose:
@@ -314,6 +315,9 @@ void CDeviceConnection::OnLoggedInRequest() {
       break;
     case Command::kGetConfig:
       answer = HandleGetConfig(model, m_vecPayload);
+      break;
+    case Command::kSetConfig:
+      answer = HandleSetConfig(model, m_vecPayload);
       break;
     default:
       Refuse(Status::kParameterError);  // HELLO, LOGIN or alarm commands after login

@@ -23,6 +23,7 @@ struct SDeviceCounters {
   uint64_t ullProtocolErrors = 0;
   std::map<uint32_t, SBatchCounter> mapBatches;  // by configuration command number
   std::map<uint32_t, uint64_t> mapGetConfig;     // by configuration command number
+  std::map<uint32_t, uint64_t> mapSetConfig;     // by configuration command number
 
   void CountBatch(uint32_t dwConfigCommand, uint32_t dwEntries);
 };

@@ -42,7 +42,7 @@ class CDeviceModel {
   // Adds a stream ID with the empty source and the default parameters.
   SStreamEntry& CreateStream(const std::string& strStreamId);
   std::vector<SStreamListEntry> StreamList() const;
-  // Tells the listener (the state file) that the stream IDs changed.
+  // Tells the listener (the state file) that the stream IDs or the work mode changed.
   void NotifyStreamsChanged();
   void SetStreamsChangedListener(std::function<void()> fnListener);
 

@@ -1,5 +1,7 @@
 #include "DeviceRecords.h"
 
+#include "Frame.h"
+
 namespace transim {
 
 Bytes BuildDeviceInfo(const SDeviceInfo& info) {
@@ -24,6 +26,17 @@ Bytes BuildWorkMode(uint8_t byMode) {
   WriteU32(vecRecord.data(), WorkModeLayout::kSize);
   vecRecord[WorkModeLayout::kMode] = byMode;
   return vecRecord;
+}
+
+uint32_t ReadWorkMode(const uint8_t* pRecord, uint8_t& byMode) {
+  if (ReadU32(pRecord) != WorkModeLayout::kSize) {
+    return Status::kRecordSizeError;
+  }
+  if (pRecord[WorkModeLayout::kMode] > WorkModeLayout::kHighestMode) {
+    return Status::kParamOutOfRange;
+  }
+  byMode = pRecord[WorkModeLayout::kMode];
+  return Status::kOk;
 }
 
 Bytes BuildAlarmInputConfig(const std::string& strName, bool bEnabled) {

@@ -30,6 +30,7 @@ constexpr size_t kCapabilityA = 65;
 namespace WorkModeLayout {
 constexpr size_t kSize = 68;
 constexpr size_t kMode = 4;
+constexpr uint8_t kHighestMode = 2;  // 0 decoding, 1 encoding, 2 transcoding
 }  // namespace WorkModeLayout
 
 namespace AlarmInputLayout {
@@ -61,6 +62,9 @@ struct SDeviceInfo {
 
 Bytes BuildDeviceInfo(const SDeviceInfo& info);
 Bytes BuildWorkMode(uint8_t byMode);
+// Checks a received work-mode record (kSize bytes): 0 with the mode, else the device's error
+// number (wrong size field, unknown mode).
+uint32_t ReadWorkMode(const uint8_t* pRecord, uint8_t& byMode);
 Bytes BuildAlarmInputConfig(const std::string& strName, bool bEnabled);
 
 struct SStreamListEntry {

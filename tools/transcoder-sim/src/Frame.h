@@ -29,6 +29,7 @@ constexpr uint16_t kLogout = 0x0003;
 constexpr uint16_t kGetDeviceConfig = 0x0010;
 constexpr uint16_t kSetDeviceConfig = 0x0011;
 constexpr uint16_t kGetConfig = 0x0012;
+constexpr uint16_t kSetConfig = 0x0013;
 constexpr uint16_t kAlarmSetup = 0x0020;
 constexpr uint16_t kAlarmEvent = 0x0021;
 constexpr uint16_t kAlarmClose = 0x0022;

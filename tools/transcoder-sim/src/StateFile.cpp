@@ -66,6 +66,16 @@ bool LoadStateFile(const std::string& strPath, const std::vector<CDeviceModel*>&
       mapStreams[strStreamId] = entry;
     }
     device.Streams() = std::move(mapStreams);
+    // Files written before the work mode was kept have none: the configured mode stays.
+    const QJsonValue valueMode = devices.at(i).toObject().value(QLatin1String("workMode"));
+    if (!valueMode.isUndefined()) {
+      const int iMode = valueMode.toInt(-1);
+      if (iMode < 0 || iMode > WorkModeLayout::kHighestMode) {
+        strError = "state file " + strPath + ": bad work mode for device " + std::to_string(i);
+        return false;
+      }
+      device.SetWorkMode(static_cast<uint8_t>(iMode));
+    }
   }
   return true;
 }
@@ -85,6 +95,7 @@ bool SaveStateFile(const std::string& strPath, const std::vector<CDeviceModel*>&
     QJsonObject device;
     device.insert(QLatin1String("serial"), QString::fromStdString(pDevice->Settings().strSerial));
     device.insert(QLatin1String("streams"), streams);
+    device.insert(QLatin1String("workMode"), pDevice->WorkMode());
     devices.append(device);
   }
   QJsonObject top;

@@ -1,6 +1,7 @@
 #pragma once
-// Saves and loads the devices' stream IDs (with their source and parameter records) as a
-// JSON file, so that a simulator keeps them across runs like a device's flash memory.
+// Saves and loads the devices' stream IDs (with their source and parameter records) and work
+// modes as a JSON file, so that a simulator keeps them across runs like a device's flash
+// memory.
 
 #include <string>
 #include <vector>
@@ -9,7 +10,8 @@ namespace transim {
 
 class CDeviceModel;
 
-// Replaces the stream IDs of the devices with those of the file, device by device in order.
+// Replaces the stream IDs (and the work mode, when the file has one) of the devices with
+// those of the file, device by device in order.
 // A missing file is not an error.
 bool LoadStateFile(const std::string& strPath, const std::vector<CDeviceModel*>& vecDevices,
                    std::string& strError);

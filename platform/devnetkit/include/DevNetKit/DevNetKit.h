@@ -110,6 +110,10 @@ DNK_API int32_t DNK_SetDeviceConfig(int32_t lUserID, uint32_t dwCommand, uint32_
 DNK_API int32_t DNK_GetConfig(int32_t lUserID, uint32_t dwCommand, int32_t lChannel,
                               void* pOutBuffer, uint32_t dwOutBufferSize,
                               uint32_t* pdwBytesReturned);
+// Single configuration write (command 9108): the whole record; the device's refusal of the
+// record (e.g. DNK_PARAM_OUT_OF_RANGE) is the call's error.
+DNK_API int32_t DNK_SetConfig(int32_t lUserID, uint32_t dwCommand, int32_t lChannel,
+                              const void* pInBuffer, uint32_t dwInBufferSize);
 
 // Time-outs in milliseconds, process-wide; clamped to 50..120000, 0 restores the default.
 DNK_API void DNK_SetConnectTimeout(uint32_t dwMilliseconds);

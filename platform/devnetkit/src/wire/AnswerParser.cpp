@@ -79,6 +79,10 @@ uint32_t ParseGetConfigAnswer(SByteSpan struPayload, void* pOutBuffer, uint32_t 
   return DNK_NOERROR;
 }
 
+uint32_t ParseSetConfigAnswer(SByteSpan struPayload) {
+  return struPayload.nSize == 0 ? DNK_NOERROR : DNK_PROTOCOL_ERROR;
+}
+
 uint32_t ParseResolveAnswer(SByteSpan struPayload, char* pszAddress, uint32_t* pdwPort) {
   CByteReader reader(struPayload.pData, struPayload.nSize);
   uint32_t dwLength = 0;

@@ -20,6 +20,8 @@ uint32_t ParseGetDeviceConfigAnswer(SByteSpan struPayload, uint32_t dwCount, voi
 uint32_t ParseSetDeviceConfigAnswer(SByteSpan struPayload, uint32_t dwCount, void* pStatusList);
 uint32_t ParseGetConfigAnswer(SByteSpan struPayload, void* pOutBuffer, uint32_t dwOutBufferSize,
                               uint32_t* pdwBytesReturned);
+// A SET_CONFIG answer carries nothing: any payload is malformed.
+uint32_t ParseSetConfigAnswer(SByteSpan struPayload);
 
 // pszAddress receives the text and a NUL (at most kMaxAddressLength + 1 bytes).
 uint32_t ParseResolveAnswer(SByteSpan struPayload, char* pszAddress, uint32_t* pdwPort);

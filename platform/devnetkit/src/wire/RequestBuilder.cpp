@@ -48,6 +48,17 @@ std::vector<uint8_t> BuildGetConfigPayload(uint32_t dwConfigCommand, int32_t lCh
   return vecPayload;
 }
 
+std::vector<uint8_t> BuildSetConfigPayload(uint32_t dwConfigCommand, int32_t lChannel,
+                                           const void* pData, uint32_t dwDataSize) {
+  std::vector<uint8_t> vecPayload;
+  vecPayload.reserve(sizeof(SSetConfigHead) + dwDataSize);
+  AppendU32(vecPayload, dwConfigCommand);
+  AppendU32(vecPayload, static_cast<uint32_t>(lChannel));
+  AppendU32(vecPayload, dwDataSize);
+  AppendBytes(vecPayload, pData, dwDataSize);
+  return vecPayload;
+}
+
 std::vector<uint8_t> BuildAlarmSetupPayload(const uint8_t* pProof, const void* pSetupRecord) {
   std::vector<uint8_t> vecPayload;
   AppendBytes(vecPayload, pProof, kProofSize);

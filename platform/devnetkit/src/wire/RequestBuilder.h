@@ -13,6 +13,8 @@ std::vector<uint8_t> BuildLoginPayload(const std::string& strUserName, const uin
 std::vector<uint8_t> BuildGetDeviceConfigPayload(uint32_t dwConfigCommand, uint32_t dwCount,
                                                  const void* pCondition, uint32_t dwConditionSize,
                                                  uint32_t dwOutBufferSize);
+std::vector<uint8_t> BuildSetConfigPayload(uint32_t dwConfigCommand, int32_t lChannel,
+                                           const void* pData, uint32_t dwDataSize);
 std::vector<uint8_t> BuildSetDeviceConfigPayload(uint32_t dwConfigCommand, uint32_t dwCount,
                                                  const void* pCondition, uint32_t dwConditionSize,
                                                  const void* pData, uint32_t dwDataSize);

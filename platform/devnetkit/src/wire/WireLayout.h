@@ -28,6 +28,7 @@ enum ECommand : uint16_t {
   kCmdGetDeviceConfig = 0x0010,
   kCmdSetDeviceConfig = 0x0011,
   kCmdGetConfig = 0x0012,
+  kCmdSetConfig = 0x0013,
   kCmdAlarmSetup = 0x0020,
   kCmdAlarmEvent = 0x0021,
   kCmdAlarmClose = 0x0022,
@@ -79,6 +80,16 @@ struct SGetConfigRequest {
 };
 static_assert(sizeof(SGetConfigRequest) == 12);
 static_assert(offsetof(SGetConfigRequest, lChannel) == 4);
+
+// Head of a SET_CONFIG request; the configuration record follows.
+struct SSetConfigHead {
+  uint32_t dwConfigCommand;
+  int32_t lChannel;
+  uint32_t dwDataSize;
+};
+static_assert(sizeof(SSetConfigHead) == 12);
+static_assert(offsetof(SSetConfigHead, lChannel) == 4);
+static_assert(offsetof(SSetConfigHead, dwDataSize) == 8);
 
 struct SAlarmSetupRequest {
   uint8_t byProof[kProofSize];

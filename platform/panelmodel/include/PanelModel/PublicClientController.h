@@ -19,9 +19,11 @@
 #include <QString>
 #include <QVector>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -31,6 +33,10 @@ class IAbstractTranscoderDeviceManager;
 }  // namespace vorlan
 
 namespace PanelModel {
+
+namespace details {
+class CRemovedDeviceWatch;
+}
 
 class PANELMODEL_EXPORT CPublicClientController : public QObject {
   Q_OBJECT
@@ -124,6 +130,10 @@ class PANELMODEL_EXPORT CPublicClientController : public QObject {
   mutable std::mutex m_mutexTranscoder;
   vorlan::IAbstractTranscoderDeviceManager* m_pTranscoderManager = nullptr;
   std::map<vorlan::ID, vorlan::IAbstractTranscoderDevice*> m_mapTranscoderDevices;
+  // Objects of deleted devices whose ID went to a new device: a caller may still hold one,
+  // so they are given back only with the manager.
+  std::vector<vorlan::IAbstractTranscoderDevice*> m_vecRetiredTranscoderDevices;
+  std::unique_ptr<details::CRemovedDeviceWatch> m_pRemovedWatch;
 
   CLogicModel m_encodeGroupModel;
   CISMSManagerModel m_streamMediaServers;
