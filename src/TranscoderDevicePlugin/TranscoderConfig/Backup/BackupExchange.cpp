@@ -133,6 +133,7 @@ void ExchangeRestoreWrite(int32_t lUserID, RestoreExchange& exchange) {
       vecParams.push_back(vecStreams[vecWritten[n]].struParams);
     }
   }
+  vecStatus.clear();  // the batch functions append
   if (!SetTranscodeParams(lUserID, vecTakenID, vecParams, vecStatus)) {
     FailWith(exchange, lUserID);
     return;
