@@ -51,6 +51,7 @@ class CJobTexts {
 void RunBackup(int32_t lUserID, BackupJob& job) {
   job.bOk = false;
   ExchangeBackup(lUserID, job.exchange);
+  job.bDeviceFailed = !job.exchange.bDone || !job.exchange.vecUnread.empty();
   if (!job.exchange.bDone) {
     job.strError = CJobTexts::DeviceFailure(job.exchange);
     return;
@@ -80,6 +81,7 @@ void RunRestorePlan(int32_t lUserID, RestoreJob& job) {
   }
   job.vecWithoutCredentials = FillCredentialsFromCameras(job.exchange.backup);
   ExchangeRestorePlan(lUserID, job.exchange);
+  job.bDeviceFailed = !job.exchange.bDone;
   if (!job.exchange.bDone) {
     job.strError = CJobTexts::DeviceFailure(job.exchange);
     return;
@@ -97,6 +99,7 @@ void RunRestoreWrite(int32_t lUserID, RestoreJob& job) {
     return;
   }
   ExchangeRestoreWrite(lUserID, job.exchange);
+  job.bDeviceFailed = !job.exchange.bDone;
   if (!job.exchange.bDone) {
     job.strError = CJobTexts::DeviceFailure(job.exchange);
     return;
@@ -109,5 +112,19 @@ std::vector<RestoreResult> ApplyRestore(const TranscoderDeviceRef& srDevice, con
 }
 
 QString OutcomeText(const RestoreResult& result) { return CJobTexts::Outcome(result); }
+
+const char* OutcomeWord(const RestoreResult& result) {
+  switch (result.eOutcome) {
+    case RestoreResult::kCreated:
+      return "created";
+    case RestoreResult::kChanged:
+      return "changed";
+    case RestoreResult::kUnchanged:
+      return "unchanged";
+    case RestoreResult::kRefused:
+      break;
+  }
+  return "refused";
+}
 
 }  // namespace TranscoderDevicePlugin

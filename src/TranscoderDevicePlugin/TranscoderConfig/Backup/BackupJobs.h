@@ -22,7 +22,8 @@ struct BackupJob {
   std::string strPassphrase;  // empty: credentials left out
   BackupExchange exchange;    // from PrepareBackup
   bool bOk = false;
-  QString strError;  // when !bOk
+  bool bDeviceFailed = false;  // the device, not the file, was why
+  QString strError;            // when !bOk
 };
 
 struct RestoreJob {
@@ -32,6 +33,7 @@ struct RestoreJob {
   std::vector<std::string> vecWithoutCredentials;  // no camera to take them from
   bool bPlanned = false;                           // the preview may be shown
   bool bWritten = false;                           // the device calls ran
+  bool bDeviceFailed = false;                      // the device, not the file, was why
   QString strError;  // when a step failed: the file's field, the capability or the device
 };
 
@@ -41,7 +43,9 @@ void RunRestoreWrite(int32_t lUserID, RestoreJob& job);
 // GUI thread, after RunRestoreWrite.
 std::vector<RestoreResult> ApplyRestore(const TranscoderDeviceRef& srDevice, const RestoreJob& job);
 
-// "created", "changed", "unchanged" or the device's refusal, for lists and the command line.
+// "created", "changed", "unchanged" or "refused: " with the device's reason (translated).
 QString OutcomeText(const RestoreResult& result);
+// The same as one untranslated word for scripts: created, changed, unchanged, refused.
+const char* OutcomeWord(const RestoreResult& result);
 
 }  // namespace TranscoderDevicePlugin
