@@ -37,16 +37,20 @@ struct ImportExchange : ExchangeOutcome {
   StreamConfigRead struRead;                // the new stream IDs that the device took
 };
 
-struct DeleteExchange : ExchangeOutcome {
+// An operation on stream IDs that the plug-in holds: their entities, their stream IDs and,
+// after the exchange, the device's status of each.
+struct StreamIDBatch : ExchangeOutcome {
   std::vector<vorlan::ID> vecEntityID;
   std::vector<std::string> vecStreamID;
   std::vector<int32_t> vecStatus;
+
+  // The status of entry |i|; -1 when the device gave none.
+  int32_t StatusAt(size_t i) const { return i < vecStatus.size() ? vecStatus[i] : -1; }
 };
 
-struct SaveExchange : ExchangeOutcome {
-  std::vector<vorlan::ID> vecEntityID;
-  std::vector<std::string> vecStreamID;
-  std::vector<int32_t> vecStatus;
+struct DeleteExchange : StreamIDBatch {};
+
+struct SaveExchange : StreamIDBatch {
   StreamConfigRead struRead;  // the saved stream IDs read again
 };
 

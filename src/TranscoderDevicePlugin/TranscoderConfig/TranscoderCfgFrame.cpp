@@ -351,7 +351,14 @@ void CTranscoderCfgFrame::ShowRowInPanel(const StreamIDRow& row) {
   ui.m_pcheckBox_Connection_UseSMS->setChecked(bViaServer);
   SetSMSState();
 
-  // The advanced fields start from the stream's own values.
+  // Every field starts from the stream's own values: a list without a selection keeps them.
+  m_struSetting.nResolution = struParams.byResolution;
+  m_struSetting.nBitrate = static_cast<int32_t>(struParams.dwBitrate);
+  m_struSetting.nFormatType = struParams.byFormatType;
+  m_struSetting.nStreamType =
+      bViaServer ? struSource.struViaServer.byStreamType : struSource.struDirect.byStreamType;
+  m_struSetting.nProtocol = bViaServer ? struSource.struViaServer.byTransportProtocol
+                                       : struSource.struDirect.byTransportProtocol;
   m_struSetting.nAdvStreamType = struParams.byStreamType;
   m_struSetting.nBitrateType = struParams.byBitrateType;
   m_struSetting.nImageQuality = struParams.byImageQuality;

@@ -218,6 +218,7 @@ void CTranscoderCfgFrame::OnSignalSaveFinished() {
       }
     }
   }
+  RefillPanel();
   if (!mapErrors.empty()) {
     ShowFailures(
         mapErrors, [this](vorlan::ID idEntity) { return StreamName(idEntity); },
@@ -225,7 +226,6 @@ void CTranscoderCfgFrame::OnSignalSaveFinished() {
     return;
   }
   ShowNotice(tr("Save successful. It will take effect after reconnecting."));
-  RefillPanel();
 }
 
 // ---- dialogs ----------------------------------------------------------------------------

@@ -156,7 +156,7 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyImport(const ImportExchange& exchange
 DeleteExchange CTranscoderStreamIDInfoMgrModel::PrepareDelete(
     const std::vector<vorlan::ID>& vecEntityID) const {
   DeleteExchange exchange;
-  CollectStreamIDs(vecEntityID, exchange.vecEntityID, exchange.vecStreamID);
+  CollectStreamIDs(vecEntityID, exchange);
   return exchange;
 }
 
@@ -169,7 +169,7 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyDelete(const DeleteExchange& exchange
   std::vector<int> vecRows;
   for (size_t i = 0; i < exchange.vecEntityID.size(); ++i) {
     const vorlan::ID idEntity = exchange.vecEntityID[i];
-    const int32_t iStatus = i < exchange.vecStatus.size() ? exchange.vecStatus[i] : -1;
+    const int32_t iStatus = exchange.StatusAt(i);
     if (iStatus != 0) {
       mapErrors[idEntity] = iStatus;
       continue;
@@ -198,7 +198,7 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyDelete(const DeleteExchange& exchange
 SaveExchange CTranscoderStreamIDInfoMgrModel::PrepareSave(
     const std::vector<vorlan::ID>& vecEntityID) const {
   SaveExchange exchange;
-  CollectStreamIDs(vecEntityID, exchange.vecEntityID, exchange.vecStreamID);
+  CollectStreamIDs(vecEntityID, exchange);
   return exchange;
 }
 
@@ -210,7 +210,7 @@ bool CTranscoderStreamIDInfoMgrModel::ApplySave(const SaveExchange& exchange, Er
   size_t nRead = 0;
   for (size_t i = 0; i < exchange.vecEntityID.size(); ++i) {
     const vorlan::ID idEntity = exchange.vecEntityID[i];
-    const int32_t iStatus = i < exchange.vecStatus.size() ? exchange.vecStatus[i] : -1;
+    const int32_t iStatus = exchange.StatusAt(i);
     if (iStatus != 0) {
       mapErrors[idEntity] = iStatus;
       continue;
@@ -237,14 +237,13 @@ bool CTranscoderStreamIDInfoMgrModel::ApplySave(const SaveExchange& exchange, Er
   return true;
 }
 
-void CTranscoderStreamIDInfoMgrModel::CollectStreamIDs(
-    const std::vector<vorlan::ID>& vecEntityID, std::vector<vorlan::ID>& vecKnownID,
-    std::vector<std::string>& vecStreamID) const {
+void CTranscoderStreamIDInfoMgrModel::CollectStreamIDs(const std::vector<vorlan::ID>& vecEntityID,
+                                                       StreamIDBatch& batch) const {
   for (vorlan::ID idEntity : vecEntityID) {
     const CTranscoderDevice::StreamIDRef srStreamIDInfo = m_srDevice->GetStreamIDInfo(idEntity);
     if (srStreamIDInfo) {
-      vecKnownID.push_back(idEntity);
-      vecStreamID.push_back(srStreamIDInfo->GetStreamID());
+      batch.vecEntityID.push_back(idEntity);
+      batch.vecStreamID.push_back(srStreamIDInfo->GetStreamID());
     }
   }
 }

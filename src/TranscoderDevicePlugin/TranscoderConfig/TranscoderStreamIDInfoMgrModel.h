@@ -97,9 +97,7 @@ class CTranscoderStreamIDInfoMgrModel : public VorlanGUIToolkit::CCombinationMod
   void WriteConfigLog(int iLogType, const CTranscoderDevice::StreamIDRef& srStreamIDInfo) const;
   static bool Failed(const ExchangeOutcome& outcome);
   // The entities of |vecEntityID| that the device still has, with their stream IDs.
-  void CollectStreamIDs(const std::vector<vorlan::ID>& vecEntityID,
-                        std::vector<vorlan::ID>& vecKnownID,
-                        std::vector<std::string>& vecStreamID) const;
+  void CollectStreamIDs(const std::vector<vorlan::ID>& vecEntityID, StreamIDBatch& batch) const;
 
   TranscoderDeviceRef m_srDevice;
   std::unordered_map<vorlan::ID, StreamIDRow> m_mapRows;
