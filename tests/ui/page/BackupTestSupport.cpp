@@ -49,6 +49,7 @@ void CBackupTest::SetUp() {
   AddCamera(101, "Cam-A1");
   AddCamera(103, "Cam-A2");
   AddCamera(201, "Cam-B1", kServerID);
+  VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(1);  // list boxes are recorded, not shown
 }
 
 void CBackupTest::TearDown() {
