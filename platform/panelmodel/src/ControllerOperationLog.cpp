@@ -5,7 +5,6 @@
 #include <PanelModel/PublicClientController.h>
 
 #include <QFile>
-#include <QTextStream>
 
 namespace PanelModel {
 
@@ -78,15 +77,27 @@ void CPublicClientController::AppendOperationLog(int iLogType, const QString& st
   struEntry.Type = iLogType;
   struEntry.Text = strText;
 
+  const QString strPath = QString::fromStdString(Corelib::FileUtil::GetCurExeDirUtf8()) +
+                          QStringLiteral("operation.log");
+  const QByteArray baLine =
+      (struEntry.Time.toString(Qt::ISODate) + QLatin1Char('\t') + QString::number(iLogType) +
+       QLatin1Char('\t') + strText + QLatin1Char('\n'))
+          .toUtf8();
+
   std::lock_guard<std::mutex> guard(m_mutex);
   m_vecOperationLog.push_back(struEntry);
-  QFile file(QString::fromStdString(Corelib::FileUtil::GetCurExeDirUtf8()) +
-             QStringLiteral("operation.log"));
-  if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    stream << struEntry.Time.toString(Qt::ISODate) << '\t' << iLogType << '\t' << strText << '\n';
+  // The file stays open between entries (a batch writes thousands); it follows a change of
+  // the data directory and a file removed meanwhile.
+  if (!m_pOperationLogFile || m_pOperationLogFile->fileName() != strPath ||
+      !QFile::exists(strPath)) {
+    m_pOperationLogFile = std::make_unique<QFile>(strPath);
+    if (!m_pOperationLogFile->open(QIODevice::WriteOnly | QIODevice::Append)) {
+      m_pOperationLogFile.reset();
+      return;
+    }
   }
+  m_pOperationLogFile->write(baLine);
+  m_pOperationLogFile->flush();
 }
 
 }  // namespace PanelModel

@@ -3,6 +3,7 @@
 #include <vorlan/IAbstractTranscoderDeviceManager.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QThread>
 
 #include "RemovedDeviceWatch.h"

@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+class QFile;
 class QWidget;
 
 namespace vorlan {
@@ -125,6 +126,7 @@ class PANELMODEL_EXPORT CPublicClientController : public QObject {
   bool m_bAllGranted = true;
   QSet<int> m_setGranted;
   QVector<OperationLogEntry> m_vecOperationLog;
+  std::unique_ptr<QFile> m_pOperationLogFile;  // under m_mutex
 
   // Apart from m_mutex: the manager is called while it is held.
   mutable std::mutex m_mutexTranscoder;
