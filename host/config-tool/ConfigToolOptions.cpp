@@ -22,8 +22,8 @@ bool CConfigToolOptionsParser::Parse(const QStringList& lstArguments,
          "were restored)."));
   parser.addHelpOption();
   parser.addPositionalArgument(QStringLiteral("command"), tr("backup or restore"));
-  const QCommandLineOption optDataDir(QStringLiteral("data-dir"),
-                                      tr("The plug-in's data directory (its database)."), tr("dir"));
+  const QCommandLineOption optDataDir(
+      QStringLiteral("data-dir"), tr("The plug-in's data directory (its database)."), tr("dir"));
   const QCommandLineOption optDevice(QStringLiteral("device"), tr("Name of the stored transcoder."),
                                      tr("name"));
   const QCommandLineOption optFile(QStringLiteral("file"), tr("The backup file."), tr("file"));
@@ -45,8 +45,8 @@ bool CConfigToolOptionsParser::Parse(const QStringList& lstArguments,
   const QCommandLineOption optTimeout(QStringLiteral("login-timeout-ms"),
                                       tr("How long to wait for the login (default 15000)."),
                                       tr("ms"));
-  parser.addOptions(
-      {optDataDir, optDevice, optFile, optPassphrase, optDryRun, optHostData, optPluginDir, optTimeout});
+  parser.addOptions({optDataDir, optDevice, optFile, optPassphrase, optDryRun, optHostData,
+                     optPluginDir, optTimeout});
   if (!parser.parse(lstArguments)) {
     strError = parser.errorText();
     return false;
@@ -79,7 +79,8 @@ bool CConfigToolOptionsParser::Parse(const QStringList& lstArguments,
     const QByteArray baName = parser.value(optPassphrase).toLocal8Bit();
     const char* szValue = std::getenv(baName.constData());
     if (szValue == nullptr || *szValue == '\0') {
-      strError = tr("the environment variable %1 holds no passphrase").arg(parser.value(optPassphrase));
+      strError =
+          tr("the environment variable %1 holds no passphrase").arg(parser.value(optPassphrase));
       return false;
     }
     struOptions.strPassphrase = szValue;

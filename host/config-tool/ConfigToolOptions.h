@@ -13,7 +13,8 @@ struct ConfigToolOptions {
   QString strDataDir;     // the plug-in's data directory (its database)
   QString strDevice;      // the stored transcoder's name
   QString strFile;        // the backup file
-  std::string strPassphrase;  // from --passphrase-env; empty: credentials left out / taken from cameras
+  std::string
+      strPassphrase;  // from --passphrase-env; empty: credentials left out / taken from cameras
   bool bDryRun = false;
   QString strHostData;  // the client's cameras (credentials a backup left out)
   QString strPluginDir;

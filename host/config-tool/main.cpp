@@ -67,14 +67,15 @@ int main(int argc, char* argv[]) {
   VorlanClient::ConfigToolOptions struOptions;
   QString strError;
   if (!VorlanClient::CConfigToolOptionsParser::Parse(QApplication::arguments(), struOptions,
-                                                      strError)) {
+                                                     strError)) {
     PrintError(strError);
     return kExitUsage;
   }
   // The plug-in keeps its database in the data directory; one that holds none is a typo,
   // not a place to start an empty database.
   const QDir dirData(struOptions.strDataDir);
-  if (!dirData.exists() || !QFileInfo::exists(dirData.filePath(QStringLiteral("TranscoderDevice")))) {
+  if (!dirData.exists() ||
+      !QFileInfo::exists(dirData.filePath(QStringLiteral("TranscoderDevice")))) {
     PrintError(QApplication::translate("main", "%1 holds no transcoder database")
                    .arg(struOptions.strDataDir));
     return kExitStart;

@@ -13,9 +13,9 @@
 #include <QItemSelectionModel>
 #include <cstring>
 
+#include "Backup/TranscoderCfgBackup.h"
 #include "DeviceManage/DeviceManageDefs.h"
 #include "ParamCombo.h"
-#include "Backup/TranscoderCfgBackup.h"
 #include "ParamValueTables.h"
 #include "ui_CTranscoderCfgFrame.h"
 

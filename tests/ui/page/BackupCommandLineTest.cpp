@@ -39,15 +39,19 @@ class BackupCommandLineTest : public CBackupTest {
       return run;
     }
     run.iExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.listLines = QString::fromLocal8Bit(process.readAllStandardOutput())
-                        .split('\n', Qt::SkipEmptyParts);
+    run.listLines =
+        QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     run.strError = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
   }
   QStringList Args(const char* szCommand, int iDevice, const QString& strFile,
                    bool bPassphrase = true) {
-    QStringList listArgs = {szCommand, "--data-dir", qEnvironmentVariable("VORLAN_HOME"),
-                            "--device", QStringLiteral("Backup-%1").arg(iDevice), "--file",
+    QStringList listArgs = {szCommand,
+                            "--data-dir",
+                            qEnvironmentVariable("VORLAN_HOME"),
+                            "--device",
+                            QStringLiteral("Backup-%1").arg(iDevice),
+                            "--file",
                             strFile};
     if (bPassphrase) {
       listArgs << "--passphrase-env" << kPassphraseVariable;
@@ -110,12 +114,19 @@ TEST_F(BackupCommandLineTest, BacksUpRestoresAndAnswersWithItsExitCodes) {
       {"no command", {"--data-dir", strHome}, "x", 1, "backup or restore"},
       {"dry run of a backup", Args("backup", 0, strFile) << "--dry-run", "x", 1, "--dry-run"},
       {"empty passphrase variable", Args("restore", 1, strFile), "", 1, kPassphraseVariable},
-      {"no database there", {"backup", "--data-dir", Path("nowhere"), "--device", "Backup-0",
-                             "--file", strFile}, "x", 2, "no transcoder database"},
-      {"unknown device", {"backup", "--data-dir", strHome, "--device", "Nobody", "--file",
-                          strFile}, "x", 3, "Nobody"},
+      {"no database there",
+       {"backup", "--data-dir", Path("nowhere"), "--device", "Backup-0", "--file", strFile},
+       "x",
+       2,
+       "no transcoder database"},
+      {"unknown device",
+       {"backup", "--data-dir", strHome, "--device", "Nobody", "--file", strFile},
+       "x",
+       3,
+       "Nobody"},
       {"wrong passphrase", Args("restore", 1, strFile), "another phrase", 4, "wrong passphrase"},
-      {"not a backup", Args("restore", 1, Path("missing.json")), "pass phrase 11", 4, "cannot read"},
+      {"not a backup", Args("restore", 1, Path("missing.json")), "pass phrase 11", 4,
+       "cannot read"},
   };
   for (const Case& c : vecCases) {
     SCOPED_TRACE(c.szName);

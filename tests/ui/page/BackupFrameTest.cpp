@@ -63,7 +63,9 @@ TEST_F(BackupFrameTest, BackUpThenRestoreThroughThePreview) {
     CRestorePreviewDlg dialog(vecPlan, vecWithout, "Backup-1");
     EXPECT_EQ(dialog.List()->topLevelItemCount(), 3);
     EXPECT_EQ(dialog.List()->topLevelItem(0)->text(0), "Create");
-    EXPECT_TRUE(dialog.findChild<QLabel*>("m_pLabelRestoreSummary")->text().contains("3 stream IDs will be created"));
+    EXPECT_TRUE(dialog.findChild<QLabel*>("m_pLabelRestoreSummary")
+                    ->text()
+                    .contains("3 stream IDs will be created"));
     return true;
   };
   CWarningDlg::ClearShownMessages();

@@ -35,8 +35,8 @@ void CBackupTest::SetUp() {
     struLogin.UserName = "admin";
     struLogin.UserPwd = kPassword;
     CTranscoderDeviceManager::DeviceRef srDevice;
-    ASSERT_TRUE(GetDeviceManagerInstance()->CreateDevice(
-        srDevice, "Backup-" + std::to_string(i), struLogin));
+    ASSERT_TRUE(GetDeviceManagerInstance()->CreateDevice(srDevice, "Backup-" + std::to_string(i),
+                                                         struLogin));
     srDevice->Login(false, true);
     m_vecDevices.push_back(srDevice);
   }
@@ -102,8 +102,8 @@ std::map<std::string, std::string> CBackupTest::Held(int iDevice) {
     const std::string strAnswer = m_sim.Control("stream " + std::to_string(iDevice) + " " + strID);
     const QJsonObject obj =
         QJsonDocument::fromJson(QByteArray::fromStdString(strAnswer.substr(3))).object();
-    mapHeld[strID] = (obj.value("source").toString() + "/" + obj.value("params").toString())
-                         .toStdString();
+    mapHeld[strID] =
+        (obj.value("source").toString() + "/" + obj.value("params").toString()).toStdString();
   }
   return mapHeld;
 }

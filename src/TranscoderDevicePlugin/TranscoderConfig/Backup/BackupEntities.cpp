@@ -38,8 +38,7 @@ BackupExchange PrepareBackup(const TranscoderDeviceRef& srDevice) {
   BackupExchange exchange;
   exchange.backup.strDeviceName = srDevice->GetName();
   exchange.backup.strSerialNo = srDevice->GetSerialNo();
-  exchange.backup.strCreated =
-      QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+  exchange.backup.strCreated = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
   std::vector<CTranscoderDevice::StreamIDRef> vecStreams;
   srDevice->GetStreamIDInfos(vecStreams);
   for (const CTranscoderDevice::StreamIDRef& srStream : vecStreams) {
@@ -87,8 +86,8 @@ std::vector<RestoreResult> PlannedResults(const RestoreExchange& exchange) {
     RestoreResult result;
     result.strStreamID = vecStreams[i].strStreamID;
     result.strName = vecStreams[i].strName;
-    result.eOutcome =
-        i < exchange.vecAction.size() ? OutcomeOf(exchange.vecAction[i]) : RestoreResult::kUnchanged;
+    result.eOutcome = i < exchange.vecAction.size() ? OutcomeOf(exchange.vecAction[i])
+                                                    : RestoreResult::kUnchanged;
     vecResults.push_back(result);
   }
   return vecResults;
@@ -113,7 +112,8 @@ std::vector<RestoreResult> ApplyRestoreToEntities(const TranscoderDeviceRef& srD
     if (stream.iCameraID < 0) {
       continue;  // the stream ID had no entity when it was backed up
     }
-    CTranscoderDevice::StreamIDRef srEntity = srDevice->GetStreamIDInfoByStreamID(stream.strStreamID);
+    CTranscoderDevice::StreamIDRef srEntity =
+        srDevice->GetStreamIDInfoByStreamID(stream.strStreamID);
     if (srEntity && srEntity->GetCameraID() == stream.iCameraID) {
       srEntity->SetStreamIDName(stream.strName);
       continue;
@@ -127,7 +127,8 @@ std::vector<RestoreResult> ApplyRestoreToEntities(const TranscoderDeviceRef& srD
     const vorlan::ID idEntity = static_cast<vorlan::ID>(iNextID++);
     srDevice->AddStreamIDInfo(srEntity, idEntity, stream.iCameraID, stream.strName,
                               stream.strStreamID);
-    vorlan::ICamera* pCamera = pController->GetICameraByID(static_cast<vorlan::ID>(stream.iCameraID));
+    vorlan::ICamera* pCamera =
+        pController->GetICameraByID(static_cast<vorlan::ID>(stream.iCameraID));
     if (srEntity && pCamera != nullptr) {
       pCamera->SetStreamIDInfoID(static_cast<int>(idEntity));
     }

@@ -21,7 +21,8 @@ void FailWith(ExchangeOutcome& outcome, int32_t lUserID) {
 void ExchangeBackup(int32_t lUserID, BackupExchange& exchange) {
   std::vector<std::string> vecStreamID;
   StreamConfigRead struRead;
-  if (!GetStreamIDList(lUserID, vecStreamID) || !ReadStreamConfigs(lUserID, vecStreamID, struRead)) {
+  if (!GetStreamIDList(lUserID, vecStreamID) ||
+      !ReadStreamConfigs(lUserID, vecStreamID, struRead)) {
     FailWith(exchange, lUserID);
     return;
   }
@@ -54,8 +55,8 @@ void ExchangeRestorePlan(int32_t lUserID, RestoreExchange& exchange) {
   AbilityKit::AudioVideoCompressInfo capability;
   int iError = 0;
   std::vector<std::string> vecOnDevice;
-  if (!AbilityKit::AudioVideoCompressInfo::GetAudioVideoCompressInfo(capability, iError, lUserID,
-                                                                      1, 1, 1) ||
+  if (!AbilityKit::AudioVideoCompressInfo::GetAudioVideoCompressInfo(capability, iError, lUserID, 1,
+                                                                     1, 1) ||
       !GetStreamIDList(lUserID, vecOnDevice)) {
     FailWith(exchange, lUserID);
     return;
@@ -85,11 +86,11 @@ void ExchangeRestorePlan(int32_t lUserID, RestoreExchange& exchange) {
     }
     const size_t n = nRead++;
     // A stream ID that could not be read counts as changed: it is written.
-    const bool bSame = struRead.vecStatus[n] == 0 &&
-                       std::memcmp(&struRead.vecParams[n], &vecStreams[i].struParams,
-                                   sizeof(TranscodeParams)) == 0 &&
-                       std::memcmp(&struRead.vecSources[n], &vecStreams[i].struSource,
-                                   sizeof(StreamSource)) == 0;
+    const bool bSame =
+        struRead.vecStatus[n] == 0 &&
+        std::memcmp(&struRead.vecParams[n], &vecStreams[i].struParams, sizeof(TranscodeParams)) ==
+            0 &&
+        std::memcmp(&struRead.vecSources[n], &vecStreams[i].struSource, sizeof(StreamSource)) == 0;
     exchange.vecAction[i] = bSame ? RestoreAction::kKeep : RestoreAction::kChange;
   }
   exchange.bDone = true;

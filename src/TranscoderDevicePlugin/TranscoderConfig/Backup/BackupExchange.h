@@ -30,8 +30,8 @@ struct StreamEntityInfo {
 
 struct BackupExchange : ExchangeOutcome {
   std::map<std::string, StreamEntityInfo> mapEntities;  // in
-  DeviceBackup backup;                                   // out: streams in the device's order
-  std::vector<std::string> vecUnread;                    // out: stream IDs the device refused
+  DeviceBackup backup;                                  // out: streams in the device's order
+  std::vector<std::string> vecUnread;                   // out: stream IDs the device refused
   std::vector<int32_t> vecUnreadStatus;
 };
 

@@ -58,9 +58,9 @@ uint64_t ReadUnsigned(const uint8_t* pRecord, const RecordField& field) {
 
 size_t TextLength(const uint8_t* pRecord, const RecordField& field) {
   const void* pEnd = std::memchr(pRecord + field.nOffset, 0, field.nWidth);
-  return pEnd != nullptr ? static_cast<size_t>(static_cast<const uint8_t*>(pEnd) -
-                                               (pRecord + field.nOffset))
-                         : field.nWidth;
+  return pEnd != nullptr
+             ? static_cast<size_t>(static_cast<const uint8_t*>(pEnd) - (pRecord + field.nOffset))
+             : field.nWidth;
 }
 
 // Texts are 8-bit on the device; each byte becomes the character of the same number, so that
@@ -182,7 +182,8 @@ class CDecoder {
     }
     const double dValue = value.toDouble(std::nan(""));
     if (!value.isDouble() || std::floor(dValue) != dValue || dValue < dMin || dValue > dMax) {
-      return Fail(strPath, tr("not a whole number from %1 to %2").arg(dMin, 0, 'f', 0).arg(dMax, 0, 'f', 0));
+      return Fail(strPath,
+                  tr("not a whole number from %1 to %2").arg(dMin, 0, 'f', 0).arg(dMax, 0, 'f', 0));
     }
     llOut = static_cast<int64_t>(dValue);
     return true;
@@ -210,7 +211,8 @@ class CDecoder {
           return false;
         }
         for (size_t b = 0; b < field.nWidth; ++b) {
-          pRecord[field.nOffset + b] = static_cast<uint8_t>(static_cast<uint64_t>(llValue) >> (8 * b));
+          pRecord[field.nOffset + b] =
+              static_cast<uint8_t>(static_cast<uint64_t>(llValue) >> (8 * b));
         }
         continue;
       }
@@ -338,7 +340,8 @@ bool CBackupFile::Encode(const DeviceBackup& backup, const std::string& strPassp
   objRoot.insert(QStringLiteral("version"), kVersion);
   objRoot.insert(QStringLiteral("created"), QString::fromStdString(backup.strCreated));
   QJsonObject objDevice;
-  objDevice.insert(QStringLiteral("name"), VorlanGUIToolkit::ConvertToUnicode(backup.strDeviceName));
+  objDevice.insert(QStringLiteral("name"),
+                   VorlanGUIToolkit::ConvertToUnicode(backup.strDeviceName));
   objDevice.insert(QStringLiteral("serialNo"), QString::fromStdString(backup.strSerialNo));
   objRoot.insert(QStringLiteral("device"), objDevice);
 
@@ -379,7 +382,8 @@ bool CBackupFile::Encode(const DeviceBackup& backup, const std::string& strPassp
     objStream.insert(QStringLiteral("source"), SourceToJson(stream.struSource));
     std::vector<uint8_t> vecPlain = CredentialBytes(stream.struSource);
     if (cipher.HasKey() && !vecPlain.empty()) {
-      const std::vector<uint8_t> vecSealed = cipher.Seal(vecPlain, StreamContext(stream.strStreamID));
+      const std::vector<uint8_t> vecSealed =
+          cipher.Seal(vecPlain, StreamContext(stream.strStreamID));
       OPENSSL_cleanse(vecPlain.data(), vecPlain.size());
       if (vecSealed.empty()) {
         error.strReason = tr("the credentials could not be encrypted");
@@ -478,7 +482,8 @@ bool CBackupFile::Decode(const QByteArray& baFile, const std::string& strPassphr
     cost.dwP = static_cast<uint32_t>(llP);
     std::vector<uint8_t> vecEmpty;
     if (!cipher.DeriveKey(strPassphrase, vecSalt, cost)) {
-      return decoder.Fail(QStringLiteral("credentials.n"), tr("the key cannot be derived with this cost"));
+      return decoder.Fail(QStringLiteral("credentials.n"),
+                          tr("the key cannot be derived with this cost"));
     }
     if (!cipher.Open(vecCheck, kKeyCheckContext, vecEmpty)) {
       return decoder.Fail(QStringLiteral("credentials"),
@@ -518,8 +523,9 @@ bool CBackupFile::Decode(const QByteArray& baFile, const std::string& strPassphr
       bPrintable = strText.at(c).unicode() > 0x20 && strText.at(c).unicode() < 0x7F;
     }
     if (!bPrintable) {
-      return decoder.Fail(strPath + QStringLiteral(".streamId"),
-                          tr("not a stream ID (1 to %1 printable ASCII characters)").arg(kStreamIDMax));
+      return decoder.Fail(
+          strPath + QStringLiteral(".streamId"),
+          tr("not a stream ID (1 to %1 printable ASCII characters)").arg(kStreamIDMax));
     }
     stream.strStreamID = baID.toStdString();
     if (!setSeen.insert(stream.strStreamID).second) {
@@ -530,7 +536,8 @@ bool CBackupFile::Decode(const QByteArray& baFile, const std::string& strPassphr
     }
     stream.strName = VorlanGUIToolkit::ConvertFromUnicode(strText);
     if (stream.strName.size() > kNameMax) {
-      return decoder.Fail(strPath + QStringLiteral(".name"), tr("longer than %1 bytes").arg(kNameMax));
+      return decoder.Fail(strPath + QStringLiteral(".name"),
+                          tr("longer than %1 bytes").arg(kNameMax));
     }
     if (!decoder.Integer(objStream, "cameraId", strPath + QStringLiteral(".cameraId"), -1,
                          2147483647.0, llCamera) ||
@@ -596,7 +603,8 @@ bool CBackupFile::Load(const QString& strPath, QByteArray& baContent, BackupErro
     return false;
   }
   if (file.size() > kMaxFileBytes) {
-    error.strReason = tr("%1 is larger than a backup can be (%2 bytes)").arg(strPath).arg(kMaxFileBytes);
+    error.strReason =
+        tr("%1 is larger than a backup can be (%2 bytes)").arg(strPath).arg(kMaxFileBytes);
     return false;
   }
   baContent = file.readAll();

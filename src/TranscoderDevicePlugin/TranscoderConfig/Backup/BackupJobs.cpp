@@ -14,7 +14,8 @@ class CJobTexts {
   static QString DeviceFailure(const ExchangeOutcome& outcome) {
     return tr("the device call failed: %1")
         .arg(PanelModel::CPublicClientController::Instance()->GetErrorInfoByCode(
-            static_cast<int>(outcome.struError.dwModule), static_cast<int>(outcome.struError.dwCode)));
+            static_cast<int>(outcome.struError.dwModule),
+            static_cast<int>(outcome.struError.dwCode)));
   }
 
   static QString Unread(const BackupExchange& exchange) {
@@ -107,8 +108,10 @@ void RunRestoreWrite(int32_t lUserID, RestoreJob& job) {
   job.bWritten = true;
 }
 
-std::vector<RestoreResult> ApplyRestore(const TranscoderDeviceRef& srDevice, const RestoreJob& job) {
-  return job.bWritten ? ApplyRestoreToEntities(srDevice, job.exchange) : PlannedResults(job.exchange);
+std::vector<RestoreResult> ApplyRestore(const TranscoderDeviceRef& srDevice,
+                                        const RestoreJob& job) {
+  return job.bWritten ? ApplyRestoreToEntities(srDevice, job.exchange)
+                      : PlannedResults(job.exchange);
 }
 
 QString OutcomeText(const RestoreResult& result) { return CJobTexts::Outcome(result); }

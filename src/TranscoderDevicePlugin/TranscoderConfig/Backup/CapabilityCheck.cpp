@@ -24,13 +24,15 @@ class CCapabilityCheck {
   }
 
   static bool Fail(BackupError& error, size_t nStream, const char* szField, int64_t llValue) {
-    error.strField = QStringLiteral("streams[%1].params.%2").arg(nStream).arg(QLatin1String(szField));
+    error.strField =
+        QStringLiteral("streams[%1].params.%2").arg(nStream).arg(QLatin1String(szField));
     error.strReason = tr("%1 is outside what the device offers").arg(llValue);
     return false;
   }
 
-  static bool Check(const StreamBackup& stream, const AbilityKit::AudioVideoCompressInfo& capability,
-                    size_t nStream, BackupError& error) {
+  static bool Check(const StreamBackup& stream,
+                    const AbilityKit::AudioVideoCompressInfo& capability, size_t nStream,
+                    BackupError& error) {
     const std::set<int> setAutoKeys(capability.AutoParameters().vecValues.begin(),
                                     capability.AutoParameters().vecValues.end());
     const TranscodeParams& struParams = stream.struParams;
@@ -46,11 +48,11 @@ class CCapabilityCheck {
       const bool bSelfDefined =
           dwBitrate != kBitrateAuto && (dwBitrate & kBitrateSelfDefinedFlag) != 0;
       const int64_t llKbps = dwBitrate & ~kBitrateSelfDefinedFlag;
-      const bool bFits =
-          bSelfDefined ? Offered(bitrates, kBitrateSelfDefineValue) && llKbps >= iMinSelf &&
-                             llKbps <= iMaxSelf
-                       : Offered(bitrates, dwBitrate == kBitrateAuto ? kBitrateAutoValue
-                                                                     : static_cast<int64_t>(dwBitrate));
+      const bool bFits = bSelfDefined ? Offered(bitrates, kBitrateSelfDefineValue) &&
+                                            llKbps >= iMinSelf && llKbps <= iMaxSelf
+                                      : Offered(bitrates, dwBitrate == kBitrateAuto
+                                                              ? kBitrateAutoValue
+                                                              : static_cast<int64_t>(dwBitrate));
       if (!bFits) {
         return Fail(error, nStream, "bitrate", bSelfDefined ? llKbps : dwBitrate);
       }

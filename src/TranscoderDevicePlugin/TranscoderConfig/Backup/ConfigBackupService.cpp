@@ -20,7 +20,9 @@ class CServiceTexts {
 
  public:
   static std::string NoDevice(const std::string& strDevice) {
-    return tr("no transcoder named \"%1\" is stored").arg(QString::fromStdString(strDevice)).toStdString();
+    return tr("no transcoder named \"%1\" is stored")
+        .arg(QString::fromStdString(strDevice))
+        .toStdString();
   }
   static std::string NotLoggedIn(const std::string& strDevice, const QString& strReason) {
     return tr("the transcoder \"%1\" could not be logged in: %2")

@@ -39,9 +39,9 @@ bool CCredentialCipher::DeriveKey(const std::string& strPassphrase,
       cost.dwP == 0 || cost.dwP > kMaxScryptRP) {
     return false;
   }
-  m_bHasKey = EVP_PBE_scrypt(strPassphrase.data(), strPassphrase.size(), vecSalt.data(),
-                             vecSalt.size(), cost.ullN, cost.dwR, cost.dwP, kScryptMaxMemory,
-                             m_byKey, kKeySize) == 1;
+  m_bHasKey =
+      EVP_PBE_scrypt(strPassphrase.data(), strPassphrase.size(), vecSalt.data(), vecSalt.size(),
+                     cost.ullN, cost.dwR, cost.dwP, kScryptMaxMemory, m_byKey, kKeySize) == 1;
   return m_bHasKey;
 }
 

@@ -54,9 +54,9 @@ CRestorePreviewDlg::CRestorePreviewDlg(const std::vector<RestoreResult>& vecPlan
     const QString strNote = setWithout.count(result.strStreamID) != 0
                                 ? tr("No camera supplies the credentials")
                                 : QString();
-    listItems.append(new QTreeWidgetItem(
-        {strChange, QString::fromStdString(result.strStreamID),
-         VorlanGUIToolkit::ConvertToUnicode(result.strName), strNote}));
+    listItems.append(
+        new QTreeWidgetItem({strChange, QString::fromStdString(result.strStreamID),
+                             VorlanGUIToolkit::ConvertToUnicode(result.strName), strNote}));
   }
   m_pList->addTopLevelItems(listItems);
   m_pList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -2,8 +2,8 @@
 
 #include <PanelModel/InformationMgr.h>
 #include <VorlanGUIToolkit/PushButton.h>
-#include <VorlanGUIToolkit/TextCodec.h>
 #include <VorlanGUIToolkit/Singleton.h>
+#include <VorlanGUIToolkit/TextCodec.h>
 #include <VorlanGUIToolkit/WarningDlg.h>
 #include <openssl/crypto.h>
 
@@ -87,9 +87,9 @@ void CTranscoderCfgBackup::OnBtnBackupClicked() {
   }
   const QString strSuggested = QDir::home().filePath(
       VorlanGUIToolkit::ConvertToUnicode(m_srDevice->GetName()) + QStringLiteral("-backup.json"));
-  const QString strFile = QFileDialog::getSaveFileName(
-      m_pFrame, tr("Back up the stream configuration"), strSuggested,
-      tr("Transcoder backups (*.json)"));
+  const QString strFile =
+      QFileDialog::getSaveFileName(m_pFrame, tr("Back up the stream configuration"), strSuggested,
+                                   tr("Transcoder backups (*.json)"));
   std::string strPassphrase;
   if (strFile.isEmpty() ||
       !AskPassphrase(tr("Passphrase that encrypts the camera credentials\n(leave empty to leave "
@@ -104,9 +104,9 @@ void CTranscoderCfgBackup::OnBtnRestoreClicked() {
   if (m_pFrame->IsBusy()) {
     return;
   }
-  const QString strFile = QFileDialog::getOpenFileName(
-      m_pFrame, tr("Restore a stream configuration"), QDir::homePath(),
-      tr("Transcoder backups (*.json)"));
+  const QString strFile =
+      QFileDialog::getOpenFileName(m_pFrame, tr("Restore a stream configuration"), QDir::homePath(),
+                                   tr("Transcoder backups (*.json)"));
   std::string strPassphrase;
   if (strFile.isEmpty() ||
       !AskPassphrase(tr("Passphrase of the backup\n(leave empty if it was made without one; "
@@ -142,9 +142,7 @@ bool CTranscoderCfgBackup::StartBackup(const QString& strFile, const std::string
   return StartWorker(&CTranscoderCfgBackup::BackupWorker, &CTranscoderCfgBackup::OnBackupFinished);
 }
 
-void CTranscoderCfgBackup::BackupWorker() {
-  RunBackup(m_lUserID, m_backup);
-}
+void CTranscoderCfgBackup::BackupWorker() { RunBackup(m_lUserID, m_backup); }
 
 void CTranscoderCfgBackup::OnBackupFinished() {
   OPENSSL_cleanse(&m_backup.strPassphrase[0], m_backup.strPassphrase.size());

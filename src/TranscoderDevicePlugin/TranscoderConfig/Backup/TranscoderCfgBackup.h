@@ -2,9 +2,9 @@
 // The "Back up..." and "Restore..." buttons of the configuration frame and what they do:
 // file dialog and passphrase, then the device work in a wait watcher's background function
 // (the frame stays responsive, its animation runs), the answer applied on the GUI thread
-// when the watcher reports the job's end through the event loop. A restore shows its preview before anything is written, then lists every
-// stream ID's result in an "Information" list box and refills the frame's table.
-// Thread rules: GUI thread, except the ...Worker functions (no widget access).
+// when the watcher reports the job's end through the event loop. A restore shows its preview before
+// anything is written, then lists every stream ID's result in an "Information" list box and refills
+// the frame's table. Thread rules: GUI thread, except the ...Worker functions (no widget access).
 
 #include <VorlanGUIToolkit/WaitWatcher.h>
 

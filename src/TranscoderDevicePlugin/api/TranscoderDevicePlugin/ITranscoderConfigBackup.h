@@ -31,9 +31,8 @@ class ITranscoderConfigBackup {
                               std::vector<std::string>& vecLines, std::string& strError) = 0;
   // |bDryRun|: only the plan (what would be created, changed or left alone) is reported.
   virtual Result RestoreDevice(const std::string& strDevice, const std::string& strFile,
-                               const std::string& strPassphrase, bool bDryRun,
-                               int iLoginTimeoutMs, std::vector<std::string>& vecLines,
-                               std::string& strError) = 0;
+                               const std::string& strPassphrase, bool bDryRun, int iLoginTimeoutMs,
+                               std::vector<std::string>& vecLines, std::string& strError) = 0;
 
  protected:
   ~ITranscoderConfigBackup() = default;
