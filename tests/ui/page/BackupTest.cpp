@@ -3,6 +3,7 @@
 // simulator's control port), a second restore that changes nothing, no credential in clear
 // in the file, the bad files that must change nothing, and a device that refuses entries.
 
+#include <PanelModel/PublicClientController.h>
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -287,6 +288,23 @@ TEST_F(BackupRestoreTest, RefusedEntriesAreListedTheRestRestoredNothingLost) {
   EXPECT_EQ(mapB.at(vecResults[2].strStreamID), mapA.at(vecResults[2].strStreamID));
   EXPECT_FALSE(m_vecDevices[1]->GetStreamIDInfoByStreamID(strRefused));
   EXPECT_EQ(Entities(1).size(), 3u);
+}
+
+// A backup without credentials, restored onto the device it came from after the client lost
+// its cameras: the device keeps its own credentials, so nothing changes.
+TEST_F(BackupRestoreTest, CredentialsNoCameraSuppliesStayAsTheDeviceHasThem) {
+  FillDeviceA();
+  const std::map<std::string, std::string> mapA = Held(0);
+  BackUp(Path("plain.json"), "");
+  for (const auto& pCamera : m_vecCameras) {
+    PanelModel::CPublicClientController::Instance()->UnregisterCamera(pCamera->idCamera);
+  }
+  RestoreJob job = Plan(0, Path("plain.json"), "");
+  ASSERT_TRUE(job.bPlanned) << job.strError.toStdString();
+  EXPECT_EQ(job.vecWithoutCredentials.size(), 3u);
+  EXPECT_EQ(job.exchange.vecAction, std::vector<RestoreAction>(3, RestoreAction::kKeep));
+  Restore(0, job);
+  EXPECT_EQ(Held(0), mapA);
 }
 
 TEST_F(BackupRestoreTest, AStreamTheDeviceCannotReadFailsTheBackupWithoutAFile) {

@@ -85,6 +85,13 @@ void ExchangeRestorePlan(int32_t lUserID, RestoreExchange& exchange) {
       continue;
     }
     const size_t n = nRead++;
+    // Credentials neither the file nor a camera supplies: the device keeps its own.
+    if (!vecStreams[i].bCredentials && struRead.vecStatus[n] == 0 &&
+        struRead.vecSources[n].struDirect.bySourceType ==
+            vecStreams[i].struSource.struDirect.bySourceType) {
+      CopyCredentials(struRead.vecSources[n], vecStreams[i].struSource);
+      vecStreams[i].bCredentials = true;
+    }
     // A stream ID that could not be read counts as changed: it is written.
     const bool bSame =
         struRead.vecStatus[n] == 0 &&

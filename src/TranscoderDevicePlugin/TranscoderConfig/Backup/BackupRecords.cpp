@@ -1,15 +1,16 @@
 #include "BackupRecords.h"
 
-#include <openssl/crypto.h>
+#include <cstring>
 
 #include "BackupFields.h"
 
 namespace TranscoderDevicePlugin {
 
-void ClearCredentials(StreamSource& struSource) {
-  const FieldTable table = SourceCredentialFields(struSource.struDirect.bySourceType);
+void CopyCredentials(const StreamSource& struFrom, StreamSource& struTo) {
+  const FieldTable table = SourceCredentialFields(struTo.struDirect.bySourceType);
   for (size_t i = 0; i < table.nCount; ++i) {
-    OPENSSL_cleanse(struSource.byRaw + table.pFields[i].nOffset, table.pFields[i].nWidth);
+    std::memcpy(struTo.byRaw + table.pFields[i].nOffset, struFrom.byRaw + table.pFields[i].nOffset,
+                table.pFields[i].nWidth);
   }
 }
 

@@ -28,7 +28,7 @@ struct DeviceBackup {
   std::vector<StreamBackup> vecStreams;
 };
 
-// Zeroes the user name and password of the source's layout.
-void ClearCredentials(StreamSource& struSource);
+// The user name and password of |struFrom| into |struTo| (both of the same layout).
+void CopyCredentials(const StreamSource& struFrom, StreamSource& struTo);
 
 }  // namespace TranscoderDevicePlugin

@@ -18,10 +18,8 @@ struct ScryptCost {
 
 class CCredentialCipher {
  public:
-  static constexpr size_t kKeySize = 32;
+  static constexpr size_t kKeySize = 32;  // AES-256
   static constexpr size_t kSaltSize = 16;
-  static constexpr size_t kNonceSize = 12;
-  static constexpr size_t kTagSize = 16;
 
   CCredentialCipher() = default;
   ~CCredentialCipher();
@@ -35,7 +33,8 @@ class CCredentialCipher {
                  const ScryptCost& cost);
   bool HasKey() const { return m_bHasKey; }
 
-  // nonce | ciphertext | tag, bound to |strContext| (authenticated, not stored); empty on failure.
+  // nonce | cipher text | tag (Corelib::AesGcm), bound to |strContext| (authenticated, not
+  // stored); empty on failure.
   std::vector<uint8_t> Seal(const std::vector<uint8_t>& vecPlain,
                             const std::string& strContext) const;
   // False when the tag does not match (wrong key, other context, changed bytes).
