@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QTableView>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "BackupTestSupport.h"
+#include "TranscoderConfig/Backup/BackupJobs.h"
 #include "TranscoderConfig/Backup/RestorePreviewDlg.h"
 #include "TranscoderConfig/Backup/TranscoderCfgBackup.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
@@ -95,6 +98,38 @@ TEST_F(BackupFrameTest, BackUpThenRestoreThroughThePreview) {
   EXPECT_TRUE(CWarningDlg::ShownMessages().last().listLines.first().contains("wrong passphrase"));
   EXPECT_EQ(SetCalls(2, "6018"), iCalls);
   EXPECT_TRUE(StreamIDs(2).empty());
+}
+
+TEST_F(BackupFrameTest, GuiKeepsTurningWhileASlowDeviceIsRestored) {
+  FillDeviceA();
+  BackupJob job;
+  job.strFile = Path("slow.json");
+  job.exchange = PrepareBackup(m_vecDevices[0]);
+  RunBackup(m_vecDevices[0]->GetUserID(), job);
+  ASSERT_TRUE(job.bOk) << job.strError.toStdString();
+  auto pFrame = Open(1);
+  auto* pBackup = pFrame->findChild<CTranscoderCfgBackup*>();
+  pBackup->fnConfirmPreview = [](const auto&, const auto&) { return true; };
+
+  constexpr int kDelayMs = 400;
+  ASSERT_EQ(m_sim.Control("delay 1 " + std::to_string(kDelayMs)), "ok");
+  QElapsedTimer clock;
+  clock.start();
+  qint64 iLast = clock.elapsed();
+  qint64 iLongestGap = 0;
+  QTimer probe;
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    iLongestGap = qMax(iLongestGap, clock.elapsed() - iLast);
+    iLast = clock.elapsed();
+  });
+  probe.start(5);
+  ASSERT_TRUE(pBackup->StartRestore(Path("slow.json"), ""));
+  ASSERT_TRUE(PumpUntil([&] { return StreamIDs(1).size() == 3 && !pFrame->IsBusy(); }, 30000));
+  probe.stop();
+  EXPECT_GE(clock.elapsed(), 4 * kDelayMs);  // the device answered slowly ...
+  EXPECT_LT(iLongestGap, 50);                // ... and the window kept turning
+  ASSERT_EQ(m_sim.Control("delay 1 0"), "ok");
+  EXPECT_EQ(Held(1), Held(0));
 }
 
 }  // namespace
