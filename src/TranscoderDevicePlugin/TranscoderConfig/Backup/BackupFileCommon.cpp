@@ -5,7 +5,7 @@
 namespace TranscoderDevicePlugin {
 namespace details {
 
-const char* const kBackupFormatName = "vorlan-transcoder-backup";
+QString FormatName() { return QStringLiteral("vorlan-transcoder-backup"); }
 const char* const kKeyCheckContext = "vorlan-transcoder-backup key check";
 
 std::string StreamContext(const std::string& strStreamID) { return "stream " + strStreamID; }

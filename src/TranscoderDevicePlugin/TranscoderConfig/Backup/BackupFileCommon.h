@@ -15,7 +15,8 @@
 namespace TranscoderDevicePlugin {
 namespace details {
 
-extern const char* const kBackupFormatName;
+// The value of the file's "format" member.
+QString FormatName();
 extern const char* const kKeyCheckContext;
 constexpr size_t kStreamIDMax = 31;  // the condition's 32-byte field, NUL-terminated
 constexpr size_t kNameMax = 99;

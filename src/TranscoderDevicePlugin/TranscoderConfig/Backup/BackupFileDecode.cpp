@@ -19,14 +19,7 @@
 namespace TranscoderDevicePlugin {
 namespace {
 
-using details::FromBase64;
-using details::kKeyCheckContext;
-using details::kNameMax;
-using details::kStreamIDMax;
-using details::MarkCovered;
-using details::StreamContext;
-using details::ToBase64;
-const QString kFormatName = QString::fromLatin1(details::kBackupFormatName);
+using namespace details;  // the format's shared texts and helpers
 
 // ---- JSON to records ----------------------------------------------------------------------
 
@@ -224,9 +217,9 @@ bool CBackupFile::Decode(const QByteArray& baFile, const std::string& strPassphr
                                        .arg(parseError.offset));
   }
   const QJsonObject objRoot = document.object();
-  if (!document.isObject() || objRoot.value(QStringLiteral("format")).toString() != kFormatName) {
+  if (!document.isObject() || objRoot.value(QStringLiteral("format")).toString() != FormatName()) {
     return decoder.Fail(QStringLiteral("format"),
-                        tr("not a transcoder backup (expected \"%1\")").arg(kFormatName));
+                        tr("not a transcoder backup (expected \"%1\")").arg(FormatName()));
   }
   int64_t llVersion = 0;
   if (!decoder.Integer(objRoot, "version", QStringLiteral("version"), 0, 1e9, llVersion)) {

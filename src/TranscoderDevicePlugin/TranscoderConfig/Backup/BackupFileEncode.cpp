@@ -19,14 +19,7 @@
 namespace TranscoderDevicePlugin {
 namespace {
 
-using details::FromBase64;
-using details::kKeyCheckContext;
-using details::kNameMax;
-using details::kStreamIDMax;
-using details::MarkCovered;
-using details::StreamContext;
-using details::ToBase64;
-const QString kFormatName = QString::fromLatin1(details::kBackupFormatName);
+using namespace details;  // the format's shared texts and helpers
 
 // ---- records to JSON ----------------------------------------------------------------------
 
@@ -132,7 +125,7 @@ std::vector<uint8_t> CredentialBytes(const StreamSource& struSource) {
 bool CBackupFile::Encode(const DeviceBackup& backup, const std::string& strPassphrase,
                          QByteArray& baOut, BackupError& error) {
   QJsonObject objRoot;
-  objRoot.insert(QStringLiteral("format"), kFormatName);
+  objRoot.insert(QStringLiteral("format"), FormatName());
   objRoot.insert(QStringLiteral("version"), kVersion);
   objRoot.insert(QStringLiteral("created"), QString::fromStdString(backup.strCreated));
   QJsonObject objDevice;
