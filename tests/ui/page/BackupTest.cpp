@@ -100,12 +100,21 @@ TEST_F(BackupRestoreTest, RoundTripOntoAnEmptyDeviceIsByteForByteAndRepeatable) 
   EXPECT_EQ(objSealed.value("streams").toArray().size(), 3);
 
   // Onto the empty device 1 with the passphrase: every stream created, records equal.
+  const auto CountImportLogs = [] {
+    int n = 0;
+    for (const auto& entry : PanelModel::CPublicClientController::Instance()->GetOperationLog()) {
+      n += entry.Type == 2203 ? 1 : 0;
+    }
+    return n;
+  };
+  const int iImportLogs = CountImportLogs();
   RestoreJob job = Plan(1, Path("sealed.json"), kPassphrase);
   ASSERT_TRUE(job.bPlanned) << job.strError.toStdString();
   EXPECT_EQ(job.exchange.vecAction, std::vector<RestoreAction>(3, RestoreAction::kCreate));
   EXPECT_EQ(Outcomes(Restore(1, job)), std::vector<Outcome>(3, RestoreResult::kCreated));
   EXPECT_EQ(Held(1), mapA);
   EXPECT_EQ(Entities(1), Entities(0));
+  EXPECT_EQ(CountImportLogs(), iImportLogs + 3);  // logged as imports
 
   // Again: nothing to write, nothing written.
   const int iSources = SetCalls(1, "6018");

@@ -20,6 +20,23 @@ void CopyText(const std::string& strText, uint8_t* pField, size_t nWidth) {
   std::memcpy(pField, strText.data(), std::min(strText.size(), nWidth));
 }
 
+// The client's operation log: a created stream ID as an import, a changed one as a save.
+void WriteRestoreLog(const TranscoderDeviceRef& srDevice, RestoreResult::Outcome eOutcome,
+                     const CTranscoderDevice::StreamIDRef& srEntity) {
+  constexpr int kLogTypeImport = 2203;
+  constexpr int kLogTypeSave = 2204;
+  constexpr int kTranscoderCategory = 8;
+  constexpr int kElementTypeStream = 30;
+  if (!srEntity || eOutcome == RestoreResult::kUnchanged) {
+    return;
+  }
+  PanelModel::CPublicClientController::Instance()->WriteTranscoderConfigLog(
+      eOutcome == RestoreResult::kCreated ? kLogTypeImport : kLogTypeSave, srDevice->GetName(),
+      kTranscoderCategory,
+      srEntity->GetStreamIDName() + "_" + std::to_string(srEntity->GetStreamIDIndex()),
+      kElementTypeStream);
+}
+
 RestoreResult::Outcome OutcomeOf(RestoreAction eAction) {
   switch (eAction) {
     case RestoreAction::kCreate:
@@ -116,6 +133,7 @@ std::vector<RestoreResult> ApplyRestoreToEntities(const TranscoderDeviceRef& srD
         srDevice->GetStreamIDInfoByStreamID(stream.strStreamID);
     if (srEntity && srEntity->GetCameraID() == stream.iCameraID) {
       srEntity->SetStreamIDName(stream.strName);
+      WriteRestoreLog(srDevice, vecResults[i].eOutcome, srEntity);
       continue;
     }
     if (srEntity) {
@@ -132,6 +150,7 @@ std::vector<RestoreResult> ApplyRestoreToEntities(const TranscoderDeviceRef& srD
     if (srEntity && pCamera != nullptr) {
       pCamera->SetStreamIDInfoID(static_cast<int>(idEntity));
     }
+    WriteRestoreLog(srDevice, vecResults[i].eOutcome, srEntity);
   }
   TranscoderStreamIDInfoSession::Commit();
   return vecResults;
