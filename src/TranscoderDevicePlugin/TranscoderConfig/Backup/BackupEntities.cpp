@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 #include "BackupFields.h"
 #include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
@@ -116,6 +117,13 @@ std::vector<RestoreResult> ApplyRestoreToEntities(const TranscoderDeviceRef& srD
   PanelModel::CPublicClientController* pController =
       PanelModel::CPublicClientController::Instance();
   const std::vector<StreamBackup>& vecStreams = exchange.backup.vecStreams;
+  // The entities by stream ID, looked up once (a lookup per stream would grow quadratically).
+  std::unordered_map<std::string, CTranscoderDevice::StreamIDRef> mapEntities;
+  std::vector<CTranscoderDevice::StreamIDRef> vecEntities;
+  srDevice->GetStreamIDInfos(vecEntities);
+  for (const auto& srEntity : vecEntities) {
+    mapEntities.emplace(srEntity->GetStreamID(), srEntity);
+  }
   int iNextID = -1;  // read once: the rows are inserted in one transaction
   TranscoderStreamIDInfoSession::BeginTransaction();
   for (size_t i = 0; i < vecStreams.size(); ++i) {
@@ -129,8 +137,9 @@ std::vector<RestoreResult> ApplyRestoreToEntities(const TranscoderDeviceRef& srD
     if (stream.iCameraID < 0) {
       continue;  // the stream ID had no entity when it was backed up
     }
+    const auto itEntity = mapEntities.find(stream.strStreamID);
     CTranscoderDevice::StreamIDRef srEntity =
-        srDevice->GetStreamIDInfoByStreamID(stream.strStreamID);
+        itEntity != mapEntities.end() ? itEntity->second : CTranscoderDevice::StreamIDRef();
     if (srEntity && srEntity->GetCameraID() == stream.iCameraID) {
       srEntity->SetStreamIDName(stream.strName);
       WriteRestoreLog(srDevice, vecResults[i].eOutcome, srEntity);
