@@ -4,10 +4,17 @@
 
 namespace VorlanClient {
 
+namespace {
+bool g_bToStandardError = false;
+}  // namespace
+
 void PrintLine(const QString& strLine) {
-  std::fputs(strLine.toLocal8Bit().constData(), stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
+  std::FILE* pStream = g_bToStandardError ? stderr : stdout;
+  std::fputs(strLine.toLocal8Bit().constData(), pStream);
+  std::fputc('\n', pStream);
+  std::fflush(pStream);
 }
+
+void PrintLinesToStandardError() { g_bToStandardError = true; }
 
 }  // namespace VorlanClient

@@ -7,5 +7,7 @@
 namespace VorlanClient {
 
 void PrintLine(const QString& strLine);
+// Sends PrintLine's lines to stderr instead (tools whose stdout carries their results).
+void PrintLinesToStandardError();
 
 }  // namespace VorlanClient

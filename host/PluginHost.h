@@ -41,6 +41,11 @@ class CPluginHost {
   vorlan::IAbstractManagerUI* GetManagerUI() const;
   // Null before Init and after Uninit.
   vorlan::IAbstractTranscoderDeviceManager* GetDeviceManager() const;
+  // A further interface of the started plug-in object (qobject_cast), or null.
+  template <class T>
+  T* GetInterface() {
+    return m_bInitialised ? qobject_cast<T*>(m_loader.instance()) : nullptr;
+  }
 
  private:
   static QString FindPluginFile(const QString& strPluginDir);

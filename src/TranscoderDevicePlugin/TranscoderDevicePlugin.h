@@ -7,6 +7,8 @@
 
 #include <QObject>
 
+#include "TranscoderConfig/Backup/ConfigBackupService.h"
+
 #ifdef Q_MOC_RUN
 Q_DECLARE_INTERFACE(IClientManagerPluginAPI, "com.vorlan.IClientManagerPluginAPI/1.1.3")
 #endif
@@ -27,10 +29,11 @@ using vorlan::IClientManagerPluginAPI;
 
 class CTranscoderDevicePlugin : public QObject,
                                 public IClientManagerPluginAPI,
+                                public CConfigBackupService,  // ITranscoderConfigBackup
                                 private Corelib::CNonThreadSafe {
   Q_OBJECT
   Q_PLUGIN_METADATA(IID "TranscoderDevicePlugin")
-  Q_INTERFACES(IClientManagerPluginAPI)
+  Q_INTERFACES(IClientManagerPluginAPI TranscoderDevicePlugin::ITranscoderConfigBackup)
 
  public:
   explicit CTranscoderDevicePlugin(QObject* pParent = nullptr);

@@ -1,3 +1,4 @@
+#include <Corelib/AesGcm.h>
 #include <Corelib/Encrypt.h>
 #include <Corelib/FileUtil.h>
 #include <openssl/crypto.h>
@@ -16,15 +17,6 @@ namespace Encrypt {
 
 namespace {
 
-// Layout of the decoded text: nonce | cipher text | tag.
-constexpr int kNonceSize = 12;
-constexpr int kTagSize = 16;
-
-struct CipherContextDeleter {
-  void operator()(EVP_CIPHER_CTX* pContext) const { EVP_CIPHER_CTX_free(pContext); }
-};
-using CipherContextPtr = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
-
 // The key copy is wiped when it goes out of scope.
 struct ScopedKey {
   details::EncryptKeyBytes bytes{};
@@ -39,71 +31,22 @@ bool LoadKey(ScopedKey& key) {
 
 bool Base64AndAESEncode(std::string& strOut, const std::string& strIn) {
   ScopedKey key;
-  if (!LoadKey(key)) {
+  std::string strSealed;
+  if (!LoadKey(key) || !AesGcm::Seal(key.bytes.data(), strIn, std::string(), strSealed)) {
     return false;
   }
-  // Room for the nonce, the cipher text (GCM does not pad) and the tag.
-  std::vector<unsigned char> buffer(kNonceSize + strIn.size() + kTagSize);
-  unsigned char* pNonce = buffer.data();
-  unsigned char* pCipher = pNonce + kNonceSize;
-  if (RAND_bytes(pNonce, kNonceSize) != 1) {
-    return false;
-  }
-  CipherContextPtr context(EVP_CIPHER_CTX_new());
-  int iLength = 0;
-  int iFinal = 0;
-  if (!context ||
-      EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-      EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) != 1 ||
-      EVP_EncryptInit_ex(context.get(), nullptr, nullptr, key.bytes.data(), pNonce) != 1 ||
-      EVP_EncryptUpdate(context.get(), pCipher, &iLength,
-                        reinterpret_cast<const unsigned char*>(strIn.data()),
-                        static_cast<int>(strIn.size())) != 1 ||
-      EVP_EncryptFinal_ex(context.get(), pCipher + iLength, &iFinal) != 1 ||
-      static_cast<size_t>(iLength + iFinal) != strIn.size() ||
-      EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, pCipher + strIn.size()) !=
-          1) {
-    OPENSSL_cleanse(buffer.data(), buffer.size());
-    return false;
-  }
-  strOut = details::Base64Encode(std::string(buffer.begin(), buffer.end()));
+  strOut = details::Base64Encode(strSealed);
   return true;
 }
 
 bool AESBase64Decode(std::string& strOut, const std::string& strIn) {
   std::string strBytes;
   if (!details::Base64Decode(strIn, strBytes) ||
-      strBytes.size() < static_cast<size_t>(kNonceSize + kTagSize)) {
+      strBytes.size() < AesGcm::kNonceSize + AesGcm::kTagSize) {
     return false;
   }
   ScopedKey key;
-  if (!LoadKey(key)) {
-    return false;
-  }
-  const auto* pNonce = reinterpret_cast<const unsigned char*>(strBytes.data());
-  const unsigned char* pCipher = pNonce + kNonceSize;
-  const size_t iCipherSize = strBytes.size() - kNonceSize - kTagSize;
-  std::vector<unsigned char> tag(pCipher + iCipherSize, pCipher + iCipherSize + kTagSize);
-  // One spare byte so that an empty clear text still has a valid output pointer.
-  std::vector<unsigned char> plain(iCipherSize + 1);
-  CipherContextPtr context(EVP_CIPHER_CTX_new());
-  int iLength = 0;
-  int iFinal = 0;
-  const bool bOk =
-      context &&
-      EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-      EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1 &&
-      EVP_DecryptInit_ex(context.get(), nullptr, nullptr, key.bytes.data(), pNonce) == 1 &&
-      EVP_DecryptUpdate(context.get(), plain.data(), &iLength, pCipher,
-                        static_cast<int>(iCipherSize)) == 1 &&
-      EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) == 1 &&
-      EVP_DecryptFinal_ex(context.get(), plain.data() + iLength, &iFinal) == 1 &&
-      static_cast<size_t>(iLength + iFinal) == iCipherSize;
-  if (bOk) {
-    strOut.assign(reinterpret_cast<const char*>(plain.data()), iCipherSize);
-  }
-  OPENSSL_cleanse(plain.data(), plain.size());
-  return bOk;
+  return LoadKey(key) && AesGcm::Open(key.bytes.data(), strBytes, std::string(), strOut);
 }
 
 bool CheckKeyFile(bool bMayCreate, std::string& strProblem) {

@@ -5,9 +5,6 @@
 #include "logical/StreamConfigExchange.h"
 
 namespace TranscoderDevicePlugin {
-namespace {
-
-// Why a call that did not run failed: no login, or the device SDK's error of this thread.
 Corelib::ErrorCode FailureOf(int32_t lUserID) {
   Corelib::ErrorCode struError;
   if (lUserID < 0) {
@@ -19,6 +16,8 @@ Corelib::ErrorCode FailureOf(int32_t lUserID) {
   }
   return struError;
 }
+
+namespace {
 
 void Finish(ExchangeOutcome& outcome, bool bDone, int32_t lUserID) {
   outcome.bDone = bDone;

@@ -59,6 +59,10 @@ struct RefreshExchange : ExchangeOutcome {
   StreamConfigRead struRead;
 };
 
+// Why a device call that did not run failed: no login (0, 113), or the device SDK's error
+// of the calling thread.
+Corelib::ErrorCode FailureOf(int32_t lUserID);
+
 // Reads both blocks of |vecStreamID|; false when the reads could not run.
 bool ReadStreamConfigs(int32_t lUserID, const std::vector<std::string>& vecStreamID,
                        StreamConfigRead& struRead);

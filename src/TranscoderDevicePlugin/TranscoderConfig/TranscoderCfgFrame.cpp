@@ -13,6 +13,7 @@
 #include <QItemSelectionModel>
 #include <cstring>
 
+#include "Backup/TranscoderCfgBackup.h"
 #include "DeviceManage/DeviceManageDefs.h"
 #include "ParamCombo.h"
 #include "ParamValueTables.h"
@@ -66,6 +67,7 @@ CTranscoderCfgFrame::CTranscoderCfgFrame(const TranscoderDeviceRef& srDevice, QW
   m_pUi->m_pWidgetParam->setEnabled(false);
   m_pUi->m_pBtnDel->setEnabled(false);
   m_pUi->m_pTreeView_Camera->header()->hide();
+  m_pBackup = new CTranscoderCfgBackup(this, m_srDevice);
   connect(this, &CTranscoderCfgFrame::SignalInitFinished, this,
           &CTranscoderCfgFrame::OnSignalInitFinished, Qt::QueuedConnection);
   connect(this, &CTranscoderCfgFrame::SignalImportFinished, this,
@@ -88,6 +90,10 @@ void CTranscoderCfgFrame::showEvent(QShowEvent* pEvent) {
   m_pStreamIDModel = new CTranscoderStreamIDInfoMgrModel(m_srDevice, this);
   m_refresh = m_pStreamIDModel->PrepareRefresh();
   StartWorker(&CTranscoderCfgFrame::InitWorker);
+}
+
+bool CTranscoderCfgFrame::IsBusy() const {
+  return m_waitWatcher.IsRunning() || (m_pBackup != nullptr && m_pBackup->IsBusy());
 }
 
 void CTranscoderCfgFrame::reject() {

@@ -37,6 +37,8 @@ class CMutilColumnFilterProxyModel;
 
 namespace TranscoderDevicePlugin {
 
+class CTranscoderCfgBackup;
+
 class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   Q_OBJECT
 
@@ -47,8 +49,8 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   CTranscoderStreamIDInfoMgrModel* GetStreamIDModel() const { return m_pStreamIDModel; }
   const TranscodeSetting& GetSetting() const { return m_struSetting; }
   const std::vector<vorlan::ID>& GetCopyTargets() const { return m_vecCopyTargets; }
-  // Whether a device exchange is running (its animation is shown).
-  bool IsBusy() const { return m_waitWatcher.IsRunning(); }
+  // Whether a device exchange is running (its animation is shown), a backup's or restore's too.
+  bool IsBusy() const;
   // Ignored while the device works: its answer must still reach the entities and rows.
   void reject() override;
 
@@ -125,6 +127,7 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   PanelModel::CEncodeLogicModel* m_pCameraModel = nullptr;
   CTranscoderStreamIDInfoMgrModel* m_pStreamIDModel = nullptr;
   VorlanGUIToolkit::CMutilColumnFilterProxyModel* m_pStreamIDProxy = nullptr;
+  CTranscoderCfgBackup* m_pBackup = nullptr;  // the "Back up..." and "Restore..." buttons
 
   // What the background functions exchange with the device; each is touched by one side at
   // a time (prepared on the GUI thread, filled by the worker, applied by the queued slot).

@@ -1,0 +1,33 @@
+#pragma once
+// The command line of vorlan-transcoder-config.
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+#include <string>
+
+namespace VorlanClient {
+
+struct ConfigToolOptions {
+  bool bRestore = false;  // else backup
+  QString strDataDir;     // the plug-in's data directory (its database)
+  QString strDevice;      // the stored transcoder's name
+  QString strFile;        // the backup file
+  std::string
+      strPassphrase;  // from --passphrase-env; empty: credentials left out / taken from cameras
+  bool bDryRun = false;
+  QString strHostData;  // the client's cameras (credentials a backup left out)
+  QString strPluginDir;
+  int iLoginTimeoutMs = 15000;
+};
+
+class CConfigToolOptionsParser {
+  Q_DECLARE_TR_FUNCTIONS(CConfigToolOptionsParser)
+
+ public:
+  // False with the reason in |strError|; --help and --version exit from inside.
+  static bool Parse(const QStringList& lstArguments, ConfigToolOptions& struOptions,
+                    QString& strError);
+};
+
+}  // namespace VorlanClient

@@ -1,0 +1,129 @@
+// vorlan-transcoder-config: backup and restore of a transcoder's stream configuration from
+// the command line. Loads the transcoder device plug-in as the client does, hands it the
+// host services and the client's cameras, starts it on the given data directory and asks
+// it, through its ITranscoderConfigBackup interface, for the backup or the restore.
+// Results go to stdout (one line per stream ID), everything else to stderr.
+
+#include <PanelModel/GroupManager.h>
+#include <PanelModel/HostInterface5.h>
+#include <PanelModel/PublicClientController.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "ConfigToolOptions.h"
+#include "ConsoleOut.h"
+#include "HostData.h"
+#include "PluginHost.h"
+#include "TranscoderDevicePlugin/ITranscoderConfigBackup.h"
+
+namespace {
+
+using TranscoderDevicePlugin::ITranscoderConfigBackup;
+
+enum ExitCode {
+  kExitDone = 0,
+  kExitUsage = 1,
+  kExitStart = 2,
+  kExitNoDevice = 3,
+  kExitBadFile = 4,
+  kExitDeviceFailed = 5,
+  kExitSomeRefused = 6,
+};
+
+int ExitCodeOf(ITranscoderConfigBackup::Result eResult) {
+  switch (eResult) {
+    case ITranscoderConfigBackup::kDone:
+      return kExitDone;
+    case ITranscoderConfigBackup::kNoDevice:
+      return kExitNoDevice;
+    case ITranscoderConfigBackup::kBadFile:
+      return kExitBadFile;
+    case ITranscoderConfigBackup::kDeviceFailed:
+      return kExitDeviceFailed;
+    case ITranscoderConfigBackup::kSomeRefused:
+      return kExitSomeRefused;
+  }
+  return kExitDeviceFailed;
+}
+
+void PrintError(const QString& strText) {
+  std::fprintf(stderr, "vorlan-transcoder-config: %s\n", strText.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // No window is shown; the host's models still want a GUI application.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("vorlan-transcoder-config"));
+  VorlanClient::PrintLinesToStandardError();
+
+  VorlanClient::ConfigToolOptions struOptions;
+  QString strError;
+  if (!VorlanClient::CConfigToolOptionsParser::Parse(QApplication::arguments(), struOptions,
+                                                     strError)) {
+    PrintError(strError);
+    return kExitUsage;
+  }
+  // The plug-in keeps its database in the data directory; one that holds none is a typo,
+  // not a place to start an empty database.
+  const QDir dirData(struOptions.strDataDir);
+  if (!dirData.exists() ||
+      !QFileInfo::exists(dirData.filePath(QStringLiteral("TranscoderDevice")))) {
+    PrintError(QApplication::translate("main", "%1 holds no transcoder database")
+                   .arg(struOptions.strDataDir));
+    return kExitStart;
+  }
+  qputenv("VORLAN_HOME", QFile::encodeName(dirData.absolutePath()));
+
+  PanelModel::CGroupManager groupManager;
+  PanelModel::CHostInterface5 hostInterface5;
+  VorlanClient::CHostData hostData(groupManager);
+  if (!struOptions.strHostData.isEmpty() && !hostData.Load(struOptions.strHostData, strError)) {
+    PrintError(strError);
+    return kExitStart;
+  }
+  VorlanClient::CPluginHost pluginHost;
+  if (!pluginHost.Load(struOptions.strPluginDir)) {
+    return kExitStart;
+  }
+  pluginHost.HandInServices(&hostInterface5, &groupManager);
+  if (!pluginHost.Init()) {
+    return kExitStart;
+  }
+  auto* pBackup = pluginHost.GetInterface<ITranscoderConfigBackup>();
+  if (pBackup == nullptr) {
+    PrintError(QApplication::translate("main", "the plug-in offers no backup"));
+    return kExitStart;
+  }
+  PanelModel::CPublicClientController::Instance()->SetTranscoderDeviceManager(
+      pluginHost.GetDeviceManager());
+
+  std::vector<std::string> vecLines;
+  std::string strFailure;
+  const std::string strDevice = struOptions.strDevice.toStdString();
+  const std::string strFile = QFile::encodeName(struOptions.strFile).toStdString();
+  const ITranscoderConfigBackup::Result eResult =
+      struOptions.bRestore
+          ? pBackup->RestoreDevice(strDevice, strFile, struOptions.strPassphrase,
+                                   struOptions.bDryRun, struOptions.iLoginTimeoutMs, vecLines,
+                                   strFailure)
+          : pBackup->BackupDevice(strDevice, strFile, struOptions.strPassphrase,
+                                  struOptions.iLoginTimeoutMs, vecLines, strFailure);
+  for (const std::string& strLine : vecLines) {
+    std::fprintf(stdout, "%s\n", strLine.c_str());
+  }
+  std::fflush(stdout);
+  if (!strFailure.empty()) {
+    PrintError(QString::fromStdString(strFailure));
+  }
+  PanelModel::CPublicClientController::Instance()->SetTranscoderDeviceManager(nullptr);
+  pluginHost.Uninit();
+  return ExitCodeOf(eResult);
+}

@@ -1,0 +1,168 @@
+#include "BackupEntities.h"
+
+#include <PanelModel/PublicClientController.h>
+#include <openssl/crypto.h>
+
+#include <QDateTime>
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+#include "BackupFields.h"
+#include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
+#include "logical/TranscoderDevice.h"
+#include "logical/TranscoderStreamIDInfo.h"
+
+namespace TranscoderDevicePlugin {
+namespace {
+
+void CopyText(const std::string& strText, uint8_t* pField, size_t nWidth) {
+  std::memset(pField, 0, nWidth);
+  std::memcpy(pField, strText.data(), std::min(strText.size(), nWidth));
+}
+
+// The client's operation log: a created stream ID as an import, a changed one as a save.
+void WriteRestoreLog(const TranscoderDeviceRef& srDevice, RestoreResult::Outcome eOutcome,
+                     const CTranscoderDevice::StreamIDRef& srEntity) {
+  constexpr int kLogTypeImport = 2203;
+  constexpr int kLogTypeSave = 2204;
+  constexpr int kTranscoderCategory = 8;
+  constexpr int kElementTypeStream = 30;
+  if (!srEntity || eOutcome == RestoreResult::kUnchanged) {
+    return;
+  }
+  PanelModel::CPublicClientController::Instance()->WriteTranscoderConfigLog(
+      eOutcome == RestoreResult::kCreated ? kLogTypeImport : kLogTypeSave, srDevice->GetName(),
+      kTranscoderCategory,
+      srEntity->GetStreamIDName() + "_" + std::to_string(srEntity->GetStreamIDIndex()),
+      kElementTypeStream);
+}
+
+RestoreResult::Outcome OutcomeOf(RestoreAction eAction) {
+  switch (eAction) {
+    case RestoreAction::kCreate:
+      return RestoreResult::kCreated;
+    case RestoreAction::kChange:
+      return RestoreResult::kChanged;
+    case RestoreAction::kKeep:
+      break;
+  }
+  return RestoreResult::kUnchanged;
+}
+
+}  // namespace
+
+BackupExchange PrepareBackup(const TranscoderDeviceRef& srDevice) {
+  BackupExchange exchange;
+  exchange.backup.strDeviceName = srDevice->GetName();
+  exchange.backup.strSerialNo = srDevice->GetSerialNo();
+  exchange.backup.strCreated = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+  std::vector<CTranscoderDevice::StreamIDRef> vecStreams;
+  srDevice->GetStreamIDInfos(vecStreams);
+  for (const CTranscoderDevice::StreamIDRef& srStream : vecStreams) {
+    StreamEntityInfo& info = exchange.mapEntities[srStream->GetStreamID()];
+    info.strName = srStream->GetStreamIDName();
+    info.iCameraID = srStream->GetCameraID();
+    info.iIndex = srStream->GetStreamIDIndex();
+  }
+  return exchange;
+}
+
+std::vector<std::string> FillCredentialsFromCameras(DeviceBackup& backup) {
+  std::vector<std::string> vecWithout;
+  PanelModel::CPublicClientController* pController =
+      PanelModel::CPublicClientController::Instance();
+  for (StreamBackup& stream : backup.vecStreams) {
+    if (stream.bCredentials) {
+      continue;
+    }
+    const FieldTable table = SourceCredentialFields(stream.struSource.struDirect.bySourceType);
+    vorlan::ICamera* pCamera =
+        stream.iCameraID >= 0
+            ? pController->GetICameraByID(static_cast<vorlan::ID>(stream.iCameraID))
+            : nullptr;
+    if (pCamera == nullptr || table.nCount != 2) {
+      vecWithout.push_back(stream.strStreamID);
+      continue;
+    }
+    vorlan::DeviceLoginInfo struLogin;
+    pCamera->GetDeviceLoginInfo(struLogin);
+    CopyText(struLogin.UserName, stream.struSource.byRaw + table.pFields[0].nOffset,
+             table.pFields[0].nWidth);
+    CopyText(struLogin.UserPwd, stream.struSource.byRaw + table.pFields[1].nOffset,
+             table.pFields[1].nWidth);
+    OPENSSL_cleanse(&struLogin.UserPwd[0], struLogin.UserPwd.size());
+    stream.bCredentials = true;
+  }
+  return vecWithout;
+}
+
+std::vector<RestoreResult> PlannedResults(const RestoreExchange& exchange) {
+  std::vector<RestoreResult> vecResults;
+  const std::vector<StreamBackup>& vecStreams = exchange.backup.vecStreams;
+  for (size_t i = 0; i < vecStreams.size(); ++i) {
+    RestoreResult result;
+    result.strStreamID = vecStreams[i].strStreamID;
+    result.strName = vecStreams[i].strName;
+    result.eOutcome = i < exchange.vecAction.size() ? OutcomeOf(exchange.vecAction[i])
+                                                    : RestoreResult::kUnchanged;
+    vecResults.push_back(result);
+  }
+  return vecResults;
+}
+
+std::vector<RestoreResult> ApplyRestoreToEntities(const TranscoderDeviceRef& srDevice,
+                                                  const RestoreExchange& exchange) {
+  std::vector<RestoreResult> vecResults = PlannedResults(exchange);
+  PanelModel::CPublicClientController* pController =
+      PanelModel::CPublicClientController::Instance();
+  const std::vector<StreamBackup>& vecStreams = exchange.backup.vecStreams;
+  // The entities by stream ID, looked up once (a lookup per stream would grow quadratically).
+  std::unordered_map<std::string, CTranscoderDevice::StreamIDRef> mapEntities;
+  std::vector<CTranscoderDevice::StreamIDRef> vecEntities;
+  srDevice->GetStreamIDInfos(vecEntities);
+  for (const auto& srEntity : vecEntities) {
+    mapEntities.emplace(srEntity->GetStreamID(), srEntity);
+  }
+  int iNextID = -1;  // read once: the rows are inserted in one transaction
+  TranscoderStreamIDInfoSession::BeginTransaction();
+  for (size_t i = 0; i < vecStreams.size(); ++i) {
+    const StreamBackup& stream = vecStreams[i];
+    const int32_t iStatus = i < exchange.vecStatus.size() ? exchange.vecStatus[i] : 0;
+    if (iStatus != 0) {
+      vecResults[i].eOutcome = RestoreResult::kRefused;
+      vecResults[i].iError = iStatus;
+      continue;
+    }
+    if (stream.iCameraID < 0) {
+      continue;  // the stream ID had no entity when it was backed up
+    }
+    const auto itEntity = mapEntities.find(stream.strStreamID);
+    CTranscoderDevice::StreamIDRef srEntity =
+        itEntity != mapEntities.end() ? itEntity->second : CTranscoderDevice::StreamIDRef();
+    if (srEntity && srEntity->GetCameraID() == stream.iCameraID) {
+      srEntity->SetStreamIDName(stream.strName);
+      WriteRestoreLog(srDevice, vecResults[i].eOutcome, srEntity);
+      continue;
+    }
+    if (srEntity) {
+      srDevice->RemoveStreamIDInfo(srEntity);  // bound to another camera: bound anew
+    }
+    if (iNextID < 0) {
+      iNextID = std::max(TranscoderStreamIDInfoSession::GetMaxID(), 0) + 1;
+    }
+    const vorlan::ID idEntity = static_cast<vorlan::ID>(iNextID++);
+    srDevice->AddStreamIDInfo(srEntity, idEntity, stream.iCameraID, stream.strName,
+                              stream.strStreamID);
+    vorlan::ICamera* pCamera =
+        pController->GetICameraByID(static_cast<vorlan::ID>(stream.iCameraID));
+    if (srEntity && pCamera != nullptr) {
+      pCamera->SetStreamIDInfoID(static_cast<int>(idEntity));
+    }
+    WriteRestoreLog(srDevice, vecResults[i].eOutcome, srEntity);
+  }
+  TranscoderStreamIDInfoSession::Commit();
+  return vecResults;
+}
+
+}  // namespace TranscoderDevicePlugin

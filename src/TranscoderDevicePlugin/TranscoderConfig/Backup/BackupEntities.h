@@ -1,0 +1,45 @@
+#pragma once
+// The plug-in's side of a backup and of a restore (GUI thread): what the entities say about
+// each stream ID before a backup; the camera credentials a backup left out, taken from the
+// host's camera data as an import takes them; and, after the device took a restore, the
+// stream-ID entities and camera bindings made to match it.
+
+#include <Corelib/RefCounted.h>
+
+#include <string>
+#include <vector>
+
+#include "BackupExchange.h"
+
+namespace TranscoderDevicePlugin {
+
+class CTranscoderDevice;
+using TranscoderDeviceRef = Corelib::CScopedRefptr<CTranscoderDevice>;
+
+// What happened to one stream ID of a restore.
+struct RestoreResult {
+  enum Outcome { kCreated, kChanged, kUnchanged, kRefused };
+  std::string strStreamID;
+  std::string strName;
+  Outcome eOutcome = kUnchanged;
+  int32_t iError = 0;  // the device's error when kRefused
+};
+
+// The entity data of every stream ID of |srDevice|, the device's name and serial number.
+BackupExchange PrepareBackup(const TranscoderDeviceRef& srDevice);
+
+// Fills the credentials of every stream the backup left them out of from its camera's
+// device login (the host's camera data). Answers the stream IDs whose camera the host does
+// not know: they are restored without credentials.
+std::vector<std::string> FillCredentialsFromCameras(DeviceBackup& backup);
+
+// After ExchangeRestoreWrite: for each stream ID the device took (or already held as the
+// backup has it), the entity with the backup's name and camera, bound to the camera.
+// Answers one result per stream of the backup, in its order.
+std::vector<RestoreResult> ApplyRestoreToEntities(const TranscoderDeviceRef& srDevice,
+                                                  const RestoreExchange& exchange);
+
+// The results without touching anything (a dry run): the plan as outcomes.
+std::vector<RestoreResult> PlannedResults(const RestoreExchange& exchange);
+
+}  // namespace TranscoderDevicePlugin

@@ -1,0 +1,51 @@
+#pragma once
+// A backup and a restore as the frame and the command line run them. The Run... functions
+// block (device and file work): call them in a worker, or where no window waits. Only
+// ApplyRestore touches entities and runs on the GUI thread.
+//
+//   backup:  PrepareBackup (GUI) -> RunBackup (worker: device read, encode, file)
+//   restore: RunRestorePlan (worker: file, decode, credentials, device read, capability)
+//            -> preview -> RunRestoreWrite (worker: device writes) -> ApplyRestore (GUI)
+
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "BackupEntities.h"
+#include "BackupExchange.h"
+#include "BackupFile.h"
+
+namespace TranscoderDevicePlugin {
+
+struct BackupJob {
+  QString strFile;
+  std::string strPassphrase;  // empty: credentials left out
+  BackupExchange exchange;    // from PrepareBackup
+  bool bOk = false;
+  bool bDeviceFailed = false;  // the device, not the file, was why
+  QString strError;            // when !bOk
+};
+
+struct RestoreJob {
+  QString strFile;
+  std::string strPassphrase;
+  RestoreExchange exchange;
+  std::vector<std::string> vecWithoutCredentials;  // no camera to take them from
+  bool bPlanned = false;                           // the preview may be shown
+  bool bWritten = false;                           // the device calls ran
+  bool bDeviceFailed = false;                      // the device, not the file, was why
+  QString strError;  // when a step failed: the file's field, the capability or the device
+};
+
+void RunBackup(int32_t lUserID, BackupJob& job);
+void RunRestorePlan(int32_t lUserID, RestoreJob& job);
+void RunRestoreWrite(int32_t lUserID, RestoreJob& job);
+// GUI thread, after RunRestoreWrite.
+std::vector<RestoreResult> ApplyRestore(const TranscoderDeviceRef& srDevice, const RestoreJob& job);
+
+// "created", "changed", "unchanged" or "refused: " with the device's reason (translated).
+QString OutcomeText(const RestoreResult& result);
+// The same as one untranslated word for scripts: created, changed, unchanged, refused.
+const char* OutcomeWord(const RestoreResult& result);
+
+}  // namespace TranscoderDevicePlugin

@@ -1,0 +1,164 @@
+#include "ConfigBackupService.h"
+
+#include <PanelModel/PublicClientController.h>
+#include <VorlanGUIToolkit/TextCodec.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <atomic>
+
+#include "BackupJobs.h"
+#include "logical/TranscoderDevice.h"
+#include "logical/TranscoderDeviceManager.h"
+
+namespace TranscoderDevicePlugin {
+namespace {
+
+class CServiceTexts {
+  Q_DECLARE_TR_FUNCTIONS(CBackupFile)
+
+ public:
+  static std::string NoDevice(const std::string& strDevice) {
+    return tr("no transcoder named \"%1\" is stored")
+        .arg(QString::fromStdString(strDevice))
+        .toStdString();
+  }
+  static std::string NotLoggedIn(const std::string& strDevice, const QString& strReason) {
+    return tr("the transcoder \"%1\" could not be logged in: %2")
+        .arg(QString::fromStdString(strDevice), strReason)
+        .toStdString();
+  }
+  static QString TimedOut() { return tr("no answer in time"); }
+};
+
+// Keeps the error of a failed login (records arrive on the notify loop).
+class CLoginFailureWatch : public vorlan::IAbstractTranscoderDeviceObserver {
+ public:
+  void UpdateTranscoderDeviceState(const Param& struParam) override {
+    if (struParam.Type == CTranscoderDevice::kRecordLoginFailed) {
+      m_iModule = struParam.ErrorModule;
+      m_iCode = struParam.ErrorCode;
+      m_bFailed = true;
+    }
+  }
+  bool Failed() const { return m_bFailed; }
+  QString Reason() const {
+    return PanelModel::CPublicClientController::Instance()->GetErrorInfoByCode(m_iModule, m_iCode);
+  }
+
+ private:
+  std::atomic<int32_t> m_iModule{0};
+  std::atomic<int32_t> m_iCode{0};
+  std::atomic<bool> m_bFailed{false};
+};
+
+std::string Line(const QString& strOutcome, const std::string& strStreamID,
+                 const std::string& strName) {
+  return (strOutcome + '\t' + QString::fromStdString(strStreamID) + '\t' +
+          VorlanGUIToolkit::ConvertToUnicode(strName))
+      .toStdString();
+}
+
+// The stored device named |strDevice|, logged in; null with the reason in |strError|.
+TranscoderDeviceRef LoggedInDevice(const std::string& strDevice, int iTimeoutMs,
+                                   std::string& strError) {
+  std::vector<CTranscoderDeviceManager::DeviceRef> vecDevices;
+  GetDeviceManagerInstance()->GetDevices(vecDevices);
+  TranscoderDeviceRef srDevice;
+  for (const auto& srCandidate : vecDevices) {
+    if (srCandidate->GetName() == strDevice) {
+      srDevice = srCandidate;
+    }
+  }
+  if (!srDevice) {
+    strError = CServiceTexts::NoDevice(strDevice);
+    return srDevice;
+  }
+  if (!srDevice->IsOnline() && !srDevice->Login(false, false)) {
+    const Corelib::ErrorCode struError = Corelib::Error::GetLastError();
+    strError = CServiceTexts::NotLoggedIn(
+        strDevice, PanelModel::CPublicClientController::Instance()->GetErrorInfoByCode(
+                       static_cast<int>(struError.dwModule), static_cast<int>(struError.dwCode)));
+    return TranscoderDeviceRef();
+  }
+  // The login runs on the work thread; its result comes back through the event loop.
+  CLoginFailureWatch watch;
+  srDevice->AddObserver(&watch);
+  QElapsedTimer timer;
+  timer.start();
+  while (!srDevice->IsOnline() && !watch.Failed() && timer.elapsed() < iTimeoutMs) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QThread::msleep(5);
+  }
+  srDevice->RemoveObserverSync(&watch);
+  if (!srDevice->IsOnline()) {
+    strError = CServiceTexts::NotLoggedIn(
+        strDevice, watch.Failed() ? watch.Reason() : CServiceTexts::TimedOut());
+    return TranscoderDeviceRef();
+  }
+  return srDevice;
+}
+
+}  // namespace
+
+ITranscoderConfigBackup::Result CConfigBackupService::BackupDevice(
+    const std::string& strDevice, const std::string& strFile, const std::string& strPassphrase,
+    int iLoginTimeoutMs, std::vector<std::string>& vecLines, std::string& strError) {
+  const TranscoderDeviceRef srDevice = LoggedInDevice(strDevice, iLoginTimeoutMs, strError);
+  if (!srDevice) {
+    return kNoDevice;
+  }
+  BackupJob job;
+  job.strFile = QString::fromStdString(strFile);
+  job.strPassphrase = strPassphrase;
+  job.exchange = PrepareBackup(srDevice);
+  RunBackup(srDevice->GetUserID(), job);
+  if (!job.bOk) {
+    strError = job.strError.toStdString();
+    return job.bDeviceFailed ? kDeviceFailed : kBadFile;
+  }
+  for (const StreamBackup& stream : job.exchange.backup.vecStreams) {
+    vecLines.push_back(Line(QStringLiteral("backed-up"), stream.strStreamID, stream.strName));
+  }
+  return kDone;
+}
+
+ITranscoderConfigBackup::Result CConfigBackupService::RestoreDevice(
+    const std::string& strDevice, const std::string& strFile, const std::string& strPassphrase,
+    bool bDryRun, int iLoginTimeoutMs, std::vector<std::string>& vecLines, std::string& strError) {
+  const TranscoderDeviceRef srDevice = LoggedInDevice(strDevice, iLoginTimeoutMs, strError);
+  if (!srDevice) {
+    return kNoDevice;
+  }
+  RestoreJob job;
+  job.strFile = QString::fromStdString(strFile);
+  job.strPassphrase = strPassphrase;
+  RunRestorePlan(srDevice->GetUserID(), job);
+  if (!job.bPlanned) {
+    strError = job.strError.toStdString();
+    return job.bDeviceFailed ? kDeviceFailed : kBadFile;
+  }
+  if (!bDryRun) {
+    RunRestoreWrite(srDevice->GetUserID(), job);
+  }
+  bool bRefused = false;
+  for (const RestoreResult& result : ApplyRestore(srDevice, job)) {
+    bRefused = bRefused || result.eOutcome == RestoreResult::kRefused;
+    std::string strLine =
+        Line(QLatin1String(OutcomeWord(result)), result.strStreamID, result.strName);
+    if (result.eOutcome == RestoreResult::kRefused) {
+      strLine += '\t' + PanelModel::CPublicClientController::Instance()
+                            ->GetErrorInfoByCode(1, result.iError)
+                            .toStdString();
+    }
+    vecLines.push_back(strLine);
+  }
+  if (!bDryRun && !job.bWritten) {
+    strError = job.strError.toStdString();
+    return kDeviceFailed;
+  }
+  return bRefused ? kSomeRefused : kDone;
+}
+
+}  // namespace TranscoderDevicePlugin

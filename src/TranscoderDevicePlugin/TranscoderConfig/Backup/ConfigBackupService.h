@@ -1,0 +1,21 @@
+#pragma once
+// ITranscoderConfigBackup for callers without a window: finds the stored device by name,
+// logs it in, and runs the backup or restore jobs on the calling thread (there is no window
+// to keep responsive; the device's login result still arrives through the event loop,
+// which the calls pump).
+
+#include "TranscoderDevicePlugin/ITranscoderConfigBackup.h"
+
+namespace TranscoderDevicePlugin {
+
+class CConfigBackupService : public ITranscoderConfigBackup {
+ public:
+  Result BackupDevice(const std::string& strDevice, const std::string& strFile,
+                      const std::string& strPassphrase, int iLoginTimeoutMs,
+                      std::vector<std::string>& vecLines, std::string& strError) override;
+  Result RestoreDevice(const std::string& strDevice, const std::string& strFile,
+                       const std::string& strPassphrase, bool bDryRun, int iLoginTimeoutMs,
+                       std::vector<std::string>& vecLines, std::string& strError) override;
+};
+
+}  // namespace TranscoderDevicePlugin

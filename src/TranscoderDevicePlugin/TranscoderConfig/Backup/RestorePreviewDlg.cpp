@@ -1,0 +1,76 @@
+#include "RestorePreviewDlg.h"
+
+#include <VorlanGUIToolkit/TextCodec.h>
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <set>
+
+namespace TranscoderDevicePlugin {
+
+CRestorePreviewDlg::CRestorePreviewDlg(const std::vector<RestoreResult>& vecPlan,
+                                       const std::vector<std::string>& vecWithoutCredentials,
+                                       const QString& strDeviceName, QWidget* pParent)
+    : QDialog(pParent) {
+  setObjectName(QStringLiteral("m_pDlgRestorePreview"));
+  setWindowTitle(tr("Restore Preview"));
+  resize(640, 460);
+  int nCreate = 0;
+  int nChange = 0;
+  int nKeep = 0;
+  for (const RestoreResult& result : vecPlan) {
+    nCreate += result.eOutcome == RestoreResult::kCreated ? 1 : 0;
+    nChange += result.eOutcome == RestoreResult::kChanged ? 1 : 0;
+    nKeep += result.eOutcome == RestoreResult::kUnchanged ? 1 : 0;
+  }
+  auto* pLayout = new QVBoxLayout(this);
+  auto* pSummary = new QLabel(
+      tr("Restore onto %1: %2 stream IDs will be created, %3 changed, %4 left alone. Stream IDs "
+         "on the device that the backup does not hold are not touched.")
+          .arg(strDeviceName)
+          .arg(nCreate)
+          .arg(nChange)
+          .arg(nKeep),
+      this);
+  pSummary->setObjectName(QStringLiteral("m_pLabelRestoreSummary"));
+  pSummary->setWordWrap(true);
+  pLayout->addWidget(pSummary);
+
+  const std::set<std::string> setWithout(vecWithoutCredentials.begin(),
+                                         vecWithoutCredentials.end());
+  m_pList = new QTreeWidget(this);
+  m_pList->setObjectName(QStringLiteral("m_pTreeRestorePreview"));
+  m_pList->setRootIsDecorated(false);
+  m_pList->setHeaderLabels({tr("Change"), tr("Stream ID"), tr("Source"), tr("Note")});
+  QList<QTreeWidgetItem*> listItems;
+  for (const RestoreResult& result : vecPlan) {
+    const QString strChange = result.eOutcome == RestoreResult::kCreated   ? tr("Create")
+                              : result.eOutcome == RestoreResult::kChanged ? tr("Change")
+                                                                           : tr("Leave alone");
+    const QString strNote = setWithout.count(result.strStreamID) != 0
+                                ? tr("No camera supplies the credentials")
+                                : QString();
+    listItems.append(
+        new QTreeWidgetItem({strChange, QString::fromStdString(result.strStreamID),
+                             VorlanGUIToolkit::ConvertToUnicode(result.strName), strNote}));
+  }
+  m_pList->addTopLevelItems(listItems);
+  m_pList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  pLayout->addWidget(m_pList);
+
+  auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  pButtons->setObjectName(QStringLiteral("m_pButtonsRestorePreview"));
+  pButtons->button(QDialogButtonBox::Ok)->setText(tr("Restore"));
+  pButtons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
+  connect(pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  pLayout->addWidget(pButtons);
+}
+
+CRestorePreviewDlg::~CRestorePreviewDlg() = default;
+
+}  // namespace TranscoderDevicePlugin

@@ -1,0 +1,247 @@
+#include "TranscoderCfgBackup.h"
+
+#include <PanelModel/InformationMgr.h>
+#include <VorlanGUIToolkit/PushButton.h>
+#include <VorlanGUIToolkit/Singleton.h>
+#include <VorlanGUIToolkit/TextCodec.h>
+#include <VorlanGUIToolkit/WarningDlg.h>
+#include <openssl/crypto.h>
+
+#include <QBoxLayout>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <set>
+#include <utility>
+
+#include "DeviceManage/DeviceManageDefs.h"
+#include "RestorePreviewDlg.h"
+#include "TranscoderConfig/TranscoderCfgFrame.h"
+#include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
+#include "logical/TranscoderStreamIDInfo.h"
+
+namespace TranscoderDevicePlugin {
+
+CTranscoderCfgBackup::CTranscoderCfgBackup(CTranscoderCfgFrame* pFrame,
+                                           const TranscoderDeviceRef& srDevice)
+    : QObject(pFrame), m_pFrame(pFrame), m_srDevice(srDevice) {
+  auto* pBtnDel = pFrame->findChild<QWidget*>(QStringLiteral("m_pBtnDel"));
+  QWidget* pRow = pBtnDel != nullptr ? pBtnDel->parentWidget() : pFrame;
+  m_pBtnBackup = new VorlanGUIToolkit::CPushButton(pRow);
+  m_pBtnBackup->setObjectName(QStringLiteral("m_pBtnBackup"));
+  m_pBtnBackup->setText(tr("Back up..."));
+  m_pBtnRestore = new VorlanGUIToolkit::CPushButton(pRow);
+  m_pBtnRestore->setObjectName(QStringLiteral("m_pBtnRestore"));
+  m_pBtnRestore->setText(tr("Restore..."));
+  // Into the row of the search field and "Remove", after "Remove".
+  for (auto* pLayout : pRow->findChildren<QBoxLayout*>()) {
+    const int iAt = pBtnDel != nullptr ? pLayout->indexOf(pBtnDel) : -1;
+    if (iAt >= 0) {
+      pLayout->insertWidget(iAt + 1, m_pBtnBackup);
+      pLayout->insertWidget(iAt + 2, m_pBtnRestore);
+      break;
+    }
+  }
+  connect(m_pBtnBackup, &QPushButton::clicked, this, &CTranscoderCfgBackup::OnBtnBackupClicked);
+  connect(m_pBtnRestore, &QPushButton::clicked, this, &CTranscoderCfgBackup::OnBtnRestoreClicked);
+  connect(&m_waitWatcher, &VorlanGUIToolkit::CWaitWatcher::SignalFinished, this,
+          &CTranscoderCfgBackup::OnWorkFinished, Qt::QueuedConnection);
+  fnConfirmPreview = [this](const std::vector<RestoreResult>& vecPlan,
+                            const std::vector<std::string>& vecWithout) {
+    return ConfirmPreviewDialog(vecPlan, vecWithout);
+  };
+}
+
+CTranscoderCfgBackup::~CTranscoderCfgBackup() {
+  OPENSSL_cleanse(&m_backup.strPassphrase[0], m_backup.strPassphrase.size());
+  OPENSSL_cleanse(&m_restore.strPassphrase[0], m_restore.strPassphrase.size());
+}
+
+bool CTranscoderCfgBackup::StartWorker(void (CTranscoderCfgBackup::*pfnWorker)(),
+                                       void (CTranscoderCfgBackup::*pfnFinished)()) {
+  m_pfnFinished = pfnFinished;
+  return m_waitWatcher.Start(this, pfnWorker, m_pFrame, QString::fromLatin1(kWaitAnimation),
+                             tr("Processing..."));
+}
+
+void CTranscoderCfgBackup::OnWorkFinished() {
+  if (m_pfnFinished != nullptr && !m_waitWatcher.IsRunning()) {
+    (this->*std::exchange(m_pfnFinished, nullptr))();
+  }
+}
+
+// ---- dialogs ------------------------------------------------------------------------------
+
+bool CTranscoderCfgBackup::AskPassphrase(const QString& strPrompt, std::string& strPassphrase) {
+  bool bOk = false;
+  const QString strText = QInputDialog::getText(m_pFrame, tr("Passphrase"), strPrompt,
+                                                QLineEdit::Password, QString(), &bOk);
+  strPassphrase = strText.toStdString();
+  return bOk;
+}
+
+void CTranscoderCfgBackup::OnBtnBackupClicked() {
+  if (m_pFrame->IsBusy()) {
+    return;
+  }
+  const QString strSuggested = QDir::home().filePath(
+      VorlanGUIToolkit::ConvertToUnicode(m_srDevice->GetName()) + QStringLiteral("-backup.json"));
+  const QString strFile =
+      QFileDialog::getSaveFileName(m_pFrame, tr("Back up the stream configuration"), strSuggested,
+                                   tr("Transcoder backups (*.json)"));
+  std::string strPassphrase;
+  if (strFile.isEmpty() ||
+      !AskPassphrase(tr("Passphrase that encrypts the camera credentials\n(leave empty to leave "
+                        "them out of the backup):"),
+                     strPassphrase)) {
+    return;
+  }
+  StartBackup(strFile, strPassphrase);
+}
+
+void CTranscoderCfgBackup::OnBtnRestoreClicked() {
+  if (m_pFrame->IsBusy()) {
+    return;
+  }
+  const QString strFile =
+      QFileDialog::getOpenFileName(m_pFrame, tr("Restore a stream configuration"), QDir::homePath(),
+                                   tr("Transcoder backups (*.json)"));
+  std::string strPassphrase;
+  if (strFile.isEmpty() ||
+      !AskPassphrase(tr("Passphrase of the backup\n(leave empty if it was made without one; "
+                        "the credentials then come from the cameras):"),
+                     strPassphrase)) {
+    return;
+  }
+  StartRestore(strFile, strPassphrase);
+}
+
+bool CTranscoderCfgBackup::ConfirmPreviewDialog(const std::vector<RestoreResult>& vecPlan,
+                                                const std::vector<std::string>& vecWithout) {
+  CRestorePreviewDlg dialog(vecPlan, vecWithout,
+                            VorlanGUIToolkit::ConvertToUnicode(m_srDevice->GetName()), m_pFrame);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void CTranscoderCfgBackup::ShowLines(const QStringList& listLines) {
+  VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Information"), listLines, m_pFrame);
+}
+
+// ---- backup -------------------------------------------------------------------------------
+
+bool CTranscoderCfgBackup::StartBackup(const QString& strFile, const std::string& strPassphrase) {
+  if (m_pFrame->IsBusy()) {
+    return false;
+  }
+  m_lUserID = m_srDevice->GetUserID();
+  m_backup = BackupJob();
+  m_backup.strFile = strFile;
+  m_backup.strPassphrase = strPassphrase;
+  m_backup.exchange = PrepareBackup(m_srDevice);
+  return StartWorker(&CTranscoderCfgBackup::BackupWorker, &CTranscoderCfgBackup::OnBackupFinished);
+}
+
+void CTranscoderCfgBackup::BackupWorker() { RunBackup(m_lUserID, m_backup); }
+
+void CTranscoderCfgBackup::OnBackupFinished() {
+  OPENSSL_cleanse(&m_backup.strPassphrase[0], m_backup.strPassphrase.size());
+  if (!m_backup.bOk) {
+    ShowLines({tr("Backup failed!") + QLatin1Char(' ') + m_backup.strError});
+    return;
+  }
+  VorlanGUIToolkit::CUiSingleton<PanelModel::CInformationMgr>::Instance()
+      ->ShowInformationAtScreenRightBottom(
+          tr("Backup of %n stream ID(s) saved.", nullptr,
+             static_cast<int>(m_backup.exchange.backup.vecStreams.size())),
+          m_pFrame, false, false, false);
+}
+
+// ---- restore ------------------------------------------------------------------------------
+
+bool CTranscoderCfgBackup::StartRestore(const QString& strFile, const std::string& strPassphrase) {
+  if (m_pFrame->IsBusy()) {
+    return false;
+  }
+  m_lUserID = m_srDevice->GetUserID();
+  m_restore = RestoreJob();
+  m_restore.strFile = strFile;
+  m_restore.strPassphrase = strPassphrase;
+  return StartWorker(&CTranscoderCfgBackup::RestorePlanWorker,
+                     &CTranscoderCfgBackup::OnRestorePlanned);
+}
+
+void CTranscoderCfgBackup::RestorePlanWorker() {
+  RunRestorePlan(m_lUserID, m_restore);
+  OPENSSL_cleanse(&m_restore.strPassphrase[0], m_restore.strPassphrase.size());
+}
+
+void CTranscoderCfgBackup::OnRestorePlanned() {
+  if (!m_restore.bPlanned) {
+    ShowLines({tr("Restoring failed!") + QLatin1Char(' ') + m_restore.strError});
+    return;
+  }
+  if (!fnConfirmPreview(PlannedResults(m_restore.exchange), m_restore.vecWithoutCredentials)) {
+    return;
+  }
+  // After the writes the table shows the streams it shows now and those of the backup.
+  std::set<std::string> setIDs;
+  std::vector<CTranscoderDevice::StreamIDRef> vecStreams;
+  m_srDevice->GetStreamIDInfos(vecStreams);
+  for (const auto& srStream : vecStreams) {
+    setIDs.insert(srStream->GetStreamID());
+  }
+  for (const StreamBackup& stream : m_restore.exchange.backup.vecStreams) {
+    setIDs.insert(stream.strStreamID);
+  }
+  m_vecRefreshIDs.assign(setIDs.begin(), setIDs.end());
+  StartWorker(&CTranscoderCfgBackup::RestoreWriteWorker, &CTranscoderCfgBackup::OnRestoreFinished);
+}
+
+void CTranscoderCfgBackup::RestoreWriteWorker() {
+  RunRestoreWrite(m_lUserID, m_restore);
+  m_refreshRead = StreamConfigRead();
+  ReadStreamConfigs(m_lUserID, m_vecRefreshIDs, m_refreshRead);
+}
+
+void CTranscoderCfgBackup::OnRestoreFinished() {
+  const std::vector<RestoreResult> vecResults = ApplyRestore(m_srDevice, m_restore);
+  // The table from what the worker read after the writes (no device call here).
+  if (CTranscoderStreamIDInfoMgrModel* pModel = m_pFrame->GetStreamIDModel()) {
+    std::map<std::string, size_t> mapReadAt;
+    for (size_t i = 0; i < m_refreshRead.vecStreamID.size(); ++i) {
+      mapReadAt[m_refreshRead.vecStreamID[i]] = i;
+    }
+    RefreshExchange refresh;
+    refresh.bDone = true;
+    std::vector<CTranscoderDevice::StreamIDRef> vecStreams;
+    m_srDevice->GetStreamIDInfos(vecStreams);
+    for (const auto& srStream : vecStreams) {
+      const auto it = mapReadAt.find(srStream->GetStreamID());
+      const bool bRead = it != mapReadAt.end() && it->second < m_refreshRead.vecStatus.size();
+      refresh.vecEntityID.push_back(srStream->GetID());
+      refresh.struRead.vecStreamID.push_back(srStream->GetStreamID());
+      refresh.struRead.vecStatus.push_back(bRead ? m_refreshRead.vecStatus[it->second] : -1);
+      refresh.struRead.vecParams.push_back(bRead ? m_refreshRead.vecParams[it->second]
+                                                 : TranscodeParams{});
+      refresh.struRead.vecSources.push_back(bRead ? m_refreshRead.vecSources[it->second]
+                                                  : StreamSource{});
+    }
+    pModel->ApplyRefresh(refresh);
+  }
+  QStringList listLines;
+  if (!m_restore.bWritten) {
+    listLines << tr("Restoring failed!") + QLatin1Char(' ') + m_restore.strError;
+  }
+  for (const RestoreResult& result : vecResults) {
+    const QString strName = result.strName.empty()
+                                ? QString::fromStdString(result.strStreamID)
+                                : VorlanGUIToolkit::ConvertToUnicode(result.strName) +
+                                      QStringLiteral(" (") +
+                                      QString::fromStdString(result.strStreamID) + ')';
+    listLines << strName + QStringLiteral(": ") + OutcomeText(result);
+  }
+  ShowLines(listLines);
+}
+
+}  // namespace TranscoderDevicePlugin

@@ -1,0 +1,77 @@
+#pragma once
+// The "Back up..." and "Restore..." buttons of the configuration frame and what they do:
+// file dialog and passphrase, then the device work in a wait watcher's background function
+// (the frame stays responsive, its animation runs), the answer applied on the GUI thread
+// when the watcher reports the job's end through the event loop. A restore shows its preview before
+// anything is written, then lists every stream ID's result in an "Information" list box and refills
+// the frame's table. Thread rules: GUI thread, except the ...Worker functions (no widget access).
+
+#include <VorlanGUIToolkit/WaitWatcher.h>
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+#include "BackupJobs.h"
+
+class QPushButton;
+
+namespace TranscoderDevicePlugin {
+
+class CTranscoderCfgFrame;
+
+class CTranscoderCfgBackup : public QObject {
+  Q_OBJECT
+
+ public:
+  // Adds the two buttons to the frame's stream title row (beside "Remove").
+  CTranscoderCfgBackup(CTranscoderCfgFrame* pFrame, const TranscoderDeviceRef& srDevice);
+  ~CTranscoderCfgBackup() override;
+
+  bool IsBusy() const { return m_waitWatcher.IsRunning(); }
+  // The steps after the dialogs (tests call them directly): false when busy.
+  bool StartBackup(const QString& strFile, const std::string& strPassphrase);
+  bool StartRestore(const QString& strFile, const std::string& strPassphrase);
+  // Shows the preview; the default runs the dialog modally. Tests replace it.
+  std::function<bool(const std::vector<RestoreResult>&, const std::vector<std::string>&)>
+      fnConfirmPreview;
+
+ public slots:
+  void OnBtnBackupClicked();
+  void OnBtnRestoreClicked();
+  // The watcher's end of a job (delivered through the event loop once the worker is done).
+  void OnWorkFinished();
+
+ private:
+  void BackupWorker();
+  void RestorePlanWorker();
+  void RestoreWriteWorker();
+  // What the end of each job applies (GUI thread).
+  void OnBackupFinished();
+  void OnRestorePlanned();
+  void OnRestoreFinished();
+  bool StartWorker(void (CTranscoderCfgBackup::*pfnWorker)(),
+                   void (CTranscoderCfgBackup::*pfnFinished)());
+  // The passphrase from the user; false when the user cancelled.
+  bool AskPassphrase(const QString& strPrompt, std::string& strPassphrase);
+  void ShowLines(const QStringList& listLines);
+  bool ConfirmPreviewDialog(const std::vector<RestoreResult>& vecPlan,
+                            const std::vector<std::string>& vecWithoutCredentials);
+
+  CTranscoderCfgFrame* m_pFrame;
+  TranscoderDeviceRef m_srDevice;
+  int32_t m_lUserID = -1;
+  QPushButton* m_pBtnBackup = nullptr;
+  QPushButton* m_pBtnRestore = nullptr;
+  // Touched by one side at a time: prepared on the GUI thread, filled by the worker, applied
+  // by the queued slot.
+  BackupJob m_backup;
+  RestoreJob m_restore;
+  void (CTranscoderCfgBackup::*m_pfnFinished)() = nullptr;
+  std::vector<std::string> m_vecRefreshIDs;  // every stream ID the table shows after a restore
+  StreamConfigRead m_refreshRead;
+  // Last: destroyed first, it waits for a running job while the jobs above still exist.
+  VorlanGUIToolkit::CWaitWatcher m_waitWatcher;
+};
+
+}  // namespace TranscoderDevicePlugin

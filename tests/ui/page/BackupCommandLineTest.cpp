@@ -1,0 +1,146 @@
+// vorlan-transcoder-config against transcoder-sim: the tool loads the plug-in on this test's
+// data directory, backs up and restores the simulated devices, and answers with its
+// documented exit codes and one line per stream ID on standard output.
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <cstdlib>
+
+#include "BackupTestSupport.h"
+
+namespace pagetest {
+namespace {
+
+constexpr const char* kPassphraseVariable = "BACKUP_TOOL_PASSPHRASE";
+
+class BackupCommandLineTest : public CBackupTest {
+ protected:
+  struct Run {
+    int iExitCode = -1;
+    QStringList listLines;
+    QString strError;
+  };
+
+  Run Tool(const QStringList& listArgs, const QString& strPassphrase = "pass phrase 11") {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kPassphraseVariable, strPassphrase);
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(CONFIG_TOOL_PATH), listArgs);
+    Run run;
+    if (!process.waitForFinished(60000)) {
+      ADD_FAILURE() << "the tool did not end";
+      process.kill();
+      process.waitForFinished();
+      return run;
+    }
+    run.iExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    run.listLines =
+        QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    run.strError = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+  }
+  QStringList Args(const char* szCommand, int iDevice, const QString& strFile,
+                   bool bPassphrase = true) {
+    QStringList listArgs = {szCommand,
+                            "--data-dir",
+                            qEnvironmentVariable("VORLAN_HOME"),
+                            "--device",
+                            QStringLiteral("Backup-%1").arg(iDevice),
+                            "--file",
+                            strFile};
+    if (bPassphrase) {
+      listArgs << "--passphrase-env" << kPassphraseVariable;
+    }
+    return listArgs;
+  }
+  static QStringList Words(const Run& run) {
+    QStringList listWords;
+    for (const QString& strLine : run.listLines) {
+      listWords << strLine.section('\t', 0, 0);
+    }
+    return listWords;
+  }
+};
+
+TEST_F(BackupCommandLineTest, BacksUpRestoresAndAnswersWithItsExitCodes) {
+  FillDeviceA();
+  const QString strFile = Path("tool.json");
+
+  Run run = Tool(Args("backup", 0, strFile));
+  ASSERT_EQ(run.iExitCode, 0) << run.strError.toStdString();
+  EXPECT_EQ(Words(run), QStringList({"backed-up", "backed-up", "backed-up"}));
+  EXPECT_EQ(run.listLines.size(), 3);
+
+  run = Tool(Args("restore", 1, strFile) << "--dry-run");
+  EXPECT_EQ(run.iExitCode, 0) << run.strError.toStdString();
+  EXPECT_EQ(Words(run), QStringList({"created", "created", "created"}));
+  EXPECT_TRUE(StreamIDs(1).empty());
+
+  run = Tool(Args("restore", 1, strFile));
+  EXPECT_EQ(run.iExitCode, 0) << run.strError.toStdString();
+  EXPECT_EQ(Words(run), QStringList({"created", "created", "created"}));
+  EXPECT_EQ(Held(1), Held(0));
+
+  run = Tool(Args("restore", 1, strFile));
+  EXPECT_EQ(run.iExitCode, 0) << run.strError.toStdString();
+  EXPECT_EQ(Words(run), QStringList({"unchanged", "unchanged", "unchanged"}));
+
+  // Refusals: the refused stream ID is listed, the others restored.
+  const std::string strRefused = StreamIDs(0).front();
+  ASSERT_EQ(m_sim.Control("refuse-entry 2 " + strRefused + " 204").rfind("ok", 0), 0u);
+  run = Tool(Args("restore", 2, strFile));
+  EXPECT_EQ(run.iExitCode, 6) << run.strError.toStdString();
+  ASSERT_EQ(Words(run).count("refused"), 1);
+  const QStringList listRefused = run.listLines.filter(QRegularExpression("^refused\t"));
+  ASSERT_EQ(listRefused.size(), 1);
+  EXPECT_EQ(listRefused[0].section('\t', 1, 1).toStdString(), strRefused);
+  EXPECT_FALSE(listRefused[0].section('\t', 3, 3).isEmpty());  // the device's reason
+  EXPECT_EQ(StreamIDs(2).size(), 2u);
+
+  struct Case {
+    const char* szName;
+    QStringList listArgs;
+    QString strPassphrase;
+    int iExitCode;
+    const char* szError;
+  };
+  const QString strHome = qEnvironmentVariable("VORLAN_HOME");
+  const std::vector<Case> vecCases = {
+      {"no command", {"--data-dir", strHome}, "x", 1, "backup or restore"},
+      {"dry run of a backup", Args("backup", 0, strFile) << "--dry-run", "x", 1, "--dry-run"},
+      {"empty passphrase variable", Args("restore", 1, strFile), "", 1, kPassphraseVariable},
+      {"no database there",
+       {"backup", "--data-dir", Path("nowhere"), "--device", "Backup-0", "--file", strFile},
+       "x",
+       2,
+       "no transcoder database"},
+      {"unknown device",
+       {"backup", "--data-dir", strHome, "--device", "Nobody", "--file", strFile},
+       "x",
+       3,
+       "Nobody"},
+      {"wrong passphrase", Args("restore", 1, strFile), "another phrase", 4, "wrong passphrase"},
+      {"not a backup", Args("restore", 1, Path("missing.json")), "pass phrase 11", 4,
+       "cannot read"},
+  };
+  for (const Case& c : vecCases) {
+    SCOPED_TRACE(c.szName);
+    run = Tool(c.listArgs, c.strPassphrase);
+    EXPECT_EQ(run.iExitCode, c.iExitCode) << run.strError.toStdString();
+    EXPECT_TRUE(run.strError.contains(QLatin1String(c.szError))) << run.strError.toStdString();
+    EXPECT_TRUE(run.listLines.isEmpty());
+  }
+
+  // The device cannot list its stream IDs: the call fails as a whole.
+  ASSERT_EQ(m_sim.Control("refuse-batch 1 9105 0 23").rfind("ok", 0), 0u);
+  run = Tool(Args("restore", 1, strFile));
+  EXPECT_EQ(run.iExitCode, 5) << run.strError.toStdString();
+}
+
+}  // namespace
+}  // namespace pagetest

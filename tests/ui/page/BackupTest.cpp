@@ -1,0 +1,333 @@
+// Backup and restore of a transcoder's stream configuration against transcoder-sim: the
+// round trip onto an empty device (records equal byte for byte, read back through the
+// simulator's control port), a second restore that changes nothing, no credential in clear
+// in the file, the bad files that must change nothing, and a device that refuses entries.
+
+#include <PanelModel/PublicClientController.h>
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <functional>
+
+#include "BackupTestSupport.h"
+#include "TranscoderConfig/Backup/BackupJobs.h"
+#include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
+#include "logical/TranscoderStreamIDInfo.h"
+
+namespace pagetest {
+namespace {
+
+using namespace TranscoderDevicePlugin;
+
+constexpr const char* kPassphrase = "correct horse 9";
+
+class BackupRestoreTest : public CBackupTest {
+ protected:
+  void BackUp(const QString& strFile, const std::string& strPassphrase) {
+    BackupJob job;
+    job.strFile = strFile;
+    job.strPassphrase = strPassphrase;
+    job.exchange = PrepareBackup(m_vecDevices[0]);
+    RunBackup(m_vecDevices[0]->GetUserID(), job);
+    ASSERT_TRUE(job.bOk) << job.strError.toStdString();
+  }
+  RestoreJob Plan(int iDevice, const QString& strFile, const std::string& strPassphrase) {
+    RestoreJob job;
+    job.strFile = strFile;
+    job.strPassphrase = strPassphrase;
+    RunRestorePlan(m_vecDevices[static_cast<size_t>(iDevice)]->GetUserID(), job);
+    return job;
+  }
+  std::vector<RestoreResult> Restore(int iDevice, RestoreJob& job) {
+    const auto& srDevice = m_vecDevices[static_cast<size_t>(iDevice)];
+    RunRestoreWrite(srDevice->GetUserID(), job);
+    EXPECT_TRUE(job.bWritten) << job.strError.toStdString();
+    return ApplyRestore(srDevice, job);
+  }
+  static std::vector<RestoreResult::Outcome> Outcomes(const std::vector<RestoreResult>& vec) {
+    std::vector<RestoreResult::Outcome> vecOut;
+    for (const RestoreResult& result : vec) {
+      vecOut.push_back(result.eOutcome);
+    }
+    return vecOut;
+  }
+  // name|camera|index of every entity of the device, sorted by stream ID.
+  std::map<std::string, std::string> Entities(int iDevice) {
+    std::vector<CTranscoderDevice::StreamIDRef> vecStreams;
+    m_vecDevices[static_cast<size_t>(iDevice)]->GetStreamIDInfos(vecStreams);
+    std::map<std::string, std::string> mapOut;
+    for (const auto& sr : vecStreams) {
+      mapOut[sr->GetStreamID()] = sr->GetStreamIDName() + "|" + std::to_string(sr->GetCameraID()) +
+                                  "|" + std::to_string(sr->GetStreamIDIndex());
+    }
+    return mapOut;
+  }
+  QByteArray ReadFile(const QString& strFile) {
+    QFile file(strFile);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+  }
+  void WriteFile(const QString& strFile, const QByteArray& baContent) {
+    QFile file(strFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(baContent);
+  }
+};
+
+using Outcome = RestoreResult::Outcome;
+
+TEST_F(BackupRestoreTest, RoundTripOntoAnEmptyDeviceIsByteForByteAndRepeatable) {
+  FillDeviceA();
+  const std::map<std::string, std::string> mapA = Held(0);
+  ASSERT_EQ(mapA.size(), 3u);
+  BackUp(Path("sealed.json"), kPassphrase);
+  BackUp(Path("plain.json"), "");
+
+  // No credential in clear, neither as text nor as hex, with and without a passphrase.
+  for (const char* szFile : {"sealed.json", "plain.json"}) {
+    const QByteArray baFile = ReadFile(Path(szFile));
+    for (const char* szSecret : {kCameraUser, kCameraPassword}) {
+      EXPECT_FALSE(baFile.contains(szSecret)) << szFile;
+      EXPECT_FALSE(baFile.contains(QByteArray(szSecret).toHex())) << szFile;
+    }
+    EXPECT_FALSE(baFile.contains(QByteArray(kPassphrase))) << szFile;
+  }
+  const QJsonObject objSealed = QJsonDocument::fromJson(ReadFile(Path("sealed.json"))).object();
+  EXPECT_EQ(objSealed.value("credentials").toObject().value("mode").toString(), "encrypted");
+  EXPECT_EQ(objSealed.value("streams").toArray().size(), 3);
+
+  // Onto the empty device 1 with the passphrase: every stream created, records equal.
+  const auto CountImportLogs = [] {
+    int n = 0;
+    for (const auto& entry : PanelModel::CPublicClientController::Instance()->GetOperationLog()) {
+      n += entry.Type == 2203 ? 1 : 0;
+    }
+    return n;
+  };
+  const int iImportLogs = CountImportLogs();
+  RestoreJob job = Plan(1, Path("sealed.json"), kPassphrase);
+  ASSERT_TRUE(job.bPlanned) << job.strError.toStdString();
+  EXPECT_EQ(job.exchange.vecAction, std::vector<RestoreAction>(3, RestoreAction::kCreate));
+  EXPECT_EQ(Outcomes(Restore(1, job)), std::vector<Outcome>(3, RestoreResult::kCreated));
+  EXPECT_EQ(Held(1), mapA);
+  EXPECT_EQ(Entities(1), Entities(0));
+  EXPECT_EQ(CountImportLogs(), iImportLogs + 3);  // logged as imports
+
+  // Again: nothing to write, nothing written.
+  const int iSources = SetCalls(1, "6018");
+  const int iParams = SetCalls(1, "9102");
+  RestoreJob again = Plan(1, Path("sealed.json"), kPassphrase);
+  ASSERT_TRUE(again.bPlanned) << again.strError.toStdString();
+  EXPECT_EQ(again.exchange.vecAction, std::vector<RestoreAction>(3, RestoreAction::kKeep));
+  EXPECT_EQ(Outcomes(Restore(1, again)), std::vector<Outcome>(3, RestoreResult::kUnchanged));
+  EXPECT_EQ(SetCalls(1, "6018") + SetCalls(1, "9102"), iSources + iParams);
+  EXPECT_EQ(Held(1), mapA);
+  EXPECT_EQ(Entities(1).size(), 3u);
+
+  // The file without credentials takes them from the host's cameras, as an import does.
+  RestoreJob plain = Plan(2, Path("plain.json"), "");
+  ASSERT_TRUE(plain.bPlanned) << plain.strError.toStdString();
+  EXPECT_TRUE(plain.vecWithoutCredentials.empty());
+  Restore(2, plain);
+  EXPECT_EQ(Held(2), mapA);
+}
+
+// One bad file per row: the plan fails naming the field, and nothing reaches the device or
+// the database.
+TEST_F(BackupRestoreTest, BadFilesChangeNothingAndNameTheField) {
+  FillDeviceA();
+  BackUp(Path("good.json"), kPassphrase);
+  const QByteArray baGood = ReadFile(Path("good.json"));
+  using Edit = std::function<void(QJsonObject&)>;
+  auto Stream = [](QJsonObject& objRoot, int i, const std::function<void(QJsonObject&)>& fn) {
+    QJsonArray arr = objRoot["streams"].toArray();
+    QJsonObject obj = arr[i].toObject();
+    fn(obj);
+    arr[i] = obj;
+    objRoot["streams"] = arr;
+  };
+  // The first stream taken straight from its camera's device (layout 0).
+  int iDirect = -1;
+  const QJsonArray arrGood = QJsonDocument::fromJson(baGood).object()["streams"].toArray();
+  for (int i = 0; i < arrGood.size() && iDirect < 0; ++i) {
+    iDirect = arrGood[i].toObject()["source"].toObject()["sourceType"].toInt() == 0 ? i : -1;
+  }
+  ASSERT_GE(iDirect, 0);
+  auto Part = [&](const char* szPart, const char* szField, const QJsonValue& value) {
+    return Edit([=](QJsonObject& objRoot) {
+      Stream(objRoot, iDirect, [&](QJsonObject& objStream) {
+        QJsonObject obj = objStream[szPart].toObject();
+        if (value.isUndefined()) {
+          obj.remove(szField);
+        } else {
+          obj[szField] = value;
+        }
+        objStream[szPart] = obj;
+      });
+    });
+  };
+  struct Case {
+    const char* szName;
+    QByteArray baRaw;  // used when edit is empty
+    Edit edit;
+    std::string strPassphrase;
+    const char* szExpected;  // in the error text
+  };
+  const std::vector<Case> vecCases = {
+      {"not json", "hello, transcoder", {}, kPassphrase, "not a transcoder backup"},
+      {"other json", "{\"format\": \"photo-album\"}", {}, kPassphrase, "format:"},
+      {"truncated", baGood.left(baGood.size() / 2), {}, kPassphrase, "cut short"},
+      {"unknown version", {}, [](QJsonObject& o) { o["version"] = 2; }, kPassphrase, "version:"},
+      {"streams missing",
+       {},
+       [](QJsonObject& o) { o.remove("streams"); },
+       kPassphrase,
+       "streams: missing"},
+      {"resolution not offered",
+       {},
+       Part("params", "resolution", 99),
+       kPassphrase,
+       "streams[D].params.resolution:"},
+      {"self-defined bitrate too high",
+       {},
+       Part("params", "bitrate", static_cast<double>(0x80000000u | 99999u)),
+       kPassphrase,
+       "streams[D].params.bitrate:"},
+      {"format not offered",
+       {},
+       Part("params", "formatType", 9),
+       kPassphrase,
+       "streams[D].params.formatType:"},
+      {"value wider than its field",
+       {},
+       Part("params", "iFrameInterval", 70000),
+       kPassphrase,
+       "streams[D].params.iFrameInterval:"},
+      {"port missing",
+       {},
+       Part("source", "port", QJsonValue::Undefined),
+       kPassphrase,
+       "streams[D].source.port: missing"},
+      {"address too long",
+       {},
+       Part("source", "address", QString(145, 'a')),
+       kPassphrase,
+       "streams[D].source.address:"},
+      {"extra over the credentials",
+       {},
+       Part("source", "extra", QJsonArray{QJsonObject{{"offset", 44}, {"hex", "41"}}}),
+       kPassphrase,
+       "streams[D].source.extra[0]:"},
+      {"stream ID twice",
+       {},
+       [&](QJsonObject& o) {
+         const QString strFirst = o["streams"].toArray()[0].toObject()["streamId"].toString();
+         Stream(o, 1, [&](QJsonObject& s) { s["streamId"] = strFirst; });
+       },
+       kPassphrase,
+       "streams[1].streamId:"},
+      {"wrong passphrase", baGood, {}, "horse battery 9", "wrong passphrase"},
+      {"no passphrase for sealed credentials", baGood, {}, "", "credentials:"},
+      {"sealed credentials changed",
+       {},
+       [&](QJsonObject& o) {
+         Stream(o, 0, [](QJsonObject& s) {
+           QByteArray ba = QByteArray::fromBase64(s["credentials"].toString().toLatin1());
+           ba[20] = static_cast<char>(ba[20] ^ 1);
+           s["credentials"] = QString::fromLatin1(ba.toBase64());
+         });
+       },
+       kPassphrase,
+       "streams[0].credentials:"},
+  };
+  for (const Case& c : vecCases) {
+    SCOPED_TRACE(c.szName);
+    QByteArray baFile = c.baRaw;
+    if (c.edit) {
+      QJsonObject objRoot = QJsonDocument::fromJson(baGood).object();
+      c.edit(objRoot);
+      baFile = QJsonDocument(objRoot).toJson();
+    }
+    WriteFile(Path("bad.json"), baFile);
+    RestoreJob job = Plan(1, Path("bad.json"), c.strPassphrase);
+    EXPECT_FALSE(job.bPlanned);
+    const QString strExpected =
+        QString::fromLatin1(c.szExpected).replace("[D]", QStringLiteral("[%1]").arg(iDirect));
+    EXPECT_TRUE(job.strError.contains(strExpected)) << job.strError.toStdString();
+    RunRestoreWrite(m_vecDevices[1]->GetUserID(), job);
+    EXPECT_FALSE(job.bWritten);
+  }
+  EXPECT_TRUE(StreamIDs(1).empty());
+  EXPECT_EQ(SetCalls(1, "6018") + SetCalls(1, "9102"), 0);
+  EXPECT_TRUE(Entities(1).empty());
+}
+
+TEST_F(BackupRestoreTest, RefusedEntriesAreListedTheRestRestoredNothingLost) {
+  FillDeviceA();
+  BackUp(Path("backup.json"), kPassphrase);
+  // Device 1 already holds a stream of its own, which the backup does not know.
+  CTranscoderStreamIDInfoMgrModel model(m_vecDevices[1]);
+  CTranscoderStreamIDInfoMgrModel::ErrorMap mapErrors;
+  ASSERT_TRUE(model.Import({103}, mapErrors));
+  const std::map<std::string, std::string> mapOwn = Held(1);
+  ASSERT_EQ(mapOwn.size(), 1u);
+
+  const std::vector<std::string> vecA = StreamIDs(0);
+  RestoreJob job = Plan(1, Path("backup.json"), kPassphrase);
+  ASSERT_TRUE(job.bPlanned) << job.strError.toStdString();
+  const std::string strRefused = job.exchange.backup.vecStreams[1].strStreamID;
+  ASSERT_EQ(m_sim.Control("refuse-entry 1 " + strRefused + " 299").rfind("ok", 0), 0u);
+  const std::vector<RestoreResult> vecResults = Restore(1, job);
+  ASSERT_EQ(vecResults.size(), 3u);
+  EXPECT_EQ(vecResults[0].eOutcome, RestoreResult::kCreated);
+  EXPECT_EQ(vecResults[1].eOutcome, RestoreResult::kRefused);
+  EXPECT_EQ(vecResults[1].iError, 299);
+  EXPECT_EQ(vecResults[2].eOutcome, RestoreResult::kCreated) << vecResults[2].iError;
+  EXPECT_TRUE(OutcomeText(vecResults[1]).startsWith("refused: "));
+
+  const std::map<std::string, std::string> mapA = Held(0);
+  const std::map<std::string, std::string> mapB = Held(1);
+  EXPECT_EQ(mapB.size(), 3u);
+  EXPECT_EQ(mapB.at(mapOwn.begin()->first), mapOwn.begin()->second);
+  EXPECT_EQ(mapB.count(strRefused), 0u);
+  EXPECT_EQ(mapB.at(vecResults[0].strStreamID), mapA.at(vecResults[0].strStreamID));
+  EXPECT_EQ(mapB.at(vecResults[2].strStreamID), mapA.at(vecResults[2].strStreamID));
+  EXPECT_FALSE(m_vecDevices[1]->GetStreamIDInfoByStreamID(strRefused));
+  EXPECT_EQ(Entities(1).size(), 3u);
+}
+
+// A backup without credentials, restored onto the device it came from after the client lost
+// its cameras: the device keeps its own credentials, so nothing changes.
+TEST_F(BackupRestoreTest, CredentialsNoCameraSuppliesStayAsTheDeviceHasThem) {
+  FillDeviceA();
+  const std::map<std::string, std::string> mapA = Held(0);
+  BackUp(Path("plain.json"), "");
+  for (const auto& pCamera : m_vecCameras) {
+    PanelModel::CPublicClientController::Instance()->UnregisterCamera(pCamera->idCamera);
+  }
+  RestoreJob job = Plan(0, Path("plain.json"), "");
+  ASSERT_TRUE(job.bPlanned) << job.strError.toStdString();
+  EXPECT_EQ(job.vecWithoutCredentials.size(), 3u);
+  EXPECT_EQ(job.exchange.vecAction, std::vector<RestoreAction>(3, RestoreAction::kKeep));
+  Restore(0, job);
+  EXPECT_EQ(Held(0), mapA);
+}
+
+TEST_F(BackupRestoreTest, AStreamTheDeviceCannotReadFailsTheBackupWithoutAFile) {
+  FillDeviceA();
+  const std::string strStream = StreamIDs(0).front();
+  ASSERT_EQ(m_sim.Control("refuse-entry 0 " + strStream + " 204").rfind("ok", 0), 0u);
+  BackupJob job;
+  job.strFile = Path("none.json");
+  job.exchange = PrepareBackup(m_vecDevices[0]);
+  RunBackup(m_vecDevices[0]->GetUserID(), job);
+  EXPECT_FALSE(job.bOk);
+  EXPECT_TRUE(job.strError.contains(QString::fromStdString(strStream)));
+  EXPECT_FALSE(QFile::exists(Path("none.json")));
+}
+
+}  // namespace
+}  // namespace pagetest
