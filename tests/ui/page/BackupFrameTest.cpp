@@ -14,6 +14,8 @@
 #include <QTreeWidget>
 
 #include "BackupTestSupport.h"
+#include "EventLoopProbe.h"
+#include "SanitizerBuild.h"
 #include "TranscoderConfig/Backup/BackupJobs.h"
 #include "TranscoderConfig/Backup/RestorePreviewDlg.h"
 #include "TranscoderConfig/Backup/TranscoderCfgBackup.h"
@@ -115,19 +117,11 @@ TEST_F(BackupFrameTest, GuiKeepsTurningWhileASlowDeviceIsRestored) {
   ASSERT_EQ(m_sim.Control("delay 1 " + std::to_string(kDelayMs)), "ok");
   QElapsedTimer clock;
   clock.start();
-  qint64 iLast = clock.elapsed();
-  qint64 iLongestGap = 0;
-  QTimer probe;
-  QObject::connect(&probe, &QTimer::timeout, [&] {
-    iLongestGap = qMax(iLongestGap, clock.elapsed() - iLast);
-    iLast = clock.elapsed();
-  });
-  probe.start(5);
+  testsupport::CEventLoopProbe probe;
   ASSERT_TRUE(pBackup->StartRestore(Path("slow.json"), ""));
   ASSERT_TRUE(PumpUntil([&] { return StreamIDs(1).size() == 3 && !pFrame->IsBusy(); }, 30000));
-  probe.stop();
-  EXPECT_GE(clock.elapsed(), 4 * kDelayMs);  // the device answered slowly ...
-  EXPECT_LT(iLongestGap, 50);                // ... and the window kept turning
+  EXPECT_GE(clock.elapsed(), 4 * kDelayMs);                       // the device answered slowly ...
+  EXPECT_LT(probe.MaxGapMs(), testsupport::GuiPauseBoundMs(50));  // ... and the window turned
   ASSERT_EQ(m_sim.Control("delay 1 0"), "ok");
   EXPECT_EQ(Held(1), Held(0));
 }

@@ -29,6 +29,7 @@
 #include <memory>
 #include <vector>
 
+#include "EventLoopProbe.h"
 #include "FakeCamera.h"
 #include "PageTestSupport.h"
 #include "SanitizerBuild.h"
@@ -479,14 +480,7 @@ TEST_F(ConfigFrameTest, GuiKeepsTurningWhileTheDeviceAnswersSlowly) {
   ASSERT_EQ(m_sim.Control("delay 0 " + std::to_string(kDelayMs)), "ok");
   QElapsedTimer clock;
   clock.start();
-  qint64 iLast = clock.elapsed();
-  qint64 iLongestGap = 0;
-  QTimer probe;
-  QObject::connect(&probe, &QTimer::timeout, [&] {
-    iLongestGap = qMax(iLongestGap, clock.elapsed() - iLast);
-    iLast = clock.elapsed();
-  });
-  probe.start(5);
+  testsupport::CEventLoopProbe probe;
 
   OpenFrame();  // reads the stream IDs
   ImportSelected(101);
@@ -499,7 +493,7 @@ TEST_F(ConfigFrameTest, GuiKeepsTurningWhileTheDeviceAnswersSlowly) {
                                                                                     101);
   ASSERT_TRUE(PumpUntil([] { return VorlanGUIToolkit::CToolTipForStatus::IsTipVisible(); }));
   EXPECT_GE(clock.elapsed(), 4 * kDelayMs);
-  EXPECT_LT(iLongestGap, testsupport::GuiPauseBoundMs(50));
+  EXPECT_LT(probe.MaxGapMs(), testsupport::GuiPauseBoundMs(50));
 }
 
 }  // namespace

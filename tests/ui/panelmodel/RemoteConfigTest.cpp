@@ -16,7 +16,9 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "EventLoopProbe.h"
 #include "FakeTranscoderManager.h"
+#include "SanitizerBuild.h"
 #include "SimulatorProcess.h"
 
 namespace {
@@ -42,24 +44,6 @@ struct RemoteConfigView {
   void Choose(const QString& strMode) const {
     pComboWorkMode->setCurrentIndex(pComboWorkMode->findText(strMode));
   }
-};
-
-// The largest pause of the GUI thread's event loop while it is watched.
-class CEventLoopProbe {
- public:
-  CEventLoopProbe() {
-    m_timer.setInterval(5);
-    QObject::connect(&m_timer, &QTimer::timeout,
-                     [this] { m_iMaxGapMs = std::max<qint64>(m_iMaxGapMs, m_clock.restart()); });
-    m_clock.start();
-    m_timer.start();
-  }
-  qint64 MaxGapMs() const { return m_iMaxGapMs; }
-
- private:
-  QTimer m_timer;
-  QElapsedTimer m_clock;
-  qint64 m_iMaxGapMs = 0;
 };
 
 class RemoteConfigTest : public ::testing::Test {
@@ -133,7 +117,7 @@ TEST_F(RemoteConfigTest, SwitchesTheWorkModeOnTheDeviceWithoutHoldingUpTheWindow
   EXPECT_FALSE(view.pComboWorkMode->isEnabled());  // no second change while the device works
   ASSERT_TRUE(view.WaitIdle());
   EXPECT_GE(clock.elapsed(), 700);
-  EXPECT_LT(probe.MaxGapMs(), 300);
+  EXPECT_LT(probe.MaxGapMs(), testsupport::GuiPauseBoundMs(300));
   ASSERT_EQ(m_sim.Control("delay 0 0"), "ok");
 
   EXPECT_EQ(DeviceWorkMode(), 2);
