@@ -112,7 +112,7 @@ TEST_F(RemoteConfigTest, SwitchesTheWorkModeOnTheDeviceWithoutHoldingUpTheWindow
   ASSERT_TRUE(view.pBtnSave->isEnabled());
   QElapsedTimer clock;
   clock.start();
-  CEventLoopProbe probe;
+  testsupport::CEventLoopProbe probe;
   QTest::mouseClick(view.pBtnSave, Qt::LeftButton);
   EXPECT_FALSE(view.pComboWorkMode->isEnabled());  // no second change while the device works
   ASSERT_TRUE(view.WaitIdle());
