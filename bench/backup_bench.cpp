@@ -20,6 +20,7 @@
 
 #include "FakeCamera.h"
 #include "PluginContext.h"
+#include "PluginRuntime.h"
 #include "SimulatorProcess.h"
 #include "TranscoderConfig/Backup/BackupJobs.h"
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
@@ -201,22 +202,13 @@ BENCHMARK(BM_Restore4096)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRea
 
 }  // namespace
 
-// The plug-in's runtime as Init leaves it, in a temporary data directory.
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  QTemporaryDir dirHome;
-  qputenv("VORLAN_HOME", (dirHome.path() + QLatin1Char('/')).toUtf8());
-  {
-    CDBCheckImpl check;
-    if (!check.CheckDB() || !ReopenDBConnection()) {
-      return 1;
-    }
+  benchsupport::CPluginRuntime runtime;
+  if (!runtime.Start()) {
+    return 1;
   }
-  auto pHub = std::make_unique<CNetworkDataHub>();
-  CPluginContext::Instance()->SetNetworkDataHub(pHub.get());
-  GetWorkThread()->Start();
-  GetDeviceManagerInstance()->Load();
 
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
@@ -224,14 +216,7 @@ int main(int argc, char** argv) {
 
   Site().srA = CTranscoderDeviceManager::DeviceRef();
   Site().srB = CTranscoderDeviceManager::DeviceRef();
-  GetWorkThread()->Stop();
-  QCoreApplication::sendPostedEvents();
-  GetDeviceManagerInstance()->Shutdown();
-  Corelib::CSingleton<Corelib::CMessageLoopForNotify>::Instance()->WaitIdle(10000);
-  CPluginContext::Instance()->SetNetworkDataHub(nullptr);
-  pHub.reset();
+  runtime.Stop();
   Site().sim.Stop();
-  qputenv("VORLAN_HOME", (dirHome.path() + QStringLiteral("/closed/")).toUtf8());
-  ReopenDBConnection();
   return 0;
 }

@@ -20,6 +20,7 @@
 
 #include "FakeCamera.h"
 #include "PluginContext.h"
+#include "PluginRuntime.h"
 #include "SimulatorProcess.h"
 #include "TranscoderConfig/StreamIDExchange.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
@@ -193,36 +194,20 @@ BENCHMARK(BM_Save4096)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-// The plug-in's runtime as Init leaves it, in a temporary data directory.
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  QTemporaryDir dirHome;
-  qputenv("VORLAN_HOME", (dirHome.path() + QLatin1Char('/')).toUtf8());
-  {
-    CDBCheckImpl check;
-    if (!check.CheckDB() || !ReopenDBConnection()) {
-      return 1;
-    }
+  benchsupport::CPluginRuntime runtime;
+  if (!runtime.Start()) {
+    return 1;
   }
-  auto pHub = std::make_unique<CNetworkDataHub>();
-  CPluginContext::Instance()->SetNetworkDataHub(pHub.get());
-  GetWorkThread()->Start();
-  GetDeviceManagerInstance()->Load();
 
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 
   Device().srDevice = CTranscoderDeviceManager::DeviceRef();
-  GetWorkThread()->Stop();
-  QCoreApplication::sendPostedEvents();
-  GetDeviceManagerInstance()->Shutdown();
-  Corelib::CSingleton<Corelib::CMessageLoopForNotify>::Instance()->WaitIdle(10000);
-  CPluginContext::Instance()->SetNetworkDataHub(nullptr);
-  pHub.reset();
+  runtime.Stop();
   Device().sim.Stop();
-  qputenv("VORLAN_HOME", (dirHome.path() + QStringLiteral("/closed/")).toUtf8());
-  ReopenDBConnection();
   return 0;
 }
