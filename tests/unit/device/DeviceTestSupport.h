@@ -22,6 +22,7 @@
 #include "DatabaseSession/TranscoderDeviceInfo.h"
 #include "FakeDeviceSdk.h"
 #include "FunctionTask.h"
+#include "PluginDatabaseHome.h"
 #include "logical/DeviceGuard.h"
 #include "logical/DeviceLoginRecords.h"
 #include "logical/INetworkDataHub.h"
@@ -169,7 +170,7 @@ class CDeviceTest : public ::testing::Test {
   static void ExecRaw(const std::string& strSQL);
 
   CRecordingHub m_hub;
-  std::string m_strHome;
+  std::unique_ptr<testsupport::CPluginDatabaseHome> m_pHome;
   int m_nNextPort = 8000;
 };
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "FakeDevNetKit.h"
+#include "PluginDatabaseHome.h"
 #include "logical/NetworkDataHub.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
@@ -68,7 +69,7 @@ class CRuntimeTest : public ::testing::Test {
   void Settle();
   static void WaitForNotifyLoop();
 
-  std::string m_strHome;
+  std::unique_ptr<testsupport::CPluginDatabaseHome> m_pHome;
   PanelModel::CGroupManager m_groupManager;
   PanelModel::CHostInterface5 m_hostInterface5;
   std::unique_ptr<TranscoderDevicePlugin::CNetworkDataHub> m_pHub;
