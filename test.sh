@@ -3,6 +3,7 @@
 #   BUILD_DIR=dir            build directory (default: build)
 #   VORLAN_SANITIZE=list     build our targets with these sanitizers (address,undefined or thread)
 #   CTEST_ARGS="..."         extra arguments for ctest (e.g. "-L threading")
+#   VORLAN_WERROR=ON         compiler warnings are errors on our targets (CI)
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
@@ -12,7 +13,7 @@ vorlan_ensure_packages
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 
 BUILD_DIR=${BUILD_DIR:-build}
-cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLAN_WERROR="${VORLAN_WERROR:-OFF}")
 if [ -n "${VORLAN_SANITIZE:-}" ]; then
   cmake_args+=(-DVORLAN_SANITIZE="$VORLAN_SANITIZE" -DVORLAN_BUILD_BENCH=OFF)
 fi
