@@ -2,6 +2,7 @@
 
 #include <DevNetKit/DevNetKit.h>
 
+#include "logical/PluginErrors.h"
 #include "logical/StreamConfigExchange.h"
 
 namespace TranscoderDevicePlugin {
@@ -9,15 +10,10 @@ namespace {
 
 // Why a call that did not run failed: no login, or the device SDK's error of this thread.
 Corelib::ErrorCode FailureOf(int32_t lUserID) {
-  Corelib::ErrorCode struError;
   if (lUserID < 0) {
-    struError.dwModule = 0;
-    struError.dwCode = 113;  // device not logged in
-  } else {
-    struError.dwModule = 1;
-    struError.dwCode = DNK_GetLastError();
+    return PluginError(kErrorNotLoggedIn);
   }
-  return struError;
+  return PluginError(DNK_GetLastError(), kErrorModuleSdk);
 }
 
 void Finish(ExchangeOutcome& outcome, bool bDone, int32_t lUserID) {
