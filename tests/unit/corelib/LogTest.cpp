@@ -1,7 +1,6 @@
 #include <Corelib/Log.h>
 #include <Corelib/Singleton.h>
 #include <gtest/gtest.h>
-#include <log4cxx/spi/location/locationinfo.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,14 +19,14 @@ using Corelib::details::CLog;
 
 void LogErrorFromHere(int& iLine) {
   iLine = __LINE__ + 1;
-  CSingleton<CLog>::Instance()->Error("kvt", "decode of credential failed", LOG4CXX_LOCATION);
+  CSingleton<CLog>::Instance()->Error("kvt", "decode of credential failed", CORELIB_LOG_LOCATION);
 }
 
 TEST(LogTest, RecordCarriesLevelLoggerLocationAndMessage) {
   testsupport::CTempDataHome home;
   int iLine = 0;
   LogErrorFromHere(iLine);
-  CSingleton<CLog>::Instance()->Fatal("kvt", "database check failed", LOG4CXX_LOCATION);
+  CSingleton<CLog>::Instance()->Fatal("kvt", "database check failed", CORELIB_LOG_LOCATION);
 
   EXPECT_EQ(CSingleton<CLog>::Instance()->GetLogFilePath(), home.Dir() + "vorlan.log");
   const std::string strLog = testsupport::ReadWholeFile(home.Dir() + "vorlan.log");
@@ -44,9 +43,9 @@ TEST(LogTest, RecordCarriesLevelLoggerLocationAndMessage) {
 
 TEST(LogTest, FollowsTheDataDirectoryWhenItChanges) {
   testsupport::CTempDataHome first;
-  CSingleton<CLog>::Instance()->Error("kvt", "to the first", LOG4CXX_LOCATION);
+  CSingleton<CLog>::Instance()->Error("kvt", "to the first", CORELIB_LOG_LOCATION);
   testsupport::CTempDataHome second;
-  CSingleton<CLog>::Instance()->Error("kvt", "to the second", LOG4CXX_LOCATION);
+  CSingleton<CLog>::Instance()->Error("kvt", "to the second", CORELIB_LOG_LOCATION);
   EXPECT_NE(testsupport::ReadWholeFile(first.Dir() + "vorlan.log").find("to the first"),
             std::string::npos);
   const std::string strSecond = testsupport::ReadWholeFile(second.Dir() + "vorlan.log");
@@ -57,8 +56,8 @@ TEST(LogTest, FollowsTheDataDirectoryWhenItChanges) {
 TEST(LogTest, UnwritableDirectoryDoesNotThrow) {
   testsupport::CTempDataHome home;
   setenv("VORLAN_HOME", "/proc/no-such-dir", 1);
-  EXPECT_NO_THROW(CSingleton<CLog>::Instance()->Error("kvt", "lost", LOG4CXX_LOCATION));
-  EXPECT_NO_THROW(CSingleton<CLog>::Instance()->Fatal("kvt", "lost", LOG4CXX_LOCATION));
+  EXPECT_NO_THROW(CSingleton<CLog>::Instance()->Error("kvt", "lost", CORELIB_LOG_LOCATION));
+  EXPECT_NO_THROW(CSingleton<CLog>::Instance()->Fatal("kvt", "lost", CORELIB_LOG_LOCATION));
 }
 
 // Standard error of this process sent to a file while the object lives.
@@ -118,8 +117,8 @@ TEST(LogTest, RecordsTheFileDoesNotTakeGoToStandardError) {
     testsupport::CTempDataHome home;
     c.fnBreak(home.Dir());
     CCapturedStderr captured(home.Dir() + "stderr.txt");
-    CSingleton<CLog>::Instance()->Fatal("kvt", "database check failed", LOG4CXX_LOCATION);
-    CSingleton<CLog>::Instance()->Error("kvt", "second record", LOG4CXX_LOCATION);
+    CSingleton<CLog>::Instance()->Fatal("kvt", "database check failed", CORELIB_LOG_LOCATION);
+    CSingleton<CLog>::Instance()->Error("kvt", "second record", CORELIB_LOG_LOCATION);
     const std::string strErr = captured.Restore();
     EXPECT_NE(strErr.find("FATAL"), std::string::npos) << strErr;
     EXPECT_NE(strErr.find("database check failed"), std::string::npos) << strErr;
@@ -130,7 +129,7 @@ TEST(LogTest, RecordsTheFileDoesNotTakeGoToStandardError) {
   // A file that takes the records gets them, and standard error nothing.
   testsupport::CTempDataHome home;
   CCapturedStderr captured(home.Dir() + "stderr.txt");
-  CSingleton<CLog>::Instance()->Error("kvt", "to the file", LOG4CXX_LOCATION);
+  CSingleton<CLog>::Instance()->Error("kvt", "to the file", CORELIB_LOG_LOCATION);
   EXPECT_EQ(captured.Restore(), "");
   EXPECT_NE(testsupport::ReadWholeFile(home.Dir() + "vorlan.log").find("to the file"),
             std::string::npos);
