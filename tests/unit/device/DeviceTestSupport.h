@@ -35,6 +35,11 @@ class CMessageLoopBase;
 
 namespace devicetest {
 
+using testsupport::FailNextChannelSetups;
+using testsupport::FakeSdkCalls;
+using testsupport::GetFakeSdkCalls;
+using testsupport::ResetFakeSdk;
+
 using TranscoderDevicePlugin::CTranscoderDevice;
 using TranscoderDevicePlugin::DeviceGuard;
 using TranscoderDevicePlugin::DeviceLoginData;

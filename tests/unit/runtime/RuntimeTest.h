@@ -14,13 +14,18 @@
 #include <string>
 #include <vector>
 
-#include "FakeDevNetKit.h"
+#include "FakeDeviceSdk.h"
 #include "PluginDatabaseHome.h"
 #include "logical/NetworkDataHub.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 
 namespace runtimetest {
+
+using testsupport::FailNextChannelSetups;
+using testsupport::FakeSdkCalls;
+using testsupport::GetFakeSdkCalls;
+using testsupport::ResetFakeSdk;
 
 using DeviceRef = TranscoderDevicePlugin::CTranscoderDeviceManager::DeviceRef;
 
