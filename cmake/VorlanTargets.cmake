@@ -19,29 +19,19 @@ function(vorlan_target_defaults target)
   endif()
 endfunction()
 
-include(GoogleTest)
-
-# A GoogleTest program whose test cases CTest sees one by one (named "program.Suite.Case"),
-# so that a failure names its case. The cases of one program run one after the other, as
-# they did inside the program: they may share ports, files or process-wide settings.
+# A GoogleTest program registered as one CTest entry.
 function(vorlan_add_gtest name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   vorlan_target_defaults(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
-  set(properties TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-                 RESOURCE_LOCK ${name})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+                       ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(ARG_LABELS)
-    list(APPEND properties LABELS "${ARG_LABELS}")
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
-  gtest_discover_tests(${name}
-    TEST_PREFIX "${name}."
-    NO_PRETTY_VALUES
-    EXTRA_ARGS --gtest_brief=1
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ${properties})
 endfunction()
