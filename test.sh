@@ -4,6 +4,7 @@
 #   VORLAN_SANITIZE=list     build our targets with these sanitizers (address,undefined or thread)
 #   CTEST_ARGS="..."         arguments for ctest (e.g. "-L threading"); default "-LE soak":
 #                            the minutes-long soak test runs only when asked ("-L soak", CI)
+#   VORLAN_WERROR=ON         compiler warnings are errors on our targets (CI)
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
@@ -13,7 +14,7 @@ vorlan_ensure_packages
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 
 BUILD_DIR=${BUILD_DIR:-build}
-cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLAN_WERROR="${VORLAN_WERROR:-OFF}")
 if [ -n "${VORLAN_SANITIZE:-}" ]; then
   cmake_args+=(-DVORLAN_SANITIZE="$VORLAN_SANITIZE" -DVORLAN_BUILD_BENCH=OFF)
 fi

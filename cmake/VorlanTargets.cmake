@@ -3,11 +3,15 @@
 # sanitizer options on that target alone.
 
 set(VORLAN_SANITIZE "" CACHE STRING "Comma-separated sanitizers for our targets (address,undefined or thread)")
+option(VORLAN_WERROR "Treat compiler warnings as errors on our targets (CI builds)" OFF)
 
 function(vorlan_target_defaults target)
   target_compile_features(${target} PUBLIC cxx_std_17)
   set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+  if(VORLAN_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
   if(VORLAN_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=${VORLAN_SANITIZE} -fno-omit-frame-pointer
                                              -fno-sanitize-recover=undefined)

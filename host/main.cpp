@@ -3,12 +3,43 @@
 // the plug-in (UninitUI, then Uninit); its devices stay in its database.
 
 #include <QApplication>
+#include <QByteArray>
+#include <QCoreApplication>
 
 #include "ClientOptions.h"
 #include "ClientSession.h"
 #include "UnixSignalWatcher.h"
 
+namespace {
+
+// The help text needs no display, so it is answered before the window system is opened.
+bool AsksForHelp(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray baArgument(argv[i]);
+    if (baArgument == "--") {
+      return false;
+    }
+    if (baArgument == "--help" || baArgument == "--help-all" || baArgument == "-h" ||
+        baArgument == "-?") {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  if (AsksForHelp(argc, argv)) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vorlan-client"));
+    VorlanClient::ClientOptions struOptions;
+    // Prints the help and exits from inside, or reports a bad argument.
+    return VorlanClient::CClientOptionsParser::Parse(QCoreApplication::arguments(), struOptions)
+               ? 0
+               : VorlanClient::CClientSession::kExitBadData;
+  }
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("vorlan-client"));
 

@@ -5,7 +5,6 @@
 #include <Corelib/MessageLoop.h>
 #include <Corelib/Singleton.h>
 #include <PanelModel/DBCheckOperation.h>
-#include <log4cxx/spi/location/locationinfo.h>
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -19,6 +18,7 @@
 #include "logical/DatabaseSession/DBCheckImpl.h"
 #include "logical/DatabaseSession/DBConnection.h"
 #include "logical/DatabaseSession/DeviceSession.h"
+#include "logical/DatabaseSession/SessionLog.h"
 #include "logical/DatabaseSession/StorageErrors.h"
 #include "logical/GlobalTimer.h"
 #include "logical/NetworkDataHub.h"
@@ -34,8 +34,10 @@ void LogStartFailure(const char* pszFunction, int iLine, const char* pszFormat,
                      const std::string& strReason) {
   char szMessage[1024] = {0};
   std::snprintf(szMessage, sizeof(szMessage), pszFormat, strReason.c_str());
-  const log4cxx::spi::LocationInfo location(__FILE__, "TranscoderDevicePlugin", pszFunction, iLine);
-  Corelib::CSingleton<Corelib::details::CLog>::Instance()->Fatal("kvt", szMessage, location);
+  const Corelib::details::LogLocation location{__FILE__, "TranscoderDevicePlugin", pszFunction,
+                                               iLine};
+  Corelib::CSingleton<Corelib::details::CLog>::Instance()->Fatal(kPluginLoggerName, szMessage,
+                                                                 location);
 }
 
 }  // namespace
@@ -201,10 +203,11 @@ bool CTranscoderDevicePlugin::InitDatabase() const {
   char szMessage[1024] = {0};
   std::snprintf(szMessage, sizeof(szMessage), "InitDatabase error, msg: %s",
                 pCheckImpl->GetErrorMsg().toUtf8().constData());
-  static const log4cxx::spi::LocationInfo s_location(
+  static const Corelib::details::LogLocation s_location{
       __FILE__, "TranscoderDevicePlugin",
-      "bool TranscoderDevicePlugin::CTranscoderDevicePlugin::InitDatabase() const", __LINE__);
-  Corelib::CSingleton<Corelib::details::CLog>::Instance()->Fatal("kvt", szMessage, s_location);
+      "bool TranscoderDevicePlugin::CTranscoderDevicePlugin::InitDatabase() const", __LINE__};
+  Corelib::CSingleton<Corelib::details::CLog>::Instance()->Fatal(kPluginLoggerName, szMessage,
+                                                                 s_location);
   return false;
 }
 

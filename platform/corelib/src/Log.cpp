@@ -77,7 +77,7 @@ bool WriteAll(int iFd, const std::string& strText) {
 }
 
 void Write(const log4cxx::LevelPtr& level, const std::string& strLogger,
-           const std::string& strMessage, const log4cxx::spi::LocationInfo& location) {
+           const std::string& strMessage, const LogLocation& struLocation) {
   try {
     LogState& state = State();
     std::lock_guard<std::mutex> lock(state.mutex);
@@ -85,6 +85,9 @@ void Write(const log4cxx::LevelPtr& level, const std::string& strLogger,
     int iError = bOpen ? 0 : errno;
     LOG4CXX_DECODE_CHAR(logLogger, strLogger);
     LOG4CXX_DECODE_CHAR(logMessage, strMessage);
+    const log4cxx::spi::LocationInfo location(struLocation.pszFileName,
+                                              struLocation.pszShortFileName,
+                                              struLocation.pszFunction, struLocation.iLine);
     auto event =
         std::make_shared<log4cxx::spi::LoggingEvent>(logLogger, level, logMessage, location);
     log4cxx::LogString logText;
@@ -121,12 +124,12 @@ CLog::~CLog() {
 }
 
 void CLog::Error(const std::string& strLogger, const std::string& strMessage,
-                 const log4cxx::spi::LocationInfo& location) {
+                 const LogLocation& location) {
   Write(log4cxx::Level::getError(), strLogger, strMessage, location);
 }
 
 void CLog::Fatal(const std::string& strLogger, const std::string& strMessage,
-                 const log4cxx::spi::LocationInfo& location) {
+                 const LogLocation& location) {
   Write(log4cxx::Level::getFatal(), strLogger, strMessage, location);
 }
 

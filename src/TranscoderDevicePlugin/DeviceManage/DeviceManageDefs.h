@@ -3,7 +3,12 @@
 
 #include <Qt>
 
+#include "logical/PluginName.h"
+
 namespace TranscoderDevicePlugin {
+
+// Header text alignment of the device lists.
+constexpr int kHeaderAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
 // Item roles of the device lists.
 constexpr int kRoleDeviceID = Qt::UserRole + 1;       // 257: device ID (unsigned)
@@ -32,7 +37,6 @@ enum : int {
 };
 
 constexpr int kMaxManagedDevices = 64;
-constexpr int kTranscoderCategory = 8;
 // Host setting: where discovery inquiries go ("a.b.c.d:port,..."); empty keeps the
 // library's choice (VORLAN_DSCO_TARGET, else loopback).
 constexpr int kConfigKeyDiscoveryTargets = 23;
@@ -41,7 +45,6 @@ constexpr int kPermissionRemoteConfig = 101;
 constexpr int kLogTypeAdd = 38;
 constexpr int kLogTypeModify = 39;
 constexpr int kLogTypeDelete = 40;
-constexpr const char* kPluginName = "TranscoderDevicePlugin";
 constexpr const char* kDragFormat = "DeviceMrg/Drag";
 
 constexpr const char* kIconOffline = ":/Vorlan/Icon/Images/Public/Icon/NetworkOffline.png";

@@ -12,7 +12,6 @@ namespace TranscoderDevicePlugin {
 namespace {
 
 constexpr int kOnlineColumnCount = 5;
-constexpr int kHeaderAlignment = 0x81;  // left, vertically centred
 
 // The fields a change report rewrites in the kept record.
 void CopyChangedFields(DSCO_ONLINE_DEVICE& struKept, const DSCO_ONLINE_DEVICE& struNew) {

@@ -47,7 +47,7 @@ CTranscoderDeviceMgrModel::CTranscoderDeviceMgrModel(QObject* pParent)
                                                   tr("Net State")};
   for (int i = 0; i < kDeviceColumnCount; ++i) {
     setHeaderData(i, Qt::Horizontal, arrHeaders[i], Qt::DisplayRole);
-    setHeaderData(i, Qt::Horizontal, 0x81, Qt::TextAlignmentRole);
+    setHeaderData(i, Qt::Horizontal, kHeaderAlignment, Qt::TextAlignmentRole);
   }
 
   CTranscoderDeviceManager* pManager = GetDeviceManagerInstance();

@@ -2,19 +2,15 @@
 
 #include <DevNetKit/DevNetKit.h>
 
+#include "logical/PluginErrors.h"
 #include "logical/StreamConfigExchange.h"
 
 namespace TranscoderDevicePlugin {
 Corelib::ErrorCode FailureOf(int32_t lUserID) {
-  Corelib::ErrorCode struError;
   if (lUserID < 0) {
-    struError.dwModule = 0;
-    struError.dwCode = 113;  // device not logged in
-  } else {
-    struError.dwModule = 1;
-    struError.dwCode = DNK_GetLastError();
+    return PluginError(kErrorNotLoggedIn);
   }
-  return struError;
+  return PluginError(DNK_GetLastError(), kErrorModuleSdk);
 }
 
 namespace {

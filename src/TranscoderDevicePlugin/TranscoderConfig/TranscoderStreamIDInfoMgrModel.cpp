@@ -9,6 +9,7 @@
 
 #include "ParamValueTables.h"
 #include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
+#include "logical/PluginName.h"
 
 namespace TranscoderDevicePlugin {
 namespace {
@@ -17,7 +18,6 @@ constexpr int kLogTypeImport = 2203;
 constexpr int kLogTypeSave = 2204;
 constexpr int kLogTypeDelete = 2205;
 constexpr int kElementTypeStream = 30;
-constexpr int kTranscoderCategory = 8;
 
 }  // namespace
 

@@ -8,27 +8,15 @@
 #include "DatabaseSession/AlarmInputEventSession.h"
 #include "DatabaseSession/AlarmInputInfo.h"
 #include "DatabaseSession/AlarmInputSession.h"
+#include "PluginErrors.h"
 #include "PluginName.h"
 
 namespace TranscoderDevicePlugin {
 
 namespace {
 
-// Last-error codes of the plug-in module.
-constexpr uint32_t kErrorNoSuchInput = 2;
-constexpr uint32_t kErrorNotLoggedIn = 113;
-constexpr uint32_t kModulePlugin = 0;
-constexpr uint32_t kModuleSdk = 1;
-
 // The sound a new alarm input's event plays.
 constexpr int32_t kDefaultAlarmSoundID = 4;
-
-void SetLastError(uint32_t dwModule, uint32_t dwCode) {
-  Corelib::ErrorCode struError;
-  struError.dwModule = dwModule;
-  struError.dwCode = dwCode;
-  Corelib::Error::SetLastError(struError);
-}
 
 }  // namespace
 
@@ -97,21 +85,21 @@ void CAlarmInput::Update(const std::string& strName, int32_t iAlarmInputNo, int3
 bool CAlarmInput::RefreshName() {
   const int32_t lUserID = GetDeviceUserID();
   if (lUserID == -1) {
-    SetLastError(kModulePlugin, kErrorNotLoggedIn);
+    SetPluginError(kErrorNotLoggedIn);
     return false;
   }
   const int32_t iAlarmInputType = GetAlarmInputType();
   const int32_t iAlarmInputNo = GetAlarmInputNo();
   // Only the device's own inputs have a name there.
   if (iAlarmInputType != 0 && iAlarmInputType != 1) {
-    SetLastError(kModulePlugin, kErrorNoSuchInput);
+    SetPluginError(kErrorEntityRemoved);
     return false;
   }
   AlarmInputConfig struConfig{};
   uint32_t dwReturned = 0;
   if (DNK_GetConfig(lUserID, kCmdGetAlarmInputConfig, iAlarmInputNo, &struConfig,
                     sizeof(struConfig), &dwReturned) == 0) {
-    SetLastError(kModuleSdk, DNK_GetLastError());
+    SetPluginError(DNK_GetLastError(), kErrorModuleSdk);
     return false;
   }
   const std::string strName = AlarmInputNameOf(struConfig, iAlarmInputType, iAlarmInputNo);

@@ -8,34 +8,15 @@
 #include <vorlan/IAbstractAlarmInput.h>
 
 #include "AlarmInput.h"
+#include "DeviceElementDelegate.h"
 
 namespace TranscoderDevicePlugin {
 
-class CAlarmInputDelegate : public vorlan::IAbstractAlarmInput {
+class CAlarmInputDelegate
+    : public CDeviceElementDelegate<vorlan::IAbstractAlarmInput, CAlarmInput> {
  public:
   explicit CAlarmInputDelegate(const Corelib::CScopedRefptr<CAlarmInput>& srAlarmInput);
   ~CAlarmInputDelegate() override;
-  CAlarmInputDelegate(const CAlarmInputDelegate&) = delete;
-  CAlarmInputDelegate& operator=(const CAlarmInputDelegate&) = delete;
-
-  std::string GetPluginName() const override;
-  bool IsLocalDevice() const override;
-
-  int32_t GetDeviceID() const override;
-  int32_t GetDeviceUserID() const override;
-  std::string GetDeviceName() const override;
-  int32_t GetDeviceCategory() const override;
-  int32_t GetDeviceSubCategory() const override;
-  vorlan::DeviceLoginInfo GetDeviceLoginParam() const override;
-  int32_t GetDeviceType() const override;
-  bool GetDeviceFlag() const override;
-  std::string GetDeviceSerialNo() const override;
-  std::string GetDeviceLoginIP() const override;
-  uint16_t GetDeviceLoginPort() const override;
-  int32_t GetChannelNo() const override;
-  uint8_t GetDeviceCapabilityA() const override;
-  uint8_t GetDeviceCapabilityB() const override;
-  std::string GetDeviceRemark() const override;
 
   vorlan::ID GetID() const override;
   int32_t GetAlarmInputNo() const override;
@@ -50,9 +31,6 @@ class CAlarmInputDelegate : public vorlan::IAbstractAlarmInput {
   bool RemoveObserver(vorlan::IAbstractAlarmInputObserver* pObserver) override;
   bool AddObserver(vorlan::IAbstractAlarmInputObserver* pObserver) override;
   bool RemoveObserverSync(vorlan::IAbstractAlarmInputObserver* pObserver) override;
-
- private:
-  const Corelib::CScopedRefptr<CAlarmInput> m_srAlarmInput;
 };
 
 }  // namespace TranscoderDevicePlugin

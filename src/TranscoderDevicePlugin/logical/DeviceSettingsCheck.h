@@ -8,14 +8,14 @@
 #include <string>
 
 #include "DeviceLoginRecords.h"
+#include "PluginErrors.h"
 
 namespace TranscoderDevicePlugin {
 
-constexpr uint32_t kErrorTextTooLong = 121;
-constexpr uint32_t kErrorControlCharacter = 122;
 constexpr size_t kMaxDeviceNameBytes = 64;
 
-// 0 when the settings can be stored as they are, else the plug-in error code above.
+// 0 when the settings can be stored as they are, else kErrorTextTooLong or
+// kErrorControlCharacter.
 uint32_t CheckDeviceSettings(const std::string& strName,
                              const TranscoderDeviceLoginInfo& struLoginParam);
 

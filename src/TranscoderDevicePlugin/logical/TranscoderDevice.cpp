@@ -31,25 +31,14 @@
 #include "DeviceSettingsCheck.h"
 #include "DeviceTasks.h"
 #include "NotifyBatch.h"
+#include "PluginErrors.h"
+#include "PluginName.h"
 #include "StreamConfigExchange.h"
 #include "TranscoderDeviceManager.h"
 #include "TranscoderStreamIDInfo.h"
 
 namespace TranscoderDevicePlugin {
 namespace {
-
-constexpr int32_t kErrorEntityRemoved = 2;
-constexpr int32_t kErrorDuplicateLoginSettings = 108;
-constexpr int32_t kErrorNotLoggedIn = 113;
-constexpr int32_t kErrorTooManyLogins = 114;
-constexpr int kTranscoderCategory = 8;
-
-void SetPluginError(uint32_t dwCode) {
-  Corelib::ErrorCode struError;
-  struError.dwModule = 0;
-  struError.dwCode = dwCode;
-  Corelib::Error::SetLastError(struError);
-}
 
 bool SameLoginParam(const TranscoderDeviceLoginInfo& a, const TranscoderDeviceLoginInfo& b) {
   return a.LoginMode == b.LoginMode && a.LoginAddress == b.LoginAddress &&

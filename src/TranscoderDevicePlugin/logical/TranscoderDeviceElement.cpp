@@ -2,14 +2,14 @@
 
 #include <mutex>
 
+#include "PluginName.h"
 #include "TranscoderDevice.h"
 
 namespace TranscoderDevicePlugin {
 
 namespace {
 
-// The host's device category of transcoders and their sub-category.
-constexpr int32_t kTranscoderCategory = 8;
+// The host's sub-category of transcoders (the category is kTranscoderCategory).
 constexpr int32_t kTranscoderSubCategory = 1;
 
 }  // namespace

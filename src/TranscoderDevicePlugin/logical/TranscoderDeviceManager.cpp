@@ -18,25 +18,15 @@
 #include "DeviceSettingsCheck.h"
 #include "EventSetting.h"
 #include "PendingLogouts.h"
+#include "PluginErrors.h"
 #include "TranscoderDevice.h"
 #include "TranscoderStreamIDInfo.h"
 
 namespace TranscoderDevicePlugin {
 namespace {
 
-constexpr uint32_t kErrorDuplicateLoginSettings = 108;
-constexpr uint32_t kErrorDeviceLimit = 118;
-constexpr uint32_t kErrorNotStored = 120;
-constexpr uint32_t kErrorStorageFailed = 123;
 // The device events every new device gets: 20 to 29 and 36.
 constexpr int32_t kDefaultDeviceEventTypes[] = {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 36};
-
-void SetPluginError(uint32_t dwCode) {
-  Corelib::ErrorCode struError;
-  struError.dwModule = 0;
-  struError.dwCode = dwCode;
-  Corelib::Error::SetLastError(struError);
-}
 
 TranscoderDeviceLoginInfo LoginInfoOf(const TranscoderDeviceInfo& struRow) {
   TranscoderDeviceLoginInfo struLogin;

@@ -8,40 +8,22 @@
 #include <Corelib/RefCounted.h>
 #include <vorlan/IAbstractTranscoderStreamIDInfo.h>
 
+#include "DeviceElementDelegate.h"
 #include "TranscoderStreamIDInfo.h"
 
 namespace TranscoderDevicePlugin {
 
-class CTranscoderStreamIDInfoDelegate : public vorlan::IAbstractTranscoderStreamIDInfo {
+class CTranscoderStreamIDInfoDelegate
+    : public CDeviceElementDelegate<vorlan::IAbstractTranscoderStreamIDInfo,
+                                    CTranscoderStreamIDInfo> {
  public:
   explicit CTranscoderStreamIDInfoDelegate(
       const Corelib::CScopedRefptr<CTranscoderStreamIDInfo>& srStreamIDInfo);
   ~CTranscoderStreamIDInfoDelegate() override;
-  CTranscoderStreamIDInfoDelegate(const CTranscoderStreamIDInfoDelegate&) = delete;
-  CTranscoderStreamIDInfoDelegate& operator=(const CTranscoderStreamIDInfoDelegate&) = delete;
 
   // The record the host reads for |streamIDInfo| (its device's values read under one lock).
   static vorlan::TranscoderStreamIDInfoRecord MakeRecord(
       const CTranscoderStreamIDInfo& streamIDInfo);
-
-  std::string GetPluginName() const override;
-  bool IsLocalDevice() const override;
-
-  int32_t GetDeviceID() const override;
-  int32_t GetDeviceUserID() const override;
-  std::string GetDeviceName() const override;
-  int32_t GetDeviceCategory() const override;
-  int32_t GetDeviceSubCategory() const override;
-  vorlan::DeviceLoginInfo GetDeviceLoginParam() const override;
-  int32_t GetDeviceType() const override;
-  bool GetDeviceFlag() const override;
-  std::string GetDeviceSerialNo() const override;
-  std::string GetDeviceLoginIP() const override;
-  uint16_t GetDeviceLoginPort() const override;
-  int32_t GetChannelNo() const override;
-  uint8_t GetDeviceCapabilityA() const override;
-  uint8_t GetDeviceCapabilityB() const override;
-  std::string GetDeviceRemark() const override;
 
   vorlan::ID GetID() const override;
   std::string GetStreamIDName() const override;
@@ -53,9 +35,6 @@ class CTranscoderStreamIDInfoDelegate : public vorlan::IAbstractTranscoderStream
   bool AddObserver(vorlan::IAbstractTranscoderStreamIDInfoObserver* pObserver) override;
   bool RemoveObserver(vorlan::IAbstractTranscoderStreamIDInfoObserver* pObserver) override;
   bool RemoveObserverSync(vorlan::IAbstractTranscoderStreamIDInfoObserver* pObserver) override;
-
- private:
-  const Corelib::CScopedRefptr<CTranscoderStreamIDInfo> m_srStreamIDInfo;
 };
 
 }  // namespace TranscoderDevicePlugin

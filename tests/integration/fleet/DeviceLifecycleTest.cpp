@@ -12,13 +12,13 @@
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QPluginLoader>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "PluginHarness.h"
+#include "TempDataHome.h"
 
 namespace {
 
@@ -33,8 +33,8 @@ class CDeviceLifecycleTest : public ::testing::Test {
  protected:
   // Starts |iDevices| simulated devices and stores them in a fresh data directory.
   void StartDevices(int iDevices) {
-    ASSERT_TRUE(m_dirHome.isValid());
-    setenv("VORLAN_HOME", m_dirHome.path().toLocal8Bit().constData(), 1);
+    ASSERT_TRUE(m_home.IsValid());
+    m_home.Activate();
     setenv("LIFECYCLE_SIM_PASSWORD", kPassword, 1);
     ASSERT_TRUE(m_sim.Start({"--devices", std::to_string(iDevices), "--password-env",
                              "LIFECYCLE_SIM_PASSWORD", "--alarm-inputs", "1"}))
@@ -43,8 +43,7 @@ class CDeviceLifecycleTest : public ::testing::Test {
     ASSERT_NE(m_pPlugin, nullptr) << m_loader.errorString().toStdString();
     ASSERT_TRUE(m_pPlugin->Init());  // creates the database
     m_pPlugin->Uninit();
-    ASSERT_TRUE(simtest::StoreDevices(m_dirHome.filePath("TranscoderDevice").toStdString(), m_sim,
-                                      kPassword));
+    ASSERT_TRUE(simtest::StoreDevices(m_home.FilePath("TranscoderDevice"), m_sim, kPassword));
   }
 
   void TearDown() override {
@@ -104,7 +103,7 @@ class CDeviceLifecycleTest : public ::testing::Test {
     }
   }
 
-  QTemporaryDir m_dirHome;
+  testsupport::CTempDataHome m_home;
   simtest::CSimulatorProcess m_sim;
   QPluginLoader m_loader{QStringLiteral(TDP_PLUGIN_PATH)};
   vorlan::IClientManagerPluginAPI* m_pPlugin = nullptr;

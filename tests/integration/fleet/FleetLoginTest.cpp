@@ -11,11 +11,11 @@
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <QPluginLoader>
-#include <QTemporaryDir>
 #include <cstdlib>
 #include <vector>
 
 #include "PluginHarness.h"
+#include "TempDataHome.h"
 
 namespace {
 
@@ -28,9 +28,8 @@ using simtest::CRecordCollector;
 using simtest::PumpUntil;
 
 TEST(FleetLoginTest, SixtyFourDevicesComeOnlineAndArm) {
-  QTemporaryDir dirHome;
-  ASSERT_TRUE(dirHome.isValid());
-  setenv("VORLAN_HOME", dirHome.path().toLocal8Bit().constData(), 1);
+  testsupport::CTempDataHome home;
+  ASSERT_TRUE(home.IsValid());
   setenv("FLEET_SIM_PASSWORD", kPassword, 1);
 
   simtest::CSimulatorProcess sim;
@@ -49,8 +48,7 @@ TEST(FleetLoginTest, SixtyFourDevicesComeOnlineAndArm) {
   // again and loads them.
   ASSERT_TRUE(pPlugin->Init());
   pPlugin->Uninit();
-  ASSERT_TRUE(
-      simtest::StoreDevices(dirHome.filePath("TranscoderDevice").toStdString(), sim, kPassword));
+  ASSERT_TRUE(simtest::StoreDevices(home.FilePath("TranscoderDevice"), sim, kPassword));
   ASSERT_TRUE(pPlugin->Init());
 
   vorlan::IAbstractTranscoderDeviceManager* pManager =
@@ -68,9 +66,7 @@ TEST(FleetLoginTest, SixtyFourDevicesComeOnlineAndArm) {
   const int iOnline = kRefusedFirst;
   const int iRefused = kDeviceCount - kRefusedFirst;
   EXPECT_TRUE(PumpUntil(
-      [&] {
-        return collector.CountWith(0) == iOnline && collector.CountWith(1) == iRefused;
-      },
+      [&] { return collector.CountWith(0) == iOnline && collector.CountWith(1) == iRefused; },
       15000))
       << collector.CountWith(0) << " online, " << collector.CountWith(1) << " refused";
   for (vorlan::IAbstractTranscoderDevice* pDevice : vecDevices) {

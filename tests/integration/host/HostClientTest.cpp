@@ -148,6 +148,23 @@ TEST(HostClientTest, ReportsAMissingPlugin) {
       << run.strOutput.toStdString();
 }
 
+TEST(HostClientTest, PrintsItsHelpWithoutADisplay) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  // No platform plug-in that could open a window: the help must not need one.
+  environment.remove(QStringLiteral("DISPLAY"));
+  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  process.setProcessEnvironment(environment);
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(QStringLiteral(VORLAN_CLIENT_PATH), {QStringLiteral("--help")});
+  ASSERT_TRUE(process.waitForFinished(30000));
+  const QString strOutput = QString::fromLocal8Bit(process.readAll());
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << strOutput.toStdString();
+  EXPECT_EQ(process.exitCode(), 0) << strOutput.toStdString();
+  EXPECT_TRUE(strOutput.contains(QStringLiteral("--plugin-dir"))) << strOutput.toStdString();
+}
+
 // The configuration dialog's picture: the client clicks through to the dialog of a stored,
 // simulated device and imports the first encode group (North Building: four cameras and a
 // channel-zero one, which a group import leaves out) for real.

@@ -12,32 +12,34 @@
 #include <QLibrary>
 #include <QPluginLoader>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "TempDataHome.h"
 
 namespace {
 
 class PluginLoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(m_dirHome.isValid());
-    setenv("VORLAN_HOME", m_dirHome.path().toLocal8Bit().constData(), 1);
+    ASSERT_TRUE(m_home.IsValid());
     m_loader.setFileName(QStringLiteral(TDP_PLUGIN_PATH));
     m_pPlugin = qobject_cast<vorlan::IClientManagerPluginAPI*>(m_loader.instance());
     ASSERT_NE(m_pPlugin, nullptr) << m_loader.errorString().toStdString();
   }
 
-  QString HomeFile(const char* pszName) const { return m_dirHome.filePath(pszName); }
+  QString HomeFile(const char* pszName) const {
+    return QString::fromStdString(m_home.FilePath(pszName));
+  }
 
   QByteArray ReadLog() const {
     QFile file(HomeFile("vorlan.log"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 
-  QTemporaryDir m_dirHome;
+  testsupport::CTempDataHome m_home;
   QPluginLoader m_loader;
   vorlan::IClientManagerPluginAPI* m_pPlugin = nullptr;
 };
@@ -163,7 +165,7 @@ class UnreadableDataTest : public PluginLoadTest,
 
 TEST_P(UnreadableDataTest, StopsInitWithAFatalRecordAndLeavesTheFilesAsTheyWere) {
   StoreDevices();
-  GetParam().fnSpoil(m_dirHome.path());
+  GetParam().fnSpoil(QString::fromStdString(m_home.Dir()).chopped(1));
   const QByteArray database = ReadHomeFile("TranscoderDevice");
   const QByteArray key = ReadHomeFile("vorlan.key");
 

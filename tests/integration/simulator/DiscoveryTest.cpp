@@ -58,7 +58,9 @@ Bytes Datagram(uint8_t byType, uint32_t dwSequence, const Bytes& vecPayload) {
 
 // The proof of a request: HMAC-SHA256 over the type byte and the payload so far.
 void AppendProof(Bytes& vecPayload, uint8_t byType, const std::string& strKey) {
-  Bytes vecMessage = {byType};
+  Bytes vecMessage;
+  vecMessage.reserve(1 + vecPayload.size());
+  vecMessage.push_back(byType);
   vecMessage.insert(vecMessage.end(), vecPayload.begin(), vecPayload.end());
   const auto proof = Hmac(Bytes(strKey.begin(), strKey.end()), vecMessage);
   vecPayload.insert(vecPayload.end(), proof.begin(), proof.end());

@@ -66,100 +66,104 @@ struct RegionCase {
   bool bNotice;
 };
 
-TEST_F(PageTest, RegionAddsAllOrNothingAtTheLimit) {
-  const std::vector<RegionCase> vecCases = {{53, 64, false}, {54, 54, true}};
-  for (const RegionCase& region : vecCases) {
-    SCOPED_TRACE(region.iManaged);
-    TearDown();
-    SetUp();
-    CreateStoredDevices(region.iManaged);
-    ASSERT_TRUE(WaitForDeviceRows(region.iManaged));
-    const auto pWatch = WhenDialogOpens([](CAddTranscoderDialog* pDialog) {
-      pDialog->findChild<QAbstractButton*>("m_pRadioBtnIPRegion")->click();
-      TypeInto(pDialog, "m_pIpLEdit", "127.0.0.10");
-      TypeInto(pDialog, "m_pEndIpLEdit", "127.0.0.20");
-      TypeInto(pDialog, "m_pUserNameLEdit", "admin");
-      ClickConfirm(pDialog);
-    });
-    ClickButton("m_pBtnAdd");
-    EXPECT_EQ(DeviceRows(), region.iRowsAfter);
-    EXPECT_EQ(CInformationDlg::LastTexts().contains("Devices number will achieve maximum."),
-              region.bNotice);
-    EXPECT_EQ(Child<QLabel>("label")->text(),
-              QString("Management device (%1)").arg(region.iRowsAfter));
-  }
+class PageRegionTest : public CPageTest, public ::testing::WithParamInterface<RegionCase> {};
+
+TEST_P(PageRegionTest, RegionAddsAllOrNothingAtTheLimit) {
+  const RegionCase& region = GetParam();
+  CreateStoredDevices(region.iManaged);
+  ASSERT_TRUE(WaitForDeviceRows(region.iManaged));
+  const auto pWatch = WhenDialogOpens([](CAddTranscoderDialog* pDialog) {
+    pDialog->findChild<QAbstractButton*>("m_pRadioBtnIPRegion")->click();
+    TypeInto(pDialog, "m_pIpLEdit", "127.0.0.10");
+    TypeInto(pDialog, "m_pEndIpLEdit", "127.0.0.20");
+    TypeInto(pDialog, "m_pUserNameLEdit", "admin");
+    ClickConfirm(pDialog);
+  });
+  ClickButton("m_pBtnAdd");
+  EXPECT_EQ(DeviceRows(), region.iRowsAfter);
+  EXPECT_EQ(CInformationDlg::LastTexts().contains("Devices number will achieve maximum."),
+            region.bNotice);
+  EXPECT_EQ(Child<QLabel>("label")->text(),
+            QString("Management device (%1)").arg(region.iRowsAfter));
 }
+
+INSTANTIATE_TEST_SUITE_P(Limit, PageRegionTest,
+                         ::testing::Values(RegionCase{53, 64, false}, RegionCase{54, 54, true}));
 
 struct DeleteCase {
   int iSelected;
   int iCurrentAfter;
 };
 
-TEST_F(PageTest, DeleteMakesTheRowAboveCurrent) {
-  const std::vector<DeleteCase> vecCases = {{0, 0}, {5, 4}, {3, 2}};
-  for (const DeleteCase& deletion : vecCases) {
-    SCOPED_TRACE(deletion.iSelected);
-    TearDown();
-    SetUp();
-    VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(1);
-    CreateStoredDevices(6);
-    ASSERT_TRUE(WaitForDeviceRows(6));
-    DeviceView()->setCurrentIndex(Cell(deletion.iSelected, 0));
-    const QString strNameBelow = Cell(deletion.iSelected + 1, 0).data().toString();
-    ClickButton("m_pBtnDel");
-    ASSERT_EQ(DeviceRows(), 5);
-    EXPECT_EQ(DeviceView()->currentIndex().row(), deletion.iCurrentAfter);
-    EXPECT_EQ(Cell(deletion.iSelected, 0).data().toString(), strNameBelow);
+class PageDeleteTest : public CPageTest, public ::testing::WithParamInterface<DeleteCase> {};
+
+TEST_P(PageDeleteTest, DeleteMakesTheRowAboveCurrent) {
+  const DeleteCase& deletion = GetParam();
+  VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(1);
+  CreateStoredDevices(6);
+  ASSERT_TRUE(WaitForDeviceRows(6));
+  DeviceView()->setCurrentIndex(Cell(deletion.iSelected, 0));
+  const QString strNameBelow = Cell(deletion.iSelected + 1, 0).data().toString();
+  ClickButton("m_pBtnDel");
+  ASSERT_EQ(DeviceRows(), 5);
+  EXPECT_EQ(DeviceView()->currentIndex().row(), deletion.iCurrentAfter);
+  EXPECT_EQ(Cell(deletion.iSelected, 0).data().toString(), strNameBelow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Selection, PageDeleteTest,
+                         ::testing::Values(DeleteCase{0, 0}, DeleteCase{5, 4}, DeleteCase{3, 2}));
+
+// Whether the worker is the region add's (true) or the delete's (false).
+class PageWorkerTest : public CPageTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PageWorkerTest, PageDeletedDuringADeleteOrRegionWaitStopsItsWorker) {
+  using TranscoderDevicePlugin::CTranscoderDeviceMgrFrame;
+  using TranscoderDevicePlugin::LDEVICE_LOGIN_INFO;
+  const bool bRegion = GetParam();
+  VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(1);
+  CreateStoredDevices(4);
+  ASSERT_TRUE(WaitForDeviceRows(4));
+  // The worker hands its first device over, then the host deletes the page (as closing
+  // the window does) while the worker still has devices to go.
+  std::atomic<bool> bClosed{false};
+  const auto fnSlowWorker = [this, &bClosed](const LDEVICE_LOGIN_INFO) {
+    if (!bClosed.exchange(true)) {
+      QMetaObject::invokeMethod(
+          qApp, [this] { m_pFrame.reset(); }, Qt::QueuedConnection);
+    }
+    QThread::msleep(80);
+  };
+  QObject::connect(m_pFrame.get(), &CTranscoderDeviceMgrFrame::SignalDeleteDevice, fnSlowWorker);
+  QObject::connect(m_pFrame.get(), &CTranscoderDeviceMgrFrame::SignalAddDevice, fnSlowWorker);
+  std::unique_ptr<QTimer> pWatch;
+  if (bRegion) {
+    pWatch = WhenDialogOpens([](CAddTranscoderDialog* pDialog) {
+      pDialog->findChild<QAbstractButton*>("m_pRadioBtnIPRegion")->click();
+      TypeInto(pDialog, "m_pIpLEdit", "127.0.0.30");
+      TypeInto(pDialog, "m_pEndIpLEdit", "127.0.0.40");
+      TypeInto(pDialog, "m_pUserNameLEdit", "admin");
+      ClickConfirm(pDialog);
+    });
+  } else {
+    DeviceView()->selectAll();
+  }
+  Child<QAbstractButton>(bRegion ? "m_pBtnAdd" : "m_pBtnDel")->click();
+  EXPECT_EQ(m_pFrame, nullptr);
+  EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));  // no worker left behind
+  std::vector<TranscoderDevicePlugin::CTranscoderDeviceManager::DeviceRef> vecDevices;
+  TranscoderDevicePlugin::GetDeviceManagerInstance()->GetDevices(vecDevices);
+  // The worker stopped after one or two devices, not at the end of its list.
+  if (bRegion) {
+    EXPECT_LT(vecDevices.size(), 4u + 11u);
+  } else {
+    EXPECT_GT(vecDevices.size(), 1u);
   }
 }
 
-TEST_F(PageTest, PageDeletedDuringADeleteOrRegionWaitStopsItsWorker) {
-  using TranscoderDevicePlugin::CTranscoderDeviceMgrFrame;
-  using TranscoderDevicePlugin::LDEVICE_LOGIN_INFO;
-  for (const bool bRegion : {false, true}) {
-    SCOPED_TRACE(bRegion ? "region add" : "delete");
-    TearDown();
-    SetUp();
-    VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(1);
-    CreateStoredDevices(4);
-    ASSERT_TRUE(WaitForDeviceRows(4));
-    // The worker hands its first device over, then the host deletes the page (as closing
-    // the window does) while the worker still has devices to go.
-    std::atomic<bool> bClosed{false};
-    const auto fnSlowWorker = [this, &bClosed](const LDEVICE_LOGIN_INFO) {
-      if (!bClosed.exchange(true)) {
-        QMetaObject::invokeMethod(
-            qApp, [this] { m_pFrame.reset(); }, Qt::QueuedConnection);
-      }
-      QThread::msleep(80);
-    };
-    QObject::connect(m_pFrame.get(), &CTranscoderDeviceMgrFrame::SignalDeleteDevice, fnSlowWorker);
-    QObject::connect(m_pFrame.get(), &CTranscoderDeviceMgrFrame::SignalAddDevice, fnSlowWorker);
-    std::unique_ptr<QTimer> pWatch;
-    if (bRegion) {
-      pWatch = WhenDialogOpens([](CAddTranscoderDialog* pDialog) {
-        pDialog->findChild<QAbstractButton*>("m_pRadioBtnIPRegion")->click();
-        TypeInto(pDialog, "m_pIpLEdit", "127.0.0.30");
-        TypeInto(pDialog, "m_pEndIpLEdit", "127.0.0.40");
-        TypeInto(pDialog, "m_pUserNameLEdit", "admin");
-        ClickConfirm(pDialog);
-      });
-    } else {
-      DeviceView()->selectAll();
-    }
-    Child<QAbstractButton>(bRegion ? "m_pBtnAdd" : "m_pBtnDel")->click();
-    EXPECT_EQ(m_pFrame, nullptr);
-    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));  // no worker left behind
-    std::vector<TranscoderDevicePlugin::CTranscoderDeviceManager::DeviceRef> vecDevices;
-    TranscoderDevicePlugin::GetDeviceManagerInstance()->GetDevices(vecDevices);
-    // The worker stopped after one or two devices, not at the end of its list.
-    if (bRegion) {
-      EXPECT_LT(vecDevices.size(), 4u + 11u);
-    } else {
-      EXPECT_GT(vecDevices.size(), 1u);
-    }
-  }
-}
+INSTANTIATE_TEST_SUITE_P(Worker, PageWorkerTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "RegionAdd" : "Delete";
+                         });
 
 TEST_F(PageTest, DeclinedDeleteKeepsTheDevice) {
   VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(0);

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "EventPump.h"
+#include "WorkThread.h"
+#include "logical/DatabaseSession/DBConnection.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 
@@ -25,6 +27,18 @@ namespace pagetest {
 using TranscoderDevicePlugin::CAddTranscoderDialog;
 using TranscoderDevicePlugin::CTranscoderDeviceManager;
 using TranscoderDevicePlugin::GetDeviceManagerInstance;
+
+void StartPluginRuntime() {
+  ASSERT_TRUE(TranscoderDevicePlugin::GetWorkThread()->Start());
+  GetDeviceManagerInstance()->Load();
+}
+
+void StopPluginRuntime() {
+  TranscoderDevicePlugin::GetWorkThread()->Stop();
+  QCoreApplication::sendPostedEvents();
+  GetDeviceManagerInstance()->Shutdown();
+  EXPECT_TRUE(Corelib::CSingleton<Corelib::CMessageLoopForNotify>::Instance()->WaitIdle(10000));
+}
 
 bool PumpUntil(const std::function<bool()>& fnCondition, int iTimeoutMs) {
   return simtest::PumpUntil(fnCondition, iTimeoutMs);
@@ -86,6 +100,11 @@ bool IconIs(const QModelIndex& miIndex, const QString& strPath) {
 }
 
 void CPageTest::SetUp() {
+  // A data directory of its own: no device, row or setting of another test is seen.
+  StopPluginRuntime();
+  m_pHome = std::make_unique<testsupport::CPluginDatabaseHome>();
+  ASSERT_TRUE(m_pHome->Open());
+  StartPluginRuntime();
   PanelModel::CPublicClientController::Instance()->GrantAllPermissions();
   VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(std::nullopt);
   VorlanGUIToolkit::CWarningDlg::ClearShownMessages();
@@ -104,8 +123,13 @@ void CPageTest::TearDown() {
     pManager->DeleteDevice(srDevice->GetID());
   }
   vecDevices.clear();
-  ASSERT_TRUE(Corelib::CSingleton<Corelib::CMessageLoopForNotify>::Instance()->WaitIdle(10000));
+  EXPECT_TRUE(Corelib::CSingleton<Corelib::CMessageLoopForNotify>::Instance()->WaitIdle(10000));
   QCoreApplication::processEvents();
+  // Back to the program's data directory, for the tests that share it.
+  StopPluginRuntime();
+  m_pHome.reset();
+  ASSERT_TRUE(TranscoderDevicePlugin::ReopenDBConnection());
+  StartPluginRuntime();
 }
 
 void CPageTest::RecreatePage() {

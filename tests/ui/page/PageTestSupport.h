@@ -1,8 +1,8 @@
 #pragma once
-// The plug-in's runtime as Init leaves it, for the whole program: one temporary data
-// directory with the checked database, the network data hub, the running work-thread loop
-// and the loaded device manager (PageMain.cpp). Each page test gets a fresh, shown page and
-// leaves no device behind.
+// The plug-in's runtime as Init leaves it (PageMain.cpp): a temporary data directory with the
+// checked database, the network data hub, the running work-thread loop and the loaded device
+// manager. Each page test gets a data directory of its own, with the work-thread loop and the
+// device manager started on it, and a fresh, shown page.
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,18 @@
 
 #include "DeviceManage/AddTranscoderDialog.h"
 #include "DeviceManage/TranscoderDeviceMgrFrame.h"
+#include "PluginDatabaseHome.h"
 
 class QAbstractItemView;
 class QTimer;
 class QWidget;
 
 namespace pagetest {
+
+// Starts the work-thread loop and loads the device manager from the current data directory.
+void StartPluginRuntime();
+// Stops the work-thread loop, shuts the device manager down and lets its records be delivered.
+void StopPluginRuntime();
 
 // Pumps the GUI thread's events until |fnCondition| holds; false after |iTimeoutMs|.
 bool PumpUntil(const std::function<bool()>& fnCondition, int iTimeoutMs = 10000);
@@ -62,6 +68,9 @@ class CPageTest : public ::testing::Test {
   void ClickButton(const char* szName);
 
   std::unique_ptr<TranscoderDevicePlugin::CTranscoderDeviceMgrFrame> m_pFrame;
+
+ private:
+  std::unique_ptr<testsupport::CPluginDatabaseHome> m_pHome;
 };
 
 }  // namespace pagetest

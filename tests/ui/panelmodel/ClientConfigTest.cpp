@@ -1,19 +1,19 @@
 #include <PanelModel/ClientConfigManager.h>
 #include <gtest/gtest.h>
 
-#include "TempHome.h"
+#include "TempDataHome.h"
 
 namespace {
 
 using PanelModel::CClientConfigManager;
 
 TEST(ClientConfig, OnlineListIsShownUntilSaidOtherwise) {
-  PanelModelTest::CTempHome home;
+  testsupport::CTempDataHome home;
   EXPECT_TRUE(VorlanGUIToolkit::CUiSingleton<CClientConfigManager>::Instance()->IsShowDscoList());
 }
 
 TEST(ClientConfig, OnlineListSettingSurvivesARestart) {
-  PanelModelTest::CTempHome home;
+  testsupport::CTempDataHome home;
   CClientConfigManager* pConfig = VorlanGUIToolkit::CUiSingleton<CClientConfigManager>::Instance();
   ASSERT_TRUE(
       pConfig->SaveConfigXml(CClientConfigManager::kKeyShowDscoList, QStringLiteral("false")));
@@ -27,11 +27,11 @@ TEST(ClientConfig, OnlineListSettingSurvivesARestart) {
 }
 
 TEST(ClientConfig, AnotherDataDirectoryHasItsOwnSettings) {
-  PanelModelTest::CTempHome home;
+  testsupport::CTempDataHome home;
   CClientConfigManager* pConfig = VorlanGUIToolkit::CUiSingleton<CClientConfigManager>::Instance();
   ASSERT_TRUE(
       pConfig->SaveConfigXml(CClientConfigManager::kKeyShowDscoList, QStringLiteral("false")));
-  PanelModelTest::CTempHome otherHome;
+  testsupport::CTempDataHome otherHome;
   EXPECT_TRUE(pConfig->IsShowDscoList());
 }
 

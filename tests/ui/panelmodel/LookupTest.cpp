@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "FakeCamera.h"
 #include "FakeTranscoderManager.h"
 
 namespace {
@@ -67,41 +68,19 @@ TEST(ControllerLookup, AnIDReusedAfterADeletionNamesTheNewDevice) {
 }
 
 // A host camera with an ID and an area; nothing else is read here.
-class CAreaCamera : public vorlan::ICamera {
- public:
-  CAreaCamera(vorlan::ID idCamera, vorlan::ID idArea) : m_idCamera(idCamera), m_idArea(idArea) {}
-  vorlan::ID GetID() const override { return m_idCamera; }
-  QString GetName() const override { return QStringLiteral("Camera %1").arg(m_idCamera); }
-  int GetType() const override { return 0; }
-  int GetChannelNo() const override { return 1; }
-  int GetStreamType() const override { return 0; }
-  int GetTransportProtocol() const override { return 0; }
-  int GetStreamMediaServerID() const override { return -1; }
-  vorlan::ID GetDeviceID() const override { return 1; }
-  QString GetDeviceName() const override { return QString(); }
-  int GetDeviceCompanyType() const override { return 0; }
-  void GetDeviceLoginInfo(vorlan::DeviceLoginInfo&) const override {}
-  vorlan::ID GetAreaID() const override { return m_idArea; }
-  bool IsOnline() const override { return true; }
-  int GetCameraIndex() const override { return 0; }
-  QString GetDescription() const override { return QString(); }
-  int GetRecordType() const override { return 0; }
-  bool HasAudio() const override { return false; }
-  bool HasPTZ() const override { return false; }
-  int GetResolution() const override { return 0; }
-  int GetBitrate() const override { return 0; }
-  int GetFrameRate() const override { return 0; }
-  int GetVideoEncodeType() const override { return 0; }
-  int GetStreamIDInfoID() const override { return -1; }
-  void SetStreamIDInfoID(int) override {}
-
- private:
-  vorlan::ID m_idCamera;
-  vorlan::ID m_idArea;
-};
+// A camera of the tree: its ID, name and area are all the lookups read.
+adaptertest::CFakeCamera AreaCamera(vorlan::ID idCamera, vorlan::ID idArea) {
+  adaptertest::CFakeCamera camera;
+  camera.idCamera = idCamera;
+  camera.strName = QStringLiteral("Camera %1").arg(idCamera);
+  camera.idArea = idArea;
+  return camera;
+}
 
 TEST(ControllerLookup, CameraTreeAnswersCamerasByArea) {
-  CAreaCamera cameraA(11, 1), cameraB(12, 2), cameraC(13, 1);
+  adaptertest::CFakeCamera cameraA = AreaCamera(11, 1);
+  adaptertest::CFakeCamera cameraB = AreaCamera(12, 2);
+  adaptertest::CFakeCamera cameraC = AreaCamera(13, 1);
   PanelModel::CLogicModel* pTree = CPublicClientController::Instance()->GetEncodeGroupMgrModel();
   pTree->AddArea(1, QStringLiteral("North"));
   for (vorlan::ICamera* pCamera : std::vector<vorlan::ICamera*>{&cameraA, &cameraB, &cameraC}) {

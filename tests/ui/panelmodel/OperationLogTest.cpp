@@ -3,14 +3,14 @@
 
 #include <QFile>
 
-#include "TempHome.h"
+#include "TempDataHome.h"
 
 namespace {
 
 using PanelModel::CPublicClientController;
 
 TEST(OperationLog, EntriesAreKeptAndAppendedToTheFile) {
-  PanelModelTest::CTempHome home;
+  testsupport::CTempDataHome home;
   CPublicClientController* pController = CPublicClientController::Instance();
   const int iBefore = pController->GetOperationLog().size();
 
@@ -25,7 +25,7 @@ TEST(OperationLog, EntriesAreKeptAndAppendedToTheFile) {
   EXPECT_EQ(vecLog[iBefore + 1].Type, 2203);
   EXPECT_TRUE(vecLog[iBefore + 1].Text.contains(QStringLiteral("Gate_2")));
 
-  QFile file(home.FilePath(QStringLiteral("operation.log")));
+  QFile file(QString::fromStdString(home.FilePath("operation.log")));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
   const QStringList listLines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
   ASSERT_EQ(listLines.size(), 2);

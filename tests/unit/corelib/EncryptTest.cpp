@@ -7,7 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "TestHome.h"
+#include "FileContent.h"
+#include "TempDataHome.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class EncryptTest : public ::testing::Test {
     return strEncoded;
   }
 
-  CTestHome m_home;
+  testsupport::CTempDataHome m_home;
 };
 
 TEST_F(EncryptTest, RoundTripsEveryKindOfText) {
@@ -81,7 +82,7 @@ TEST_F(EncryptTest, KeyFileIsPrivateAndDifferentPerDirectory) {
   EXPECT_EQ(info.st_size, 32);
 
   // Another data directory has its own key: the text of the first does not decode there.
-  CTestHome otherHome;
+  testsupport::CTempDataHome otherHome;
   std::string strOut;
   EXPECT_FALSE(AESBase64Decode(strOut, strEncoded));
   EXPECT_EQ(stat((otherHome.Dir() + "vorlan.key").c_str(), &info), 0);
@@ -97,7 +98,7 @@ TEST_F(EncryptTest, DamagedKeyFileIsNeitherUsedNorReplaced) {
   }
   std::string strOut;
   EXPECT_FALSE(Base64AndAESEncode(strOut, "secret"));
-  EXPECT_EQ(ReadWholeFile(m_home.Dir() + "vorlan.key"), "short");
+  EXPECT_EQ(testsupport::ReadWholeFile(m_home.Dir() + "vorlan.key"), "short");
 }
 
 // The start checks the key file without making one; a key others may read is refused like
@@ -121,7 +122,7 @@ TEST_F(EncryptTest, KeyFileCheckTellsWhatIsWrongAndHowToMendIt) {
   };
   for (const SCase& c : cases) {
     SCOPED_TRACE(c.pszWhat);
-    CTestHome home;
+    testsupport::CTempDataHome home;
     const std::string strPath = home.Dir() + "vorlan.key";
     if (c.pszContent != nullptr) {
       std::ofstream(strPath, std::ios::binary) << c.pszContent;
@@ -136,7 +137,7 @@ TEST_F(EncryptTest, KeyFileCheckTellsWhatIsWrongAndHowToMendIt) {
     struct stat info {};
     EXPECT_EQ(stat(strPath.c_str(), &info) == 0, c.pszContent != nullptr);  // never made here
   }
-  CTestHome open;
+  testsupport::CTempDataHome open;
   const std::string strOpenKey = open.Dir() + "vorlan.key";
   std::ofstream(strOpenKey, std::ios::binary) << "0123456789abcdef0123456789abcdef";
   ASSERT_EQ(chmod(strOpenKey.c_str(), 0640), 0);

@@ -5,7 +5,7 @@
 
 #include <climits>
 
-#include "TestHome.h"
+#include "TempDataHome.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ std::string ExeDir() {
 }
 
 TEST(FileUtilTest, DataDirectoryFollowsVorlanHomeOnEveryCall) {
-  CTestHome home;  // restores VORLAN_HOME afterwards
+  testsupport::CTempDataHome home;  // restores VORLAN_HOME afterwards
   setenv("VORLAN_HOME", "/some/where", 1);
   EXPECT_EQ(Corelib::FileUtil::GetCurExeDirUtf8(), "/some/where/");
   setenv("VORLAN_HOME", "/other/place/", 1);

@@ -1,7 +1,6 @@
 #include <Corelib/Log.h>
 #include <Corelib/Singleton.h>
 #include <gtest/gtest.h>
-#include <log4cxx/spi/location/locationinfo.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "TestHome.h"
+#include "FileContent.h"
+#include "TempDataHome.h"
 
 namespace {
 
@@ -19,17 +19,17 @@ using Corelib::details::CLog;
 
 void LogErrorFromHere(int& iLine) {
   iLine = __LINE__ + 1;
-  CSingleton<CLog>::Instance()->Error("kvt", "decode of credential failed", LOG4CXX_LOCATION);
+  CSingleton<CLog>::Instance()->Error("kvt", "decode of credential failed", CORELIB_LOG_LOCATION);
 }
 
 TEST(LogTest, RecordCarriesLevelLoggerLocationAndMessage) {
-  CTestHome home;
+  testsupport::CTempDataHome home;
   int iLine = 0;
   LogErrorFromHere(iLine);
-  CSingleton<CLog>::Instance()->Fatal("kvt", "database check failed", LOG4CXX_LOCATION);
+  CSingleton<CLog>::Instance()->Fatal("kvt", "database check failed", CORELIB_LOG_LOCATION);
 
   EXPECT_EQ(CSingleton<CLog>::Instance()->GetLogFilePath(), home.Dir() + "vorlan.log");
-  const std::string strLog = ReadWholeFile(home.Dir() + "vorlan.log");
+  const std::string strLog = testsupport::ReadWholeFile(home.Dir() + "vorlan.log");
   const std::string strErrorLine = strLog.substr(0, strLog.find('\n'));
   EXPECT_NE(strErrorLine.find("ERROR"), std::string::npos) << strErrorLine;
   EXPECT_NE(strErrorLine.find(" kvt "), std::string::npos) << strErrorLine;
@@ -42,21 +42,22 @@ TEST(LogTest, RecordCarriesLevelLoggerLocationAndMessage) {
 }
 
 TEST(LogTest, FollowsTheDataDirectoryWhenItChanges) {
-  CTestHome first;
-  CSingleton<CLog>::Instance()->Error("kvt", "to the first", LOG4CXX_LOCATION);
-  CTestHome second;
-  CSingleton<CLog>::Instance()->Error("kvt", "to the second", LOG4CXX_LOCATION);
-  EXPECT_NE(ReadWholeFile(first.Dir() + "vorlan.log").find("to the first"), std::string::npos);
-  const std::string strSecond = ReadWholeFile(second.Dir() + "vorlan.log");
+  testsupport::CTempDataHome first;
+  CSingleton<CLog>::Instance()->Error("kvt", "to the first", CORELIB_LOG_LOCATION);
+  testsupport::CTempDataHome second;
+  CSingleton<CLog>::Instance()->Error("kvt", "to the second", CORELIB_LOG_LOCATION);
+  EXPECT_NE(testsupport::ReadWholeFile(first.Dir() + "vorlan.log").find("to the first"),
+            std::string::npos);
+  const std::string strSecond = testsupport::ReadWholeFile(second.Dir() + "vorlan.log");
   EXPECT_NE(strSecond.find("to the second"), std::string::npos);
   EXPECT_EQ(strSecond.find("to the first"), std::string::npos);
 }
 
 TEST(LogTest, UnwritableDirectoryDoesNotThrow) {
-  CTestHome home;
+  testsupport::CTempDataHome home;
   setenv("VORLAN_HOME", "/proc/no-such-dir", 1);
-  EXPECT_NO_THROW(CSingleton<CLog>::Instance()->Error("kvt", "lost", LOG4CXX_LOCATION));
-  EXPECT_NO_THROW(CSingleton<CLog>::Instance()->Fatal("kvt", "lost", LOG4CXX_LOCATION));
+  EXPECT_NO_THROW(CSingleton<CLog>::Instance()->Error("kvt", "lost", CORELIB_LOG_LOCATION));
+  EXPECT_NO_THROW(CSingleton<CLog>::Instance()->Fatal("kvt", "lost", CORELIB_LOG_LOCATION));
 }
 
 // Standard error of this process sent to a file while the object lives.
@@ -77,7 +78,7 @@ class CCapturedStderr {
       close(m_iSaved);
       m_iSaved = -1;
     }
-    return ReadWholeFile(m_strPath);
+    return testsupport::ReadWholeFile(m_strPath);
   }
 
  private:
@@ -113,11 +114,11 @@ TEST(LogTest, RecordsTheFileDoesNotTakeGoToStandardError) {
   };
   for (const SCase& c : cases) {
     SCOPED_TRACE(c.pszWhat);
-    CTestHome home;
+    testsupport::CTempDataHome home;
     c.fnBreak(home.Dir());
     CCapturedStderr captured(home.Dir() + "stderr.txt");
-    CSingleton<CLog>::Instance()->Fatal("kvt", "database check failed", LOG4CXX_LOCATION);
-    CSingleton<CLog>::Instance()->Error("kvt", "second record", LOG4CXX_LOCATION);
+    CSingleton<CLog>::Instance()->Fatal("kvt", "database check failed", CORELIB_LOG_LOCATION);
+    CSingleton<CLog>::Instance()->Error("kvt", "second record", CORELIB_LOG_LOCATION);
     const std::string strErr = captured.Restore();
     EXPECT_NE(strErr.find("FATAL"), std::string::npos) << strErr;
     EXPECT_NE(strErr.find("database check failed"), std::string::npos) << strErr;
@@ -126,11 +127,12 @@ TEST(LogTest, RecordsTheFileDoesNotTakeGoToStandardError) {
     EXPECT_NE(strErr.find("vorlan.log"), std::string::npos) << strErr;
   }
   // A file that takes the records gets them, and standard error nothing.
-  CTestHome home;
+  testsupport::CTempDataHome home;
   CCapturedStderr captured(home.Dir() + "stderr.txt");
-  CSingleton<CLog>::Instance()->Error("kvt", "to the file", LOG4CXX_LOCATION);
+  CSingleton<CLog>::Instance()->Error("kvt", "to the file", CORELIB_LOG_LOCATION);
   EXPECT_EQ(captured.Restore(), "");
-  EXPECT_NE(ReadWholeFile(home.Dir() + "vorlan.log").find("to the file"), std::string::npos);
+  EXPECT_NE(testsupport::ReadWholeFile(home.Dir() + "vorlan.log").find("to the file"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "TestHome.h"
+#include "TempDataHome.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST(SingletonTest, OneInstanceAcrossThreads) {
   ExpectOneInstanceAcrossThreads<CountedThing>();
   EXPECT_EQ(CountedThing::s_iConstructed.load(), 1);
   ExpectOneInstanceAcrossThreads<Corelib::CMessageLoopForNotify>();
-  CTestHome home;  // the log may open its file on creation
+  testsupport::CTempDataHome home;  // the log may open its file on creation
   ExpectOneInstanceAcrossThreads<Corelib::details::CLog>();
 }
 

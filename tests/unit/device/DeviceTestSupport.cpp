@@ -4,16 +4,13 @@
 #include <Corelib/MessageLoop.h>
 #include <Corelib/Singleton.h>
 #include <Corelib/Task.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <utility>
 
-#include "DatabaseSession/DBCheckImpl.h"
 #include "DatabaseSession/DBConnection.h"
 #include "DatabaseSession/DeviceSession.h"
 #include "DatabaseSession/SessionSQL.h"
@@ -135,14 +132,8 @@ DeviceLoginData LoginResult(
 }
 
 void CDeviceTest::SetUp() {
-  std::string strTemplate =
-      (std::filesystem::temp_directory_path() / "vorlan-device-XXXXXX").string();
-  ASSERT_NE(mkdtemp(strTemplate.data()), nullptr);
-  m_strHome = strTemplate + "/";
-  setenv("VORLAN_HOME", m_strHome.c_str(), 1);
-  TranscoderDevicePlugin::CDBCheckImpl check;
-  ASSERT_TRUE(check.CheckDB()) << check.GetErrorMsg().toStdString();
-  ASSERT_TRUE(TranscoderDevicePlugin::ReopenDBConnection());
+  m_pHome = std::make_unique<testsupport::CPluginDatabaseHome>();
+  ASSERT_TRUE(m_pHome->Open());
 
   ResetFakeSdk();
   CPluginContext::Instance()->SetNetworkDataHub(&m_hub);
@@ -155,12 +146,7 @@ void CDeviceTest::TearDown() {
   GetDeviceManagerInstance()->Shutdown();
   WaitRecords();
   CPluginContext::Instance()->SetNetworkDataHub(nullptr);
-  // Leaves the shared connection on a directory that does not exist, not on a removed file.
-  setenv("VORLAN_HOME", (m_strHome + "closed/").c_str(), 1);
-  TranscoderDevicePlugin::ReopenDBConnection();
-  unsetenv("VORLAN_HOME");
-  std::error_code error;
-  std::filesystem::remove_all(m_strHome, error);
+  m_pHome.reset();
 }
 
 TranscoderDeviceLoginInfo CDeviceTest::UniqueLoginSettings() {

@@ -23,6 +23,7 @@
 #include "DeviceTaskPool.h"
 #include "FakeDeviceSdk.h"
 #include "FunctionTask.h"
+#include "PluginDatabaseHome.h"
 #include "logical/DeviceGuard.h"
 #include "logical/DeviceLoginRecords.h"
 #include "logical/INetworkDataHub.h"
@@ -34,6 +35,11 @@ class CMessageLoopBase;
 }
 
 namespace devicetest {
+
+using testsupport::FailNextChannelSetups;
+using testsupport::FakeSdkCalls;
+using testsupport::GetFakeSdkCalls;
+using testsupport::ResetFakeSdk;
 
 using TranscoderDevicePlugin::CTranscoderDevice;
 using TranscoderDevicePlugin::DeviceGuard;
@@ -174,7 +180,7 @@ class CDeviceTest : public ::testing::Test {
   static void ExecRaw(const std::string& strSQL);
 
   CRecordingHub m_hub;
-  std::string m_strHome;
+  std::unique_ptr<testsupport::CPluginDatabaseHome> m_pHome;
   int m_nNextPort = 8000;
 };
 

@@ -7,12 +7,14 @@
 
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "FunctionTask.h"
+#include "PluginDatabaseHome.h"
 
 namespace DomainTest {
 
@@ -69,7 +71,7 @@ class CDatabaseTest : public ::testing::Test {
   std::vector<std::string> QueryTexts(const std::string& strSQL) const;
 
  private:
-  std::string m_strDir;
+  std::unique_ptr<testsupport::CPluginDatabaseHome> m_pHome;
 };
 
 }  // namespace DomainTest

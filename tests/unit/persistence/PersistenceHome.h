@@ -1,5 +1,7 @@
 #pragma once
-// A fresh data directory per test (VORLAN_HOME points to it) and small file helpers.
+// The persistence tests' view of the shared test support: a fresh data directory per test
+// (with the plug-in's database path), whole-file and raw SQLite access, and the fixture
+// with the checked database and the shared connection open on it.
 
 #include <gtest/gtest.h>
 
@@ -7,39 +9,25 @@
 #include <string>
 #include <vector>
 
-class CPersistenceHome {
- public:
-  CPersistenceHome();
-  ~CPersistenceHome();
-  CPersistenceHome(const CPersistenceHome&) = delete;
-  CPersistenceHome& operator=(const CPersistenceHome&) = delete;
+#include "FileContent.h"
+#include "PluginDatabaseHome.h"
+#include "SqliteFile.h"
 
-  // The directory, ending with '/'.
-  const std::string& Dir() const { return m_strDir; }
-  std::string DatabasePath() const { return m_strDir + "TranscoderDevice"; }
+using CPersistenceHome = testsupport::CPluginDatabaseHome;
+using testsupport::ExecOnFile;
+using testsupport::FileExists;
+using testsupport::QueryOnFile;
+using testsupport::QueryPlanOnFile;
+using testsupport::ReadWholeFile;
+using testsupport::WriteWholeFile;
 
- private:
-  std::string m_strDir;
-};
-
-std::string ReadWholeFile(const std::string& strPath);
-void WriteWholeFile(const std::string& strPath, const std::string& strContent);
-bool FileExists(const std::string& strPath);
-
-// Runs |strSQL| on its own connection to |strPath|; fails the test on an error.
-void ExecOnFile(const std::string& strPath, const std::string& strSQL);
-// Column 0 of every row of |strSQL| on its own connection to |strPath|, as text.
-std::vector<std::string> QueryOnFile(const std::string& strPath, const std::string& strSQL);
-
-// The "detail" texts of EXPLAIN QUERY PLAN |strSQL| on |strPath|, joined with ';'.
-std::string QueryPlanOnFile(const std::string& strPath, const std::string& strSQL);
-
-// A data directory with the plug-in's database created by the host's check and the
-// shared connection re-opened on it.
 class CDatabaseTest : public ::testing::Test {
  protected:
-  void SetUp() override;
-  void TearDown() override;
+  void SetUp() override {
+    m_pHome = std::make_unique<CPersistenceHome>();
+    ASSERT_TRUE(m_pHome->Open());
+  }
+  void TearDown() override { m_pHome.reset(); }
 
   std::vector<std::string> Query(const std::string& strSQL) const {
     return QueryOnFile(m_pHome->DatabasePath(), strSQL);

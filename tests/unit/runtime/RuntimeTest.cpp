@@ -2,21 +2,16 @@
 
 #include <Corelib/MessageLoop.h>
 #include <Corelib/Singleton.h>
-#include <Corelib/Task.h>
 
 #include <QCoreApplication>
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
-#include <utility>
 
-#include "DatabaseSession/DBCheckImpl.h"
-#include "DatabaseSession/DBConnection.h"
+#include "FunctionTask.h"
 #include "PluginContext.h"
 #include "WorkThread.h"
 
 namespace runtimetest {
 
+using simtest::CFunctionTask;
 using TranscoderDevicePlugin::CPluginContext;
 using TranscoderDevicePlugin::GetDeviceManagerInstance;
 using TranscoderDevicePlugin::GetWorkThread;
@@ -24,15 +19,6 @@ using TranscoderDevicePlugin::GetWorkThread;
 namespace {
 
 constexpr int kWaitMs = 10000;
-
-class CGateTask : public Corelib::CTask {
- public:
-  explicit CGateTask(std::function<void()> fnRun) : m_fnRun(std::move(fnRun)) {}
-  void Run() override { m_fnRun(); }
-
- private:
-  std::function<void()> m_fnRun;
-};
 
 }  // namespace
 
@@ -56,7 +42,7 @@ std::vector<int32_t> CDeviceRecorder::Types() const {
 
 CWorkThreadGate::CWorkThreadGate() : m_pState(std::make_shared<State>()) {
   std::shared_ptr<State> pState = m_pState;
-  EXPECT_TRUE(GetWorkThread()->PostTask(new CGateTask([pState] {
+  EXPECT_TRUE(GetWorkThread()->PostTask(new CFunctionTask([pState] {
     std::unique_lock<std::mutex> lock(pState->mutex);
     pState->bHeld = true;
     pState->changed.notify_all();
@@ -75,14 +61,8 @@ void CWorkThreadGate::Open() {
 }
 
 void CRuntimeTest::SetUp() {
-  std::string strTemplate =
-      (std::filesystem::temp_directory_path() / "vorlan-runtime-XXXXXX").string();
-  ASSERT_NE(mkdtemp(strTemplate.data()), nullptr);
-  m_strHome = strTemplate + "/";
-  setenv("VORLAN_HOME", m_strHome.c_str(), 1);
-  TranscoderDevicePlugin::CDBCheckImpl check;
-  ASSERT_TRUE(check.CheckDB()) << check.GetErrorMsg().toStdString();
-  ASSERT_TRUE(TranscoderDevicePlugin::ReopenDBConnection());
+  m_pHome = std::make_unique<testsupport::CPluginDatabaseHome>();
+  ASSERT_TRUE(m_pHome->Open());
 
   ResetFakeSdk();
   m_groupManager.AddGroup(1, QStringLiteral("Encoders"), 1);
@@ -103,12 +83,7 @@ void CRuntimeTest::TearDown() {
   m_pHub.reset();
   CPluginContext::Instance()->SetHostInterface5(nullptr);
   CPluginContext::Instance()->SetGroupManager(nullptr);
-  // Leaves the shared connection on a directory that does not exist, not on a removed file.
-  setenv("VORLAN_HOME", (m_strHome + "closed/").c_str(), 1);
-  TranscoderDevicePlugin::ReopenDBConnection();
-  unsetenv("VORLAN_HOME");
-  std::error_code error;
-  std::filesystem::remove_all(m_strHome, error);
+  m_pHome.reset();
 }
 
 DeviceRef CRuntimeTest::CreateDevice(const std::string& strName) {

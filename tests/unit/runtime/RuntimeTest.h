@@ -14,12 +14,18 @@
 #include <string>
 #include <vector>
 
-#include "FakeDevNetKit.h"
+#include "FakeDeviceSdk.h"
+#include "PluginDatabaseHome.h"
 #include "logical/NetworkDataHub.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 
 namespace runtimetest {
+
+using testsupport::FailNextChannelSetups;
+using testsupport::FakeSdkCalls;
+using testsupport::GetFakeSdkCalls;
+using testsupport::ResetFakeSdk;
 
 using DeviceRef = TranscoderDevicePlugin::CTranscoderDeviceManager::DeviceRef;
 
@@ -68,7 +74,7 @@ class CRuntimeTest : public ::testing::Test {
   void Settle();
   static void WaitForNotifyLoop();
 
-  std::string m_strHome;
+  std::unique_ptr<testsupport::CPluginDatabaseHome> m_pHome;
   PanelModel::CGroupManager m_groupManager;
   PanelModel::CHostInterface5 m_hostInterface5;
   std::unique_ptr<TranscoderDevicePlugin::CNetworkDataHub> m_pHub;

@@ -1,20 +1,34 @@
 #pragma once
-// Logging over Apache log4cxx. Reached as CSingleton<details::CLog>::Instance().
-// Records go to the log file "vorlan.log" of the data directory. Never throws.
-// Thread-safe.
+// Logging (over Apache log4cxx, which stays inside Corelib). Reached as
+// CSingleton<details::CLog>::Instance(). Records go to the log file "vorlan.log" of the data
+// directory. Never throws. Thread-safe.
 
 #include <Corelib/CorelibExport.h>
 
 #include <string>
 
-namespace log4cxx {
-namespace spi {
-class LocationInfo;
-}
-}  // namespace log4cxx
-
 namespace Corelib {
 namespace details {
+
+// Where a record was written from. The texts are not copied: they must outlive the call
+// (string literals, as CORELIB_LOG_LOCATION gives).
+struct LogLocation {
+  const char* pszFileName;
+  const char* pszShortFileName;
+  const char* pszFunction;
+  int iLine;
+};
+
+// The part of |pszPath| after its last '/'.
+constexpr const char* ShortFileName(const char* pszPath) {
+  const char* pszShort = pszPath;
+  for (const char* pszChar = pszPath; *pszChar != '\0'; ++pszChar) {
+    if (*pszChar == '/') {
+      pszShort = pszChar + 1;
+    }
+  }
+  return pszShort;
+}
 
 class CORELIB_EXPORT CLog {
  public:
@@ -24,9 +38,9 @@ class CORELIB_EXPORT CLog {
   CLog& operator=(const CLog&) = delete;
 
   void Error(const std::string& strLogger, const std::string& strMessage,
-             const log4cxx::spi::LocationInfo& location);
+             const LogLocation& location);
   void Fatal(const std::string& strLogger, const std::string& strMessage,
-             const log4cxx::spi::LocationInfo& location);
+             const LogLocation& location);
 
   // Path of the log file the records are written to.
   std::string GetLogFilePath() const;
@@ -34,3 +48,8 @@ class CORELIB_EXPORT CLog {
 
 }  // namespace details
 }  // namespace Corelib
+
+// The location of the line that writes it: file, short file name, full function signature.
+#define CORELIB_LOG_LOCATION                                                              \
+  (::Corelib::details::LogLocation{__FILE__, ::Corelib::details::ShortFileName(__FILE__), \
+                                   __PRETTY_FUNCTION__, __LINE__})

@@ -11,18 +11,18 @@ namespace details {
 
 namespace {
 
-const char kLoggerName[] = "kvt";
 const size_t kMessageBufferBytes = 1024;
 
 }  // namespace
 
-void LogSessionError(const log4cxx::spi::LocationInfo& location, const char* pszFormat, ...) {
+void LogSessionError(const Corelib::details::LogLocation& location, const char* pszFormat, ...) {
   char szMessage[kMessageBufferBytes] = {};
   va_list args;
   va_start(args, pszFormat);
   std::vsnprintf(szMessage, sizeof(szMessage), pszFormat, args);
   va_end(args);
-  Corelib::CSingleton<Corelib::details::CLog>::Instance()->Error(kLoggerName, szMessage, location);
+  Corelib::CSingleton<Corelib::details::CLog>::Instance()->Error(kPluginLoggerName, szMessage,
+                                                                 location);
 }
 
 }  // namespace details

@@ -4,7 +4,7 @@
 
 #include <mutex>
 
-namespace devicetest {
+namespace testsupport {
 namespace {
 
 constexpr int32_t kFirstChannel = 1000;
@@ -33,39 +33,37 @@ void FailNextChannelSetups(int nCount) {
   g_nFailingSetups = nCount;
 }
 
-}  // namespace devicetest
+void details::CountConfigWrite() {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  ++g_calls.nConfigWrites;
+}
+
+}  // namespace testsupport
 
 int32_t DNK_Login(const char*, uint16_t, const char*, const char*, DNK_DEVICEINFO*) {
-  std::lock_guard<std::mutex> lock(devicetest::g_mutex);
-  ++devicetest::g_calls.nLogins;
+  std::lock_guard<std::mutex> lock(testsupport::g_mutex);
+  ++testsupport::g_calls.nLogins;
   return -1;
 }
 
 int32_t DNK_Logout(int32_t lUserID) {
-  std::lock_guard<std::mutex> lock(devicetest::g_mutex);
-  devicetest::g_calls.vecLoggedOut.push_back(lUserID);
+  std::lock_guard<std::mutex> lock(testsupport::g_mutex);
+  testsupport::g_calls.vecLoggedOut.push_back(lUserID);
   return 1;
 }
 
 int32_t DNK_SetupAlarmChannel(int32_t, const void*) {
-  std::lock_guard<std::mutex> lock(devicetest::g_mutex);
-  ++devicetest::g_calls.nChannelSetups;
-  if (devicetest::g_nFailingSetups > 0) {
-    --devicetest::g_nFailingSetups;
+  std::lock_guard<std::mutex> lock(testsupport::g_mutex);
+  ++testsupport::g_calls.nChannelSetups;
+  if (testsupport::g_nFailingSetups > 0) {
+    --testsupport::g_nFailingSetups;
     return -1;
   }
-  return devicetest::g_lNextChannel++;
+  return testsupport::g_lNextChannel++;
 }
 
 int32_t DNK_CloseAlarmChannel(int32_t lAlarmHandle) {
-  std::lock_guard<std::mutex> lock(devicetest::g_mutex);
-  devicetest::g_calls.vecClosedChannels.push_back(lAlarmHandle);
-  return 1;
-}
-
-int32_t DNK_SetDeviceConfig(int32_t, uint32_t, uint32_t, const void*, uint32_t, void*, const void*,
-                            uint32_t) {
-  std::lock_guard<std::mutex> lock(devicetest::g_mutex);
-  ++devicetest::g_calls.nConfigWrites;
+  std::lock_guard<std::mutex> lock(testsupport::g_mutex);
+  testsupport::g_calls.vecClosedChannels.push_back(lAlarmHandle);
   return 1;
 }

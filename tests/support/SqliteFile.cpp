@@ -1,43 +1,9 @@
-#include "PersistenceHome.h"
+#include "SqliteFile.h"
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "DatabaseSession/DBCheckImpl.h"
-#include "DatabaseSession/DBConnection.h"
-
-CPersistenceHome::CPersistenceHome() {
-  std::string strTemplate =
-      (std::filesystem::temp_directory_path() / "vorlan-persistence-XXXXXX").string();
-  const char* pszDir = mkdtemp(strTemplate.data());
-  EXPECT_NE(pszDir, nullptr);
-  m_strDir = std::string(pszDir != nullptr ? pszDir : ".") + "/";
-  setenv("VORLAN_HOME", m_strDir.c_str(), 1);
-}
-
-CPersistenceHome::~CPersistenceHome() {
-  unsetenv("VORLAN_HOME");
-  std::error_code error;
-  std::filesystem::remove_all(m_strDir, error);
-}
-
-std::string ReadWholeFile(const std::string& strPath) {
-  std::ifstream file(strPath, std::ios::binary);
-  std::ostringstream content;
-  content << file.rdbuf();
-  return content.str();
-}
-
-void WriteWholeFile(const std::string& strPath, const std::string& strContent) {
-  std::ofstream file(strPath, std::ios::binary | std::ios::trunc);
-  file << strContent;
-}
-
-bool FileExists(const std::string& strPath) { return std::filesystem::exists(strPath); }
+namespace testsupport {
 
 void ExecOnFile(const std::string& strPath, const std::string& strSQL) {
   sqlite3* pDB = nullptr;
@@ -90,17 +56,4 @@ std::string QueryPlanOnFile(const std::string& strPath, const std::string& strSQ
   return strPlan;
 }
 
-void CDatabaseTest::SetUp() {
-  m_pHome = std::make_unique<CPersistenceHome>();
-  TranscoderDevicePlugin::CDBCheckImpl check;
-  ASSERT_TRUE(check.CheckDB()) << check.GetErrorMsg().toStdString();
-  ASSERT_TRUE(TranscoderDevicePlugin::ReopenDBConnection());
-}
-
-void CDatabaseTest::TearDown() {
-  // Leaves the shared connection closed (on a directory that does not exist) rather than
-  // on a removed file or on a file next to the test program.
-  setenv("VORLAN_HOME", (m_pHome->Dir() + "closed/").c_str(), 1);
-  TranscoderDevicePlugin::ReopenDBConnection();
-  m_pHome.reset();
-}
+}  // namespace testsupport
