@@ -9,13 +9,15 @@
 // Every device has 4096 stream IDs and 16 alarm inputs (each with its event row), its 11 event
 // rows and its guard row, written by the plug-in's own sessions in a temporary VORLAN_HOME.
 // The last lines give Load against the bare loop and Load(64) against Load(16), in wall time
-// and in the loading thread's CPU time (steadier on a busy machine).
+// (the goals) and in the CPU time of all the process's threads (Load reads on one thread
+// and makes the stream-ID entities on a second: the CPU line shows the work of both).
 //   domain_bench
 //   domain_bench --benchmark_filter=Load --benchmark_repetitions=3
 
 #include <Corelib/MessageLoop.h>
 #include <Corelib/Singleton.h>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sqlite3.h>
 #include <stdlib.h>
 #include <vorlan/IAbstractTranscoderDeviceManagerObserver.h>
@@ -53,7 +55,7 @@ constexpr int kAlarmInputsPerDevice = 16;
 constexpr int kNotifyRecords = 100000;
 
 // Seconds per iteration of each load benchmark, by "<name>/<devices>" (wall) and
-// "<name>/<devices>/cpu" (thread CPU): the totals of every run of it (the runs that find the
+// "<name>/<devices>/cpu" (process CPU): the totals of every run of it (the runs that find the
 // iteration count, and repetitions, included) over their iterations.
 struct Totals {
   double dSeconds = 0;
@@ -76,15 +78,15 @@ std::string Key(const char* pszName, int64_t nDevices) {
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// CPU seconds of the calling thread: the load runs on one thread, and other processes on the
-// machine then do not count.
-double ThreadCpuSeconds() {
+// CPU seconds of every thread of the process: Load builds on a second thread, and other
+// processes on the machine do not count.
+double ProcessCpuSeconds() {
   timespec struNow{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &struNow);
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &struNow);
   return static_cast<double>(struNow.tv_sec) + static_cast<double>(struNow.tv_nsec) * 1e-9;
 }
 
-// Wall and thread-CPU seconds of the timed parts of one benchmark run.
+// Wall and process-CPU seconds of the timed parts of one benchmark run.
 struct CTimedParts {
   Clock::duration wall{};
   double dCpu = 0;
@@ -92,9 +94,9 @@ struct CTimedParts {
   template <class Fn>
   auto Time(Fn fn) {
     const Clock::time_point start = Clock::now();
-    const double dCpuStart = ThreadCpuSeconds();
+    const double dCpuStart = ProcessCpuSeconds();
     auto result = fn();
-    dCpu += ThreadCpuSeconds() - dCpuStart;
+    dCpu += ProcessCpuSeconds() - dCpuStart;
     wall += Clock::now() - start;
     return result;
   }
@@ -260,6 +262,10 @@ void BM_ManagerLoad(benchmark::State& state) {
     });
     state.PauseTiming();
     pManager->Shutdown();
+    // Shutdown freed every entity; glibc consolidates those free chunks at the next large
+    // allocation, which would bill Shutdown's work to the next Load. A client loads once, on
+    // a fresh heap: the heap is trimmed here, untimed.
+    malloc_trim(0);
     state.ResumeTiming();
   }
   timed.Store(Key("load", nDevices), state.iterations());
@@ -593,11 +599,11 @@ void PrintRatios() {
     if (dLoad16 <= 0 || dLoad64 <= 0 || dBare16 <= 0 || dBare64 <= 0) {
       return;  // a filter left one of them out
     }
-    std::printf(
-        "%s: Load/bare 16 devices %.2fx, 64 devices %.2fx (target <= 2x); Load(64)/Load(16) "
-        "%.2fx (target <= 4.5x)\n",
-        *pszClock != '\0' ? "thread CPU time" : "wall time", dLoad16 / dBare16, dLoad64 / dBare64,
-        dLoad64 / dLoad16);
+    const bool bWall = *pszClock == '\0';
+    std::printf("%s: Load/bare 16 devices %.2fx, 64 devices %.2fx%s; Load(64)/Load(16) %.2fx%s\n",
+                bWall ? "wall time" : "CPU time of all threads", dLoad16 / dBare16,
+                dLoad64 / dBare64, bWall ? " (target <= 1.1x)" : "", dLoad64 / dLoad16,
+                bWall ? " (target <= 4.5x)" : "");
   }
 }
 

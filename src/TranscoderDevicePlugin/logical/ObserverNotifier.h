@@ -8,6 +8,7 @@
 
 #include <Corelib/RunnableMethod.h>
 
+#include <atomic>
 #include <memory>
 
 #include "NotifyBatch.h"
@@ -16,41 +17,70 @@
 namespace TranscoderDevicePlugin {
 
 // |O| is the host's observer interface and |kNotify| its notification operation (slot 0).
+// The observer list and the task factory are made on first use: most stream IDs are never
+// observed or changed, and a device loads thousands of them at start-up.
 template <class O, void (O::*kNotify)(const typename O::Param&)>
 class CObserverNotifier {
  public:
   using Observer = O;
   using Param = typename O::Param;
 
-  bool AddObserver(O* pObserver) { return m_observers.Add(pObserver); }
-  bool RemoveObserver(O* pObserver) { return m_observers.Remove(pObserver); }
-  bool RemoveObserverSync(O* pObserver) { return m_observers.RemoveSync(pObserver); }
+  bool AddObserver(O* pObserver) {
+    return pObserver != nullptr && GetState().observers.Add(pObserver);
+  }
+  // Without state no observer was ever added and no notification can be running.
+  bool RemoveObserver(O* pObserver) {
+    State* pState = m_pState.load(std::memory_order_acquire);
+    return pState != nullptr ? pState->observers.Remove(pObserver) : pObserver != nullptr;
+  }
+  bool RemoveObserverSync(O* pObserver) {
+    State* pState = m_pState.load(std::memory_order_acquire);
+    return pState != nullptr ? pState->observers.RemoveSync(pObserver) : pObserver != nullptr;
+  }
 
   // Queues |struParam| for the observers on the notify loop (with the open batch of this
   // thread, if any); false when the loop refused.
   bool PostNotify(const Param& struParam) {
     std::unique_ptr<Corelib::CTask> pTask(
-        m_factory.NewRunnableMethod(&CObserverNotifier::NotifyObservers, struParam));
+        GetState().factory.NewRunnableMethod(&CObserverNotifier::NotifyObservers, struParam));
     return CNotifyBatch::PostTask(std::move(pTask));
   }
 
   // Run by the notification task on the notify loop.
   void NotifyObservers(const Param& struParam) {
     const Param struCopy = struParam;
-    m_observers.Notify(kNotify, struCopy);
+    GetState().observers.Notify(kNotify, struCopy);
   }
 
  protected:
-  CObserverNotifier() : m_factory(this) {}
-  ~CObserverNotifier() = default;
+  CObserverNotifier() = default;
+  ~CObserverNotifier() { delete m_pState.load(std::memory_order_acquire); }
   CObserverNotifier(const CObserverNotifier&) = delete;
   CObserverNotifier& operator=(const CObserverNotifier&) = delete;
 
  private:
-  CObserverList<O> m_observers;
-  // Declared last so that it is destroyed first: waiting tasks turn into no-ops before the
-  // list goes.
-  Corelib::CScopedRunnableMethodFactory<CObserverNotifier> m_factory;
+  struct State {
+    explicit State(CObserverNotifier* pOwner) : factory(pOwner) {}
+    CObserverList<O> observers;
+    // Declared last so that it is destroyed first: waiting tasks turn into no-ops before the
+    // list goes.
+    Corelib::CScopedRunnableMethodFactory<CObserverNotifier> factory;
+  };
+
+  // The state, made by the first thread that needs it; the losers of a race drop theirs.
+  State& GetState() {
+    State* pState = m_pState.load(std::memory_order_acquire);
+    if (pState != nullptr) {
+      return *pState;
+    }
+    auto pNew = std::make_unique<State>(this);
+    if (m_pState.compare_exchange_strong(pState, pNew.get(), std::memory_order_acq_rel)) {
+      return *pNew.release();
+    }
+    return *pState;
+  }
+
+  std::atomic<State*> m_pState{nullptr};
 };
 
 }  // namespace TranscoderDevicePlugin

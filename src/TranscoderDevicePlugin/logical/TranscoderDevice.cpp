@@ -95,7 +95,8 @@ CTranscoderDevice::CTranscoderDevice(vorlan::ID id, const std::string& strName,
 CTranscoderDevice::CTranscoderDevice(vorlan::ID id, const std::string& strName,
                                      const TranscoderDeviceLoginInfo& struLoginParam,
                                      const std::string& strSerialNo,
-                                     const std::map<int32_t, EventSetting>& mapEvents)
+                                     const std::map<int32_t, EventSetting>& mapEvents,
+                                     std::vector<StoredStreamID>* pStreamIDRows)
     : CEntity(id),
       m_strName(strName),
       m_struLoginParam(struLoginParam),
@@ -103,14 +104,22 @@ CTranscoderDevice::CTranscoderDevice(vorlan::ID id, const std::string& strName,
       m_compressInfo(std::string()),
       m_events(static_cast<int32_t>(id), mapEvents),
       m_guard(static_cast<int32_t>(id), ReadGuardFlag(id)) {
-  LoadStoredElements();
+  LoadStoredElements(pStreamIDRows);
   RegisterWithGroups();
 }
 
 CTranscoderDevice::~CTranscoderDevice() = default;
 
-void CTranscoderDevice::LoadStoredElements() {
-  {
+void CTranscoderDevice::LoadStoredElements(std::vector<StoredStreamID>* pStreamIDRows) {
+  if (pStreamIDRows != nullptr) {
+    TranscoderStreamIDInfoSession::QueryEach(
+        static_cast<int>(GetID()),
+        [pStreamIDRows](int32_t iID, int32_t iCameraID, int32_t iIndex, std::string&& strName,
+                        std::string&& strStreamID) {
+          pStreamIDRows->push_back(
+              StoredStreamID{iID, iCameraID, iIndex, std::move(strName), std::move(strStreamID)});
+        });
+  } else {
     // Entities straight from the rows: no intermediate records.
     std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
     TranscoderStreamIDInfoSession::QueryEach(
@@ -140,6 +149,17 @@ void CTranscoderDevice::LoadStoredElements() {
                                                struRow.RelatedChanNo, this, mapEvents));
     m_mapAlarmInputs[srAlarmInput->GetID()] = srAlarmInput;
     m_lstAlarmInputs.push_back(srAlarmInput);
+  }
+}
+
+void CTranscoderDevice::AdoptStoredStreamIDs(std::vector<StoredStreamID>&& vecRows) {
+  std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
+  for (StoredStreamID& struRow : vecRows) {
+    StreamIDRef srStreamID(new CTranscoderStreamIDInfo(
+        static_cast<vorlan::ID>(struRow.ID), struRow.CameraID, struRow.StreamIDIndex,
+        std::move(struRow.StreamIDName), std::move(struRow.StreamID), false, this));
+    m_mapStreamIDs.emplace_hint(m_mapStreamIDs.end(), srStreamID->GetID(), srStreamID);
+    m_lstStreamIDs.push_back(std::move(srStreamID));
   }
 }
 

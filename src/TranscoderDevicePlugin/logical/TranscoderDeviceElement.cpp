@@ -1,8 +1,10 @@
 #include "TranscoderDeviceElement.h"
 
 #include <mutex>
+#include <shared_mutex>
 
 #include "PluginName.h"
+#include "StripedLocks.h"
 #include "TranscoderDevice.h"
 
 namespace TranscoderDevicePlugin {
@@ -20,18 +22,18 @@ CTranscoderDeviceElement::CTranscoderDeviceElement(CTranscoderDevice* pDevice)
 CTranscoderDeviceElement::~CTranscoderDeviceElement() = default;
 
 void CTranscoderDeviceElement::Detach() {
-  std::unique_lock<std::shared_mutex> lock(m_elementLock);
+  std::unique_lock<std::shared_mutex> lock(details::StripedSharedMutexFor(this));
   m_pDevice = nullptr;
 }
 
 template <class V, class F>
 V CTranscoderDeviceElement::Read(const V& detached, F read) const {
-  std::shared_lock<std::shared_mutex> lock(m_elementLock);
+  std::shared_lock<std::shared_mutex> lock(details::StripedSharedMutexFor(this));
   return m_pDevice != nullptr ? static_cast<V>(read(*m_pDevice)) : detached;
 }
 
 bool CTranscoderDeviceElement::GetDeviceValues(DeviceValues& struOut) const {
-  std::shared_lock<std::shared_mutex> lock(m_elementLock);
+  std::shared_lock<std::shared_mutex> lock(details::StripedSharedMutexFor(this));
   if (m_pDevice == nullptr) {
     struOut = DeviceValues();
     return false;

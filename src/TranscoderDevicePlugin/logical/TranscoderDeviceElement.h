@@ -2,10 +2,10 @@
 // The link from a part of a device (stream ID, alarm input) to its CTranscoderDevice.
 // The device owns its parts, so the link holds no reference; the device detaches a part
 // when it removes it, after which the getters answer fixed "no device" values.
-// Thread rules: getters from any thread (shared lock); Detach() from the device's thread.
+// Thread rules: getters from any thread (a shared striped lock); Detach() from the device's
+// thread.
 
 #include <cstdint>
-#include <shared_mutex>
 #include <string>
 
 #include "DeviceLoginRecords.h"
@@ -68,8 +68,7 @@ class CTranscoderDeviceElement {
   template <class V, class F>
   V Read(const V& detached, F read) const;
 
-  CTranscoderDevice* m_pDevice;
-  mutable std::shared_mutex m_elementLock;  // guards m_pDevice
+  CTranscoderDevice* m_pDevice;  // guarded by details::StripedSharedMutexFor(this)
 };
 
 }  // namespace TranscoderDevicePlugin

@@ -7,6 +7,7 @@
 #include "../LazyInstance.h"
 #include "../PluginContext.h"
 #include "AlarmInput.h"
+#include "BuildThread.h"
 #include "DatabaseSession/DependentRows.h"
 #include "DatabaseSession/DeviceEventSession.h"
 #include "DatabaseSession/DeviceSession.h"
@@ -104,11 +105,23 @@ bool CTranscoderDeviceManager::Load() {
   std::vector<TranscoderDeviceInfo> vecRows;
   TranscoderDeviceSession::Query(vecRows);
   std::map<vorlan::ID, DeviceRef> mapLoaded;
-  for (size_t i = 0; i < vecRows.size() && !watch.Failed(); ++i) {
-    const TranscoderDeviceInfo& struRow = vecRows[i];
-    const auto id = static_cast<vorlan::ID>(struRow.ID);
-    mapLoaded[id] = DeviceRef(new CTranscoderDevice(id, struRow.Name, LoginInfoOf(struRow),
-                                                    struRow.SN, LoadDeviceEvents(struRow.ID)));
+  {
+    // This thread reads the rows; the stream-ID entities, thousands per device, are made on
+    // a second thread meanwhile. Both are done before a device is shared.
+    details::CBuildThread builder;
+    for (size_t i = 0; i < vecRows.size() && !watch.Failed(); ++i) {
+      const TranscoderDeviceInfo& struRow = vecRows[i];
+      const auto id = static_cast<vorlan::ID>(struRow.ID);
+      std::vector<CTranscoderDevice::StoredStreamID> vecStreamIDRows;
+      const DeviceRef srDevice(new CTranscoderDevice(id, struRow.Name, LoginInfoOf(struRow),
+                                                     struRow.SN, LoadDeviceEvents(struRow.ID),
+                                                     &vecStreamIDRows));
+      mapLoaded[id] = srDevice;
+      builder.Post([srDevice, vecStreamIDs = std::move(vecStreamIDRows)]() mutable {
+        srDevice->AdoptStoredStreamIDs(std::move(vecStreamIDs));
+      });
+    }
+    builder.Finish();
   }
   if (watch.Failed()) {
     m_strLoadError = watch.FirstError();

@@ -1,8 +1,10 @@
 #include "TranscoderStreamIDInfo.h"
 
+#include <mutex>
 #include <utility>
 
 #include "DatabaseSession/TranscoderStreamIDInfoSession.h"
+#include "StripedLocks.h"
 
 namespace TranscoderDevicePlugin {
 
@@ -33,13 +35,13 @@ void CTranscoderStreamIDInfo::SetPresent(bool bPresent) {
 }
 
 std::string CTranscoderStreamIDInfo::GetStreamIDName() const {
-  std::lock_guard<std::mutex> lock(m_nameLock);
+  std::lock_guard<std::mutex> lock(details::StripedMutexFor(this));
   return m_strStreamIDName;
 }
 
 void CTranscoderStreamIDInfo::SetStreamIDName(const std::string& strName) {
   {
-    std::lock_guard<std::mutex> lock(m_nameLock);
+    std::lock_guard<std::mutex> lock(details::StripedMutexFor(this));
     if (strName == m_strStreamIDName) {
       return;
     }

@@ -10,7 +10,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <mutex>
 #include <string>
 
 #include "Entity.h"
@@ -54,8 +53,8 @@ class CTranscoderStreamIDInfo : public CEntity,
   ~CTranscoderStreamIDInfo() override;
 
  private:
-  // The name is the one field renamed while host threads may read it.
-  mutable std::mutex m_nameLock;
+  // The one field renamed while host threads may read it; guarded by
+  // details::StripedMutexFor(this).
   std::string m_strStreamIDName;
   const std::string m_strStreamID;
   const int32_t m_iCameraID;

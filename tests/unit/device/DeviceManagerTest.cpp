@@ -404,7 +404,11 @@ TEST_F(CDeviceManagerTest, RemovedAlarmInputTakesItsEventsAlong) {
 TEST_F(CDeviceManagerTest, LoadRemovesRowsThatBelongToNoDevice) {
   const DeviceRef srKept = NewDevice("kept");
   ASSERT_TRUE(srKept);
+  // orphaned stream IDs on both sides of the kept device's, which stays
   ExecRaw("INSERT INTO TranscoderStreamIDInfo VALUES (1, 99, 5, 1, 'orphan', 'S-orphan')");
+  ExecRaw("INSERT INTO TranscoderStreamIDInfo VALUES (2, -3, 6, 1, 'orphan', 'S-below')");
+  ExecRaw("INSERT INTO TranscoderStreamIDInfo VALUES (3, " + std::to_string(srKept->GetID()) +
+          ", 7, 1, 'kept', 'S-kept')");
   ExecRaw("INSERT INTO AlarmInput VALUES (1, 99, 'A1', 0, 0, -1)");
   ExecRaw("INSERT INTO AlarmInputEvent VALUES (1, 1, 0, 1, 1, 0, 0, 0, 3)");
   ExecRaw("INSERT INTO AlarmInputEventTriggerCamera VALUES (1, 5)");
@@ -413,10 +417,10 @@ TEST_F(CDeviceManagerTest, LoadRemovesRowsThatBelongToNoDevice) {
 
   Manager()->Shutdown();
   ASSERT_TRUE(Manager()->Load());
-  for (const char* pszTable : {"TranscoderStreamIDInfo", "AlarmInput", "AlarmInputEvent",
-                               "AlarmInputEventTriggerCamera"}) {
+  for (const char* pszTable : {"AlarmInput", "AlarmInputEvent", "AlarmInputEventTriggerCamera"}) {
     EXPECT_EQ(CountRows(pszTable), 0) << pszTable;
   }
+  EXPECT_EQ(CountRows("TranscoderStreamIDInfo"), 1);
   EXPECT_EQ(CountRows("DeviceEvent"), 11);
   EXPECT_EQ(CountRows("DeviceGuard"), 1);
 
@@ -425,7 +429,7 @@ TEST_F(CDeviceManagerTest, LoadRemovesRowsThatBelongToNoDevice) {
   std::ifstream logFile(strLogPath);
   std::stringstream log;
   log << logFile.rdbuf();
-  EXPECT_NE(log.str().find("removed 6 rows that belonged to no device"), std::string::npos)
+  EXPECT_NE(log.str().find("removed 7 rows that belonged to no device"), std::string::npos)
       << log.str();
 }
 

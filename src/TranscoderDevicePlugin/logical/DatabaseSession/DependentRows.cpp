@@ -1,5 +1,7 @@
 #include "DatabaseSession/DependentRows.h"
 
+#include <vector>
+
 #include "DatabaseSession/SessionSQL.h"
 
 namespace TranscoderDevicePlugin {
@@ -27,10 +29,18 @@ const char* const kDeleteAlarmInput[] = {
     "DELETE FROM AlarmInput WHERE ID = %d ",
 };
 
+// The stream-ID table holds thousands of rows per device: its orphans are found through the
+// distinct device IDs of its device index, one index seek each, not by a visit of every row.
+constexpr char kOrphanStreamIDDevices[] =
+    "WITH RECURSIVE Owner(ID) AS (SELECT MIN(TranscoderDeviceID) FROM TranscoderStreamIDInfo "
+    "UNION ALL SELECT (SELECT MIN(TranscoderDeviceID) FROM TranscoderStreamIDInfo WHERE "
+    "TranscoderDeviceID > Owner.ID) FROM Owner WHERE Owner.ID IS NOT NULL) "
+    "SELECT ID FROM Owner WHERE ID IS NOT NULL AND ID NOT IN (SELECT ID FROM TranscoderDevice)";
+constexpr char kDeleteStreamIDsOfDevice[] =
+    "DELETE FROM TranscoderStreamIDInfo WHERE TranscoderDeviceID = %d ";
+
 // Parents before children: rows orphaned by the first statements are found by the later.
 const char* const kDeleteOrphans[] = {
-    "DELETE FROM TranscoderStreamIDInfo WHERE TranscoderDeviceID NOT IN (SELECT ID FROM "
-    "TranscoderDevice) ",
     "DELETE FROM AlarmInput WHERE TranscoderDeviceID NOT IN (SELECT ID FROM TranscoderDevice) ",
     "DELETE FROM AlarmInputEvent WHERE AlarmInputID NOT IN (SELECT ID FROM AlarmInput) ",
     "DELETE FROM AlarmInputEventTriggerCamera WHERE AlarmInputEventID NOT IN (SELECT ID FROM "
@@ -68,7 +78,19 @@ int DeleteOrphanRows() {
   if (!transaction.IsActive()) {
     return -1;
   }
+  std::vector<int> vecOrphanOwners;
+  if (!QueryRows(kOrphanStreamIDDevices, [&](const Sqlite3DO::CSQLite3Recordset& rs) {
+        vecOrphanOwners.push_back(rs.GetInt(0));
+      })) {
+    return -1;
+  }
   int nDeleted = 0;
+  for (int iDeviceID : vecOrphanOwners) {
+    if (!ExecSQL(FormatSQL(kDeleteStreamIDsOfDevice, iDeviceID))) {
+      return -1;
+    }
+    nDeleted += ChangedRows();
+  }
   for (const char* pszSQL : kDeleteOrphans) {
     if (!ExecSQL(pszSQL)) {
       return -1;
