@@ -58,16 +58,17 @@ bool CClientOptionsParser::Parse(const QStringList& lstArguments, ClientOptions&
       QStringLiteral("screenshot-config"),
       tr("Once the devices are online (and after --screenshot), open the configuration dialog "
          "of the --config-device, import the cameras of the first encode group, select the "
-         "first stream ID and write a PNG of the dialog; then close (exit status 3 when "
-         "no picture was written)."),
+         "first stream ID and write a PNG of the dialog; then close, or go on with "
+         "--screenshot-restore-preview (exit status 3 when no picture was written)."),
       tr("file"));
   const QCommandLineOption optScreenshotRestore(
       QStringLiteral("screenshot-restore-preview"),
       tr("After --screenshot-config (or in its place), open the configuration dialog of the "
-         "--config-device again, back it up with \"Back up...\", save the first stream ID with "
-         "another resolution, remove the last one, start \"Restore...\" from the backup and "
-         "write a PNG of the restore preview; the preview is cancelled, nothing is restored "
-         "(exit status 3 when no picture was written). The device needs two stream IDs."),
+         "--config-device again, back the device up with \"Back up...\", save the first "
+         "stream ID with another resolution, remove the last one, start \"Restore...\" from "
+         "the backup and write a PNG of the restore preview; the preview is cancelled, nothing "
+         "is restored (exit status 3 when no picture was written). The device needs two stream "
+         "IDs."),
       tr("file"));
   const QCommandLineOption optConfigDevice(
       QStringLiteral("config-device"),
