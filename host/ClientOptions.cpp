@@ -58,12 +58,22 @@ bool CClientOptionsParser::Parse(const QStringList& lstArguments, ClientOptions&
       QStringLiteral("screenshot-config"),
       tr("Once the devices are online (and after --screenshot), open the configuration dialog "
          "of the --config-device, import the cameras of the first encode group, select the "
-         "first stream ID and write a PNG of the dialog; then close (exit status 3 when "
-         "no picture was written)."),
+         "first stream ID and write a PNG of the dialog; then close, or go on with "
+         "--screenshot-restore-preview (exit status 3 when no picture was written)."),
+      tr("file"));
+  const QCommandLineOption optScreenshotRestore(
+      QStringLiteral("screenshot-restore-preview"),
+      tr("After --screenshot-config (or in its place), open the configuration dialog of the "
+         "--config-device again, back the device up with \"Back up...\", save the first "
+         "stream ID with another resolution, remove the last one, start \"Restore...\" from "
+         "the backup and write a PNG of the restore preview; the preview is cancelled, nothing "
+         "is restored (exit status 3 when no picture was written). The device needs two stream "
+         "IDs."),
       tr("file"));
   const QCommandLineOption optConfigDevice(
       QStringLiteral("config-device"),
-      tr("Name of the device whose configuration dialog --screenshot-config pictures."),
+      tr("Name of the device whose configuration dialog --screenshot-config and "
+         "--screenshot-restore-preview picture."),
       tr("name"));
   const QCommandLineOption optScreenshotDelay(
       QStringLiteral("screenshot-delay-ms"),
@@ -77,7 +87,8 @@ bool CClientOptionsParser::Parse(const QStringList& lstArguments, ClientOptions&
   const QCommandLineOption optWindowSize(
       QStringLiteral("window-size"), tr("Size of the main window (default 1280x760)."), tr("WxH"));
   parser.addOptions({optPluginDir, optData, optQuitAfter, optScreenshot, optScreenshotConfig,
-                     optConfigDevice, optScreenshotDelay, optOnlineTimeout, optWindowSize});
+                     optScreenshotRestore, optConfigDevice, optScreenshotDelay, optOnlineTimeout,
+                     optWindowSize});
   parser.process(lstArguments);
 
   struOptions.strPluginDir =
@@ -85,9 +96,14 @@ bool CClientOptionsParser::Parse(const QStringList& lstArguments, ClientOptions&
   struOptions.strDataFile = parser.value(optData);
   struOptions.strScreenshotFile = parser.value(optScreenshot);
   struOptions.strConfigScreenshotFile = parser.value(optScreenshotConfig);
+  struOptions.strRestorePreviewFile = parser.value(optScreenshotRestore);
   struOptions.strConfigDevice = parser.value(optConfigDevice);
-  if (struOptions.strConfigScreenshotFile.isEmpty() != struOptions.strConfigDevice.isEmpty()) {
-    PrintLine(tr("--screenshot-config and --config-device go together."));
+  const bool bDialogPicture = !struOptions.strConfigScreenshotFile.isEmpty() ||
+                              !struOptions.strRestorePreviewFile.isEmpty();
+  if (bDialogPicture == struOptions.strConfigDevice.isEmpty()) {
+    PrintLine(
+        tr("--config-device goes with --screenshot-config or "
+           "--screenshot-restore-preview, and they with it."));
     return false;
   }
   if (parser.isSet(optQuitAfter) &&

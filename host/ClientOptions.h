@@ -15,6 +15,7 @@ struct ClientOptions {
   QString strScreenshotFile;  // PNG of the window, taken once the devices are online
   int iScreenshotDelayMs = 1000;
   QString strConfigScreenshotFile;  // PNG of one device's configuration dialog, then close
+  QString strRestorePreviewFile;    // PNG of that dialog's restore preview (backup, drift, restore)
   QString strConfigDevice;          // the device whose configuration dialog is pictured
   int iOnlineTimeoutMs = 20000;     // how long the screenshot waits for the devices
   QSize sizeWindow{1280, 760};

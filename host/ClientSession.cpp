@@ -10,12 +10,13 @@
 #include "ConsoleOut.h"
 #include "MainWindow.h"
 #include "OnlineWatcher.h"
+#include "RestorePreviewScreenshot.h"
 
 namespace VorlanClient {
 
 namespace {
 
-// The longest run of the configuration dialog's screenshot, from the click to the picture.
+// The longest run of a configuration dialog's screenshot, from the click to the picture.
 constexpr int kConfigScreenshotTimeoutMs = 60000;
 
 PanelModel::CPublicClientController* Controller() {
@@ -68,7 +69,8 @@ int CClientSession::Start(const ClientOptions& struOptions) {
     QTimer::singleShot(m_struOptions.iQuitAfterMs, this, &CClientSession::CloseWindow);
   }
   if (!m_struOptions.strScreenshotFile.isEmpty() ||
-      !m_struOptions.strConfigScreenshotFile.isEmpty()) {
+      !m_struOptions.strConfigScreenshotFile.isEmpty() ||
+      !m_struOptions.strRestorePreviewFile.isEmpty()) {
     m_pOnlineWatcher = new COnlineWatcher(this);
     connect(m_pOnlineWatcher, &COnlineWatcher::SignalFinished, this,
             &CClientSession::OnDevicesWatched);
@@ -108,7 +110,7 @@ void CClientSession::TakeScreenshot() {
     }
   }
   if (m_struOptions.strConfigScreenshotFile.isEmpty()) {
-    CloseWindow();
+    StartRestorePreviewScreenshot();
     return;
   }
   m_pConfigScreenshot = new CConfigScreenshot(this);
@@ -120,6 +122,28 @@ void CClientSession::TakeScreenshot() {
 }
 
 void CClientSession::OnConfigScreenshotFinished(bool bWritten) {
+  if (!bWritten) {
+    m_iExitCode = kExitNoScreenshot;
+    CloseWindow();
+    return;
+  }
+  StartRestorePreviewScreenshot();
+}
+
+void CClientSession::StartRestorePreviewScreenshot() {
+  if (m_struOptions.strRestorePreviewFile.isEmpty() || m_pMainWindow == nullptr || m_bStopped) {
+    CloseWindow();
+    return;
+  }
+  m_pRestorePreviewScreenshot = new CRestorePreviewScreenshot(this);
+  connect(m_pRestorePreviewScreenshot, &CRestorePreviewScreenshot::SignalFinished, this,
+          &CClientSession::OnRestorePreviewScreenshotFinished);
+  m_pRestorePreviewScreenshot->Start(m_pMainWindow->centralWidget(), m_struOptions.strConfigDevice,
+                                     m_struOptions.strRestorePreviewFile,
+                                     kConfigScreenshotTimeoutMs);
+}
+
+void CClientSession::OnRestorePreviewScreenshotFinished(bool bWritten) {
   if (!bWritten) {
     m_iExitCode = kExitNoScreenshot;
   }

@@ -3,7 +3,7 @@
 // window, started in the host's order and stopped in the reverse one when the window
 // closes (UninitUI, the page deleted, Uninit). Also runs the optional self-driven parts:
 // quitting after a time and taking screenshots (of the window, of a device's
-// configuration dialog) once the devices are online.
+// configuration dialog, of its restore preview) once the devices are online.
 // GUI thread only.
 
 #include <PanelModel/GroupManager.h>
@@ -19,6 +19,7 @@
 namespace VorlanClient {
 
 class CConfigScreenshot;
+class CRestorePreviewScreenshot;
 class CMainWindow;
 class COnlineWatcher;
 
@@ -48,6 +49,8 @@ class CClientSession : public QObject {
   void OnDevicesWatched(bool bAllOnline, int iOnline, int iTotal);
   void TakeScreenshot();
   void OnConfigScreenshotFinished(bool bWritten);
+  void StartRestorePreviewScreenshot();
+  void OnRestorePreviewScreenshotFinished(bool bWritten);
   void Stop();
 
   ClientOptions m_struOptions;
@@ -59,6 +62,7 @@ class CClientSession : public QObject {
   std::unique_ptr<CMainWindow> m_pMainWindow;
   COnlineWatcher* m_pOnlineWatcher = nullptr;
   CConfigScreenshot* m_pConfigScreenshot = nullptr;
+  CRestorePreviewScreenshot* m_pRestorePreviewScreenshot = nullptr;
   int m_iExitCode = 0;
   bool m_bStopped = false;
 };

@@ -6,7 +6,11 @@
 # Then the client opens the configuration dialog of Demo-Transcoder-1 with the page's
 # "Transcoder Config" button, imports the cameras of the first encode group (the dialog's own
 # exchange with the simulated device), selects the first stream ID and writes a PNG of the
-# dialog to docs/images/transcoder-config.png (or the second file given).
+# dialog to docs/images/transcoder-config.png (or the second file given). Last, the client
+# opens that dialog again, backs the device up with "Back up...", saves the first stream ID
+# with another resolution, removes the last one, starts "Restore..." from the backup and
+# writes its preview (one stream ID to create, one to change, two left alone) to
+# docs/images/restore-preview.png (or the third file given); the preview is cancelled.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ensure-packages.sh
@@ -16,6 +20,7 @@ vorlan_ensure_packages
 BUILD_DIR=${BUILD_DIR:-build}
 OUTPUT=${1:-docs/images/management-page.png}
 CONFIG_OUTPUT=${2:-docs/images/transcoder-config.png}
+RESTORE_OUTPUT=${3:-docs/images/restore-preview.png}
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD_DIR" -j"$(nproc)"
 
@@ -37,13 +42,14 @@ vorlan_demo_print_devices
   --device "Demo-Transcoder-2,127.0.0.1,${VORLAN_DEMO_PORTS[1]}" \
   --ip-server-device "Remote-Transcoder,127.0.0.1,$VORLAN_DEMO_IPSERVER_PORT,$VORLAN_DEMO_REMOTE_SERIAL"
 
-mkdir -p "$(dirname "$OUTPUT")" "$(dirname "$CONFIG_OUTPUT")"
-rm -f "$OUTPUT" "$CONFIG_OUTPUT"
+mkdir -p "$(dirname "$OUTPUT")" "$(dirname "$CONFIG_OUTPUT")" "$(dirname "$RESTORE_OUTPUT")"
+rm -f "$OUTPUT" "$CONFIG_OUTPUT" "$RESTORE_OUTPUT"
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24" \
   "$BUILD_DIR/bin/vorlan-client" --data host/demo/demo-data.json --window-size 1280x720 \
   --screenshot "$OUTPUT" --screenshot-delay-ms 1500 --online-timeout-ms 20000 \
-  --screenshot-config "$CONFIG_OUTPUT" --config-device Demo-Transcoder-1
-for file in "$OUTPUT" "$CONFIG_OUTPUT"; do
+  --screenshot-config "$CONFIG_OUTPUT" --screenshot-restore-preview "$RESTORE_OUTPUT" \
+  --config-device Demo-Transcoder-1
+for file in "$OUTPUT" "$CONFIG_OUTPUT" "$RESTORE_OUTPUT"; do
   if [ ! -s "$file" ]; then
     echo "No screenshot was written to $file." >&2
     exit 1

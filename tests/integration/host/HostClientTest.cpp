@@ -1,6 +1,7 @@
 // vorlan-client, started as the user starts it (offscreen platform, a fresh data directory,
 // the demo data), closes itself after start-up and stops the plug-in in the host's order;
-// its configuration-dialog screenshot drives the dialog against transcoder-sim.
+// its configuration-dialog and restore-preview screenshots drive the dialog against
+// transcoder-sim.
 
 #include <gtest/gtest.h>
 
@@ -165,29 +166,41 @@ TEST(HostClientTest, PrintsItsHelpWithoutADisplay) {
   EXPECT_TRUE(strOutput.contains(QStringLiteral("--plugin-dir"))) << strOutput.toStdString();
 }
 
+// One simulated transcoder, stored in a fresh data directory as "Sim-1".
+class HostClientSimTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    constexpr const char* kPasswordVariable = "HOST_CLIENT_SIM_PASSWORD";
+    setenv(kPasswordVariable, "Host-Client-Pass-9", 1);
+    ASSERT_TRUE(m_sim.Start({"--devices", "1", "--password-env", kPasswordVariable}))
+        << m_sim.StartOutput();
+    ASSERT_TRUE(m_dirHome.isValid());
+    const ClientRun seed =
+        RunProgram(QStringLiteral(VORLAN_DEMO_DEVICES_PATH), m_dirHome.path(),
+                   {QStringLiteral("--password-env"), QString::fromLatin1(kPasswordVariable),
+                    QStringLiteral("--device"),
+                    QStringLiteral("Sim-1,127.0.0.1,%1").arg(m_sim.DevicePort(0))});
+    ASSERT_EQ(seed.iExitCode, 0) << seed.strOutput.toStdString();
+  }
+
+  // The client on the demo data with the dialog of Sim-1 and |lstArguments|.
+  ClientRun RunOnSim(QStringList lstArguments) {
+    lstArguments << QStringLiteral("--data") << QStringLiteral(VORLAN_DEMO_DATA)
+                 << QStringLiteral("--config-device") << QStringLiteral("Sim-1")
+                 << QStringLiteral("--screenshot-delay-ms") << QStringLiteral("100");
+    return RunClient(m_dirHome.path(), lstArguments);
+  }
+
+  simtest::CSimulatorProcess m_sim;
+  QTemporaryDir m_dirHome;
+};
+
 // The configuration dialog's picture: the client clicks through to the dialog of a stored,
 // simulated device and imports the first encode group (North Building: four cameras and a
 // channel-zero one, which a group import leaves out) for real.
-TEST(HostClientTest, PicturesTheConfigurationDialogAfterAGroupImport) {
-  constexpr const char* kPasswordVariable = "HOST_CLIENT_SIM_PASSWORD";
-  setenv(kPasswordVariable, "Host-Client-Pass-9", 1);
-  simtest::CSimulatorProcess sim;
-  ASSERT_TRUE(sim.Start({"--devices", "1", "--password-env", kPasswordVariable}))
-      << sim.StartOutput();
-  QTemporaryDir dirHome;
-  ASSERT_TRUE(dirHome.isValid());
-  const ClientRun seed = RunProgram(
-      QStringLiteral(VORLAN_DEMO_DEVICES_PATH), dirHome.path(),
-      {QStringLiteral("--password-env"), QString::fromLatin1(kPasswordVariable),
-       QStringLiteral("--device"), QStringLiteral("Sim-1,127.0.0.1,%1").arg(sim.DevicePort(0))});
-  ASSERT_EQ(seed.iExitCode, 0) << seed.strOutput.toStdString();
-
-  const QString strPicture = dirHome.filePath(QStringLiteral("config.png"));
-  const ClientRun run =
-      RunClient(dirHome.path(), {QStringLiteral("--data"), QStringLiteral(VORLAN_DEMO_DATA),
-                                 QStringLiteral("--screenshot-config"), strPicture,
-                                 QStringLiteral("--config-device"), QStringLiteral("Sim-1"),
-                                 QStringLiteral("--screenshot-delay-ms"), QStringLiteral("100")});
+TEST_F(HostClientSimTest, PicturesTheConfigurationDialogAfterAGroupImport) {
+  const QString strPicture = m_dirHome.filePath(QStringLiteral("config.png"));
+  const ClientRun run = RunOnSim({QStringLiteral("--screenshot-config"), strPicture});
   const std::string strOutput = run.strOutput.toStdString();
   ASSERT_TRUE(run.bFinished) << strOutput;
   EXPECT_EQ(run.iExitCode, 0) << strOutput;
@@ -195,7 +208,25 @@ TEST(HostClientTest, PicturesTheConfigurationDialogAfterAGroupImport) {
       run.lstLines.contains(QStringLiteral("config screenshot: 4 stream IDs, selecting the first")))
       << strOutput;
   EXPECT_EQ(QImageReader(strPicture).size(), QSize(1000, 710)) << strOutput;
-  EXPECT_EQ(sim.DeviceStats(0).value(QStringLiteral("streamIds")).toInt(), 4);
+  EXPECT_EQ(m_sim.DeviceStats(0).value(QStringLiteral("streamIds")).toInt(), 4);
+}
+
+// The restore preview's picture after the import: a backup through the dialog, one stream ID
+// changed and one removed since, then the preview of the restore, which is cancelled.
+TEST_F(HostClientSimTest, PicturesTheRestorePreviewWithoutRestoring) {
+  const QString strConfig = m_dirHome.filePath(QStringLiteral("config.png"));
+  const QString strPreview = m_dirHome.filePath(QStringLiteral("restore.png"));
+  const ClientRun run = RunOnSim({QStringLiteral("--screenshot-config"), strConfig,
+                                  QStringLiteral("--screenshot-restore-preview"), strPreview});
+  const std::string strOutput = run.strOutput.toStdString();
+  ASSERT_TRUE(run.bFinished) << strOutput;
+  EXPECT_EQ(run.iExitCode, 0) << strOutput;
+  EXPECT_TRUE(run.strOutput.contains(
+      QStringLiteral("1 stream IDs will be created, 1 changed, 2 left alone")))
+      << strOutput;
+  EXPECT_FALSE(QImageReader(strPreview).read().isNull()) << strOutput;
+  // The removed stream ID stays removed: the preview was cancelled.
+  EXPECT_EQ(m_sim.DeviceStats(0).value(QStringLiteral("streamIds")).toInt(), 3);
 }
 
 TEST(HostClientTest, WritesNoConfigurationPictureOfAnUnknownDevice) {
