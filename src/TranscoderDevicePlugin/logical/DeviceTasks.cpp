@@ -7,11 +7,11 @@
 #include <cstring>
 #include <utility>
 
-#include "../PluginContext.h"
-#include "../WorkThread.h"
 #include "DeviceSdkAdapter.h"
+#include "DomainContext.h"
 #include "INetworkDataHub.h"
 #include "TranscoderDevice.h"
+#include "WorkThread.h"
 
 namespace TranscoderDevicePlugin {
 namespace details {
@@ -46,7 +46,7 @@ void CLoginTask::Run() {
     const TranscoderDeviceLoginInfo struParam = m_srDevice->GetLoginParam();
     LoginDevice(struData, struParam);
   }
-  if (INetworkDataHub* pHub = CPluginContext::Instance()->GetNetworkDataHub()) {
+  if (INetworkDataHub* pHub = GetDomainContext()->GetNetworkDataHub()) {
     pHub->NotifyDeviceLogin(m_srDevice, struData, m_bImport2Group, m_bPriority);
   } else if (struData.lUserID != -1) {
     DNK_Logout(struData.lUserID);  // nobody can take the login: do not leave it open
@@ -89,7 +89,7 @@ void CDeviceGuardTask::Run() {
     struGuard.nErrorModule = 1;
     struGuard.nErrorCode = static_cast<int32_t>(DNK_GetLastError());
   }
-  if (INetworkDataHub* pHub = CPluginContext::Instance()->GetNetworkDataHub()) {
+  if (INetworkDataHub* pHub = GetDomainContext()->GetNetworkDataHub()) {
     pHub->NotifyDeviceGuard(static_cast<vorlan::ID>(m_idDevice), struGuard);
   } else if (struGuard.lAlarmHandle != -1) {
     DNK_CloseAlarmChannel(struGuard.lAlarmHandle);

@@ -2,7 +2,6 @@
 
 #include <DevNetKit/DevNetKit.h>
 #include <Kiln/KilnNet.h>
-#include <PanelModel/PublicClientController.h>
 #include <openssl/rand.h>
 #include <vorlan/ICamera.h>
 #include <vorlan/IStreamMediaServer.h>
@@ -15,6 +14,7 @@
 #include <unordered_set>
 
 #include "DeviceSdkAdapter.h"
+#include "DomainContext.h"
 
 namespace TranscoderDevicePlugin {
 namespace {
@@ -109,12 +109,6 @@ void MergeStatuses(std::vector<int32_t>& vecStatus, const std::vector<int32_t>& 
   }
 }
 
-const vorlan::IStreamMediaServer* FindStreamMediaServer(int iServerID) {
-  PanelModel::CISMSManagerModel* pServers =
-      PanelModel::CPublicClientController::Instance()->GetStreamMediaServerMgrModel();
-  return pServers != nullptr ? pServers->GetStreamMediaServer(iServerID) : nullptr;
-}
-
 void FillServerPart(StreamSourceViaServer& struTarget, const vorlan::IStreamMediaServer& server) {
   struTarget.bySourceType = kSourceTypeStreamServer;
   struTarget.byEnable = 1;
@@ -158,7 +152,8 @@ StreamSource MoveSource(const StreamSource& struOld, const TranscodeSetting& str
     return struNew;
   }
 
-  const vorlan::IStreamMediaServer* pServer = FindStreamMediaServer(struSetting.nStreamServerID);
+  const vorlan::IStreamMediaServer* pServer =
+      GetDomainContext()->FindStreamMediaServer(struSetting.nStreamServerID);
   if (pServer == nullptr) {
     return struNew;  // a server the host no longer knows: the empty source clears the stream
   }
@@ -558,8 +553,8 @@ void ResolveDeviceAddress(const TranscoderDeviceLoginInfo& struLogin, std::strin
 
 StreamSource BuildStreamSource(vorlan::ID idCamera) {
   StreamSource struSource = MakeEmptySource();
-  const vorlan::ICamera* pCamera =
-      PanelModel::CPublicClientController::Instance()->GetICameraByID(idCamera);
+  const IDomainContext* pContext = GetDomainContext();
+  const vorlan::ICamera* pCamera = pContext->FindCamera(idCamera);
   if (pCamera == nullptr) {
     return struSource;
   }
@@ -568,9 +563,8 @@ StreamSource BuildStreamSource(vorlan::ID idCamera) {
   std::string strAddress;
   uint16_t wPort = 0;
   ResolveDeviceAddress(struLogin, strAddress, wPort);
-  const uint8_t byCompanyType = static_cast<uint8_t>(
-      PanelModel::CPublicClientController::Instance()->ChangeToTransportCompanyType(
-          pCamera->GetDeviceCompanyType()));
+  const uint8_t byCompanyType =
+      static_cast<uint8_t>(pContext->GetTransportCompanyType(pCamera->GetDeviceCompanyType()));
   const uint8_t byStreamType = pCamera->GetStreamType() == 1 ? 1 : 0;
   const uint8_t byProtocol = static_cast<uint8_t>(pCamera->GetTransportProtocol());
 
@@ -592,7 +586,7 @@ StreamSource BuildStreamSource(vorlan::ID idCamera) {
 
   StreamSourceViaServer& struViaServer = struSource.struViaServer;
   if (const vorlan::IStreamMediaServer* pServer =
-          FindStreamMediaServer(pCamera->GetStreamMediaServerID())) {
+          pContext->FindStreamMediaServer(pCamera->GetStreamMediaServerID())) {
     FillServerPart(struViaServer, *pServer);
   }
   CopyTextField(struViaServer.szDeviceAddress, sizeof(struViaServer.szDeviceAddress), strAddress);

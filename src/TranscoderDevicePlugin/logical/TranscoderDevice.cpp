@@ -14,8 +14,6 @@
 #include <unordered_set>
 #include <utility>
 
-#include "../PluginContext.h"
-#include "../WorkThread.h"
 #include "AlarmInput.h"
 #include "DatabaseSession/AlarmInputEventSession.h"
 #include "DatabaseSession/AlarmInputSession.h"
@@ -30,12 +28,14 @@
 #include "DestroyEntityTask.h"
 #include "DeviceSettingsCheck.h"
 #include "DeviceTasks.h"
+#include "DomainContext.h"
 #include "NotifyBatch.h"
 #include "PluginErrors.h"
 #include "PluginName.h"
 #include "StreamConfigExchange.h"
 #include "TranscoderDeviceManager.h"
 #include "TranscoderStreamIDInfo.h"
+#include "WorkThread.h"
 
 namespace TranscoderDevicePlugin {
 namespace {
@@ -144,7 +144,7 @@ void CTranscoderDevice::LoadStoredElements() {
 }
 
 void CTranscoderDevice::RegisterWithGroups() {
-  vorlan::IGroupManager* pGroupManager = CPluginContext::Instance()->GetGroupManager();
+  vorlan::IGroupManager* pGroupManager = GetDomainContext()->GetGroupManager();
   if (pGroupManager == nullptr) {
     return;
   }
@@ -220,7 +220,7 @@ bool CTranscoderDevice::Login(bool bImport2Group, bool bPriority) {
 }
 
 void CTranscoderDevice::ReportImportToGroup() {
-  if (vorlan::IHostInterface5* pHost = CPluginContext::Instance()->GetHostInterface5()) {
+  if (vorlan::IHostInterface5* pHost = GetDomainContext()->GetHostInterface5()) {
     pHost->ImportDeviceToGroup(GetID(), "TranscoderDevicePlugin", kTranscoderCategory, 0);
   }
 }
@@ -426,7 +426,7 @@ void CTranscoderDevice::RemoveStreamIDSteps(const StreamIDRef& srStreamIDInfo, b
     TranscoderStreamIDInfoSession::Delete(static_cast<int>(srStreamIDInfo->GetID()));
   }
   srStreamIDInfo->Detach();
-  if (vorlan::IGroupManager* pGroupManager = CPluginContext::Instance()->GetGroupManager()) {
+  if (vorlan::IGroupManager* pGroupManager = GetDomainContext()->GetGroupManager()) {
     if (vorlan::ICamera* pCamera =
             pGroupManager->GetCameraByID(static_cast<vorlan::ID>(srStreamIDInfo->GetCameraID()))) {
       if (pCamera->GetStreamIDInfoID() == static_cast<int>(srStreamIDInfo->GetID())) {

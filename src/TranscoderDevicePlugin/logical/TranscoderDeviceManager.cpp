@@ -4,8 +4,6 @@
 #include <vorlan/IGroup.h>
 #include <vorlan/IGroupManager.h>
 
-#include "../LazyInstance.h"
-#include "../PluginContext.h"
 #include "AlarmInput.h"
 #include "DatabaseSession/DependentRows.h"
 #include "DatabaseSession/DeviceEventSession.h"
@@ -16,7 +14,9 @@
 #include "DatabaseSession/StorageErrors.h"
 #include "DestroyEntityTask.h"
 #include "DeviceSettingsCheck.h"
+#include "DomainContext.h"
 #include "EventSetting.h"
+#include "LazyInstance.h"
 #include "PendingLogouts.h"
 #include "PluginErrors.h"
 #include "TranscoderDevice.h"
@@ -68,7 +68,7 @@ bool IsDuplicate(const TranscoderDeviceLoginInfo& a, const TranscoderDeviceLogin
 // Calls |fn| with every host group, handing each back afterwards.
 template <class Fn>
 void ForEachGroup(Fn fn) {
-  vorlan::IGroupManager* pGroupManager = CPluginContext::Instance()->GetGroupManager();
+  vorlan::IGroupManager* pGroupManager = GetDomainContext()->GetGroupManager();
   if (pGroupManager == nullptr) {
     return;
   }
