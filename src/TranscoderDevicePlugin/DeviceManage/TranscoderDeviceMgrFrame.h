@@ -32,7 +32,7 @@ class QStandardItemModel;
 namespace VorlanGUIToolkit {
 class CMutilColumnFilterProxyModel;
 class CWaitWatcher;
-}
+}  // namespace VorlanGUIToolkit
 
 namespace TranscoderDevicePlugin {
 
@@ -169,8 +169,7 @@ class CTranscoderDeviceMgrFrame : public QFrame {
 
   COnlineDeviceModel* m_pOnlineModel = nullptr;
   VorlanGUIToolkit::CMutilColumnFilterProxyModel* m_pOnlineProxy = nullptr;
-  std::unique_ptr<CDscoSession> m_pDscoSession;  // while shown and started
-  bool m_bDscoStarted = false;
+  std::unique_ptr<CDscoSession> m_pDscoSession;     // while shown and started
   bool m_bOnlineHadSelection = false;               // before the rows now inserted or removed
   std::vector<LDEVICE_LOGIN_INFO> m_vecOnlineAdds;  // the batch of an online add
 

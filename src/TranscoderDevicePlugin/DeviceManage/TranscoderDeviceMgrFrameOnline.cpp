@@ -133,18 +133,9 @@ void CTranscoderDeviceMgrFrame::OnSortDscoTable(int iColumn) {
 }
 
 void CTranscoderDeviceMgrFrame::RefreshBeAdded() {
-  if (m_pOnlineModel == nullptr) {
-    return;
+  if (m_pOnlineModel != nullptr) {
+    m_pOnlineModel->SetManagedDevices(m_pDeviceMgrModel->GetAllLoginInfo());
   }
-  QSet<COnlineDeviceModel::CAddressPort> setAddressPorts;
-  QSet<QString> setSerials;
-  for (const LDEVICE_LOGIN_INFO& struInfo : m_pDeviceMgrModel->GetAllLoginInfo()) {
-    setAddressPorts.insert({struInfo.strAddress, struInfo.wPort});
-    if (!struInfo.strSerial.isEmpty()) {
-      setSerials.insert(struInfo.strSerial);
-    }
-  }
-  m_pOnlineModel->SetManagedDevices(std::move(setAddressPorts), std::move(setSerials));
 }
 
 }  // namespace TranscoderDevicePlugin
