@@ -72,7 +72,7 @@ CAddTranscoderDialog::CAddTranscoderDialog(QWidget* pParent, bool bModify, int i
     m_pUi->m_pLineEditSerial->setText(pInfo->strLoginServerID);
     m_pUi->m_pRadioBtnIPRegion->setEnabled(false);
   } else {
-    if (iAddMode == 0) {
+    if (iAddMode == kAddModeNone) {
       m_pUi->m_pRadioBtnIPServer->setEnabled(false);
       m_pUi->m_pRadioBtnIPRegion->setEnabled(false);
     }

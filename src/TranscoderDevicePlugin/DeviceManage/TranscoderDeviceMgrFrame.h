@@ -120,8 +120,8 @@ class CTranscoderDeviceMgrFrame : public QFrame {
                         const QString& strPasswordKey);
   void OnlineBatchWorker();
 
-  // The add flow of slots 1 to 4: |iDialogMode| is the dialog's add mode; |iFixedMode| (0
-  // for none) the mode a single add uses; |strTitle| the dialog's title.
+  // The add flow of slots 1 to 4: |iDialogMode| is the dialog's add mode; |iFixedMode|
+  // (kAddModeNone for none) the mode a single add uses; |strTitle| the dialog's title.
   void RunAdd(int iDialogMode, int iFixedMode, const QString& strTitle, bool bRegionSlot);
   // Creates one device on the GUI thread; shows the failure.
   void AddSingleDevice(const LDEVICE_LOGIN_INFO& struInfo);

@@ -76,7 +76,7 @@ void CTranscoderDeviceMgrFrame::AddOnlineDevices(std::vector<LDEVICE_LOGIN_INFO>
     *pInfo = vecInfos.front();
     bool bAccepted = false;
     {
-      CAddTranscoderDialog dialog(this, false, 0, pInfo.get());
+      CAddTranscoderDialog dialog(this, false, kAddModeNone, pInfo.get());
       dialog.SetTitle(tr("Add"));
       dialog.SetConfirmBtnText(tr("Add"));
       dialog.SetAddressAndPort(pInfo->strAddress, QString::number(pInfo->wPort));
@@ -89,7 +89,7 @@ void CTranscoderDeviceMgrFrame::AddOnlineDevices(std::vector<LDEVICE_LOGIN_INFO>
   } else {
     bool bAccepted = true;
     {
-      CAddTranscoderDialog dialog(this, false, 0, pInfo.get());
+      CAddTranscoderDialog dialog(this, false, kAddModeNone, pInfo.get());
       dialog.SetTitle(tr("Add Encode Servers"));
       dialog.SetConfirmBtnText(tr("Add"));
       dialog.ShowBatchLayout();
@@ -107,7 +107,7 @@ void CTranscoderDeviceMgrFrame::AddOnlineDevices(std::vector<LDEVICE_LOGIN_INFO>
       }
     }
     if (bAccepted) {
-      pInfo->iAddMode = 0;
+      pInfo->iAddMode = kAddModeNone;
       m_vecOnlineAdds = std::move(vecInfos);
       if (!RunRegionAdd(pInfo.get(), QString(), &CTranscoderDeviceMgrFrame::OnlineBatchWorker)) {
         return;  // the page was deleted during the wait

@@ -10,6 +10,7 @@
 #include "DeviceSdkAdapter.h"
 #include "DomainContext.h"
 #include "INetworkDataHub.h"
+#include "PluginErrors.h"
 #include "TranscoderDevice.h"
 #include "WorkThread.h"
 
@@ -28,6 +29,7 @@ struct AlarmSetupParam {
 static_assert(sizeof(AlarmSetupParam) == 20, "AlarmSetupParam layout");
 static_assert(offsetof(AlarmSetupParam, byLevel) == 4, "AlarmSetupParam layout");
 static_assert(offsetof(AlarmSetupParam, byDeliverAlarmInput) == 8, "AlarmSetupParam layout");
+constexpr uint8_t kAlarmSetupLevel = 3;
 
 }  // namespace
 
@@ -82,11 +84,11 @@ void CDeviceGuardTask::Run() {
   DeviceGuard struGuard;
   AlarmSetupParam struSetup;
   std::memset(&struSetup, 0, sizeof(struSetup));
-  struSetup.byLevel = 3;
+  struSetup.byLevel = kAlarmSetupLevel;
   struSetup.byDeliverAlarmInput = 1;
   struGuard.lAlarmHandle = DNK_SetupAlarmChannel(m_lUserID, &struSetup);
   if (struGuard.lAlarmHandle == -1) {
-    struGuard.nErrorModule = 1;
+    struGuard.nErrorModule = kErrorModuleSdk;
     struGuard.nErrorCode = static_cast<int32_t>(DNK_GetLastError());
   }
   if (INetworkDataHub* pHub = GetDomainContext()->GetNetworkDataHub()) {

@@ -19,6 +19,12 @@
 namespace TranscoderDevicePlugin {
 namespace {
 
+// A direct source's address area holds the IPv4 text in its first bytes.
+constexpr size_t kIPv4TextBytes = 16;
+// The host's camera type of a device's channel zero.
+constexpr int kCameraTypeChannelZero = 2;
+constexpr size_t kStreamIDLength = 16;
+
 // Copies at most |nField| bytes of |strText| into a NUL-padded field (not terminated when full).
 void CopyTextField(char* pField, size_t nField, const std::string& strText) {
   std::memset(pField, 0, nField);
@@ -133,7 +139,7 @@ StreamSource MoveSource(const StreamSource& struOld, const TranscodeSetting& str
       struTarget.byChannelZero = 0;
       std::memcpy(struTarget.szUserName, struFrom.szUserName, sizeof(struTarget.szUserName));
       std::memcpy(struTarget.szPassword, struFrom.szPassword, sizeof(struTarget.szPassword));
-      std::memcpy(struTarget.szAddress, struFrom.szDeviceAddress, 16);
+      std::memcpy(struTarget.szAddress, struFrom.szDeviceAddress, kIPv4TextBytes);
       struTarget.wPort = struFrom.wDevicePort;
       struTarget.dwChannel = struFrom.byChannel;
     } else if (bOldDirect) {
@@ -161,7 +167,7 @@ StreamSource MoveSource(const StreamSource& struOld, const TranscodeSetting& str
   FillServerPart(struTarget, *pServer);
   if (bOldDirect) {
     const StreamSourceDirect& struFrom = struOld.struDirect;
-    std::memcpy(struTarget.szDeviceAddress, struFrom.szAddress, 16);
+    std::memcpy(struTarget.szDeviceAddress, struFrom.szAddress, kIPv4TextBytes);
     struTarget.wDevicePort = struFrom.wPort;
     struTarget.byChannel = static_cast<uint8_t>(struFrom.dwChannel & 0xFF);
     struTarget.byTransportCompanyType = struFrom.byTransportCompanyType;
@@ -512,11 +518,11 @@ bool IsTranscodeWorkMode(int32_t lUserID, bool& bTranscodeMode) {
 
 std::string MakeRandomStreamID() {
   static const char kAlphabet[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  uint16_t wRandom[16];
+  uint16_t wRandom[kStreamIDLength];
   if (RAND_bytes(reinterpret_cast<unsigned char*>(wRandom), sizeof(wRandom)) != 1) {
     return std::string();
   }
-  std::string strStreamID(16, '0');
+  std::string strStreamID(kStreamIDLength, '0');
   for (size_t i = 0; i < strStreamID.size(); ++i) {
     // r in 0-32767 and factor 61 (not 62): the alphabet's last letter never occurs, as
     // devices expect.
@@ -573,10 +579,10 @@ StreamSource BuildStreamSource(vorlan::ID idCamera) {
     struDirect.bySourceType = kSourceTypeDirect;
     struDirect.byEnable = 1;
     struDirect.byTransportCompanyType = byCompanyType;
-    struDirect.byChannelZero = pCamera->GetType() == 2 ? 1 : 0;
+    struDirect.byChannelZero = pCamera->GetType() == kCameraTypeChannelZero ? 1 : 0;
     CopyTextField(struDirect.szUserName, sizeof(struDirect.szUserName), struLogin.UserName);
     CopyTextField(struDirect.szPassword, sizeof(struDirect.szPassword), struLogin.UserPwd);
-    CopyTextField(struDirect.szAddress, 16, strAddress);
+    CopyTextField(struDirect.szAddress, kIPv4TextBytes, strAddress);
     struDirect.wPort = wPort;
     struDirect.byStreamType = byStreamType;
     struDirect.dwChannel = static_cast<uint32_t>(pCamera->GetChannelNo());

@@ -27,6 +27,8 @@ namespace {
 
 // The device events every new device gets: 20 to 29 and 36.
 constexpr int32_t kDefaultDeviceEventTypes[] = {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 36};
+// The alarm sound a new device's events start with.
+constexpr int32_t kDefaultAlarmSoundID = 3;
 
 TranscoderDeviceLoginInfo LoginInfoOf(const TranscoderDeviceInfo& struRow) {
   TranscoderDeviceLoginInfo struLogin;
@@ -202,7 +204,7 @@ CTranscoderDeviceManager::DeviceRef CTranscoderDeviceManager::CreateDevice(
     struEvent.EventType = iEventType;
     struEvent.TriggerAlarmSound = true;
     struEvent.TriggerSendEmail = true;
-    struEvent.AlarmSoundID = 3;
+    struEvent.AlarmSoundID = kDefaultAlarmSoundID;
     vecEvents.push_back(struEvent);
     mapEvents[iEventType] = MakeEventSetting(struEvent);
   }
