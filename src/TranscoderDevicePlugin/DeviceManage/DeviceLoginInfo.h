@@ -9,10 +9,12 @@
 
 namespace TranscoderDevicePlugin {
 
+constexpr uint16_t kDefaultDevicePort = 8000;
+
 struct LDEVICE_LOGIN_INFO {
   uint8_t bNoLogin = 0;    // set: a device created from the record is not logged in
   uint8_t bLoginFlag = 0;  // the device's Login(reportToHost, ...)
-  uint16_t wPort = 8000;
+  uint16_t wPort = kDefaultDevicePort;
   uint32_t dwServerID = 0;
   int32_t iAddMode = 2;  // the add modes below
   QString strName;
