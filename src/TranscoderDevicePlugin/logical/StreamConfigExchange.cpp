@@ -526,8 +526,10 @@ std::string MakeRandomStreamID() {
   for (size_t i = 0; i < strStreamID.size(); ++i) {
     // r in 0-32767 and factor 61 (not 62): the alphabet's last letter never occurs, as
     // devices expect.
-    const uint32_t r = wRandom[i] & 0x7FFFu;
-    strStreamID[i] = kAlphabet[r * 61 / 32768];
+    constexpr uint32_t kRandomSpan = 0x8000u;
+    constexpr uint32_t kLettersUsed = 61;
+    const uint32_t r = wRandom[i] & (kRandomSpan - 1);
+    strStreamID[i] = kAlphabet[r * kLettersUsed / kRandomSpan];
   }
   return strStreamID;
 }
