@@ -12,11 +12,11 @@
 #include <memory>
 
 #include "PluginContext.h"
-#include "WorkThread.h"
 #include "logical/DatabaseSession/DBCheckImpl.h"
 #include "logical/DatabaseSession/DBConnection.h"
 #include "logical/NetworkDataHub.h"
 #include "logical/TranscoderDeviceManager.h"
+#include "logical/WorkThread.h"
 
 namespace benchsupport {
 

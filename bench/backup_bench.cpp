@@ -24,7 +24,6 @@
 #include "SimulatorProcess.h"
 #include "TranscoderConfig/Backup/BackupJobs.h"
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
-#include "WorkThread.h"
 #include "logical/DatabaseSession/DBCheckImpl.h"
 #include "logical/DatabaseSession/DBConnection.h"
 #include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
@@ -33,6 +32,7 @@
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 #include "logical/TranscoderStreamIDInfo.h"
+#include "logical/WorkThread.h"
 
 namespace {
 

@@ -36,13 +36,13 @@
 #include "DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "PluginContext.h"
 #include "SimulatorProcess.h"
-#include "WorkThread.h"
 #include "logical/AlarmInput.h"
 #include "logical/GlobalTimer.h"
 #include "logical/NetworkDataHub.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 #include "logical/TranscoderStreamIDInfo.h"
+#include "logical/WorkThread.h"
 
 namespace {
 

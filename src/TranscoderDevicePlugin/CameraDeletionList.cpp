@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
-#include "LazyInstance.h"
+#include "logical/LazyInstance.h"
 
 namespace TranscoderDevicePlugin {
 

@@ -1,14 +1,15 @@
 #pragma once
-// Process-wide holder of the host interfaces and of the network data hub's interface.
-// The pointers are written on the GUI thread before the loops start and only read after.
+// Process-wide holder of the host interfaces and of the network data hub's interface; the
+// domain's road to the host (IDomainContext). The pointers are written on the GUI thread
+// before the loops start and only read after.
 
 #include <vorlan/HostInterfaces.h>
 
+#include "logical/DomainContext.h"
+
 namespace TranscoderDevicePlugin {
 
-class INetworkDataHub;
-
-class CPluginContext {
+class CPluginContext final : public IDomainContext {
  public:
   // The one context of the process, created on first use.
   static CPluginContext* Instance();
@@ -21,11 +22,16 @@ class CPluginContext {
   void SetHostInterface4(vorlan::IHostInterface4* pInterface) { m_pHostInterface4 = pInterface; }
   vorlan::IHostInterface4* GetHostInterface4() const { return m_pHostInterface4; }
   void SetHostInterface5(vorlan::IHostInterface5* pInterface) { m_pHostInterface5 = pInterface; }
-  vorlan::IHostInterface5* GetHostInterface5() const { return m_pHostInterface5; }
+  vorlan::IHostInterface5* GetHostInterface5() const override { return m_pHostInterface5; }
   void SetGroupManager(vorlan::IGroupManager* pGroupManager) { m_pGroupManager = pGroupManager; }
-  vorlan::IGroupManager* GetGroupManager() const { return m_pGroupManager; }
+  vorlan::IGroupManager* GetGroupManager() const override { return m_pGroupManager; }
   void SetNetworkDataHub(INetworkDataHub* pHub) { m_pNetworkDataHub = pHub; }
-  INetworkDataHub* GetNetworkDataHub() const { return m_pNetworkDataHub; }
+  INetworkDataHub* GetNetworkDataHub() const override { return m_pNetworkDataHub; }
+
+  // Through the host's controller.
+  const vorlan::ICamera* FindCamera(vorlan::ID idCamera) const override;
+  const vorlan::IStreamMediaServer* FindStreamMediaServer(int iServerID) const override;
+  unsigned GetTransportCompanyType(int iCompanyType) const override;
 
  private:
   vorlan::IHostInterface2* m_pHostInterface2 = nullptr;

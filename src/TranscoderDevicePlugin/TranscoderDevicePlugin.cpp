@@ -14,7 +14,6 @@
 #include "DeviceManage/TranscoderDeviceMgrFrame.h"
 #include "EventManagerDelegate.h"
 #include "PluginContext.h"
-#include "WorkThread.h"
 #include "logical/DatabaseSession/DBCheckImpl.h"
 #include "logical/DatabaseSession/DBConnection.h"
 #include "logical/DatabaseSession/DeviceSession.h"
@@ -24,6 +23,7 @@
 #include "logical/NetworkDataHub.h"
 #include "logical/TranscoderDeviceManager.h"
 #include "logical/TranscoderDeviceManagerDelegate.h"
+#include "logical/WorkThread.h"
 
 namespace TranscoderDevicePlugin {
 

@@ -18,6 +18,30 @@ bool CMessageLoopBase::PostDelayTask(CDelayTask* pTask) {
   return m_pCore->Post(pTask, pTask, false);
 }
 
+bool CMessageLoopBase::PostTask(std::unique_ptr<CTask>&& pTask) {
+  if (!PostTask(pTask.get())) {
+    return false;
+  }
+  pTask.release();  // the loop owns it now
+  return true;
+}
+
+bool CMessageLoopBase::PostPriorityTask(std::unique_ptr<CTask>&& pTask) {
+  if (!PostPriorityTask(pTask.get())) {
+    return false;
+  }
+  pTask.release();
+  return true;
+}
+
+bool CMessageLoopBase::PostDelayTask(std::unique_ptr<CDelayTask>&& pTask) {
+  if (!PostDelayTask(pTask.get())) {
+    return false;
+  }
+  pTask.release();
+  return true;
+}
+
 bool CMessageLoopBase::WaitIdle(int iTimeoutMs) { return m_pCore->WaitIdle(iTimeoutMs); }
 
 bool CMessageLoopBase::StartLoop() { return m_pCore->Start(); }

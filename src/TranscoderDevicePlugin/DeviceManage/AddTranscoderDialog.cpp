@@ -7,8 +7,10 @@
 #include <VorlanGUIToolkit/ToolTip.h>
 
 #include <QPoint>
+#include <QSize>
 #include <QStringList>
 
+#include "DeviceManageDefs.h"
 #include "ui_CAddTranscoderDialog.h"
 
 namespace TranscoderDevicePlugin {
@@ -21,7 +23,7 @@ namespace {
 
 const QString kKeyUserName = QStringLiteral("Transcoder/UserName");
 const QString kKeyPassword = QStringLiteral("Transcoder/Password");
-constexpr int kMinPort = 2000;
+constexpr QSize kDialogSize(500, 350);
 constexpr uint16_t kIPServerPort = 7071;
 
 }  // namespace
@@ -34,7 +36,7 @@ CAddTranscoderDialog::CAddTranscoderDialog(QWidget* pParent, bool bModify, int i
       m_pInfo(pInfo) {
   m_pUi->setupUi(GetSetUpUiWidget());
   SetCloseBtnVisible(true);
-  resize(500, 350);
+  resize(kDialogSize);
 
   m_pUi->m_pCheckBoxNewGroup->hide();
   m_pUi->m_pLabelNewGroup->hide();
@@ -50,13 +52,13 @@ CAddTranscoderDialog::CAddTranscoderDialog(QWidget* pParent, bool bModify, int i
   m_pUi->m_pLineEditDevName->setValidator(new CRegExpValidator(CRegExpValidator::KIND_NAME, this));
   m_pUi->m_pIpLEdit->setValidator(new CRegExpValidator(CRegExpValidator::KIND_ADDRESS, this));
   m_pUi->m_pEndIpLEdit->setValidator(new CRegExpValidator(CRegExpValidator::KIND_ADDRESS, this));
-  m_pUi->m_pPortLEdit->setMaxLength(5);
-  m_pUi->m_pPortLEdit->setValidator(new VorlanGUIToolkit::CIntValidator(1, 65535, this));
+  m_pUi->m_pPortLEdit->setMaxLength(kPortDigits);
+  m_pUi->m_pPortLEdit->setValidator(new VorlanGUIToolkit::CIntValidator(1, kMaxPort, this));
   m_pUi->m_pPortLEdit->setToolTip(tr("Port No. ranges from 2000 to 65535."));
   m_pUi->m_pLineEditSerial->setValidator(
       new CRegExpValidator(CRegExpValidator::KIND_DEVICE_SERIAL, this));
   m_pUi->m_pUserNameLEdit->setValidator(new CRegExpValidator(CRegExpValidator::KIND_NAME, this));
-  m_pUi->m_pPasswordLEdit->setMaxLength(16);
+  m_pUi->m_pPasswordLEdit->setMaxLength(kMaxDevicePasswordLength);
 
   if (bModify) {
     (pInfo->iAddMode == kAddModeIPServer ? m_pUi->m_pRadioBtnIPServer : m_pUi->m_pRadioBtnIP)
@@ -72,7 +74,7 @@ CAddTranscoderDialog::CAddTranscoderDialog(QWidget* pParent, bool bModify, int i
     m_pUi->m_pLineEditSerial->setText(pInfo->strLoginServerID);
     m_pUi->m_pRadioBtnIPRegion->setEnabled(false);
   } else {
-    if (iAddMode == 0) {
+    if (iAddMode == kAddModeNone) {
       m_pUi->m_pRadioBtnIPServer->setEnabled(false);
       m_pUi->m_pRadioBtnIPRegion->setEnabled(false);
     }
@@ -117,11 +119,11 @@ void CAddTranscoderDialog::OnAddModeChanged() {
   if (m_pUi->m_pRadioBtnIP->isChecked()) {
     m_iAddMode = kAddModeIPDomain;
     m_pUi->m_pLabelIP->setText(tr("Address:"));
-    m_pUi->m_pPortLEdit->setText(QStringLiteral("8000"));
+    m_pUi->m_pPortLEdit->setText(QString::number(kDefaultDevicePort));
   } else if (m_pUi->m_pRadioBtnIPRegion->isChecked()) {
     m_iAddMode = kAddModeIPRegion;
     m_pUi->m_pLabelIP->setText(tr("Start IP:"));
-    m_pUi->m_pPortLEdit->setText(QStringLiteral("8000"));
+    m_pUi->m_pPortLEdit->setText(QString::number(kDefaultDevicePort));
   } else if (m_pUi->m_pRadioBtnIPServer->isChecked()) {
     m_iAddMode = kAddModeIPServer;
     m_pUi->m_pLineEditSerial->setToolTip(tr("Require only device Name or device serial."));

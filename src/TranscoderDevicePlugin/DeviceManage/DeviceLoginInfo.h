@@ -9,12 +9,14 @@
 
 namespace TranscoderDevicePlugin {
 
+constexpr uint16_t kDefaultDevicePort = 8000;
+
 struct LDEVICE_LOGIN_INFO {
   uint8_t bNoLogin = 0;    // set: a device created from the record is not logged in
   uint8_t bLoginFlag = 0;  // the device's Login(reportToHost, ...)
-  uint16_t wPort = 8000;
+  uint16_t wPort = kDefaultDevicePort;
   uint32_t dwServerID = 0;
-  int32_t iAddMode = 2;  // 1 IP region, 2 IP/domain, 3 IP server; 2 to 4 create one device
+  int32_t iAddMode = 2;  // the add modes below
   QString strName;
   QString strAddress;  // address or domain; the first address of an IP region
   QString strEndIP;    // the last address of an IP region
@@ -27,9 +29,11 @@ struct LDEVICE_LOGIN_INFO {
 
 // Add modes of the record.
 enum : int32_t {
+  kAddModeNone = 0,  // no mode: the add dialog offers IP/domain only; a batch of the online list
   kAddModeIPRegion = 1,
   kAddModeIPDomain = 2,
   kAddModeIPServer = 3,
+  kAddModeLastSingle = 4,  // kAddModeIPDomain to this one create one device
 };
 
 // Makes the record known to queued connections under "LDEVICE_LOGIN_INFO"; safe to call

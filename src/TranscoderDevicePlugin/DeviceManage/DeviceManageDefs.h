@@ -37,6 +37,12 @@ enum : int {
 };
 
 constexpr int kMaxManagedDevices = 64;
+// Port fields: at most five digits, 1 to 65535 typed, kMinPort to 65535 accepted; a device's
+// password at most 16 characters.
+constexpr int kPortDigits = 5;
+constexpr int kMinPort = 2000;
+constexpr int kMaxPort = 65535;
+constexpr int kMaxDevicePasswordLength = 16;
 // Host setting: where discovery inquiries go ("a.b.c.d:port,..."); empty keeps the
 // library's choice (VORLAN_DSCO_TARGET, else loopback).
 constexpr int kConfigKeyDiscoveryTargets = 23;

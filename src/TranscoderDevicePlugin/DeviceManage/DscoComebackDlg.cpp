@@ -5,12 +5,21 @@
 #include <VorlanGUIToolkit/WaitWatcher.h>
 
 #include <QPoint>
+#include <QSize>
 
 #include "DeviceManageDefs.h"
 #include "DscoCalls.h"
 #include "ui_CDscoComebackDlg.h"
 
 namespace TranscoderDevicePlugin {
+
+namespace {
+
+constexpr QSize kDialogSize(413, 175);
+// The default-password request carries a password of at most 32 characters.
+constexpr int kMaxComebackPasswordLength = 32;
+
+}  // namespace
 
 CDscoComebackDlg::CDscoComebackDlg(QWidget* pParent, DSCO_ONLINE_DEVICE* pRecord)
     : CBaseDialogWithBottom(pParent),
@@ -19,8 +28,8 @@ CDscoComebackDlg::CDscoComebackDlg(QWidget* pParent, DSCO_ONLINE_DEVICE* pRecord
   m_pUi->setupUi(GetSetUpUiWidget());
   SetTitle(tr("Restore Default Password"));
   SetCloseBtnVisible(true);
-  resize(413, 175);
-  m_pUi->m_pLineEditPasswordComeback->setMaxLength(32);
+  resize(kDialogSize);
+  m_pUi->m_pLineEditPasswordComeback->setMaxLength(kMaxComebackPasswordLength);
   ReConnect(this, &CDscoComebackDlg::OnComebackinfo);
   // The request goes where the device last answered (its serial number names it).
   m_pUi->m_pLabelTarget->setText(DscoRequestTargetText(SerialText(), false));

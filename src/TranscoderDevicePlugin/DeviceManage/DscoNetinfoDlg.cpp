@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPoint>
+#include <QSize>
 #include <cstring>
 #include <string>
 
@@ -24,8 +25,7 @@ using VorlanGUIToolkit::CRegExpValidator;
 
 namespace {
 
-constexpr int kMinPort = 2000;
-constexpr int kMaxPort = 65535;
+constexpr QSize kDialogSize(533, 410);
 
 void ShowFieldMessage(QWidget* pField, const QString& strText) {
   pField->setFocus();
@@ -50,7 +50,7 @@ CDscoNetinfoDlg::CDscoNetinfoDlg(QWidget* pParent, DSCO_ONLINE_DEVICE* pRecord)
   m_pUi->setupUi(GetSetUpUiWidget());
   SetTitle(tr("Modify Network Parameter"));
   SetCloseBtnVisible(true);
-  resize(533, 410);
+  resize(kDialogSize);
 
   m_pUi->m_pLabelMac->setText(DSCO_FIELD_TEXT(*pRecord, szMac));
   m_pUi->m_pLabelSoftv->setText(DSCO_FIELD_TEXT(*pRecord, szSoftwareVersion));
@@ -58,7 +58,7 @@ CDscoNetinfoDlg::CDscoNetinfoDlg(QWidget* pParent, DSCO_ONLINE_DEVICE* pRecord)
   m_pUi->m_pLineEditIpAddr->setValidator(
       new CRegExpValidator(CRegExpValidator::KIND_IP_ADDRESS, this));
   m_pUi->m_pLineEditIpAddr->setText(DSCO_FIELD_TEXT(*pRecord, szIPv4Address));
-  m_pUi->m_pLineEditPort->setMaxLength(5);
+  m_pUi->m_pLineEditPort->setMaxLength(kPortDigits);
   m_pUi->m_pLineEditPort->setValidator(new VorlanGUIToolkit::CIntValidator(1, kMaxPort, this));
   m_pUi->m_pLineEditPort->setToolTip(tr("Port No. ranges from 2000 to 65535."));
   m_pUi->m_pLineEditPort->setText(QString::number(pRecord->dwPort));
@@ -73,7 +73,7 @@ CDscoNetinfoDlg::CDscoNetinfoDlg(QWidget* pParent, DSCO_ONLINE_DEVICE* pRecord)
     m_pUi->m_pLineEditGateway->hide();
     m_pUi->m_pLabelGateway->hide();
   }
-  m_pUi->m_pLineEditPassword_2->setMaxLength(16);
+  m_pUi->m_pLineEditPassword_2->setMaxLength(kMaxDevicePasswordLength);
   // The request goes where the device last answered (its MAC text names it).
   m_pUi->m_pLabelTarget->setText(DscoRequestTargetText(m_pUi->m_pLabelMac->text().toUtf8(), true));
 

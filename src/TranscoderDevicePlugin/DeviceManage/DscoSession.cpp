@@ -14,6 +14,8 @@ namespace TranscoderDevicePlugin {
 namespace {
 
 constexpr QEvent::Type kWakeEvent = QEvent::User;
+constexpr int kDscoModeInquire = 1;     // the one mode DSCO_Start takes
+constexpr int kDscoLogEveryReport = 3;  // errors, warnings, every report and dropped datagram
 
 bool IsTranscoderClass(uint32_t dwClass) {
   return dwClass >= kDscoClassFirst && dwClass <= kDscoClassLast;
@@ -41,7 +43,7 @@ CDscoSession::CDscoSession(COnlineDeviceModel* pModel, QObject* pParent)
   if (!strTargets.isEmpty()) {
     DSCO_SetTargets(strTargets.toLatin1().constData());
   }
-  m_bStarted = DSCO_Start(&DscoSessionCallback, 1, this) == 1;
+  m_bStarted = DSCO_Start(&DscoSessionCallback, kDscoModeInquire, this) == 1;
 }
 
 CDscoSession::~CDscoSession() {
@@ -49,7 +51,12 @@ CDscoSession::~CDscoSession() {
     DSCO_Stop();  // joins the library's thread: no callback runs after this
   }
   KILN_FreeDSo(m_pPacketLibrary);
+  if (m_bStarted) {
+    m_pModel->Clear();  // the rows this run found go with it
+  }
 }
+
+void CDscoSession::LogReportsToFile() { DSCO_SetLogToFile(kDscoLogEveryReport, nullptr, 1); }
 
 void CDscoSession::Refresh() {
   DSCO_Clearup();

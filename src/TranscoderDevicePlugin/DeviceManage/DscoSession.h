@@ -3,7 +3,7 @@
 // library and starts the discovery library with the host's target setting; reports are
 // checked and coalesced on the library's thread and applied to the online model in one
 // batch per GUI turn, at most one batch every kMinBatchIntervalMs; the destructor stops the
-// library, after which no report arrives.
+// library, after which no report arrives, and empties the online list.
 // Thread rules: created, used and destroyed on the GUI thread; OnReport runs on the
 // library's thread and only touches the queue and posts the wake event.
 
@@ -41,6 +41,9 @@ class CDscoSession : public QObject {
   void OnReport(const DSCO_DEVICE_REPORT& struReport);
   // Applies the waiting reports to the model now (one batch).
   void ApplyPending();
+  // Has the discovery library log every report and dropped datagram to "dsco.log" in the
+  // data directory (also while no session runs).
+  static void LogReportsToFile();
   // Reports dropped by the checks here: an address text that is not a numeric address, or
   // a device beyond the bound of waiting devices.
   uint64_t DroppedReports() const { return m_qwDropped.load() + m_queue.Overflows(); }

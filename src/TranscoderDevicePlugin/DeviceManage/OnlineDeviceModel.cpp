@@ -204,10 +204,37 @@ bool COnlineDeviceModel::SetNetParams(const QString& strSerial,
   return true;
 }
 
-void COnlineDeviceModel::SetManagedDevices(QSet<CAddressPort> setAddressPorts,
-                                           QSet<QString> setSerials) {
-  m_setManagedAddressPorts = std::move(setAddressPorts);
-  m_setManagedSerials = std::move(setSerials);
+LDEVICE_LOGIN_INFO COnlineDeviceModel::LoginInfo(int iRow) const {
+  LDEVICE_LOGIN_INFO struInfo;
+  if (iRow < 0 || iRow >= rowCount()) {
+    return struInfo;
+  }
+  const SRow& row = m_vecRows[static_cast<size_t>(iRow)];
+  struInfo.strName = row.strAddress;
+  struInfo.strAddress = row.strAddress;
+  struInfo.iAddMode = kAddModeIPDomain;
+  struInfo.wPort = static_cast<uint16_t>(row.struRecord.dwPort);
+  return struInfo;
+}
+
+std::vector<LDEVICE_LOGIN_INFO> COnlineDeviceModel::AllLoginInfos() const {
+  std::vector<LDEVICE_LOGIN_INFO> vecInfos;
+  vecInfos.reserve(m_vecRows.size());
+  for (int iRow = 0; iRow < rowCount(); ++iRow) {
+    vecInfos.push_back(LoginInfo(iRow));
+  }
+  return vecInfos;
+}
+
+void COnlineDeviceModel::SetManagedDevices(const QList<LDEVICE_LOGIN_INFO>& listManaged) {
+  m_setManagedAddressPorts.clear();
+  m_setManagedSerials.clear();
+  for (const LDEVICE_LOGIN_INFO& struInfo : listManaged) {
+    m_setManagedAddressPorts.insert({struInfo.strAddress, struInfo.wPort});
+    if (!struInfo.strSerial.isEmpty()) {
+      m_setManagedSerials.insert(struInfo.strSerial);
+    }
+  }
   int iFirst = -1;
   int iLast = -1;
   for (size_t i = 0; i < m_vecRows.size(); ++i) {

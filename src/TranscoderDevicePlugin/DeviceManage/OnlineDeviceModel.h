@@ -8,11 +8,13 @@
 
 #include <QAbstractTableModel>
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <utility>
 #include <vector>
 
+#include "DeviceLoginInfo.h"
 #include "DscoOnlineDevice.h"
 #include "OnlineReportQueue.h"
 
@@ -45,11 +47,18 @@ class COnlineDeviceModel : public QAbstractTableModel {
   // (the accepted network-parameter change); false when the device is no longer listed.
   bool SetNetParams(const QString& strSerial, const DSCO_ONLINE_DEVICE& struRecord);
 
-  // The managed devices ("Be Added"): address and port pairs, and serial numbers.
-  using CAddressPort = std::pair<QString, int>;
-  void SetManagedDevices(QSet<CAddressPort> setAddressPorts, QSet<QString> setSerials);
+  // The add record of row |iRow| (name and address the device's address, its port, added
+  // by IP/domain), and those of every row in row order.
+  LDEVICE_LOGIN_INFO LoginInfo(int iRow) const;
+  std::vector<LDEVICE_LOGIN_INFO> AllLoginInfos() const;
+
+  // The managed devices ("Be Added"): a row is managed when one of them has its address and
+  // port, or its serial number.
+  void SetManagedDevices(const QList<LDEVICE_LOGIN_INFO>& listManaged);
 
  private:
+  using CAddressPort = std::pair<QString, int>;
+
   struct SRow {
     DSCO_ONLINE_DEVICE struRecord;
     QString strSerial;

@@ -39,6 +39,15 @@ namespace {
 
 const char* const kStyleOnlineShown =
     "QPushButton{border: none;margin:0;border-image:url(:/Vorlan/Alarm/Images/Alarm/Hide.png); }";
+// Stretch factors of the management list (0) and the online area (1) while the online area
+// is shown, and while it is hidden.
+constexpr int kStretchManagedShown = 2;
+constexpr int kStretchOnlineShown = 1;
+constexpr int kStretchManagedAlone = 1;
+constexpr int kStretchOnlineHidden = 0;
+// Initial widths of the management list's first columns (name, IP, serial number).
+constexpr int kDeviceColumnWidths[] = {100, 100, 300};
+
 const char* const kStyleOnlineHidden =
     "QPushButton{border: none;margin:0;border-image:url(:/Vorlan/Alarm/Images/Alarm/Show.png); }";
 
@@ -49,8 +58,8 @@ CTranscoderDeviceMgrFrame::CTranscoderDeviceMgrFrame(QWidget* pParent)
   InitPluginResources();
   RegisterDeviceLoginInfoMetaType();
   m_pUi->setupUi(this);
-  m_pUi->verticalLayout->setStretch(0, 2);
-  m_pUi->verticalLayout->setStretch(1, 1);
+  m_pUi->verticalLayout->setStretch(0, kStretchManagedShown);
+  m_pUi->verticalLayout->setStretch(1, kStretchOnlineShown);
 
   BuildDeviceList();
   ConnectSignals();
@@ -117,9 +126,9 @@ void CTranscoderDeviceMgrFrame::BuildDeviceList() {
   pView->setSortingEnabled(true);
   pView->sortByColumn(0, Qt::AscendingOrder);
   pView->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
-  const int arrWidths[] = {100, 100, 300};
-  for (int i = 0; i < 3; ++i) {
-    pView->setColumnWidth(i, arrWidths[i]);
+  int iColumn = 0;
+  for (const int iWidth : kDeviceColumnWidths) {
+    pView->setColumnWidth(iColumn++, iWidth);
   }
 }
 
@@ -163,8 +172,8 @@ void CTranscoderDeviceMgrFrame::ConnectSignals() {
 }
 
 void CTranscoderDeviceMgrFrame::ApplyOnlineAreaVisibility(bool bShown) {
-  m_pUi->verticalLayout->setStretch(0, bShown ? 2 : 1);
-  m_pUi->verticalLayout->setStretch(1, bShown ? 1 : 0);
+  m_pUi->verticalLayout->setStretch(0, bShown ? kStretchManagedShown : kStretchManagedAlone);
+  m_pUi->verticalLayout->setStretch(1, bShown ? kStretchOnlineShown : kStretchOnlineHidden);
   m_pUi->frame_2->setVisible(bShown);
   m_pUi->m_pTableViewDsco->setVisible(bShown);
   m_pUi->m_pBtnShowHideContent->setStyleSheet(

@@ -32,7 +32,7 @@ class QStandardItemModel;
 namespace VorlanGUIToolkit {
 class CMutilColumnFilterProxyModel;
 class CWaitWatcher;
-}
+}  // namespace VorlanGUIToolkit
 
 namespace TranscoderDevicePlugin {
 
@@ -120,8 +120,8 @@ class CTranscoderDeviceMgrFrame : public QFrame {
                         const QString& strPasswordKey);
   void OnlineBatchWorker();
 
-  // The add flow of slots 1 to 4: |iDialogMode| is the dialog's add mode; |iFixedMode| (0
-  // for none) the mode a single add uses; |strTitle| the dialog's title.
+  // The add flow of slots 1 to 4: |iDialogMode| is the dialog's add mode; |iFixedMode|
+  // (kAddModeNone for none) the mode a single add uses; |strTitle| the dialog's title.
   void RunAdd(int iDialogMode, int iFixedMode, const QString& strTitle, bool bRegionSlot);
   // Creates one device on the GUI thread; shows the failure.
   void AddSingleDevice(const LDEVICE_LOGIN_INFO& struInfo);
@@ -169,8 +169,7 @@ class CTranscoderDeviceMgrFrame : public QFrame {
 
   COnlineDeviceModel* m_pOnlineModel = nullptr;
   VorlanGUIToolkit::CMutilColumnFilterProxyModel* m_pOnlineProxy = nullptr;
-  std::unique_ptr<CDscoSession> m_pDscoSession;  // while shown and started
-  bool m_bDscoStarted = false;
+  std::unique_ptr<CDscoSession> m_pDscoSession;     // while shown and started
   bool m_bOnlineHadSelection = false;               // before the rows now inserted or removed
   std::vector<LDEVICE_LOGIN_INFO> m_vecOnlineAdds;  // the batch of an online add
 

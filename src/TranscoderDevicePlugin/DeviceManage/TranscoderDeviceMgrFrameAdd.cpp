@@ -15,7 +15,7 @@
 namespace TranscoderDevicePlugin {
 
 void CTranscoderDeviceMgrFrame::OnBtnAddMoreClicked() {
-  RunAdd(kAddModeIPDomain, 0, tr("Add"), false);
+  RunAdd(kAddModeIPDomain, kAddModeNone, tr("Add"), false);
 }
 
 void CTranscoderDeviceMgrFrame::OnAddBtnClickedIpDomain() {
@@ -23,7 +23,7 @@ void CTranscoderDeviceMgrFrame::OnAddBtnClickedIpDomain() {
 }
 
 void CTranscoderDeviceMgrFrame::OnAddBtnClickedIpRegion() {
-  RunAdd(kAddModeIPRegion, 0, tr("IP Region"), true);
+  RunAdd(kAddModeIPRegion, kAddModeNone, tr("IP Region"), true);
 }
 
 void CTranscoderDeviceMgrFrame::OnAddBtnClickedIpServer() {
@@ -52,15 +52,15 @@ void CTranscoderDeviceMgrFrame::RunAdd(int iDialogMode, int iFixedMode, const QS
       if (!RunRegionAdd(pInfo.get(), strHeader)) {
         return;
       }
-    } else if (pInfo->iAddMode >= kAddModeIPDomain && pInfo->iAddMode <= 4) {
-      if (iFixedMode != 0) {
+    } else if (pInfo->iAddMode >= kAddModeIPDomain && pInfo->iAddMode <= kAddModeLastSingle) {
+      if (iFixedMode != kAddModeNone) {
         pInfo->iAddMode = iFixedMode;
       }
       AddSingleDevice(*pInfo);
     }
   }
   RefreshBeAdded();
-  if (iFixedMode != 0 || bRegionSlot) {
+  if (iFixedMode != kAddModeNone || bRegionSlot) {
     SetCurrentDeviceRow(-1);
   }
 }

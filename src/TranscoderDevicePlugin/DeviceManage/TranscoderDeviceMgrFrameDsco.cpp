@@ -1,7 +1,6 @@
 // LAN discovery on the management page: a discovery session runs while the page is shown
 // and feeds the online model; hiding the page stops it and empties the list.
 
-#include <Dsco/Dsco.h>
 #include <PanelModel/ClientConfigManager.h>
 
 #include "DscoSession.h"
@@ -20,7 +19,6 @@ void CTranscoderDeviceMgrFrame::showEvent(QShowEvent* pEvent) {
     return;
   }
   m_pDscoSession = std::move(pSession);
-  m_bDscoStarted = true;
   ApplyOnlineAreaVisibility(
       VorlanGUIToolkit::CUiSingleton<PanelModel::CClientConfigManager>::Instance()
           ->IsShowDscoList());
@@ -32,10 +30,7 @@ void CTranscoderDeviceMgrFrame::hideEvent(QHideEvent* pEvent) {
 }
 
 void CTranscoderDeviceMgrFrame::StopDiscovery() {
-  if (m_pDscoSession) {
-    m_pDscoSession.reset();  // no report arrives after this
-    m_pOnlineModel->Clear();
-  }
+  m_pDscoSession.reset();  // no report arrives after this, and the list is empty
 }
 
 void CTranscoderDeviceMgrFrame::OnManualUpdate() {
@@ -46,6 +41,6 @@ void CTranscoderDeviceMgrFrame::OnManualUpdate() {
   }
 }
 
-void CTranscoderDeviceMgrFrame::OnSetDSCOLog() { DSCO_SetLogToFile(3, nullptr, 1); }
+void CTranscoderDeviceMgrFrame::OnSetDSCOLog() { CDscoSession::LogReportsToFile(); }
 
 }  // namespace TranscoderDevicePlugin

@@ -17,9 +17,15 @@
 
 namespace TranscoderDevicePlugin {
 
+namespace {
+
+// Initial widths of the online list's columns (IP, type, port, serial number, "Be Added").
+constexpr int kOnlineColumnWidths[] = {100, 150, 60, 300, 80};
+
+}  // namespace
+
 void CTranscoderDeviceMgrFrame::BuildOnlineList() {
   m_pOnlineModel = new COnlineDeviceModel(this);
-  const int arrWidths[] = {100, 150, 60, 300, 80};
   // Whether a device was selected is taken before the rows change, and before the proxy
   // (connected later) passes the change to the selection: a removed selected row leaves no
   // selection behind, and that must not count as "nothing was selected".
@@ -40,8 +46,9 @@ void CTranscoderDeviceMgrFrame::BuildOnlineList() {
   pView->setSelectionMode(QAbstractItemView::ExtendedSelection);
   pView->setSortingEnabled(true);
   pView->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
-  for (int i = 0; i < 5; ++i) {
-    pView->setColumnWidth(i, arrWidths[i]);
+  int iColumn = 0;
+  for (const int iWidth : kOnlineColumnWidths) {
+    pView->setColumnWidth(iColumn++, iWidth);
   }
 
   connect(pView->horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -133,18 +140,9 @@ void CTranscoderDeviceMgrFrame::OnSortDscoTable(int iColumn) {
 }
 
 void CTranscoderDeviceMgrFrame::RefreshBeAdded() {
-  if (m_pOnlineModel == nullptr) {
-    return;
+  if (m_pOnlineModel != nullptr) {
+    m_pOnlineModel->SetManagedDevices(m_pDeviceMgrModel->GetAllLoginInfo());
   }
-  QSet<COnlineDeviceModel::CAddressPort> setAddressPorts;
-  QSet<QString> setSerials;
-  for (const LDEVICE_LOGIN_INFO& struInfo : m_pDeviceMgrModel->GetAllLoginInfo()) {
-    setAddressPorts.insert({struInfo.strAddress, struInfo.wPort});
-    if (!struInfo.strSerial.isEmpty()) {
-      setSerials.insert(struInfo.strSerial);
-    }
-  }
-  m_pOnlineModel->SetManagedDevices(std::move(setAddressPorts), std::move(setSerials));
 }
 
 }  // namespace TranscoderDevicePlugin

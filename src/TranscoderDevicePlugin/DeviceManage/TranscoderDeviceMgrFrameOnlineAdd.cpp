@@ -27,15 +27,6 @@ using VorlanGUIToolkit::CUiSingleton;
 
 namespace {
 
-LDEVICE_LOGIN_INFO OnlineLoginInfo(const QString& strAddress, int iPort) {
-  LDEVICE_LOGIN_INFO struInfo;
-  struInfo.strName = strAddress;
-  struInfo.strAddress = strAddress;
-  struInfo.iAddMode = kAddModeIPDomain;
-  struInfo.wPort = static_cast<uint16_t>(iPort);
-  return struInfo;
-}
-
 bool HasDeviceRight(QWidget* pWidget) {
   return CPublicClientController::Instance()->CheckOtherOperRight(
       kPermissionDeviceManage, pWidget, CPublicClientController::kRightShowMessage);
@@ -52,10 +43,7 @@ void CTranscoderDeviceMgrFrame::OnAddToClient() {
   std::vector<LDEVICE_LOGIN_INFO> vecInfos;
   const QModelIndexList listRows = m_pUi->m_pTableViewDsco->selectionModel()->selectedRows();
   for (const QModelIndex& miProxy : listRows) {
-    const QModelIndex miSource = m_pOnlineProxy->mapToSource(miProxy);
-    vecInfos.push_back(
-        OnlineLoginInfo(m_pOnlineModel->index(miSource.row(), kOnlineColumnIP).data().toString(),
-                        m_pOnlineModel->index(miSource.row(), kOnlineColumnPort).data().toInt()));
+    vecInfos.push_back(m_pOnlineModel->LoginInfo(m_pOnlineProxy->mapToSource(miProxy).row()));
   }
   if (vecInfos.empty()) {
     return;
@@ -72,12 +60,7 @@ void CTranscoderDeviceMgrFrame::OnAddToClientAll() {
           tr("Information"), tr("Are you sure you want to add all online devices?"), this) == 0) {
     return;
   }
-  std::vector<LDEVICE_LOGIN_INFO> vecInfos;
-  for (int iRow = 0; iRow < m_pOnlineModel->rowCount(); ++iRow) {
-    const QModelIndex miIP = m_pOnlineModel->index(iRow, kOnlineColumnIP);
-    vecInfos.push_back(OnlineLoginInfo(miIP.data().toString(), miIP.data(kRoleOnlinePort).toInt()));
-  }
-  AddOnlineDevices(std::move(vecInfos), QStringLiteral("Transcoder/UserName"),
+  AddOnlineDevices(m_pOnlineModel->AllLoginInfos(), QStringLiteral("Transcoder/UserName"),
                    QStringLiteral("Transcoder/Password"));
 }
 
@@ -93,7 +76,7 @@ void CTranscoderDeviceMgrFrame::AddOnlineDevices(std::vector<LDEVICE_LOGIN_INFO>
     *pInfo = vecInfos.front();
     bool bAccepted = false;
     {
-      CAddTranscoderDialog dialog(this, false, 0, pInfo.get());
+      CAddTranscoderDialog dialog(this, false, kAddModeNone, pInfo.get());
       dialog.SetTitle(tr("Add"));
       dialog.SetConfirmBtnText(tr("Add"));
       dialog.SetAddressAndPort(pInfo->strAddress, QString::number(pInfo->wPort));
@@ -106,7 +89,7 @@ void CTranscoderDeviceMgrFrame::AddOnlineDevices(std::vector<LDEVICE_LOGIN_INFO>
   } else {
     bool bAccepted = true;
     {
-      CAddTranscoderDialog dialog(this, false, 0, pInfo.get());
+      CAddTranscoderDialog dialog(this, false, kAddModeNone, pInfo.get());
       dialog.SetTitle(tr("Add Encode Servers"));
       dialog.SetConfirmBtnText(tr("Add"));
       dialog.ShowBatchLayout();
@@ -124,7 +107,7 @@ void CTranscoderDeviceMgrFrame::AddOnlineDevices(std::vector<LDEVICE_LOGIN_INFO>
       }
     }
     if (bAccepted) {
-      pInfo->iAddMode = 0;
+      pInfo->iAddMode = kAddModeNone;
       m_vecOnlineAdds = std::move(vecInfos);
       if (!RunRegionAdd(pInfo.get(), QString(), &CTranscoderDeviceMgrFrame::OnlineBatchWorker)) {
         return;  // the page was deleted during the wait

@@ -3,9 +3,9 @@
 #include <Corelib/MessageLoop.h>
 #include <DevNetKit/DevNetKit.h>
 
-#include "../WorkThread.h"
 #include "DatabaseSession/DeviceGuardSession.h"
 #include "DeviceTasks.h"
+#include "WorkThread.h"
 
 namespace TranscoderDevicePlugin {
 

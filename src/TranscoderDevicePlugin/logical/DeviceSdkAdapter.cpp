@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "PluginErrors.h"
 #include "StreamConfigExchange.h"
 
 namespace TranscoderDevicePlugin {
@@ -37,7 +38,7 @@ std::string FormatIPv6(const unsigned char* p) {
 }
 
 void SetSdkError(DeviceLoginData& struOut) {
-  struOut.nErrorModule = 1;
+  struOut.nErrorModule = kErrorModuleSdk;
   struOut.nErrorCode = static_cast<int32_t>(DNK_GetLastError());
 }
 
@@ -51,10 +52,7 @@ std::vector<std::string> ResolveHostAddresses(const std::string& strHost) {
   struct addrinfo* pList = nullptr;
   const int iResult = KILN_GetAddressInfo(strHost.c_str(), nullptr, nullptr, &pList);
   if (iResult != 0) {
-    Corelib::ErrorCode struError;
-    struError.dwModule = 6;
-    struError.dwCode = static_cast<uint32_t>(KILN_GetLastError());
-    Corelib::Error::SetLastError(struError);
+    SetPluginError(static_cast<uint32_t>(KILN_GetLastError()), kErrorModuleNameResolution);
     return vecAddress;
   }
   for (const struct addrinfo* pEntry = pList; pEntry != nullptr; pEntry = pEntry->ai_next) {
@@ -138,8 +136,8 @@ bool LoginDevice(DeviceLoginData& struOut, const TranscoderDeviceLoginInfo& stru
   if (!Corelib::CSingleton<wirecall::CDeviceAbilityMgr>::Instance()->IsTranscoderDevice(
           wDeviceType)) {
     DNK_Logout(lHandle);
-    struOut.nErrorModule = 0;
-    struOut.nErrorCode = 100;
+    struOut.nErrorModule = kErrorModulePlugin;
+    struOut.nErrorCode = kErrorNotTranscoder;
     return false;
   }
 

@@ -7,11 +7,12 @@
 #include <cstring>
 #include <utility>
 
-#include "../PluginContext.h"
-#include "../WorkThread.h"
 #include "DeviceSdkAdapter.h"
+#include "DomainContext.h"
 #include "INetworkDataHub.h"
+#include "PluginErrors.h"
 #include "TranscoderDevice.h"
+#include "WorkThread.h"
 
 namespace TranscoderDevicePlugin {
 namespace details {
@@ -28,6 +29,7 @@ struct AlarmSetupParam {
 static_assert(sizeof(AlarmSetupParam) == 20, "AlarmSetupParam layout");
 static_assert(offsetof(AlarmSetupParam, byLevel) == 4, "AlarmSetupParam layout");
 static_assert(offsetof(AlarmSetupParam, byDeliverAlarmInput) == 8, "AlarmSetupParam layout");
+constexpr uint8_t kAlarmSetupLevel = 3;
 
 }  // namespace
 
@@ -46,7 +48,7 @@ void CLoginTask::Run() {
     const TranscoderDeviceLoginInfo struParam = m_srDevice->GetLoginParam();
     LoginDevice(struData, struParam);
   }
-  if (INetworkDataHub* pHub = CPluginContext::Instance()->GetNetworkDataHub()) {
+  if (INetworkDataHub* pHub = GetDomainContext()->GetNetworkDataHub()) {
     pHub->NotifyDeviceLogin(m_srDevice, struData, m_bImport2Group, m_bPriority);
   } else if (struData.lUserID != -1) {
     DNK_Logout(struData.lUserID);  // nobody can take the login: do not leave it open
@@ -82,14 +84,14 @@ void CDeviceGuardTask::Run() {
   DeviceGuard struGuard;
   AlarmSetupParam struSetup;
   std::memset(&struSetup, 0, sizeof(struSetup));
-  struSetup.byLevel = 3;
+  struSetup.byLevel = kAlarmSetupLevel;
   struSetup.byDeliverAlarmInput = 1;
   struGuard.lAlarmHandle = DNK_SetupAlarmChannel(m_lUserID, &struSetup);
   if (struGuard.lAlarmHandle == -1) {
-    struGuard.nErrorModule = 1;
+    struGuard.nErrorModule = kErrorModuleSdk;
     struGuard.nErrorCode = static_cast<int32_t>(DNK_GetLastError());
   }
-  if (INetworkDataHub* pHub = CPluginContext::Instance()->GetNetworkDataHub()) {
+  if (INetworkDataHub* pHub = GetDomainContext()->GetNetworkDataHub()) {
     pHub->NotifyDeviceGuard(static_cast<vorlan::ID>(m_idDevice), struGuard);
   } else if (struGuard.lAlarmHandle != -1) {
     DNK_CloseAlarmChannel(struGuard.lAlarmHandle);

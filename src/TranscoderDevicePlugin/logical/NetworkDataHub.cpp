@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "../WorkThread.h"
 #include "DeviceTasks.h"
 #include "TranscoderDeviceManager.h"
+#include "WorkThread.h"
 
 namespace TranscoderDevicePlugin {
 

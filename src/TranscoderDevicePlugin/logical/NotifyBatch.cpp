@@ -25,9 +25,7 @@ class CBatchTask : public Corelib::CTask {
       pTask.reset();
     }
     for (std::unique_ptr<Corelib::CDelayTask>& pTask : m_vecDelayTasks) {
-      if (NotifyLoop()->PostDelayTask(pTask.get())) {
-        pTask.release();
-      }
+      NotifyLoop()->PostDelayTask(std::move(pTask));  // refused: it goes with this task
     }
   }
 
@@ -55,11 +53,10 @@ CNotifyBatch::~CNotifyBatch() {
   if (m_pGathered->vecTasks.empty() && m_pGathered->vecDelayTasks.empty()) {
     return;
   }
-  auto* pTask =
-      new CBatchTask(std::move(m_pGathered->vecTasks), std::move(m_pGathered->vecDelayTasks));
-  if (!NotifyLoop()->PostTask(pTask)) {
-    delete pTask;  // the loop is gone: so are the observers
-  }
+  std::unique_ptr<Corelib::CTask> pBatch = std::make_unique<CBatchTask>(
+      std::move(m_pGathered->vecTasks), std::move(m_pGathered->vecDelayTasks));
+  // Refused only when the loop is gone, and with it the observers: the batch goes unrun.
+  NotifyLoop()->PostTask(std::move(pBatch));
 }
 
 bool CNotifyBatch::PostTask(std::unique_ptr<Corelib::CTask>&& pTask) {
@@ -67,11 +64,7 @@ bool CNotifyBatch::PostTask(std::unique_ptr<Corelib::CTask>&& pTask) {
     t_pOpenBatch->m_pGathered->vecTasks.push_back(std::move(pTask));
     return true;
   }
-  if (!NotifyLoop()->PostTask(pTask.get())) {
-    return false;
-  }
-  pTask.release();
-  return true;
+  return NotifyLoop()->PostTask(std::move(pTask));
 }
 
 bool CNotifyBatch::PostDelayTask(std::unique_ptr<Corelib::CDelayTask>&& pTask) {
@@ -79,11 +72,7 @@ bool CNotifyBatch::PostDelayTask(std::unique_ptr<Corelib::CDelayTask>&& pTask) {
     t_pOpenBatch->m_pGathered->vecDelayTasks.push_back(std::move(pTask));
     return true;
   }
-  if (!NotifyLoop()->PostDelayTask(pTask.get())) {
-    return false;
-  }
-  pTask.release();
-  return true;
+  return NotifyLoop()->PostDelayTask(std::move(pTask));
 }
 
 }  // namespace TranscoderDevicePlugin

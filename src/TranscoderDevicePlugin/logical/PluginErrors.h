@@ -10,8 +10,10 @@ namespace TranscoderDevicePlugin {
 
 constexpr uint32_t kErrorModulePlugin = 0;
 constexpr uint32_t kErrorModuleSdk = 1;
+constexpr uint32_t kErrorModuleNameResolution = 6;  // codes of the address resolver
 
 constexpr uint32_t kErrorEntityRemoved = 2;             // the object is gone
+constexpr uint32_t kErrorNotTranscoder = 100;           // the device's type is no transcoder
 constexpr uint32_t kErrorDuplicateLoginSettings = 108;  // another device logs in the same way
 constexpr uint32_t kErrorNotLoggedIn = 113;
 constexpr uint32_t kErrorTooManyLogins = 114;

@@ -2,7 +2,6 @@
 
 #include <DevNetKit/DevNetKit.h>
 #include <Kiln/KilnNet.h>
-#include <PanelModel/PublicClientController.h>
 #include <openssl/rand.h>
 #include <vorlan/ICamera.h>
 #include <vorlan/IStreamMediaServer.h>
@@ -15,9 +14,16 @@
 #include <unordered_set>
 
 #include "DeviceSdkAdapter.h"
+#include "DomainContext.h"
 
 namespace TranscoderDevicePlugin {
 namespace {
+
+// A direct source's address area holds the IPv4 text in its first bytes.
+constexpr size_t kIPv4TextBytes = 16;
+// The host's camera type of a device's channel zero.
+constexpr int kCameraTypeChannelZero = 2;
+constexpr size_t kStreamIDLength = 16;
 
 // Copies at most |nField| bytes of |strText| into a NUL-padded field (not terminated when full).
 void CopyTextField(char* pField, size_t nField, const std::string& strText) {
@@ -109,12 +115,6 @@ void MergeStatuses(std::vector<int32_t>& vecStatus, const std::vector<int32_t>& 
   }
 }
 
-const vorlan::IStreamMediaServer* FindStreamMediaServer(int iServerID) {
-  PanelModel::CISMSManagerModel* pServers =
-      PanelModel::CPublicClientController::Instance()->GetStreamMediaServerMgrModel();
-  return pServers != nullptr ? pServers->GetStreamMediaServer(iServerID) : nullptr;
-}
-
 void FillServerPart(StreamSourceViaServer& struTarget, const vorlan::IStreamMediaServer& server) {
   struTarget.bySourceType = kSourceTypeStreamServer;
   struTarget.byEnable = 1;
@@ -139,7 +139,7 @@ StreamSource MoveSource(const StreamSource& struOld, const TranscodeSetting& str
       struTarget.byChannelZero = 0;
       std::memcpy(struTarget.szUserName, struFrom.szUserName, sizeof(struTarget.szUserName));
       std::memcpy(struTarget.szPassword, struFrom.szPassword, sizeof(struTarget.szPassword));
-      std::memcpy(struTarget.szAddress, struFrom.szDeviceAddress, 16);
+      std::memcpy(struTarget.szAddress, struFrom.szDeviceAddress, kIPv4TextBytes);
       struTarget.wPort = struFrom.wDevicePort;
       struTarget.dwChannel = struFrom.byChannel;
     } else if (bOldDirect) {
@@ -158,7 +158,8 @@ StreamSource MoveSource(const StreamSource& struOld, const TranscodeSetting& str
     return struNew;
   }
 
-  const vorlan::IStreamMediaServer* pServer = FindStreamMediaServer(struSetting.nStreamServerID);
+  const vorlan::IStreamMediaServer* pServer =
+      GetDomainContext()->FindStreamMediaServer(struSetting.nStreamServerID);
   if (pServer == nullptr) {
     return struNew;  // a server the host no longer knows: the empty source clears the stream
   }
@@ -166,7 +167,7 @@ StreamSource MoveSource(const StreamSource& struOld, const TranscodeSetting& str
   FillServerPart(struTarget, *pServer);
   if (bOldDirect) {
     const StreamSourceDirect& struFrom = struOld.struDirect;
-    std::memcpy(struTarget.szDeviceAddress, struFrom.szAddress, 16);
+    std::memcpy(struTarget.szDeviceAddress, struFrom.szAddress, kIPv4TextBytes);
     struTarget.wDevicePort = struFrom.wPort;
     struTarget.byChannel = static_cast<uint8_t>(struFrom.dwChannel & 0xFF);
     struTarget.byTransportCompanyType = struFrom.byTransportCompanyType;
@@ -517,16 +518,18 @@ bool IsTranscodeWorkMode(int32_t lUserID, bool& bTranscodeMode) {
 
 std::string MakeRandomStreamID() {
   static const char kAlphabet[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  uint16_t wRandom[16];
+  uint16_t wRandom[kStreamIDLength];
   if (RAND_bytes(reinterpret_cast<unsigned char*>(wRandom), sizeof(wRandom)) != 1) {
     return std::string();
   }
-  std::string strStreamID(16, '0');
+  std::string strStreamID(kStreamIDLength, '0');
   for (size_t i = 0; i < strStreamID.size(); ++i) {
     // r in 0-32767 and factor 61 (not 62): the alphabet's last letter never occurs, as
     // devices expect.
-    const uint32_t r = wRandom[i] & 0x7FFFu;
-    strStreamID[i] = kAlphabet[r * 61 / 32768];
+    constexpr uint32_t kRandomSpan = 0x8000u;
+    constexpr uint32_t kLettersUsed = 61;
+    const uint32_t r = wRandom[i] & (kRandomSpan - 1);
+    strStreamID[i] = kAlphabet[r * kLettersUsed / kRandomSpan];
   }
   return strStreamID;
 }
@@ -558,8 +561,8 @@ void ResolveDeviceAddress(const TranscoderDeviceLoginInfo& struLogin, std::strin
 
 StreamSource BuildStreamSource(vorlan::ID idCamera) {
   StreamSource struSource = MakeEmptySource();
-  const vorlan::ICamera* pCamera =
-      PanelModel::CPublicClientController::Instance()->GetICameraByID(idCamera);
+  const IDomainContext* pContext = GetDomainContext();
+  const vorlan::ICamera* pCamera = pContext->FindCamera(idCamera);
   if (pCamera == nullptr) {
     return struSource;
   }
@@ -568,9 +571,8 @@ StreamSource BuildStreamSource(vorlan::ID idCamera) {
   std::string strAddress;
   uint16_t wPort = 0;
   ResolveDeviceAddress(struLogin, strAddress, wPort);
-  const uint8_t byCompanyType = static_cast<uint8_t>(
-      PanelModel::CPublicClientController::Instance()->ChangeToTransportCompanyType(
-          pCamera->GetDeviceCompanyType()));
+  const uint8_t byCompanyType =
+      static_cast<uint8_t>(pContext->GetTransportCompanyType(pCamera->GetDeviceCompanyType()));
   const uint8_t byStreamType = pCamera->GetStreamType() == 1 ? 1 : 0;
   const uint8_t byProtocol = static_cast<uint8_t>(pCamera->GetTransportProtocol());
 
@@ -579,10 +581,10 @@ StreamSource BuildStreamSource(vorlan::ID idCamera) {
     struDirect.bySourceType = kSourceTypeDirect;
     struDirect.byEnable = 1;
     struDirect.byTransportCompanyType = byCompanyType;
-    struDirect.byChannelZero = pCamera->GetType() == 2 ? 1 : 0;
+    struDirect.byChannelZero = pCamera->GetType() == kCameraTypeChannelZero ? 1 : 0;
     CopyTextField(struDirect.szUserName, sizeof(struDirect.szUserName), struLogin.UserName);
     CopyTextField(struDirect.szPassword, sizeof(struDirect.szPassword), struLogin.UserPwd);
-    CopyTextField(struDirect.szAddress, 16, strAddress);
+    CopyTextField(struDirect.szAddress, kIPv4TextBytes, strAddress);
     struDirect.wPort = wPort;
     struDirect.byStreamType = byStreamType;
     struDirect.dwChannel = static_cast<uint32_t>(pCamera->GetChannelNo());
@@ -592,7 +594,7 @@ StreamSource BuildStreamSource(vorlan::ID idCamera) {
 
   StreamSourceViaServer& struViaServer = struSource.struViaServer;
   if (const vorlan::IStreamMediaServer* pServer =
-          FindStreamMediaServer(pCamera->GetStreamMediaServerID())) {
+          pContext->FindStreamMediaServer(pCamera->GetStreamMediaServerID())) {
     FillServerPart(struViaServer, *pServer);
   }
   CopyTextField(struViaServer.szDeviceAddress, sizeof(struViaServer.szDeviceAddress), strAddress);

@@ -14,8 +14,6 @@
 #include <unordered_set>
 #include <utility>
 
-#include "../PluginContext.h"
-#include "../WorkThread.h"
 #include "AlarmInput.h"
 #include "DatabaseSession/AlarmInputEventSession.h"
 #include "DatabaseSession/AlarmInputSession.h"
@@ -30,12 +28,14 @@
 #include "DestroyEntityTask.h"
 #include "DeviceSettingsCheck.h"
 #include "DeviceTasks.h"
+#include "DomainContext.h"
 #include "NotifyBatch.h"
 #include "PluginErrors.h"
 #include "PluginName.h"
 #include "StreamConfigExchange.h"
 #include "TranscoderDeviceManager.h"
 #include "TranscoderStreamIDInfo.h"
+#include "WorkThread.h"
 
 namespace TranscoderDevicePlugin {
 namespace {
@@ -164,7 +164,7 @@ void CTranscoderDevice::AdoptStoredStreamIDs(std::vector<StoredStreamID>&& vecRo
 }
 
 void CTranscoderDevice::RegisterWithGroups() {
-  vorlan::IGroupManager* pGroupManager = CPluginContext::Instance()->GetGroupManager();
+  vorlan::IGroupManager* pGroupManager = GetDomainContext()->GetGroupManager();
   if (pGroupManager == nullptr) {
     return;
   }
@@ -240,7 +240,7 @@ bool CTranscoderDevice::Login(bool bImport2Group, bool bPriority) {
 }
 
 void CTranscoderDevice::ReportImportToGroup() {
-  if (vorlan::IHostInterface5* pHost = CPluginContext::Instance()->GetHostInterface5()) {
+  if (vorlan::IHostInterface5* pHost = GetDomainContext()->GetHostInterface5()) {
     pHost->ImportDeviceToGroup(GetID(), "TranscoderDevicePlugin", kTranscoderCategory, 0);
   }
 }
@@ -289,11 +289,7 @@ void CTranscoderDevice::OnLogin(const DeviceLoginData& struData, bool bImport2Gr
   } else {
     ReconcileStreamIDs(struData.vecStreamID);
   }
-  {
-    std::unique_lock<std::shared_mutex> lock(m_alarmInputLock);
-    ReconcileAlarmInputs(m_lstAlarmInputs, struData.vecAlarmInput, false);
-    ReconcileAlarmInputs(m_lstExtAlarmInputs, struData.vecExtAlarmInput, true);
-  }
+  ReconcileAlarmInputLists(struData);
   if (bSerialChanged) {
     StoreDeviceRow();
   }
@@ -386,9 +382,50 @@ void CTranscoderDevice::LogStreamIDListUnread(int32_t nSdkError) const {
       nSdkError == 0 ? ", the list did not fit its bytes" : "");
 }
 
-void CTranscoderDevice::ReconcileAlarmInputs(std::list<AlarmInputRef>& lstHeld,
+void CTranscoderDevice::ReconcileAlarmInputLists(const DeviceLoginData& struData) {
+  // Held inputs beyond the reported length go, the last first.
+  auto fnTakeSurplus = [this](std::list<AlarmInputRef>& lst, size_t nReported,
+                              std::vector<AlarmInputRef>& vecRemoved) {
+    while (lst.size() > nReported) {
+      vecRemoved.push_back(lst.back());
+      m_mapAlarmInputs.erase(lst.back()->GetID());
+      lst.pop_back();
+    }
+  };
+  std::list<AlarmInputRef> lstKept;
+  std::list<AlarmInputRef> lstExtKept;
+  std::vector<AlarmInputRef> vecRemoved;
+  std::vector<AlarmInputRef> vecExtRemoved;
+  {
+    std::unique_lock<std::shared_mutex> lock(m_alarmInputLock);
+    fnTakeSurplus(m_lstAlarmInputs, struData.vecAlarmInput.size(), vecRemoved);
+    fnTakeSurplus(m_lstExtAlarmInputs, struData.vecExtAlarmInput.size(), vecExtRemoved);
+    lstKept = m_lstAlarmInputs;
+    lstExtKept = m_lstExtAlarmInputs;
+  }
+  std::list<AlarmInputRef> lstCreated;
+  std::list<AlarmInputRef> lstExtCreated;
+  ReconcileAlarmInputs(lstKept, struData.vecAlarmInput, false, vecRemoved, lstCreated);
+  ReconcileAlarmInputs(lstExtKept, struData.vecExtAlarmInput, true, vecExtRemoved, lstExtCreated);
+  if (lstCreated.empty() && lstExtCreated.empty()) {
+    return;
+  }
+  std::unique_lock<std::shared_mutex> lock(m_alarmInputLock);
+  for (const AlarmInputRef& srAlarmInput : lstCreated) {
+    m_mapAlarmInputs[srAlarmInput->GetID()] = srAlarmInput;
+  }
+  for (const AlarmInputRef& srAlarmInput : lstExtCreated) {
+    m_mapAlarmInputs[srAlarmInput->GetID()] = srAlarmInput;
+  }
+  m_lstAlarmInputs.splice(m_lstAlarmInputs.end(), lstCreated);
+  m_lstExtAlarmInputs.splice(m_lstExtAlarmInputs.end(), lstExtCreated);
+}
+
+void CTranscoderDevice::ReconcileAlarmInputs(const std::list<AlarmInputRef>& lstHeld,
                                              const std::vector<AlarmInputLoginEntry>& vecReported,
-                                             bool bSecondList) {
+                                             bool bSecondList,
+                                             const std::vector<AlarmInputRef>& vecRemoved,
+                                             std::list<AlarmInputRef>& lstCreated) {
   const size_t nCommon = std::min(lstHeld.size(), vecReported.size());
   size_t nPosition = 0;
   for (auto it = lstHeld.begin(); nPosition < nCommon; ++it, ++nPosition) {
@@ -417,28 +454,22 @@ void CTranscoderDevice::ReconcileAlarmInputs(std::list<AlarmInputRef>& lstHeld,
           static_cast<vorlan::ID>(++iNextID), this,
           AlarmInputName(struEntry.iAlarmInputType, iNumber), struEntry.iAlarmInputIndex,
           struEntry.iAlarmInputType, -1, ++iNextEventID);
-      m_mapAlarmInputs[srAlarmInput->GetID()] = srAlarmInput;
-      lstHeld.push_back(srAlarmInput);
+      lstCreated.push_back(srAlarmInput);
       PostRecord(kRecordAlarmInputCreated, static_cast<int32_t>(srAlarmInput->GetID()));
       srAlarmInput->SetState(struEntry.byValid != 0);
     }
   }
-  while (lstHeld.size() > vecReported.size()) {
-    const AlarmInputRef srAlarmInput = lstHeld.back();
-    RemoveAlarmInputLocked(srAlarmInput, lstHeld);
+  for (const AlarmInputRef& srAlarmInput : vecRemoved) {
+    RemoveAlarmInputSteps(srAlarmInput);
   }
 }
 
-void CTranscoderDevice::RemoveAlarmInputLocked(const AlarmInputRef& srAlarmInput,
-                                               std::list<AlarmInputRef>& lst) {
-  const AlarmInputRef srKeep = srAlarmInput;  // the list may hold the caller's reference
+void CTranscoderDevice::RemoveAlarmInputSteps(const AlarmInputRef& srAlarmInput) {
   // Its events go too: a later input given the same ID must not inherit them.
-  DeleteAlarmInputWithDependentRows(static_cast<int>(srKeep->GetID()));
-  srKeep->Detach();
-  PostDestroyEntity(Corelib::CScopedRefptr<CEntity>(srKeep.get()));
-  m_mapAlarmInputs.erase(srKeep->GetID());
-  lst.remove(srKeep);
-  PostRecord(kRecordAlarmInputRemoved, static_cast<int32_t>(srKeep->GetID()));
+  DeleteAlarmInputWithDependentRows(static_cast<int>(srAlarmInput->GetID()));
+  srAlarmInput->Detach();
+  PostDestroyEntity(Corelib::CScopedRefptr<CEntity>(srAlarmInput.get()));
+  PostRecord(kRecordAlarmInputRemoved, static_cast<int32_t>(srAlarmInput->GetID()));
 }
 
 void CTranscoderDevice::RemoveStreamIDSteps(const StreamIDRef& srStreamIDInfo, bool bDeleteRow) {
@@ -446,7 +477,7 @@ void CTranscoderDevice::RemoveStreamIDSteps(const StreamIDRef& srStreamIDInfo, b
     TranscoderStreamIDInfoSession::Delete(static_cast<int>(srStreamIDInfo->GetID()));
   }
   srStreamIDInfo->Detach();
-  if (vorlan::IGroupManager* pGroupManager = CPluginContext::Instance()->GetGroupManager()) {
+  if (vorlan::IGroupManager* pGroupManager = GetDomainContext()->GetGroupManager()) {
     if (vorlan::ICamera* pCamera =
             pGroupManager->GetCameraByID(static_cast<vorlan::ID>(srStreamIDInfo->GetCameraID()))) {
       if (pCamera->GetStreamIDInfoID() == static_cast<int>(srStreamIDInfo->GetID())) {
@@ -735,15 +766,22 @@ void CTranscoderDevice::ReleaseAll() {
   for (const StreamIDRef& srStreamID : lstRemoved) {
     RemoveStreamIDSteps(srStreamID, false);
   }
-  std::unique_lock<std::shared_mutex> lock(m_alarmInputLock);
-  while (!m_lstAlarmInputs.empty()) {
-    RemoveAlarmInputLocked(m_lstAlarmInputs.back(), m_lstAlarmInputs);
+  std::list<AlarmInputRef> lstAlarmInputs;
+  std::list<AlarmInputRef> lstExtAlarmInputs;
+  {
+    std::unique_lock<std::shared_mutex> lock(m_alarmInputLock);
+    lstAlarmInputs.swap(m_lstAlarmInputs);
+    lstExtAlarmInputs.swap(m_lstExtAlarmInputs);
+    m_mapAlarmInputs.clear();
   }
-  while (!m_lstExtAlarmInputs.empty()) {
-    RemoveAlarmInputLocked(m_lstExtAlarmInputs.back(), m_lstExtAlarmInputs);
+  // The last first, as they were created.
+  for (auto it = lstAlarmInputs.rbegin(); it != lstAlarmInputs.rend(); ++it) {
+    RemoveAlarmInputSteps(*it);
+  }
+  for (auto it = lstExtAlarmInputs.rbegin(); it != lstExtAlarmInputs.rend(); ++it) {
+    RemoveAlarmInputSteps(*it);
   }
   AlarmInputSession::DeleteByDeviceID(static_cast<int>(GetID()));
-  m_mapAlarmInputs.clear();
   transaction.Commit();
 }
 

@@ -182,12 +182,21 @@ class CTranscoderDevice : public CEntity,
   // detach, camera link, destroy task, record 9); the caller erases it from the containers
   // first and holds no lock of the device.
   void RemoveStreamIDSteps(const StreamIDRef& srStreamIDInfo, bool bDeleteRow);
-  // Removal of one alarm input including erasing it from the containers (lock held).
-  void RemoveAlarmInputLocked(const AlarmInputRef& srAlarmInput, std::list<AlarmInputRef>& lst);
+  // The removal steps of one alarm input (rows with its events, detach, destroy task,
+  // record); the caller erases it from the containers first and holds no lock of the device.
+  void RemoveAlarmInputSteps(const AlarmInputRef& srAlarmInput);
   void EraseStreamIDLocked(const StreamIDRef& srStreamIDInfo);
   void LogStreamIDListUnread(int32_t nSdkError) const;
-  void ReconcileAlarmInputs(std::list<AlarmInputRef>& lstHeld,
-                            const std::vector<AlarmInputLoginEntry>& vecReported, bool bSecondList);
+  // The alarm inputs against the reported lists: the inputs beyond a list's length leave the
+  // containers under the lock, the entities and rows change outside it, and the created
+  // inputs join the containers under the lock at the end.
+  void ReconcileAlarmInputLists(const DeviceLoginData& struData);
+  // One list: |lstHeld| is its kept inputs; the created ones are appended to |lstCreated|,
+  // |vecRemoved| (taken out of the containers already) go.
+  void ReconcileAlarmInputs(const std::list<AlarmInputRef>& lstHeld,
+                            const std::vector<AlarmInputLoginEntry>& vecReported, bool bSecondList,
+                            const std::vector<AlarmInputRef>& vecRemoved,
+                            std::list<AlarmInputRef>& lstCreated);
   void PostRecord(int32_t iType, int32_t iAlarmInputID = -1, int32_t iStreamIDInfoID = -1,
                   int32_t iErrorModule = 0, int32_t iErrorCode = 0);
   void ReportImportToGroup();

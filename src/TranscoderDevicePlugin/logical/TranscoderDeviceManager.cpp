@@ -4,8 +4,6 @@
 #include <vorlan/IGroup.h>
 #include <vorlan/IGroupManager.h>
 
-#include "../LazyInstance.h"
-#include "../PluginContext.h"
 #include "AlarmInput.h"
 #include "BuildThread.h"
 #include "DatabaseSession/DependentRows.h"
@@ -17,7 +15,9 @@
 #include "DatabaseSession/StorageErrors.h"
 #include "DestroyEntityTask.h"
 #include "DeviceSettingsCheck.h"
+#include "DomainContext.h"
 #include "EventSetting.h"
+#include "LazyInstance.h"
 #include "PendingLogouts.h"
 #include "PluginErrors.h"
 #include "TranscoderDevice.h"
@@ -28,6 +28,8 @@ namespace {
 
 // The device events every new device gets: 20 to 29 and 36.
 constexpr int32_t kDefaultDeviceEventTypes[] = {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 36};
+// The alarm sound a new device's events start with.
+constexpr int32_t kDefaultAlarmSoundID = 3;
 
 TranscoderDeviceLoginInfo LoginInfoOf(const TranscoderDeviceInfo& struRow) {
   TranscoderDeviceLoginInfo struLogin;
@@ -69,7 +71,7 @@ bool IsDuplicate(const TranscoderDeviceLoginInfo& a, const TranscoderDeviceLogin
 // Calls |fn| with every host group, handing each back afterwards.
 template <class Fn>
 void ForEachGroup(Fn fn) {
-  vorlan::IGroupManager* pGroupManager = CPluginContext::Instance()->GetGroupManager();
+  vorlan::IGroupManager* pGroupManager = GetDomainContext()->GetGroupManager();
   if (pGroupManager == nullptr) {
     return;
   }
@@ -215,7 +217,7 @@ CTranscoderDeviceManager::DeviceRef CTranscoderDeviceManager::CreateDevice(
     struEvent.EventType = iEventType;
     struEvent.TriggerAlarmSound = true;
     struEvent.TriggerSendEmail = true;
-    struEvent.AlarmSoundID = 3;
+    struEvent.AlarmSoundID = kDefaultAlarmSoundID;
     vecEvents.push_back(struEvent);
     mapEvents[iEventType] = MakeEventSetting(struEvent);
   }

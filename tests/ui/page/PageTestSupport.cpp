@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "EventPump.h"
-#include "WorkThread.h"
 #include "logical/DatabaseSession/DBConnection.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
+#include "logical/WorkThread.h"
 
 namespace pagetest {
 

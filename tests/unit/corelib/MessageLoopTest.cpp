@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -157,6 +158,25 @@ TEST(MessageLoopTest, RefusedTasksStayWithTheCaller) {
   EXPECT_FALSE(loop.PostDelayTask(&delay));
   EXPECT_TRUE(journal.Runs().empty());
   EXPECT_EQ(journal.iDeleted.load(), 0);
+}
+
+TEST(MessageLoopTest, OwnedPostsHandOverOnlyWhatWasTaken) {
+  Journal journal;
+  CMessageLoopWorkThread loop;
+  std::unique_ptr<CTask> pRefused = std::make_unique<CRecordTask>(journal, 1);
+  EXPECT_FALSE(loop.PostTask(std::move(pRefused))) << "not started yet";
+  ASSERT_NE(pRefused, nullptr) << "a refused task stays with the caller";
+  ASSERT_TRUE(loop.Start());
+  std::unique_ptr<CTask> pPriority = std::make_unique<CRecordTask>(journal, 2);
+  std::unique_ptr<CDelayTask> pDelay = std::make_unique<CCountdownDelayTask>(journal, 1, nullptr);
+  EXPECT_TRUE(loop.PostTask(std::move(pRefused)));
+  EXPECT_TRUE(loop.PostPriorityTask(std::move(pPriority)));
+  EXPECT_TRUE(loop.PostDelayTask(std::move(pDelay)));
+  EXPECT_EQ(pRefused, nullptr);
+  EXPECT_EQ(pPriority, nullptr);
+  EXPECT_EQ(pDelay, nullptr);
+  ASSERT_TRUE(WaitFor([&journal] { return journal.iDeleted.load() == 3; }));
+  EXPECT_EQ(journal.Runs().size(), 3u);
 }
 
 TEST(MessageLoopTest, DelayTaskRerunsUntilClearedThenIsDeleted) {

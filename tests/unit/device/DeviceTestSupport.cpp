@@ -15,7 +15,7 @@
 #include "DatabaseSession/DeviceSession.h"
 #include "DatabaseSession/SessionSQL.h"
 #include "PluginContext.h"
-#include "WorkThread.h"
+#include "logical/WorkThread.h"
 
 namespace devicetest {
 

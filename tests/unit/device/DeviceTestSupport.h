@@ -20,12 +20,12 @@
 #include <vector>
 
 #include "DatabaseSession/TranscoderDeviceInfo.h"
-#include "DeviceTaskPool.h"
 #include "FakeDeviceSdk.h"
 #include "FunctionTask.h"
 #include "PluginDatabaseHome.h"
 #include "logical/DeviceGuard.h"
 #include "logical/DeviceLoginRecords.h"
+#include "logical/DeviceTaskPool.h"
 #include "logical/INetworkDataHub.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"

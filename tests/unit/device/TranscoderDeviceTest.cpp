@@ -18,9 +18,9 @@
 #include "DatabaseSession/DeviceSession.h"
 #include "DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "DeviceTestSupport.h"
-#include "WorkThread.h"
 #include "logical/AlarmInput.h"
 #include "logical/TranscoderStreamIDInfo.h"
+#include "logical/WorkThread.h"
 
 namespace devicetest {
 namespace {

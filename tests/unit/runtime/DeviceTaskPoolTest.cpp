@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "DeviceTaskPool.h"
 #include "FunctionTask.h"
+#include "logical/DeviceTaskPool.h"
 
 namespace runtimetest {
 namespace {

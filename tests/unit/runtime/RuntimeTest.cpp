@@ -7,7 +7,7 @@
 
 #include "FunctionTask.h"
 #include "PluginContext.h"
-#include "WorkThread.h"
+#include "logical/WorkThread.h"
 
 namespace runtimetest {
 

@@ -29,6 +29,11 @@ class CORELIB_EXPORT CMessageLoopBase : private CNoncopyable {
   // As PostTask; after each run the task is kept and run again on a later turn (about every
   // 20 ms) while IsStillDelay() answers true, then deleted.
   bool PostDelayTask(CDelayTask* pTask);
+  // The same with the ownership in the type: on true the loop has taken |pTask| (left null),
+  // on false the caller still holds it, and it goes when the caller lets it go.
+  bool PostTask(std::unique_ptr<CTask>&& pTask);
+  bool PostPriorityTask(std::unique_ptr<CTask>&& pTask);
+  bool PostDelayTask(std::unique_ptr<CDelayTask>&& pTask);
 
   // Test helper: true once no task other than a re-running delay task waits or runs;
   // false after |iTimeoutMs| milliseconds.
