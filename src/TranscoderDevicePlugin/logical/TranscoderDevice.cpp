@@ -96,7 +96,7 @@ CTranscoderDevice::CTranscoderDevice(vorlan::ID id, const std::string& strName,
                                      const TranscoderDeviceLoginInfo& struLoginParam,
                                      const std::string& strSerialNo,
                                      const std::map<int32_t, EventSetting>& mapEvents,
-                                     std::vector<StoredStreamID>* pStreamIDRows)
+                                     bool bStreamIDsLater)
     : CEntity(id),
       m_strName(strName),
       m_struLoginParam(struLoginParam),
@@ -104,33 +104,15 @@ CTranscoderDevice::CTranscoderDevice(vorlan::ID id, const std::string& strName,
       m_compressInfo(std::string()),
       m_events(static_cast<int32_t>(id), mapEvents),
       m_guard(static_cast<int32_t>(id), ReadGuardFlag(id)) {
-  LoadStoredElements(pStreamIDRows);
+  LoadStoredElements(bStreamIDsLater);
   RegisterWithGroups();
 }
 
 CTranscoderDevice::~CTranscoderDevice() = default;
 
-void CTranscoderDevice::LoadStoredElements(std::vector<StoredStreamID>* pStreamIDRows) {
-  if (pStreamIDRows != nullptr) {
-    TranscoderStreamIDInfoSession::QueryEach(
-        static_cast<int>(GetID()),
-        [pStreamIDRows](int32_t iID, int32_t iCameraID, int32_t iIndex, std::string&& strName,
-                        std::string&& strStreamID) {
-          pStreamIDRows->push_back(
-              StoredStreamID{iID, iCameraID, iIndex, std::move(strName), std::move(strStreamID)});
-        });
-  } else {
-    // Entities straight from the rows: no intermediate records.
-    std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
-    TranscoderStreamIDInfoSession::QueryEach(
-        static_cast<int>(GetID()), [this](int32_t iID, int32_t iCameraID, int32_t iIndex,
-                                          std::string&& strName, std::string&& strStreamID) {
-          StreamIDRef srStreamID(new CTranscoderStreamIDInfo(static_cast<vorlan::ID>(iID),
-                                                             iCameraID, iIndex, std::move(strName),
-                                                             std::move(strStreamID), false, this));
-          m_mapStreamIDs.emplace_hint(m_mapStreamIDs.end(), srStreamID->GetID(), srStreamID);
-          m_lstStreamIDs.push_back(std::move(srStreamID));
-        });
+void CTranscoderDevice::LoadStoredElements(bool bStreamIDsLater) {
+  if (!bStreamIDsLater) {
+    LoadStoredStreamIDs(nullptr);
   }
   std::vector<AlarmInputInfo> vecAlarmInputs;
   AlarmInputSession::Query(vecAlarmInputs, static_cast<int>(GetID()));
@@ -152,15 +134,20 @@ void CTranscoderDevice::LoadStoredElements(std::vector<StoredStreamID>* pStreamI
   }
 }
 
-void CTranscoderDevice::AdoptStoredStreamIDs(std::vector<StoredStreamID>&& vecRows) {
+bool CTranscoderDevice::LoadStoredStreamIDs(Sqlite3DO::CSQLite3Connection* pConnection) {
+  // Entities straight from the rows: no intermediate records.
   std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
-  for (StoredStreamID& struRow : vecRows) {
-    StreamIDRef srStreamID(new CTranscoderStreamIDInfo(
-        static_cast<vorlan::ID>(struRow.ID), struRow.CameraID, struRow.StreamIDIndex,
-        std::move(struRow.StreamIDName), std::move(struRow.StreamID), false, this));
-    m_mapStreamIDs.emplace_hint(m_mapStreamIDs.end(), srStreamID->GetID(), srStreamID);
-    m_lstStreamIDs.push_back(std::move(srStreamID));
-  }
+  return TranscoderStreamIDInfoSession::QueryEach(
+      static_cast<int>(GetID()),
+      [this](int32_t iID, int32_t iCameraID, int32_t iIndex, std::string&& strName,
+             std::string&& strStreamID) {
+        StreamIDRef srStreamID(new CTranscoderStreamIDInfo(static_cast<vorlan::ID>(iID), iCameraID,
+                                                           iIndex, std::move(strName),
+                                                           std::move(strStreamID), false, this));
+        m_mapStreamIDs.emplace_hint(m_mapStreamIDs.end(), srStreamID->GetID(), srStreamID);
+        m_lstStreamIDs.push_back(std::move(srStreamID));
+      },
+      pConnection);
 }
 
 void CTranscoderDevice::RegisterWithGroups() {

@@ -27,6 +27,10 @@
 #include "EventSetting.h"
 #include "ObserverNotifier.h"
 
+namespace Sqlite3DO {
+class CSQLite3Connection;
+}
+
 namespace TranscoderDevicePlugin {
 
 class CAlarmInput;
@@ -74,25 +78,16 @@ class CTranscoderDevice : public CEntity,
   CTranscoderDevice(vorlan::ID id, const std::string& strName,
                     const TranscoderDeviceLoginInfo& struLoginParam,
                     const std::map<int32_t, EventSetting>& mapEvents);
-  // A stored stream-ID row, read ahead of its entity.
-  struct StoredStreamID {
-    int32_t ID;
-    int32_t CameraID;
-    int32_t StreamIDIndex;
-    std::string StreamIDName;
-    std::string StreamID;
-  };
   // A stored device: loads its alarm inputs from the database, and its stream IDs too unless
-  // |pStreamIDRows| is given: then their rows are read into it, and the caller builds them
-  // with AdoptStoredStreamIDs() before it shares the device. A failed read is reported to
-  // the thread's storage-error watch.
+  // |bStreamIDsLater|: then the caller loads them with LoadStoredStreamIDs() before it shares
+  // the device. A failed read is reported to the thread's storage-error watch.
   CTranscoderDevice(vorlan::ID id, const std::string& strName,
                     const TranscoderDeviceLoginInfo& struLoginParam, const std::string& strSerialNo,
-                    const std::map<int32_t, EventSetting>& mapEvents,
-                    std::vector<StoredStreamID>* pStreamIDRows = nullptr);
-  // Makes the stream IDs of rows read by the constructor. On any one thread, while no other
-  // thread holds the device.
-  void AdoptStoredStreamIDs(std::vector<StoredStreamID>&& vecRows);
+                    const std::map<int32_t, EventSetting>& mapEvents, bool bStreamIDsLater = false);
+  // Makes the stored stream IDs, read on |pConnection| (a second reader) or, when null, on
+  // the shared connection. On any one thread, while no other thread holds the device; false
+  // when the rows could not be read whole (reported).
+  bool LoadStoredStreamIDs(Sqlite3DO::CSQLite3Connection* pConnection);
 
   // Queues a login on the work-thread loop; false with the last error (0, 2) for a removed
   // device or a refused task, (0, 114) when two non-priority logins already wait, and false
@@ -172,7 +167,7 @@ class CTranscoderDevice : public CEntity,
 
  private:
   void RegisterWithGroups();
-  void LoadStoredElements(std::vector<StoredStreamID>* pStreamIDRows);
+  void LoadStoredElements(bool bStreamIDsLater);
   // The steps of a login result: the serial number (a new one drops every stored stream ID;
   // true when it changed), the stream IDs against the reported list, the stored row.
   bool ApplySerialNumber(const DeviceLoginData& struData);

@@ -1,11 +1,18 @@
 #include "TranscoderDeviceManager.h"
 
 #include <Corelib/Error.h>
+#include <Sqlite3DO/SQLite3Connection.h>
 #include <vorlan/IGroup.h>
 #include <vorlan/IGroupManager.h>
 
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "AlarmInput.h"
 #include "BuildThread.h"
+#include "DatabaseSession/DBConnection.h"
 #include "DatabaseSession/DependentRows.h"
 #include "DatabaseSession/DeviceEventSession.h"
 #include "DatabaseSession/DeviceSession.h"
@@ -50,6 +57,40 @@ std::map<int32_t, EventSetting> LoadDeviceEvents(int32_t iDeviceID) {
     mapEvents[struRow.EventType] = MakeEventSetting(struRow);
   }
   return mapEvents;
+}
+
+// The stream IDs, thousands per device, are most of a load: this thread and a second one
+// each take the next device and make its entities straight from its rows, each reading on a
+// connection of its own. Both are done before any device is shared. A failure on the second
+// thread counts in this thread's watches.
+void LoadStreamIDsOnTwoThreads(const std::vector<CTranscoderDeviceManager::DeviceRef>& vecDevices) {
+  std::atomic<size_t> nNext{0};
+  std::atomic<bool> bFailed{false};
+  const auto fnTakeEach = [&](Sqlite3DO::CSQLite3Connection* pConnection) {
+    for (size_t i = nNext++; i < vecDevices.size() && !bFailed.load(); i = nNext++) {
+      if (!vecDevices[i]->LoadStoredStreamIDs(pConnection)) {
+        bFailed.store(true);
+      }
+    }
+  };
+  std::string strSecondError;
+  {
+    details::CBuildThread second;
+    second.Post([&] {
+      CStorageErrorWatch secondWatch;
+      // Without a second connection this thread leaves every device to the first.
+      const std::unique_ptr<Sqlite3DO::CSQLite3Connection> upReader = OpenReadConnection();
+      if (upReader) {
+        fnTakeEach(upReader.get());
+      }
+      strSecondError = secondWatch.FirstError();
+    });
+    fnTakeEach(nullptr);
+    second.Finish();
+  }
+  if (!strSecondError.empty()) {
+    ForwardStorageError(strSecondError);
+  }
 }
 
 bool IsDuplicate(const TranscoderDeviceLoginInfo& a, const TranscoderDeviceLoginInfo& b) {
@@ -107,24 +148,20 @@ bool CTranscoderDeviceManager::Load() {
   std::vector<TranscoderDeviceInfo> vecRows;
   TranscoderDeviceSession::Query(vecRows);
   std::map<vorlan::ID, DeviceRef> mapLoaded;
-  {
-    // This thread reads the rows; the stream-ID entities, thousands per device, are made on
-    // a second thread meanwhile. Both are done before a device is shared.
-    details::CBuildThread builder;
-    for (size_t i = 0; i < vecRows.size() && !watch.Failed(); ++i) {
-      const TranscoderDeviceInfo& struRow = vecRows[i];
-      const auto id = static_cast<vorlan::ID>(struRow.ID);
-      std::vector<CTranscoderDevice::StoredStreamID> vecStreamIDRows;
-      const DeviceRef srDevice(new CTranscoderDevice(id, struRow.Name, LoginInfoOf(struRow),
-                                                     struRow.SN, LoadDeviceEvents(struRow.ID),
-                                                     &vecStreamIDRows));
-      mapLoaded[id] = srDevice;
-      builder.Post([srDevice, vecStreamIDs = std::move(vecStreamIDRows)]() mutable {
-        srDevice->AdoptStoredStreamIDs(std::move(vecStreamIDs));
-      });
-    }
-    builder.Finish();
+  std::vector<DeviceRef> vecLoaded;
+  for (size_t i = 0; i < vecRows.size() && !watch.Failed(); ++i) {
+    const TranscoderDeviceInfo& struRow = vecRows[i];
+    const auto id = static_cast<vorlan::ID>(struRow.ID);
+    const DeviceRef srDevice(new CTranscoderDevice(id, struRow.Name, LoginInfoOf(struRow),
+                                                   struRow.SN, LoadDeviceEvents(struRow.ID),
+                                                   /*bStreamIDsLater=*/true));
+    mapLoaded[id] = srDevice;
+    vecLoaded.push_back(srDevice);
   }
+  if (!watch.Failed()) {
+    LoadStreamIDsOnTwoThreads(vecLoaded);
+  }
+  vecLoaded.clear();
   if (watch.Failed()) {
     m_strLoadError = watch.FirstError();
     ForEachGroup([&](vorlan::IGroup* pGroup) {

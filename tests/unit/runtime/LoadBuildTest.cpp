@@ -1,5 +1,6 @@
-// The load's second thread: steps in order, all done when Finish returns, and a reload whose
-// stream-ID entities are made there reads back whole (run under ThreadSanitizer in CI).
+// The load's second thread: steps in order, all done when Finish returns; a reload whose
+// stream IDs two threads read and make, each on a connection of its own, reads back whole,
+// and one whose stream-ID rows cannot be read fails whole (run under ThreadSanitizer in CI).
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "RuntimeTest.h"
 #include "logical/BuildThread.h"
+#include "logical/DatabaseSession/SessionSQL.h"
 #include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "logical/TranscoderStreamIDInfo.h"
 
@@ -53,7 +55,7 @@ TEST(CBuildThreadTest, RunsStepsInOrderOffTheCallerAndAllBeforeFinishReturns) {
 class CLoadBuildTest : public CRuntimeTest {};
 
 TEST_F(CLoadBuildTest, ReloadMakesEveryStoredStreamIDOfEveryDevice) {
-  constexpr int kDevices = 3;
+  constexpr int kDevices = 6;
   constexpr int kStreamIDsEach = 200;
   std::vector<DeviceRef> vecCreated;
   for (int d = 0; d < kDevices; ++d) {
@@ -86,6 +88,19 @@ TEST_F(CLoadBuildTest, ReloadMakesEveryStoredStreamIDOfEveryDevice) {
       EXPECT_FALSE(srStreamID->IsPresent());
     }
   }
+}
+
+TEST_F(CLoadBuildTest, UnreadableStreamIDRowsFailTheWholeLoad) {
+  for (int d = 0; d < 16; ++d) {
+    ASSERT_TRUE(CreateDevice("unreadable-" + std::to_string(d)));
+  }
+  // Each stream-ID read fails, on whichever thread takes the device.
+  ASSERT_TRUE(TranscoderDevicePlugin::ExecSQL("DROP TABLE TranscoderStreamIDInfo"));
+  GetDeviceManagerInstance()->Shutdown();
+  EXPECT_FALSE(GetDeviceManagerInstance()->Load());
+  EXPECT_NE(GetDeviceManagerInstance()->GetLoadError().find("no such table"), std::string::npos)
+      << GetDeviceManagerInstance()->GetLoadError();
+  EXPECT_EQ(GetDeviceManagerInstance()->GetDeviceCount(), 0u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <string>
 
 #include "DatabaseSession/DatabaseName.h"
 
@@ -19,16 +20,22 @@ namespace {
 const char kConnectionSettings[] =
     "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA busy_timeout=5000;";
 
+// A reader never writes; it waits for a writer as the shared connection does.
+const char kReadConnectionSettings[] = "PRAGMA query_only=1; PRAGMA busy_timeout=5000;";
+
 std::atomic<Sqlite3DO::CSQLite3Connection*> s_pConnection{nullptr};
 std::mutex s_mutexConnection;
+std::string s_strOpenPath;  // the file the shared connection has open, under the mutex
 
 // An open failure leaves the connection closed; it is not an error of the caller.
 void OpenAtDataDirectory(Sqlite3DO::CSQLite3Connection& connection) {
+  const std::string strPath = Corelib::FileUtil::GetCurExeDirUtf8() + g_strTranscoderDeviceDBName;
   try {
-    connection.Open(Corelib::FileUtil::GetCurExeDirUtf8() + g_strTranscoderDeviceDBName);
+    connection.Open(strPath);
   } catch (const Sqlite3DO::CSQlite3Error&) {
     return;
   }
+  s_strOpenPath = strPath;
   try {
     connection.Exec(kConnectionSettings);
   } catch (const Sqlite3DO::CSQlite3Error&) {
@@ -55,6 +62,26 @@ Sqlite3DO::CSQLite3Connection* GetDBConnection() {
     }
   }
   return pConnection;
+}
+
+std::unique_ptr<Sqlite3DO::CSQLite3Connection> OpenReadConnection() {
+  Sqlite3DO::CSQLite3Connection* pShared = GetDBConnection();
+  std::string strPath;
+  {
+    std::lock_guard<std::mutex> lock(s_mutexConnection);
+    if (!pShared->IsOpen()) {
+      return nullptr;
+    }
+    strPath = s_strOpenPath;
+  }
+  auto upConnection = std::make_unique<Sqlite3DO::CSQLite3Connection>();
+  try {
+    upConnection->Open(strPath);
+    upConnection->Exec(kReadConnectionSettings);
+  } catch (const Sqlite3DO::CSQlite3Error&) {
+    return nullptr;
+  }
+  return upConnection->IsOpen() ? std::move(upConnection) : nullptr;
 }
 
 bool ReopenDBConnection() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace Sqlite3DO {
 class CSQLite3Connection;
 }
@@ -18,5 +20,10 @@ bool ReopenDBConnection();
 
 // Closes the shared connection; every statement on it answers false until it is re-opened.
 void CloseDBConnection();
+
+// A second connection to the file the shared one has open, for reading only (a long load
+// reads on two threads at once). Null when the shared connection is closed or the file
+// cannot be opened again. Used by one thread at a time; the caller deletes it.
+std::unique_ptr<Sqlite3DO::CSQLite3Connection> OpenReadConnection();
 
 }  // namespace TranscoderDevicePlugin

@@ -19,12 +19,11 @@ const size_t kStatementBufferBytes = 500;
 // A statement on a connection that is not open fails without an SQLite code of its own.
 constexpr int kNotOpenCode = -1;
 
-// Runs |fn| (a call of the shared connection); its failure is reported, never thrown.
+// Runs |fn| (a call of |connection|); its failure is reported, never thrown.
 template <class Fn>
-bool Guarded(const std::string& strSQL, Fn fn) {
-  Sqlite3DO::CSQLite3Connection* pConnection = GetDBConnection();
+bool GuardedOn(Sqlite3DO::CSQLite3Connection& connection, const std::string& strSQL, Fn fn) {
   try {
-    if (fn(*pConnection)) {
+    if (fn(connection)) {
       return true;
     }
     ReportStorageError(kNotOpenCode, "the database is not open", strSQL);
@@ -32,6 +31,12 @@ bool Guarded(const std::string& strSQL, Fn fn) {
     ReportStorageError(error.GetCode(), error.what(), strSQL);
   }
   return false;
+}
+
+// As GuardedOn, on the shared connection.
+template <class Fn>
+bool Guarded(const std::string& strSQL, Fn fn) {
+  return GuardedOn(*GetDBConnection(), strSQL, fn);
 }
 
 // A failed transaction statement, with the connection's own last error.
@@ -111,8 +116,13 @@ bool QueryRows(const std::string& strSQL,
 
 bool QueryRowsByID(const char* pszSQL, int iID,
                    const std::function<void(const Sqlite3DO::CSQLite3Recordset&)>& fnRow) {
+  return QueryRowsByIDOn(*GetDBConnection(), pszSQL, iID, fnRow);
+}
+
+bool QueryRowsByIDOn(Sqlite3DO::CSQLite3Connection& connection, const char* pszSQL, int iID,
+                     const std::function<void(const Sqlite3DO::CSQLite3Recordset&)>& fnRow) {
   Sqlite3DO::CSQLite3Recordset rs;
-  const bool bPrepared = Guarded(pszSQL, [&](Sqlite3DO::CSQLite3Connection& c) {
+  const bool bPrepared = GuardedOn(connection, pszSQL, [&](Sqlite3DO::CSQLite3Connection& c) {
     return c.PrepareCached(pszSQL, {Sqlite3DO::CSQLite3Value(int64_t{iID})}, rs);
   });
   return bPrepared && WalkRows(pszSQL, rs, fnRow);

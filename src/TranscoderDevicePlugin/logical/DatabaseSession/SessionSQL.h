@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace Sqlite3DO {
+class CSQLite3Connection;
+}
+
 namespace TranscoderDevicePlugin {
 
 // The statement text with its integer values, formatted printf-style into a zero-filled
@@ -36,6 +40,9 @@ bool QueryRows(const std::string& strSQL,
 // per owner: its compiled statement is kept and reused (the text is the same each time).
 bool QueryRowsByID(const char* pszSQL, int iID,
                    const std::function<void(const Sqlite3DO::CSQLite3Recordset&)>& fnRow);
+// As QueryRowsByID, on |connection| instead of the shared one (a second reader).
+bool QueryRowsByIDOn(Sqlite3DO::CSQLite3Connection& connection, const char* pszSQL, int iID,
+                     const std::function<void(const Sqlite3DO::CSQLite3Recordset&)>& fnRow);
 
 // Column 0 of the first row of an aggregate query ("SELECT MAX(ID) FROM ...", COUNT): 0 for
 // an empty table,

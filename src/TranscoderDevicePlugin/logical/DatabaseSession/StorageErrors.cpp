@@ -28,12 +28,7 @@ void ReportStorageError(int iCode, const std::string& strMessage, const std::str
   SESSION_LOG_ERROR("database statement failed, code %d: %s, statement [%s]", iCode,
                     strMessage.c_str(), strSQL.c_str());
   const std::string strError = "code " + std::to_string(iCode) + ": " + strMessage;
-  for (CStorageErrorWatch* pWatch = t_pInnermostWatch; pWatch != nullptr;
-       pWatch = pWatch->m_pOuter) {
-    if (pWatch->m_nFailures++ == 0) {
-      pWatch->m_strFirstError = strError;
-    }
-  }
+  ForwardStorageError(strError);
   // Called under the lock, so that whoever removes the handler (a page being deleted) knows
   // it is not running any more.
   std::lock_guard<std::mutex> lock(HandlerMutex());
@@ -41,6 +36,19 @@ void ReportStorageError(int iCode, const std::string& strMessage, const std::str
   fnHandler.swap(Handler());  // once: the handler is used up
   if (fnHandler) {
     fnHandler(strMessage);
+  }
+}
+
+void ForwardStorageError(const std::string& strError) {
+  for (CStorageErrorWatch* pWatch = t_pInnermostWatch; pWatch != nullptr;
+       pWatch = pWatch->m_pOuter) {
+    pWatch->Count(strError);
+  }
+}
+
+void CStorageErrorWatch::Count(const std::string& strError) {
+  if (m_nFailures++ == 0) {
+    m_strFirstError = strError;
   }
 }
 

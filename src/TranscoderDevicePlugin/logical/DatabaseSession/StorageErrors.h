@@ -17,6 +17,10 @@ void ReportStorageError(int iCode, const std::string& strMessage, const std::str
 // lock). An empty function removes it; once that returned, the old one runs no more.
 void SetStorageFailureHandler(std::function<void(const std::string&)> fnHandler);
 
+// Records, in the watches of the calling thread, a failure that another thread working for
+// it has already reported (logged, handler called): |strError| as FirstError() gives it.
+void ForwardStorageError(const std::string& strError);
+
 // Counts the failures reported on this thread while it lives; watches nest.
 class CStorageErrorWatch {
  public:
@@ -30,7 +34,8 @@ class CStorageErrorWatch {
   const std::string& FirstError() const { return m_strFirstError; }
 
  private:
-  friend void ReportStorageError(int, const std::string&, const std::string&);
+  friend void ForwardStorageError(const std::string&);
+  void Count(const std::string& strError);
   CStorageErrorWatch* m_pOuter;
   unsigned m_nFailures = 0;
   std::string m_strFirstError;

@@ -35,10 +35,13 @@ bool TranscoderStreamIDInfoSession::Query(std::vector<StreamIDInfo>& vecOut, int
 
 bool TranscoderStreamIDInfoSession::QueryEach(
     int iDeviceID,
-    const std::function<void(int32_t, int32_t, int32_t, std::string&&, std::string&&)>& fnRow) {
-  return QueryRowsByID(kQuery, iDeviceID, [&fnRow](const Sqlite3DO::CSQLite3Recordset& rs) {
+    const std::function<void(int32_t, int32_t, int32_t, std::string&&, std::string&&)>& fnRow,
+    Sqlite3DO::CSQLite3Connection* pConnection) {
+  const auto fnEach = [&fnRow](const Sqlite3DO::CSQLite3Recordset& rs) {
     fnRow(rs.GetInt(0), rs.GetInt(2), rs.GetInt(3), rs.GetString(4), rs.GetString(5));
-  });
+  };
+  return pConnection != nullptr ? QueryRowsByIDOn(*pConnection, kQuery, iDeviceID, fnEach)
+                                : QueryRowsByID(kQuery, iDeviceID, fnEach);
 }
 
 bool TranscoderStreamIDInfoSession::Insert(const StreamIDInfo& struInfo) {

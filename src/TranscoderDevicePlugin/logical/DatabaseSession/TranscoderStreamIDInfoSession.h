@@ -6,6 +6,10 @@
 
 #include "DatabaseSession/StreamIDInfo.h"
 
+namespace Sqlite3DO {
+class CSQLite3Connection;
+}
+
 namespace TranscoderDevicePlugin {
 
 // The TranscoderStreamIDInfo table. Writes answer whether the statement ran.
@@ -16,10 +20,12 @@ class TranscoderStreamIDInfoSession {
   // false when the rows could not be read whole (reported; |vecOut| is then incomplete).
   static bool Query(std::vector<StreamIDInfo>& vecOut, int iDeviceID);
   // The same rows handed one by one to |fnRow| (ID, camera ID, index, name, stream ID), for
-  // a caller that builds its objects straight from them.
+  // a caller that builds its objects straight from them; read on |pConnection| when given
+  // (a second reader, DBConnection.h), else on the shared connection.
   static bool QueryEach(
       int iDeviceID,
-      const std::function<void(int32_t, int32_t, int32_t, std::string&&, std::string&&)>& fnRow);
+      const std::function<void(int32_t, int32_t, int32_t, std::string&&, std::string&&)>& fnRow,
+      Sqlite3DO::CSQLite3Connection* pConnection = nullptr);
   static bool Insert(const StreamIDInfo& struInfo);
   static bool UpdateStreamIDName(const std::string& strName, int iID);
   static bool Delete(int iID);
