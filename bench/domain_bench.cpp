@@ -78,7 +78,7 @@ std::string Key(const char* pszName, int64_t nDevices) {
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// CPU seconds of every thread of the process: Load builds on a second thread, and other
+// CPU seconds of every thread of the process: Load reads on a second thread, and other
 // processes on the machine do not count.
 double ProcessCpuSeconds() {
   timespec struNow{};

@@ -1,6 +1,6 @@
 #pragma once
-// A second thread for the building half of a long load: the loading thread reads rows and
-// posts the making of their objects here, so that reading and building overlap.
+// A second thread for part of a long load: the loading thread posts steps here and goes on
+// with its own share of the work meanwhile.
 // Thread rules: Post() and Finish() from the one thread that owns the object; the steps run
 // on the build thread in posting order and must not touch what other threads may see until
 // Finish() has returned. Without a thread (none could be started) each step runs inside Post.
