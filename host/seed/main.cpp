@@ -1,11 +1,11 @@
 // vorlan-demo-devices: stores demo transcoder devices in the plug-in's database of the data
 // directory ($VORLAN_HOME), so that a client started afterwards manages them at once.
-// The plug-in is started and stopped once first, which creates the database when it is
-// missing. Devices whose login settings are already stored are left alone. The device
-// password comes from a file (--password-file) or an environment variable
+// The plug-in is loaded and started as the client does (its start creates the database when
+// it is missing) and adds each device through its ITranscoderDeviceAdd, the device manager's
+// own add; then it is stopped. Devices whose login settings are already stored are left
+// alone. The device password comes from a file (--password-file) or an environment variable
 // (--password-env), never from the command line, and is never printed.
 
-#include <Corelib/FileUtil.h>
 #include <PanelModel/GroupManager.h>
 #include <PanelModel/HostInterface5.h>
 
@@ -17,10 +17,25 @@
 
 #include "ConsoleOut.h"
 #include "DemoDevice.h"
-#include "DeviceStore.h"
 #include "PluginHost.h"
+#include "TranscoderDevicePlugin/ITranscoderDeviceAdd.h"
 
 namespace {
+
+using TranscoderDevicePlugin::ITranscoderDeviceAdd;
+
+// The login settings the plug-in's add takes for |struDevice|, in clear text.
+vorlan::DeviceLoginInfo LoginOf(const VorlanClient::DemoDevice& struDevice,
+                                const QString& strUserName, const QString& strPassword) {
+  vorlan::DeviceLoginInfo struLogin;
+  struLogin.LoginMode = struDevice.iLoginMode;
+  struLogin.LoginAddress = struDevice.strAddress.toStdString();
+  struLogin.LoginPort = struDevice.wPort;
+  struLogin.UserName = strUserName.toStdString();
+  struLogin.UserPwd = strPassword.toStdString();
+  struLogin.LoginServerID = struDevice.strLoginServerID.toStdString();
+  return struLogin;
+}
 
 class CSeedText {
   Q_DECLARE_TR_FUNCTIONS(CSeedText)
@@ -97,25 +112,20 @@ class CSeedText {
       return false;
     }
 
-    // One start of the plug-in creates the database and its tables when they are missing.
+    // The start of the plug-in creates the database and its tables when they are missing.
     PanelModel::CGroupManager groupManager;
     PanelModel::CHostInterface5 hostInterface5;
-    {
-      VorlanClient::CPluginHost pluginHost;
-      if (!pluginHost.Load(parser.value(optPluginDir))) {
-        return false;
-      }
-      pluginHost.HandInServices(&hostInterface5, &groupManager);
-      if (!pluginHost.Init()) {
-        return false;
-      }
-      pluginHost.Uninit();
+    VorlanClient::CPluginHost pluginHost;
+    if (!pluginHost.Load(parser.value(optPluginDir))) {
+      return false;
     }
-
-    VorlanClient::CDeviceStore store;
-    QString strError;
-    if (!store.Open(Corelib::FileUtil::GetCurExeDirUtf8() + "TranscoderDevice", strError)) {
-      VorlanClient::PrintLine(strError);
+    pluginHost.HandInServices(&hostInterface5, &groupManager);
+    if (!pluginHost.Init()) {
+      return false;
+    }
+    auto* pAdd = pluginHost.GetInterface<ITranscoderDeviceAdd>();
+    if (pAdd == nullptr) {
+      VorlanClient::PrintLine(tr("the plug-in offers no device add"));
       return false;
     }
     for (const VorlanClient::DemoDevice& struDevice : vecDevices) {
@@ -124,17 +134,22 @@ class CSeedText {
                                    : tr("%1 through the IP server %2:%3")
                                          .arg(struDevice.strLoginServerID, struDevice.strAddress)
                                          .arg(struDevice.wPort);
-      if (store.Contains(struDevice)) {
-        VorlanClient::PrintLine(tr("already stored: %1 (%2)").arg(struDevice.strName, strWhere));
-        continue;
+      std::string strError;
+      switch (pAdd->AddDevice(struDevice.strName.toStdString(),
+                              LoginOf(struDevice, parser.value(optUser), strPassword), strError)) {
+        case ITranscoderDeviceAdd::kAdded:
+          VorlanClient::PrintLine(tr("stored: %1 (%2)").arg(struDevice.strName, strWhere));
+          break;
+        case ITranscoderDeviceAdd::kAlreadyStored:
+          VorlanClient::PrintLine(tr("already stored: %1 (%2)").arg(struDevice.strName, strWhere));
+          break;
+        case ITranscoderDeviceAdd::kRefused:
+          VorlanClient::PrintLine(
+              tr("cannot store %1: %2").arg(struDevice.strName, QString::fromStdString(strError)));
+          return false;
       }
-      if (!store.Insert(struDevice, parser.value(optUser).toStdString(), strPassword.toStdString(),
-                        strError)) {
-        VorlanClient::PrintLine(tr("cannot store %1: %2").arg(struDevice.strName, strError));
-        return false;
-      }
-      VorlanClient::PrintLine(tr("stored: %1 (%2)").arg(struDevice.strName, strWhere));
     }
+    pluginHost.Uninit();
     return true;
   }
 };

@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+#include "DeviceManage/DeviceAddService.h"
 #include "TranscoderConfig/Backup/ConfigBackupService.h"
 
 #ifdef Q_MOC_RUN
@@ -30,10 +31,12 @@ using vorlan::IClientManagerPluginAPI;
 class CTranscoderDevicePlugin : public QObject,
                                 public IClientManagerPluginAPI,
                                 public CConfigBackupService,  // ITranscoderConfigBackup
+                                public CDeviceAddService,     // ITranscoderDeviceAdd
                                 private Corelib::CNonThreadSafe {
   Q_OBJECT
   Q_PLUGIN_METADATA(IID "TranscoderDevicePlugin")
-  Q_INTERFACES(IClientManagerPluginAPI TranscoderDevicePlugin::ITranscoderConfigBackup)
+  Q_INTERFACES(IClientManagerPluginAPI TranscoderDevicePlugin::ITranscoderConfigBackup
+                   TranscoderDevicePlugin::ITranscoderDeviceAdd)
 
  public:
   explicit CTranscoderDevicePlugin(QObject* pParent = nullptr);

@@ -20,6 +20,7 @@
 #include "DatabaseSession/SessionLog.h"
 #include "DatabaseSession/SessionSQL.h"
 #include "DatabaseSession/StorageErrors.h"
+#include "DefaultEvents.h"
 #include "DestroyEntityTask.h"
 #include "DeviceSettingsCheck.h"
 #include "DomainContext.h"
@@ -33,8 +34,6 @@
 namespace TranscoderDevicePlugin {
 namespace {
 
-// The device events every new device gets: 20 to 29 and 36.
-constexpr int32_t kDefaultDeviceEventTypes[] = {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 36};
 // The alarm sound a new device's events start with.
 constexpr int32_t kDefaultAlarmSoundID = 3;
 

@@ -166,6 +166,33 @@ TEST(HostClientTest, PrintsItsHelpWithoutADisplay) {
   EXPECT_TRUE(strOutput.contains(QStringLiteral("--plugin-dir"))) << strOutput.toStdString();
 }
 
+// vorlan-demo-devices adds through the plug-in: a second run on the same data directory finds
+// both devices among those the plug-in loaded at its start and leaves them alone.
+TEST(HostClientTest, DemoDevicesAreStoredOnceAndLoadedByThePlugin) {
+  QTemporaryDir dirHome;
+  ASSERT_TRUE(dirHome.isValid());
+  setenv("HOST_CLIENT_DEMO_PASSWORD", "Demo-Pass-7", 1);
+  const QStringList lstArguments = {
+      QStringLiteral("--password-env"),     QStringLiteral("HOST_CLIENT_DEMO_PASSWORD"),
+      QStringLiteral("--device"),           QStringLiteral("Demo-1,127.0.0.1,8001"),
+      QStringLiteral("--ip-server-device"), QStringLiteral("Remote-1,127.0.0.1,7071,SN-42")};
+  const QStringList lstWhere = {QStringLiteral("Demo-1 (127.0.0.1:8001)"),
+                                QStringLiteral("Remote-1 (SN-42 through the IP server "
+                                               "127.0.0.1:7071)")};
+  for (const QString& strOutcome :
+       {QStringLiteral("stored: "), QStringLiteral("already stored: ")}) {
+    const ClientRun run =
+        RunProgram(QStringLiteral(VORLAN_DEMO_DEVICES_PATH), dirHome.path(), lstArguments);
+    const std::string strOutput = run.strOutput.toStdString();
+    ASSERT_TRUE(run.bFinished) << strOutput;
+    EXPECT_EQ(run.iExitCode, 0) << strOutput;
+    for (const QString& strWhere : lstWhere) {
+      EXPECT_TRUE(run.lstLines.contains(strOutcome + strWhere)) << strOutput;
+    }
+    EXPECT_TRUE(run.lstLines.contains(QStringLiteral("Uninit: done"))) << strOutput;
+  }
+}
+
 // One simulated transcoder, stored in a fresh data directory as "Sim-1".
 class HostClientSimTest : public ::testing::Test {
  protected:

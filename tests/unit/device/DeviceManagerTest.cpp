@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "DatabaseSession/SessionSQL.h"
 #include "DeviceTestSupport.h"
 #include "logical/AlarmInput.h"
+#include "logical/DefaultEvents.h"
 #include "logical/DeviceSettingsCheck.h"
 #include "logical/TranscoderStreamIDInfo.h"
 
@@ -307,7 +309,8 @@ TEST_F(CDeviceManagerTest, NewDeviceGetsElevenEventRowsAndAnUnarmedGuardRow) {
 
   std::vector<DeviceEventInfo> vecRows;
   DeviceEventSession::Query(vecRows, iDeviceID);
-  const std::vector<int32_t> kTypes = {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 36};
+  const std::vector<int32_t> kTypes(std::begin(TranscoderDevicePlugin::kDefaultDeviceEventTypes),
+                                    std::end(TranscoderDevicePlugin::kDefaultDeviceEventTypes));
   ASSERT_EQ(vecRows.size(), kTypes.size());
   for (size_t i = 0; i < vecRows.size(); ++i) {
     SCOPED_TRACE(kTypes[i]);
