@@ -19,7 +19,9 @@
 #include <thread>
 #include <vector>
 
+#include "BenchDevices.h"
 #include "FakeCamera.h"
+#include "SimulatorLogin.h"
 #include "SimulatorProcess.h"
 #include "logical/DeviceSdkAdapter.h"
 #include "logical/StreamConfigExchange.h"
@@ -44,14 +46,7 @@ simtest::CSimulatorProcess& Simulator() {
   return *s_pSim;
 }
 
-TranscoderDeviceLoginInfo LoginInfo() {
-  TranscoderDeviceLoginInfo struParam;
-  struParam.LoginAddress = "127.0.0.1";
-  struParam.LoginPort = Simulator().DevicePort(0);
-  struParam.UserName = "admin";
-  struParam.UserPwd = kPassword;
-  return struParam;
-}
+TranscoderDeviceLoginInfo LoginInfo() { return simtest::DeviceLogin(Simulator(), 0, kPassword); }
 
 using Clock = std::chrono::steady_clock;
 double g_dFloorSeconds = 0;  // BM_LoopbackRoundTrip4's mean, for BM_Login's ratio
@@ -148,12 +143,9 @@ void BM_SaveStreamConfig5000(benchmark::State& state) {
     state.SkipWithError("login failed");
     return;
   }
-  adaptertest::CFakeCamera camera;
+  testsupport::CFakeCamera camera;
   camera.idCamera = 1;
-  camera.struDeviceLogin.LoginAddress = "127.0.0.1";
-  camera.struDeviceLogin.LoginPort = 8000;
-  camera.struDeviceLogin.UserName = "camuser";
-  camera.struDeviceLogin.UserPwd = "campass";
+  camera.ReachDirectly();
   PanelModel::CPublicClientController::Instance()->RegisterCamera(&camera);
   std::vector<std::string> vecStreamIDs;
   std::vector<int32_t> vecStatus;
@@ -163,14 +155,7 @@ void BM_SaveStreamConfig5000(benchmark::State& state) {
     AddStreamSources(struData.lUserID, vecCameras, vecStreamIDs, vecStatus);
   }
   vecStreamIDs.resize(5000);
-  TranscodeSetting struSetting;
-  struSetting.nResolution = 27;
-  struSetting.nBitrate = 24;
-  struSetting.nFormatType = 1;
-  struSetting.nFrameRate = 10;
-  struSetting.wIFrameInterval = 50;
-  struSetting.nAudioEncType = 1;
-  const std::vector<TranscodeSetting> vecSettings(vecStreamIDs.size(), struSetting);
+  const std::vector<TranscodeSetting> vecSettings(vecStreamIDs.size(), benchsupport::SaveSetting());
   for (auto _ : state) {
     vecStatus.clear();
     if (!SaveStreamConfig(struData.lUserID, vecStreamIDs, vecSettings, vecStatus)) {

@@ -6,33 +6,23 @@
 // bare device read of both blocks of the 4096 stream IDs.
 //   backup_bench --benchmark_repetitions=5
 
-#include <Corelib/MessageLoop.h>
-#include <Corelib/Singleton.h>
-#include <PanelModel/PublicClientController.h>
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "BenchDevices.h"
 #include "FakeCamera.h"
-#include "PluginContext.h"
 #include "PluginRuntime.h"
 #include "SimulatorProcess.h"
 #include "TranscoderConfig/Backup/BackupJobs.h"
-#include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
-#include "logical/DatabaseSession/DBCheckImpl.h"
-#include "logical/DatabaseSession/DBConnection.h"
 #include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
-#include "logical/NetworkDataHub.h"
 #include "logical/StreamConfigExchange.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 #include "logical/TranscoderStreamIDInfo.h"
-#include "logical/WorkThread.h"
 
 namespace {
 
@@ -43,32 +33,12 @@ constexpr size_t kStreamIDs = 4096;
 
 struct BenchSite {
   simtest::CSimulatorProcess sim;
-  std::vector<std::unique_ptr<adaptertest::CFakeCamera>> vecCameras;
+  std::vector<std::unique_ptr<testsupport::CFakeCamera>> vecCameras;
   CTranscoderDeviceManager::DeviceRef srA;
   CTranscoderDeviceManager::DeviceRef srB;
   QTemporaryDir dirFiles;
   bool bReady = false;
 };
-
-CTranscoderDeviceManager::DeviceRef LoggedIn(BenchSite& site, int iDevice) {
-  TranscoderDeviceLoginInfo struLogin;
-  struLogin.LoginAddress = "127.0.0.1";
-  struLogin.LoginPort = site.sim.DevicePort(iDevice);
-  struLogin.UserName = "admin";
-  struLogin.UserPwd = kPassword;
-  CTranscoderDeviceManager::DeviceRef srDevice;
-  if (!GetDeviceManagerInstance()->CreateDevice(srDevice, "Bench-" + std::to_string(iDevice),
-                                                struLogin)) {
-    return srDevice;
-  }
-  srDevice->Login(false, true);
-  QElapsedTimer timer;
-  timer.start();
-  while (srDevice->GetUserID() < 0 && timer.elapsed() < 30000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  return srDevice;
-}
 
 // Device A with 4096 imported stream IDs and device B empty, made once for the run.
 BenchSite& Site() {
@@ -79,31 +49,12 @@ BenchSite& Site() {
             {"--devices", "2", "--password-env", "BACKUP_BENCH_PASSWORD", "--capacity", "5000"})) {
       return pSite;
     }
-    pSite->srA = LoggedIn(*pSite, 0);
-    pSite->srB = LoggedIn(*pSite, 1);
+    pSite->srA = benchsupport::LogInDevice(pSite->sim, 0, kPassword, "Bench-0");
+    pSite->srB = benchsupport::LogInDevice(pSite->sim, 1, kPassword, "Bench-1");
     if (!pSite->srA || !pSite->srB || !pSite->srA->IsOnline() || !pSite->srB->IsOnline()) {
       return pSite;
     }
-    std::vector<vorlan::ID> vecCameraIDs;
-    for (size_t i = 0; i < kStreamIDs; ++i) {
-      auto pCamera = std::make_unique<adaptertest::CFakeCamera>();
-      pCamera->idCamera = static_cast<vorlan::ID>(10000 + i);
-      pCamera->strName = QStringLiteral("Cam-%1").arg(i);
-      pCamera->iChannelNo = static_cast<int>(i % 16) + 1;
-      pCamera->struDeviceLogin.LoginAddress = "127.0.0.1";
-      pCamera->struDeviceLogin.LoginPort = 8000;
-      pCamera->struDeviceLogin.UserName = "camuser";
-      pCamera->struDeviceLogin.UserPwd = "campass";
-      PanelModel::CPublicClientController::Instance()->RegisterCamera(pCamera.get());
-      vecCameraIDs.push_back(pCamera->idCamera);
-      pSite->vecCameras.push_back(std::move(pCamera));
-    }
-    CTranscoderStreamIDInfoMgrModel model(pSite->srA);
-    CTranscoderStreamIDInfoMgrModel::ErrorMap mapErrors;
-    TranscoderStreamIDInfoSession::BeginTransaction();
-    const bool bImported = model.Import(vecCameraIDs, mapErrors);
-    TranscoderStreamIDInfoSession::Commit();
-    pSite->bReady = bImported && mapErrors.empty();
+    pSite->bReady = benchsupport::ImportCameras(pSite->srA, kStreamIDs, pSite->vecCameras);
     return pSite;
   }();
   return *s_pSite;
@@ -149,14 +100,7 @@ void BM_ReadBothBlocks4096(benchmark::State& state) {
   }
   std::vector<std::string> vecIDs;
   GetStreamIDList(Site().srA->GetUserID(), vecIDs);
-  for (auto _ : state) {
-    StreamConfigRead struRead;
-    if (!ReadStreamConfigs(Site().srA->GetUserID(), vecIDs, struRead)) {
-      state.SkipWithError("read failed");
-      break;
-    }
-  }
-  state.counters["stream_ids"] = static_cast<double>(vecIDs.size());
+  benchsupport::ReadBothBlocks(state, Site().srA->GetUserID(), vecIDs);
 }
 BENCHMARK(BM_ReadBothBlocks4096)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -203,20 +147,11 @@ BENCHMARK(BM_Restore4096)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRea
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchsupport::CPluginRuntime runtime;
-  if (!runtime.Start()) {
-    return 1;
-  }
-
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-
-  Site().srA = CTranscoderDeviceManager::DeviceRef();
-  Site().srB = CTranscoderDeviceManager::DeviceRef();
-  runtime.Stop();
-  Site().sim.Stop();
-  return 0;
+  return benchsupport::RunWithPluginRuntime(
+      argc, argv,
+      [] {
+        Site().srA = CTranscoderDeviceManager::DeviceRef();
+        Site().srB = CTranscoderDeviceManager::DeviceRef();
+      },
+      [] { Site().sim.Stop(); });
 }

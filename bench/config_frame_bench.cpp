@@ -4,35 +4,25 @@
 // is the bare device read of both blocks of the 4096 stream IDs.
 //   config_frame_bench --benchmark_repetitions=5
 
-#include <Corelib/MessageLoop.h>
-#include <Corelib/Singleton.h>
-#include <DevNetKit/DevNetKit.h>
-#include <PanelModel/PublicClientController.h>
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "BenchDevices.h"
 #include "FakeCamera.h"
-#include "PluginContext.h"
 #include "PluginRuntime.h"
 #include "SimulatorProcess.h"
-#include "TranscoderConfig/StreamIDExchange.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
-#include "logical/DatabaseSession/DBCheckImpl.h"
-#include "logical/DatabaseSession/DBConnection.h"
-#include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
-#include "logical/NetworkDataHub.h"
-#include "logical/StreamConfigExchange.h"
+#include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 #include "logical/TranscoderStreamIDInfo.h"
-#include "logical/WorkThread.h"
 
 namespace {
 
@@ -41,6 +31,7 @@ using namespace TranscoderDevicePlugin;
 constexpr const char* kPassword = "Config-Bench-Pass-2";
 constexpr size_t kStreamIDs = 4096;
 
+// The timed pump of the frame's fill.
 bool PumpUntil(const std::function<bool()>& fnCondition, int iTimeoutMs = 60000) {
   QElapsedTimer timer;
   timer.start();
@@ -56,7 +47,7 @@ bool PumpUntil(const std::function<bool()>& fnCondition, int iTimeoutMs = 60000)
 // A logged-in device holding 4096 imported stream IDs, made once for the run.
 struct BenchDevice {
   simtest::CSimulatorProcess sim;
-  std::vector<std::unique_ptr<adaptertest::CFakeCamera>> vecCameras;
+  std::vector<std::unique_ptr<testsupport::CFakeCamera>> vecCameras;
   CTranscoderDeviceManager::DeviceRef srDevice;
   bool bReady = false;
 };
@@ -69,39 +60,13 @@ BenchDevice& Device() {
             {"--devices", "1", "--password-env", "CONFIG_BENCH_PASSWORD", "--capacity", "5000"})) {
       return pDevice;
     }
-    TranscoderDeviceLoginInfo struLogin;
-    struLogin.LoginAddress = "127.0.0.1";
-    struLogin.LoginPort = pDevice->sim.DevicePort(0);
-    struLogin.UserName = "admin";
-    struLogin.UserPwd = kPassword;
-    if (!GetDeviceManagerInstance()->CreateDevice(pDevice->srDevice, "Bench", struLogin)) {
-      return pDevice;
-    }
-    pDevice->srDevice->Login(false, true);
-    if (!PumpUntil([&] { return pDevice->srDevice->GetUserID() >= 0; }) ||
+    pDevice->srDevice = benchsupport::LogInDevice(pDevice->sim, 0, kPassword, "Bench");
+    if (!pDevice->srDevice || pDevice->srDevice->GetUserID() < 0 ||
         pDevice->srDevice->GetAudioVideoCompressInfo() == nullptr) {
       return pDevice;
     }
-    std::vector<vorlan::ID> vecCameraIDs;
-    for (size_t i = 0; i < kStreamIDs; ++i) {
-      auto pCamera = std::make_unique<adaptertest::CFakeCamera>();
-      pCamera->idCamera = static_cast<vorlan::ID>(10000 + i);
-      pCamera->strName = QStringLiteral("Cam-%1").arg(i);
-      pCamera->iChannelNo = static_cast<int>(i % 16) + 1;
-      pCamera->struDeviceLogin.LoginAddress = "127.0.0.1";
-      pCamera->struDeviceLogin.LoginPort = 8000;
-      pCamera->struDeviceLogin.UserName = "camuser";
-      pCamera->struDeviceLogin.UserPwd = "campass";
-      PanelModel::CPublicClientController::Instance()->RegisterCamera(pCamera.get());
-      vecCameraIDs.push_back(pCamera->idCamera);
-      pDevice->vecCameras.push_back(std::move(pCamera));
-    }
-    CTranscoderStreamIDInfoMgrModel model(pDevice->srDevice);
-    CTranscoderStreamIDInfoMgrModel::ErrorMap mapErrors;
-    TranscoderStreamIDInfoSession::BeginTransaction();
-    const bool bImported = model.Import(vecCameraIDs, mapErrors);
-    TranscoderStreamIDInfoSession::Commit();
-    pDevice->bReady = bImported && mapErrors.empty();
+    pDevice->bReady =
+        benchsupport::ImportCameras(pDevice->srDevice, kStreamIDs, pDevice->vecCameras);
     return pDevice;
   }();
   return *s_pDevice;
@@ -123,15 +88,7 @@ void BM_ReadBothBlocks4096(benchmark::State& state) {
     state.SkipWithError("device not ready");
     return;
   }
-  const std::vector<std::string> vecIDs = StreamIDs();
-  for (auto _ : state) {
-    StreamConfigRead struRead;
-    if (!ReadStreamConfigs(Device().srDevice->GetUserID(), vecIDs, struRead)) {
-      state.SkipWithError("read failed");
-      break;
-    }
-  }
-  state.counters["stream_ids"] = static_cast<double>(vecIDs.size());
+  benchsupport::ReadBothBlocks(state, Device().srDevice->GetUserID(), StreamIDs());
 }
 BENCHMARK(BM_ReadBothBlocks4096)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -173,13 +130,7 @@ void BM_Save4096(benchmark::State& state) {
   for (int iRow = 0; iRow < model.rowCount(); ++iRow) {
     vecEntities.push_back(model.EntityIDOfRow(iRow));
   }
-  TranscodeSetting struSetting;
-  struSetting.nResolution = 27;
-  struSetting.nBitrate = 24;
-  struSetting.nFormatType = 1;
-  struSetting.nFrameRate = 10;
-  struSetting.wIFrameInterval = 50;
-  struSetting.nAudioEncType = 1;
+  TranscodeSetting struSetting = benchsupport::SaveSetting();
   struSetting.nComplexity = 1;
   for (auto _ : state) {
     CTranscoderStreamIDInfoMgrModel::ErrorMap mapErrors;
@@ -195,19 +146,7 @@ BENCHMARK(BM_Save4096)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchsupport::CPluginRuntime runtime;
-  if (!runtime.Start()) {
-    return 1;
-  }
-
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-
-  Device().srDevice = CTranscoderDeviceManager::DeviceRef();
-  runtime.Stop();
-  Device().sim.Stop();
-  return 0;
+  return benchsupport::RunWithPluginRuntime(
+      argc, argv, [] { Device().srDevice = CTranscoderDeviceManager::DeviceRef(); },
+      [] { Device().sim.Stop(); });
 }

@@ -35,6 +35,7 @@
 #include "DatabaseSession/StreamIDInfo.h"
 #include "DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "PluginContext.h"
+#include "SimulatorLogin.h"
 #include "SimulatorProcess.h"
 #include "logical/AlarmInput.h"
 #include "logical/GlobalTimer.h"
@@ -116,13 +117,9 @@ class CFleet {
     CTranscoderDeviceManager* pManager = GetDeviceManagerInstance();
     pManager->Load();
     for (int i = 0; i < kDevices; ++i) {
-      TranscoderDeviceLoginInfo struLogin;
-      struLogin.LoginAddress = "127.0.0.1";
-      struLogin.LoginPort = m_sim.DevicePort(i);
-      struLogin.UserName = "admin";
-      struLogin.UserPwd = kPassword;
       CTranscoderDeviceManager::DeviceRef srDevice;
-      if (!pManager->CreateDevice(srDevice, m_sim.DeviceName(i), struLogin)) {
+      if (!pManager->CreateDevice(srDevice, m_sim.DeviceName(i),
+                                  simtest::DeviceLogin(m_sim, i, kPassword))) {
         return false;
       }
       // The serial number a first login stored: a new one would drop the stream IDs.
@@ -270,6 +267,31 @@ double OneStart(double& dSetupMs, bool& bRowsStored, double& dWorstDelayMs, int 
   return bOnline ? dElapsedMs : -1.0;
 }
 
+// The figures of the timed starts of one benchmark run.
+struct StartTotals {
+  double dSetupMs = 0;       // Load, hub and work loop, over all starts
+  double dWorstDelayMs = 0;  // the GUI event loop's worst delay in any start
+};
+
+// One timed start per iteration (|nSilent| devices never answering); false, with |pszError|
+// given to |state|, when a start did not bring every answering device online with its rows.
+bool TimeStarts(benchmark::State& state, int nSilent, const char* pszError, StartTotals& totals) {
+  double dSetupMs = 0;
+  bool bRowsStored = false;
+  double dWorstDelayMs = 0;
+  for (auto _ : state) {
+    const double dMs = OneStart(dSetupMs, bRowsStored, dWorstDelayMs, nSilent);
+    if (dMs < 0 || !bRowsStored) {
+      state.SkipWithError(pszError);
+      return false;
+    }
+    state.SetIterationTime(dMs / 1000.0);
+    totals.dSetupMs += dSetupMs;
+    totals.dWorstDelayMs = std::max(totals.dWorstDelayMs, dWorstDelayMs);
+  }
+  return true;
+}
+
 void BM_PluginOnline64(benchmark::State& state) {
   if (g_pFleet == nullptr) {
     state.SkipWithError("the simulator or the database could not be prepared");
@@ -277,38 +299,28 @@ void BM_PluginOnline64(benchmark::State& state) {
   }
   // The first start ever also stores each device's serial number; the figure is the one of
   // a client that starts again, so that start is left out (and reported on its own).
+  constexpr const char* kNotOnline = "not every device came online with its alarm inputs stored";
   double dSetupMs = 0;
   bool bRowsStored = false;
   double dWorstDelayMs = 0;
-  double dWorstOfAllMs = 0;
   const double dFirstMs = OneStart(dSetupMs, bRowsStored, dWorstDelayMs);
   if (dFirstMs < 0 || !bRowsStored) {
-    state.SkipWithError("not every device came online with its alarm inputs stored");
+    state.SkipWithError(kNotOnline);
     return;
   }
   const int nLoginsBefore = g_pFleet->LoginsOk();
-  double dSetupTotalMs = 0;
-  for (auto _ : state) {
-    const double dMs = OneStart(dSetupMs, bRowsStored, dWorstDelayMs);
-    if (dMs < 0 || !bRowsStored) {
-      state.SkipWithError("not every device came online with its alarm inputs stored");
-      break;
-    }
-    state.SetIterationTime(dMs / 1000.0);
-    dSetupTotalMs += dSetupMs;
-    dWorstOfAllMs = std::max(dWorstOfAllMs, dWorstDelayMs);
-  }
-  if (state.error_occurred()) {
+  StartTotals totals;
+  if (!TimeStarts(state, 0, kNotOnline, totals)) {
     return;
   }
   const auto dIterations = static_cast<double>(state.iterations());
   state.counters["devices"] = kDevices;
   state.counters["alarm_inputs"] = kDevices * kAlarmInputs;
   state.counters["stream_ids"] = kDevices * kStreamIDs;
-  state.counters["gui_worst_delay_ms"] = dWorstOfAllMs;
+  state.counters["gui_worst_delay_ms"] = totals.dWorstDelayMs;
   state.counters["logins_per_start"] = (g_pFleet->LoginsOk() - nLoginsBefore) / dIterations;
   state.counters["first_start_ms"] = dFirstMs;
-  state.counters["load_hub_loop_ms"] = dSetupTotalMs / dIterations;
+  state.counters["load_hub_loop_ms"] = totals.dSetupMs / dIterations;
 }
 BENCHMARK(BM_PluginOnline64)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -317,22 +329,12 @@ void BM_PluginOnline64With8Silent(benchmark::State& state) {
     state.SkipWithError("the simulator or the database could not be prepared");
     return;
   }
-  double dSetupMs = 0;
-  bool bRowsStored = false;
-  double dWorstDelayMs = 0;
-  double dWorstOfAllMs = 0;
-  for (auto _ : state) {
-    const double dMs = OneStart(dSetupMs, bRowsStored, dWorstDelayMs, kSilentDevices);
-    if (dMs < 0 || !bRowsStored) {
-      state.SkipWithError("not every answering device came online with its rows stored");
-      break;
-    }
-    state.SetIterationTime(dMs / 1000.0);
-    dWorstOfAllMs = std::max(dWorstOfAllMs, dWorstDelayMs);
-  }
+  StartTotals totals;
+  TimeStarts(state, kSilentDevices, "not every answering device came online with its rows stored",
+             totals);
   g_pFleet->Silence(kSilentDevices, false);
   state.counters["answering"] = kDevices - kSilentDevices;
-  state.counters["gui_worst_delay_ms"] = dWorstOfAllMs;
+  state.counters["gui_worst_delay_ms"] = totals.dWorstDelayMs;
 }
 BENCHMARK(BM_PluginOnline64With8Silent)
     ->Iterations(3)

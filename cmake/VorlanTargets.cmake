@@ -19,19 +19,41 @@ function(vorlan_target_defaults target)
   endif()
 endfunction()
 
-# A GoogleTest program registered as one CTest entry.
+include(GoogleTest)
+
+# A GoogleTest program whose cases CTest sees one by one, as "<program>.<Suite>.<Case>", each
+# run in a process of its own, so that a failure names its case. The programs here start in a
+# fraction of a second (the set-up that costs is per case already), so a process per case adds
+# little, and two cases of one long program can run side by side under ctest -j2. The cases
+# are listed when ctest starts (DISCOVERY_MODE PRE_TEST: the program is run with
+# --gtest_list_tests then, not at build time), which works the same for programs built with
+# sanitizers; they start slower, hence the generous DISCOVERY_TIMEOUT. A parameterized case
+# keeps gtest's own name ("<Case>/0"), without its parameter's value. TIMEOUT (default 300 s)
+# applies to each case, LABELS to every case of the program. ONE_TEST keeps the program one
+# CTest entry named after it; say why where it is used.
 function(vorlan_add_gtest name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "ONE_TEST" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   vorlan_target_defaults(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-                       ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  set(properties TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(ARG_LABELS)
-    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+    list(APPEND properties LABELS "${ARG_LABELS}")
   endif()
+  if(ARG_ONE_TEST)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES ${properties})
+    return()
+  endif()
+  gtest_discover_tests(${name}
+    TEST_PREFIX "${name}."
+    EXTRA_ARGS --gtest_brief=1
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
+    NO_PRETTY_VALUES
+    PROPERTIES ${properties})
 endfunction()

@@ -1,10 +1,12 @@
 #pragma once
-// A host camera with settable values, for tests that build stream sources or fill the
-// host's camera tree.
+// A host camera with settable values, for tests and benchmarks that build stream sources or
+// fill the host's camera tree.
 
 #include <vorlan/ICamera.h>
 
-namespace adaptertest {
+#include <string>
+
+namespace testsupport {
 
 class CFakeCamera : public vorlan::ICamera {
  public:
@@ -19,6 +21,15 @@ class CFakeCamera : public vorlan::ICamera {
   vorlan::DeviceLoginInfo struDeviceLogin;
   int iStreamIDInfoID = -1;
   vorlan::ID idArea = 1;
+
+  // The camera's device is reached directly at 127.0.0.1:8000 with these credentials.
+  void ReachDirectly(const std::string& strUser = "camuser",
+                     const std::string& strPassword = "campass") {
+    struDeviceLogin.LoginAddress = "127.0.0.1";
+    struDeviceLogin.LoginPort = 8000;
+    struDeviceLogin.UserName = strUser;
+    struDeviceLogin.UserPwd = strPassword;
+  }
 
   vorlan::ID GetID() const override { return idCamera; }
   QString GetName() const override { return strName; }
@@ -48,4 +59,4 @@ class CFakeCamera : public vorlan::ICamera {
   void SetStreamIDInfoID(int iID) override { iStreamIDInfoID = iID; }
 };
 
-}  // namespace adaptertest
+}  // namespace testsupport

@@ -2,6 +2,7 @@
 
 #include <Corelib/Encrypt.h>
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
 namespace simtest {
@@ -23,6 +24,23 @@ int CountEntries(const char* szDirectory) {
 }
 
 }  // namespace
+
+void LoadAndCreateDatabase(QPluginLoader& loader, vorlan::IClientManagerPluginAPI*& pPlugin) {
+  pPlugin = qobject_cast<vorlan::IClientManagerPluginAPI*>(loader.instance());
+  ASSERT_NE(pPlugin, nullptr) << loader.errorString().toStdString();
+  ASSERT_TRUE(pPlugin->Init());  // creates the database
+  pPlugin->Uninit();
+}
+
+void StartWithDevices(vorlan::IClientManagerPluginAPI* pPlugin, size_t nDevices,
+                      vorlan::IAbstractTranscoderDeviceManager*& pManager,
+                      std::vector<vorlan::IAbstractTranscoderDevice*>& vecDevices) {
+  ASSERT_TRUE(pPlugin->Init());
+  pManager = pPlugin->GetAbstractTranscoderDeviceManager();
+  ASSERT_NE(pManager, nullptr);
+  ASSERT_TRUE(pManager->GetDeviceObjects(vecDevices));
+  ASSERT_EQ(vecDevices.size(), nDevices);
+}
 
 bool StoreDevices(const std::string& strDatabase, const CSimulatorProcess& sim,
                   const std::string& strPassword) {

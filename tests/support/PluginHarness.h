@@ -1,10 +1,15 @@
 #pragma once
-// For tests that load the plug-in as the host does and run it against transcoder-sim:
-// devices stored the way the plug-in's add stores them, a collector of the devices' change
-// records, and a GUI-thread pump.
+// For tests that load the plug-in as the host does and run it against transcoder-sim: the
+// plug-in loaded and started, devices stored the way the plug-in's add stores them, a
+// collector of the devices' change records, and a GUI-thread pump.
 
+#include <vorlan/IAbstractTranscoderDevice.h>
+#include <vorlan/IAbstractTranscoderDeviceManager.h>
 #include <vorlan/IAbstractTranscoderDeviceObserver.h>
+#include <vorlan/IClientManagerPluginAPI.h>
 
+#include <QPluginLoader>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -15,6 +20,17 @@
 #include "SimulatorProcess.h"
 
 namespace simtest {
+
+// Loads the plug-in through |loader| into |pPlugin|; its first start creates the database in
+// the data directory (VORLAN_HOME), and it stops again. Fails the test when it does not load
+// or start (check with ASSERT_NO_FATAL_FAILURE).
+void LoadAndCreateDatabase(QPluginLoader& loader, vorlan::IClientManagerPluginAPI*& pPlugin);
+
+// Starts |pPlugin| and hands out its device manager and its device objects; fails the test
+// unless it starts with |nDevices| devices (check with ASSERT_NO_FATAL_FAILURE).
+void StartWithDevices(vorlan::IClientManagerPluginAPI* pPlugin, size_t nDevices,
+                      vorlan::IAbstractTranscoderDeviceManager*& pManager,
+                      std::vector<vorlan::IAbstractTranscoderDevice*>& vecDevices);
 
 // Stores every device of |sim| in the plug-in's database file (IDs from 1, names
 // "Fleet-<index>", login by address, user "admin" and |strPassword|, both encoded).

@@ -11,11 +11,14 @@
 #include <vector>
 
 #include "FakeCamera.h"
+#include "SimulatorLogin.h"
 #include "SimulatorProcess.h"
 #include "logical/DeviceSdkAdapter.h"
 #include "logical/StreamConfigExchange.h"
 
 namespace adaptertest {
+
+using testsupport::CFakeCamera;
 
 // Test-only credentials of the simulated devices; they reach the simulator through its
 // environment, never its command line.
@@ -40,12 +43,9 @@ class AdapterTest : public ::testing::Test {
   }
 
   TranscoderDevicePlugin::TranscoderDeviceLoginInfo DirectLogin(int iDevice = 0) const {
-    TranscoderDevicePlugin::TranscoderDeviceLoginInfo struParam;
+    TranscoderDevicePlugin::TranscoderDeviceLoginInfo struParam =
+        simtest::DeviceLogin(m_sim, iDevice, TestPassword());
     struParam.LoginMode = TranscoderDevicePlugin::kLoginModeAddress;
-    struParam.LoginAddress = "127.0.0.1";
-    struParam.LoginPort = m_sim.DevicePort(iDevice);
-    struParam.UserName = "admin";
-    struParam.UserPwd = TestPassword();
     return struParam;
   }
 
@@ -68,10 +68,7 @@ class AdapterTest : public ::testing::Test {
     pCamera->iProtocol = 1;
     pCamera->iCompanyType = 3;
     pCamera->struDeviceLogin.LoginMode = 0;
-    pCamera->struDeviceLogin.LoginAddress = "127.0.0.1";
-    pCamera->struDeviceLogin.LoginPort = 8000;
-    pCamera->struDeviceLogin.UserName = "camuser";
-    pCamera->struDeviceLogin.UserPwd = "campass";
+    pCamera->ReachDirectly();
     PanelModel::CPublicClientController::Instance()->RegisterCamera(pCamera.get());
     m_vecCameras.push_back(std::move(pCamera));
     return m_vecCameras.back().get();

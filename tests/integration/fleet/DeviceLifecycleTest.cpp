@@ -39,10 +39,7 @@ class CDeviceLifecycleTest : public ::testing::Test {
     ASSERT_TRUE(m_sim.Start({"--devices", std::to_string(iDevices), "--password-env",
                              "LIFECYCLE_SIM_PASSWORD", "--alarm-inputs", "1"}))
         << m_sim.StartOutput();
-    m_pPlugin = qobject_cast<vorlan::IClientManagerPluginAPI*>(m_loader.instance());
-    ASSERT_NE(m_pPlugin, nullptr) << m_loader.errorString().toStdString();
-    ASSERT_TRUE(m_pPlugin->Init());  // creates the database
-    m_pPlugin->Uninit();
+    ASSERT_NO_FATAL_FAILURE(simtest::LoadAndCreateDatabase(m_loader, m_pPlugin));
     ASSERT_TRUE(simtest::StoreDevices(m_home.FilePath("TranscoderDevice"), m_sim, kPassword));
   }
 

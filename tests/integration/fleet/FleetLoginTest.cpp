@@ -41,22 +41,15 @@ TEST(FleetLoginTest, SixtyFourDevicesComeOnlineAndArm) {
               "ok");
   }
 
-  QPluginLoader loader(QStringLiteral(TDP_PLUGIN_PATH));
-  auto* pPlugin = qobject_cast<vorlan::IClientManagerPluginAPI*>(loader.instance());
-  ASSERT_NE(pPlugin, nullptr) << loader.errorString().toStdString();
   // The first start creates the database; the devices are stored, then the plug-in starts
   // again and loads them.
-  ASSERT_TRUE(pPlugin->Init());
-  pPlugin->Uninit();
+  QPluginLoader loader(QStringLiteral(TDP_PLUGIN_PATH));
+  vorlan::IClientManagerPluginAPI* pPlugin = nullptr;
+  ASSERT_NO_FATAL_FAILURE(simtest::LoadAndCreateDatabase(loader, pPlugin));
   ASSERT_TRUE(simtest::StoreDevices(home.FilePath("TranscoderDevice"), sim, kPassword));
-  ASSERT_TRUE(pPlugin->Init());
-
-  vorlan::IAbstractTranscoderDeviceManager* pManager =
-      pPlugin->GetAbstractTranscoderDeviceManager();
-  ASSERT_NE(pManager, nullptr);
+  vorlan::IAbstractTranscoderDeviceManager* pManager = nullptr;
   std::vector<vorlan::IAbstractTranscoderDevice*> vecDevices;
-  ASSERT_TRUE(pManager->GetDeviceObjects(vecDevices));
-  ASSERT_EQ(vecDevices.size(), static_cast<size_t>(kDeviceCount));
+  ASSERT_NO_FATAL_FAILURE(simtest::StartWithDevices(pPlugin, kDeviceCount, pManager, vecDevices));
   CRecordCollector collector;
   for (vorlan::IAbstractTranscoderDevice* pDevice : vecDevices) {
     ASSERT_TRUE(pDevice->AddObserver(&collector));

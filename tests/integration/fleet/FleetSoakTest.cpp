@@ -83,22 +83,15 @@ TEST(FleetSoakTest, SixtyFourDevicesThroughManyFaultyCyclesStayWhole) {
       << sim.StartOutput();
 
   QPluginLoader loader(QStringLiteral(TDP_PLUGIN_PATH));
-  auto* pPlugin = qobject_cast<vorlan::IClientManagerPluginAPI*>(loader.instance());
-  ASSERT_NE(pPlugin, nullptr) << loader.errorString().toStdString();
-  ASSERT_TRUE(pPlugin->Init());  // creates the database
-  pPlugin->Uninit();
+  vorlan::IClientManagerPluginAPI* pPlugin = nullptr;
+  ASSERT_NO_FATAL_FAILURE(simtest::LoadAndCreateDatabase(loader, pPlugin));
   ASSERT_TRUE(simtest::StoreDevices(strDatabase, sim, kPassword));
   ASSERT_TRUE(simtest::StoreStreamIDs(strDatabase, sim, vecStreamIDs));
   const int nStoredRows = kDeviceCount * kStreamIDs;
   ASSERT_EQ(simtest::CountRows(strDatabase, "TranscoderStreamIDInfo"), nStoredRows);
-  ASSERT_TRUE(pPlugin->Init());
-
-  vorlan::IAbstractTranscoderDeviceManager* pManager =
-      pPlugin->GetAbstractTranscoderDeviceManager();
-  ASSERT_NE(pManager, nullptr);
+  vorlan::IAbstractTranscoderDeviceManager* pManager = nullptr;
   std::vector<vorlan::IAbstractTranscoderDevice*> vecDevices;
-  ASSERT_TRUE(pManager->GetDeviceObjects(vecDevices));
-  ASSERT_EQ(vecDevices.size(), static_cast<size_t>(kDeviceCount));
+  ASSERT_NO_FATAL_FAILURE(simtest::StartWithDevices(pPlugin, kDeviceCount, pManager, vecDevices));
 
   pPlugin->InitUI();  // the first cycle
   ASSERT_TRUE(PumpUntil([&] { return CountOnline(vecDevices) == kDeviceCount; }, 20000))

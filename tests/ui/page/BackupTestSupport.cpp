@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <cstdlib>
 
+#include "SimulatorLogin.h"
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
 #include "logical/StreamConfigExchange.h"
 
@@ -29,14 +30,9 @@ void CBackupTest::SetUp() {
   ASSERT_TRUE(m_sim.Start({"--devices", "3", "--password-env", kPasswordVariable}))
       << m_sim.StartOutput();
   for (int i = 0; i < 3; ++i) {
-    TranscoderDeviceLoginInfo struLogin;
-    struLogin.LoginAddress = "127.0.0.1";
-    struLogin.LoginPort = m_sim.DevicePort(i);
-    struLogin.UserName = "admin";
-    struLogin.UserPwd = kPassword;
     CTranscoderDeviceManager::DeviceRef srDevice;
-    ASSERT_TRUE(GetDeviceManagerInstance()->CreateDevice(srDevice, "Backup-" + std::to_string(i),
-                                                         struLogin));
+    ASSERT_TRUE(GetDeviceManagerInstance()->CreateDevice(
+        srDevice, "Backup-" + std::to_string(i), simtest::DeviceLogin(m_sim, i, kPassword)));
     srDevice->Login(false, true);
     m_vecDevices.push_back(srDevice);
   }
@@ -64,15 +60,12 @@ void CBackupTest::TearDown() {
 }
 
 void CBackupTest::AddCamera(vorlan::ID idCamera, const QString& strName, int iServerID) {
-  auto pCamera = std::make_unique<adaptertest::CFakeCamera>();
+  auto pCamera = std::make_unique<testsupport::CFakeCamera>();
   pCamera->idCamera = idCamera;
   pCamera->strName = strName;
   pCamera->iChannelNo = static_cast<int>(idCamera % 100);
   pCamera->iStreamMediaServerID = iServerID;
-  pCamera->struDeviceLogin.LoginAddress = "127.0.0.1";
-  pCamera->struDeviceLogin.LoginPort = 8000;
-  pCamera->struDeviceLogin.UserName = kCameraUser;
-  pCamera->struDeviceLogin.UserPwd = kCameraPassword;
+  pCamera->ReachDirectly(kCameraUser, kCameraPassword);
   CPublicClientController::Instance()->RegisterCamera(pCamera.get());
   CPublicClientController::Instance()->GetEncodeGroupMgrModel()->AddCamera(pCamera.get());
   m_vecCameras.push_back(std::move(pCamera));

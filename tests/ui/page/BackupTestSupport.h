@@ -41,7 +41,7 @@ class CBackupTest : public CPageTest {
 
   simtest::CSimulatorProcess m_sim;
   std::vector<TranscoderDevicePlugin::CTranscoderDeviceManager::DeviceRef> m_vecDevices;
-  std::vector<std::unique_ptr<adaptertest::CFakeCamera>> m_vecCameras;
+  std::vector<std::unique_ptr<testsupport::CFakeCamera>> m_vecCameras;
   QTemporaryDir m_dir;
 };
 

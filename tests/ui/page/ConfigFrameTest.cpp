@@ -33,6 +33,7 @@
 #include "FakeCamera.h"
 #include "PageTestSupport.h"
 #include "SanitizerBuild.h"
+#include "SimulatorLogin.h"
 #include "SimulatorProcess.h"
 #include "TranscoderConfig/CheckedTranscoderStreamIDInfoMgrModel.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
@@ -45,8 +46,8 @@ namespace pagetest {
 namespace {
 
 using namespace TranscoderDevicePlugin;
-using adaptertest::CFakeCamera;
 using PanelModel::CPublicClientController;
+using testsupport::CFakeCamera;
 using VorlanGUIToolkit::CInformationDlg;
 using VorlanGUIToolkit::CWarningDlg;
 
@@ -75,12 +76,8 @@ class ConfigFrameTest : public CPageTest {
     setenv(kPasswordVariable, kPassword, 1);
     ASSERT_TRUE(m_sim.Start({"--devices", "1", "--password-env", kPasswordVariable}))
         << m_sim.StartOutput();
-    TranscoderDeviceLoginInfo struLogin;
-    struLogin.LoginAddress = "127.0.0.1";
-    struLogin.LoginPort = m_sim.DevicePort(0);
-    struLogin.UserName = "admin";
-    struLogin.UserPwd = kPassword;
-    ASSERT_TRUE(GetDeviceManagerInstance()->CreateDevice(m_srDevice, "Sim-T", struLogin));
+    ASSERT_TRUE(GetDeviceManagerInstance()->CreateDevice(
+        m_srDevice, "Sim-T", simtest::DeviceLogin(m_sim, 0, kPassword)));
     m_srDevice->Login(false, true);
     ASSERT_TRUE(PumpUntil([&] { return m_srDevice->GetUserID() >= 0; }));
     ASSERT_NE(m_srDevice->GetAudioVideoCompressInfo(), nullptr);
@@ -118,10 +115,7 @@ class ConfigFrameTest : public CPageTest {
     pCamera->strName = strName;
     pCamera->iType = iType;
     pCamera->iChannelNo = static_cast<int>(idCamera % 100);
-    pCamera->struDeviceLogin.LoginAddress = "127.0.0.1";
-    pCamera->struDeviceLogin.LoginPort = 8000;
-    pCamera->struDeviceLogin.UserName = "camuser";
-    pCamera->struDeviceLogin.UserPwd = "campass";
+    pCamera->ReachDirectly();
     CPublicClientController::Instance()->RegisterCamera(pCamera.get());
     CPublicClientController::Instance()->GetEncodeGroupMgrModel()->AddCamera(pCamera.get());
     m_vecCameras.push_back(std::move(pCamera));

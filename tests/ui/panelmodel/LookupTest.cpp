@@ -69,8 +69,8 @@ TEST(ControllerLookup, AnIDReusedAfterADeletionNamesTheNewDevice) {
 
 // A host camera with an ID and an area; nothing else is read here.
 // A camera of the tree: its ID, name and area are all the lookups read.
-adaptertest::CFakeCamera AreaCamera(vorlan::ID idCamera, vorlan::ID idArea) {
-  adaptertest::CFakeCamera camera;
+testsupport::CFakeCamera AreaCamera(vorlan::ID idCamera, vorlan::ID idArea) {
+  testsupport::CFakeCamera camera;
   camera.idCamera = idCamera;
   camera.strName = QStringLiteral("Camera %1").arg(idCamera);
   camera.idArea = idArea;
@@ -78,9 +78,9 @@ adaptertest::CFakeCamera AreaCamera(vorlan::ID idCamera, vorlan::ID idArea) {
 }
 
 TEST(ControllerLookup, CameraTreeAnswersCamerasByArea) {
-  adaptertest::CFakeCamera cameraA = AreaCamera(11, 1);
-  adaptertest::CFakeCamera cameraB = AreaCamera(12, 2);
-  adaptertest::CFakeCamera cameraC = AreaCamera(13, 1);
+  testsupport::CFakeCamera cameraA = AreaCamera(11, 1);
+  testsupport::CFakeCamera cameraB = AreaCamera(12, 2);
+  testsupport::CFakeCamera cameraC = AreaCamera(13, 1);
   PanelModel::CLogicModel* pTree = CPublicClientController::Instance()->GetEncodeGroupMgrModel();
   pTree->AddArea(1, QStringLiteral("North"));
   for (vorlan::ICamera* pCamera : std::vector<vorlan::ICamera*>{&cameraA, &cameraB, &cameraC}) {

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "../../support/FakeCamera.h"
+#include "FakeCamera.h"
 
 namespace runtimetest {
 namespace {
@@ -46,7 +46,7 @@ TEST(HostGroupManagerTest, CountsWhatItHandsOutAndGetsBack) {
   PanelModel::CGroupManager manager;
   manager.AddGroup(1, QStringLiteral("A"), 1);
   manager.AddGroup(2, QStringLiteral("B"), 1);
-  adaptertest::CFakeCamera camera;
+  testsupport::CFakeCamera camera;
   camera.idCamera = 31;
   manager.AddCamera(&camera);
 

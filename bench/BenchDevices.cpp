@@ -1,0 +1,73 @@
+#include "BenchDevices.h"
+
+#include <PanelModel/PublicClientController.h>
+
+#include "EventPump.h"
+#include "SimulatorLogin.h"
+#include "TranscoderConfig/StreamIDExchange.h"
+#include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
+#include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
+#include "logical/TranscoderDevice.h"
+
+namespace benchsupport {
+
+using namespace TranscoderDevicePlugin;
+
+CTranscoderDeviceManager::DeviceRef LogInDevice(const simtest::CSimulatorProcess& sim, int iDevice,
+                                                const std::string& strPassword,
+                                                const std::string& strName) {
+  CTranscoderDeviceManager::DeviceRef srDevice;
+  if (!GetDeviceManagerInstance()->CreateDevice(srDevice, strName,
+                                                simtest::DeviceLogin(sim, iDevice, strPassword))) {
+    return srDevice;
+  }
+  srDevice->Login(false, true);
+  simtest::PumpUntil([&] { return srDevice->GetUserID() >= 0; }, 60000);
+  return srDevice;
+}
+
+bool ImportCameras(const CTranscoderDeviceManager::DeviceRef& srDevice, size_t nCount,
+                   std::vector<std::unique_ptr<testsupport::CFakeCamera>>& vecCameras) {
+  std::vector<vorlan::ID> vecCameraIDs;
+  for (size_t i = 0; i < nCount; ++i) {
+    auto pCamera = std::make_unique<testsupport::CFakeCamera>();
+    pCamera->idCamera = static_cast<vorlan::ID>(10000 + i);
+    pCamera->strName = QStringLiteral("Cam-%1").arg(i);
+    pCamera->iChannelNo = static_cast<int>(i % 16) + 1;
+    pCamera->ReachDirectly();
+    PanelModel::CPublicClientController::Instance()->RegisterCamera(pCamera.get());
+    vecCameraIDs.push_back(pCamera->idCamera);
+    vecCameras.push_back(std::move(pCamera));
+  }
+  CTranscoderStreamIDInfoMgrModel model(srDevice);
+  CTranscoderStreamIDInfoMgrModel::ErrorMap mapErrors;
+  TranscoderStreamIDInfoSession::BeginTransaction();
+  const bool bImported = model.Import(vecCameraIDs, mapErrors);
+  TranscoderStreamIDInfoSession::Commit();
+  return bImported && mapErrors.empty();
+}
+
+TranscodeSetting SaveSetting() {
+  TranscodeSetting struSetting;
+  struSetting.nResolution = 27;
+  struSetting.nBitrate = 24;
+  struSetting.nFormatType = 1;
+  struSetting.nFrameRate = 10;
+  struSetting.wIFrameInterval = 50;
+  struSetting.nAudioEncType = 1;
+  return struSetting;
+}
+
+void ReadBothBlocks(benchmark::State& state, int32_t lUserID,
+                    const std::vector<std::string>& vecIDs) {
+  for (auto _ : state) {
+    StreamConfigRead struRead;
+    if (!ReadStreamConfigs(lUserID, vecIDs, struRead)) {
+      state.SkipWithError("read failed");
+      break;
+    }
+  }
+  state.counters["stream_ids"] = static_cast<double>(vecIDs.size());
+}
+
+}  // namespace benchsupport

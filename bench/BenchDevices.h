@@ -1,0 +1,43 @@
+#pragma once
+// Simulated transcoders for the benchmarks: a device of the plug-in logged in to one of
+// transcoder-sim's devices, host cameras imported onto it as stream IDs, the parameter block
+// the saves write, and the bare device read of both configuration blocks (the floor).
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FakeCamera.h"
+#include "SimulatorProcess.h"
+#include "logical/StreamConfigRecords.h"
+#include "logical/TranscoderDeviceManager.h"
+
+namespace benchsupport {
+
+// Device |iDevice| of |sim| created in the device manager as |strName| and logged in (the GUI
+// thread's events turned meanwhile); null when it could not be created. Its user ID stays -1
+// when the login did not finish within a minute.
+TranscoderDevicePlugin::CTranscoderDeviceManager::DeviceRef LogInDevice(
+    const simtest::CSimulatorProcess& sim, int iDevice, const std::string& strPassword,
+    const std::string& strName);
+
+// Registers |nCount| host cameras (IDs from 10000, names "Cam-<i>", channels 1 to 16) and
+// imports them onto |srDevice| as new stream IDs; false unless every one was imported. The
+// cameras stay registered as long as |vecCameras| holds them.
+bool ImportCameras(const TranscoderDevicePlugin::CTranscoderDeviceManager::DeviceRef& srDevice,
+                   size_t nCount,
+                   std::vector<std::unique_ptr<testsupport::CFakeCamera>>& vecCameras);
+
+// The parameter block the benchmarks' saves write.
+TranscoderDevicePlugin::TranscodeSetting SaveSetting();
+
+// The benchmark loop of the floor: both configuration blocks of |vecIDs| read from the device
+// logged in as |lUserID|; counter stream_ids.
+void ReadBothBlocks(benchmark::State& state, int32_t lUserID,
+                    const std::vector<std::string>& vecIDs);
+
+}  // namespace benchsupport
