@@ -46,11 +46,7 @@ int CClientSession::Start(const ClientOptions& struOptions) {
             .arg(m_hostData.GetGrantedPermissions().isEmpty() ? tr("all") : tr("restricted")));
   }
 
-  if (!m_pluginHost.Load(m_struOptions.strPluginDir)) {
-    return kExitPluginFailed;
-  }
-  m_pluginHost.HandInServices(&m_hostInterface5, &m_groupManager);
-  if (!m_pluginHost.Init()) {
+  if (!m_pluginHost.Start(m_struOptions.strPluginDir, &m_hostInterface5, &m_groupManager)) {
     return kExitPluginFailed;
   }
   Controller()->SetTranscoderDeviceManager(m_pluginHost.GetDeviceManager());

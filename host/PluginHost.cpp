@@ -57,6 +57,15 @@ bool CPluginHost::Load(const QString& strPluginDir) {
   return true;
 }
 
+bool CPluginHost::Start(const QString& strPluginDir, vorlan::IHostInterface5* pHostInterface5,
+                        vorlan::IGroupManager* pGroupManager) {
+  if (!Load(strPluginDir)) {
+    return false;
+  }
+  HandInServices(pHostInterface5, pGroupManager);
+  return Init();
+}
+
 void CPluginHost::HandInServices(vorlan::IHostInterface5* pHostInterface5,
                                  vorlan::IGroupManager* pGroupManager) {
   // The interfaces of slots 2 to 4 carry nothing this client offers.

@@ -32,6 +32,10 @@ class CPluginHost {
   void HandInServices(vorlan::IHostInterface5* pHostInterface5,
                       vorlan::IGroupManager* pGroupManager);
   bool Init();
+  // Load, HandInServices and Init in one, as every program of the host starts the plug-in;
+  // false (the reason printed) when any of them fails.
+  bool Start(const QString& strPluginDir, vorlan::IHostInterface5* pHostInterface5,
+             vorlan::IGroupManager* pGroupManager);
   void InitUI();
   void UninitUI();
   void Uninit();

@@ -90,11 +90,7 @@ int main(int argc, char* argv[]) {
     return kExitStart;
   }
   VorlanClient::CPluginHost pluginHost;
-  if (!pluginHost.Load(struOptions.strPluginDir)) {
-    return kExitStart;
-  }
-  pluginHost.HandInServices(&hostInterface5, &groupManager);
-  if (!pluginHost.Init()) {
+  if (!pluginHost.Start(struOptions.strPluginDir, &hostInterface5, &groupManager)) {
     return kExitStart;
   }
   auto* pBackup = pluginHost.GetInterface<ITranscoderConfigBackup>();

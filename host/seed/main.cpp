@@ -116,11 +116,7 @@ class CSeedText {
     PanelModel::CGroupManager groupManager;
     PanelModel::CHostInterface5 hostInterface5;
     VorlanClient::CPluginHost pluginHost;
-    if (!pluginHost.Load(parser.value(optPluginDir))) {
-      return false;
-    }
-    pluginHost.HandInServices(&hostInterface5, &groupManager);
-    if (!pluginHost.Init()) {
+    if (!pluginHost.Start(parser.value(optPluginDir), &hostInterface5, &groupManager)) {
       return false;
     }
     auto* pAdd = pluginHost.GetInterface<ITranscoderDeviceAdd>();
