@@ -3,6 +3,8 @@
 // documented exit codes and one line per stream ID on standard output.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -10,6 +12,7 @@
 #include <cstdlib>
 
 #include "BackupTestSupport.h"
+#include "logical/TranscoderStreamIDInfo.h"
 
 namespace pagetest {
 namespace {
@@ -140,6 +143,50 @@ TEST_F(BackupCommandLineTest, BacksUpRestoresAndAnswersWithItsExitCodes) {
   ASSERT_EQ(m_sim.Control("refuse-batch 1 9105 0 23").rfind("ok", 0), 0u);
   run = Tool(Args("restore", 1, strFile));
   EXPECT_EQ(run.iExitCode, 5) << run.strError.toStdString();
+}
+
+// A backup that cannot be written leaves no "backed-up" line and exits 4 with the reason; a
+// restore reads only a regular file; a name is never printed with its control characters.
+TEST_F(BackupCommandLineTest, FilesThatCannotBeWrittenOrReadAndNamesThatSteerTheTerminal) {
+  FillDeviceA();
+  std::vector<TranscoderDevicePlugin::CTranscoderDevice::StreamIDRef> vecStreams;
+  m_vecDevices[0]->GetStreamIDInfos(vecStreams);
+  ASSERT_FALSE(vecStreams.empty());
+  vecStreams[0]->SetStreamIDName("Gate\x1b[2J\xe2\x80\xae");  // ESC, then U+202E
+  const QString strTarget = Path("target.json");
+  ASSERT_EQ(symlink(Path("elsewhere.json").toLocal8Bit().constData(),
+                    Path("link.json").toLocal8Bit().constData()),
+            0);
+  ASSERT_EQ(mkfifo(Path("fifo.json").toLocal8Bit().constData(), 0600), 0);
+  struct Case {
+    const char* szName;
+    QStringList listArgs;
+    const char* szError;
+  };
+  const std::vector<Case> vecCases = {
+      {"backup through a dangling link", Args("backup", 0, Path("link.json")), "symbolic link"},
+      {"backup into a missing folder", Args("backup", 0, Path("missing/b.json")),
+       "No such file or directory"},
+      {"restore from a FIFO", Args("restore", 1, Path("fifo.json")), "not a regular file"},
+      {"restore from a device", Args("restore", 1, "/dev/zero"), "not a regular file"},
+  };
+  for (const Case& c : vecCases) {
+    SCOPED_TRACE(c.szName);
+    const Run run = Tool(c.listArgs);
+    EXPECT_EQ(run.iExitCode, 4) << run.strError.toStdString();
+    EXPECT_TRUE(run.strError.contains(QLatin1String(c.szError))) << run.strError.toStdString();
+    EXPECT_TRUE(run.listLines.isEmpty()) << run.listLines.join('|').toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(Path("elsewhere.json")));
+
+  const Run run = Tool(Args("backup", 0, strTarget));
+  ASSERT_EQ(run.iExitCode, 0) << run.strError.toStdString();
+  EXPECT_EQ(run.listLines.filter("Gate\\u001b[2J\\u202e").size(), 1)
+      << run.listLines.join('|').toStdString();
+  for (const QString& strLine : run.listLines) {
+    EXPECT_EQ(strLine.count('\t'), 2);
+    EXPECT_FALSE(strLine.contains(QChar(0x1b)) || strLine.contains(QChar(0x202E)));
+  }
 }
 
 }  // namespace

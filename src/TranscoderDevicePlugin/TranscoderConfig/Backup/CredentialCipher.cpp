@@ -62,9 +62,8 @@ std::vector<uint8_t> CCredentialCipher::Seal(const std::vector<uint8_t>& vecPlai
 bool CCredentialCipher::Open(const std::vector<uint8_t>& vecSealed, const std::string& strContext,
                              std::vector<uint8_t>& vecPlain) const {
   std::string strPlain;
-  if (!m_bHasKey ||
-      !Corelib::AesGcm::Open(m_byKey, std::string(vecSealed.begin(), vecSealed.end()), strContext,
-                             strPlain)) {
+  if (!m_bHasKey || !Corelib::AesGcm::Open(m_byKey, std::string(vecSealed.begin(), vecSealed.end()),
+                                           strContext, strPlain)) {
     return false;
   }
   vecPlain.assign(strPlain.begin(), strPlain.end());
