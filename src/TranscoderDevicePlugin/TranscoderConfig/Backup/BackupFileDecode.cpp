@@ -283,7 +283,7 @@ bool CBackupFile::Decode(const QByteArray& baFile, const std::string& strPassphr
     cost.ullN = static_cast<uint64_t>(llN);
     cost.dwR = static_cast<uint32_t>(llR);
     cost.dwP = static_cast<uint32_t>(llP);
-    // Checked before any key is derived: the file's cost must not cost minutes or gigabytes.
+    // Checked before any key is derived: a file must not make it take minutes or gigabytes.
     if ((cost.ullN & (cost.ullN - 1)) != 0) {
       return decoder.Fail(QStringLiteral("credentials.n"), tr("not a power of two"));
     }
