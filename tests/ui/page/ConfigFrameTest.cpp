@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QTreeView>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -38,6 +40,7 @@
 #include "TranscoderConfig/CheckedTranscoderStreamIDInfoMgrModel.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
 #include "TranscoderConfig/TranscoderStreamCopyTo.h"
+#include "logical/StreamConfigExchange.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 #include "logical/TranscoderStreamIDInfo.h"
@@ -209,6 +212,17 @@ class ConfigFrameTest : public CPageTest {
     held.baSource = QByteArray::fromHex(object.value("source").toString().toLatin1());
     held.baParams = QByteArray::fromHex(object.value("params").toString().toLatin1());
     return held;
+  }
+  // The stream IDs the simulator holds.
+  std::vector<std::string> DeviceStreamIDs() {
+    const std::string strAnswer = m_sim.Control("list-stream-ids 0");
+    std::vector<std::string> vecIDs;
+    const QJsonObject object =
+        QJsonDocument::fromJson(QByteArray::fromStdString(strAnswer.substr(3))).object();
+    for (const QJsonValue& value : object.value("streamIds").toArray()) {
+      vecIDs.push_back(value.toObject().value("id").toString().toStdString());
+    }
+    return vecIDs;
   }
   int Calls(const char* szCommand) {
     return m_sim.DeviceStats(0)
@@ -466,6 +480,105 @@ TEST_F(ConfigFrameTest, EndToEndTheReopenedFrameShowsWhatTheDeviceHolds) {
   EXPECT_TRUE(strTip.contains("BitRate: 3000Kbps")) << strTip.toStdString();
   EXPECT_TRUE(strTip.contains("Resolution: 1920*1080")) << strTip.toStdString();
   EXPECT_TRUE(strTip.contains("Format Type: TS")) << strTip.toStdString();
+}
+
+// A camera that has a stream ID on this device is not imported again; it is listed.
+TEST_F(ConfigFrameTest, ImportSkipsCamerasThatHaveAStreamIDAndListsThem) {
+  OpenFrame();
+  ImportSelected(101);
+  ASSERT_EQ(Rows(), 1);
+  const QString strSkipped = "Cam-A1: skipped, it has a stream ID on this device already.";
+  CWarningDlg::ClearShownMessages();
+  Click("m_pBtnImportAll");
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(Rows(), 3);  // Cam-A2 and Cam-B1; channel zero never
+  EXPECT_EQ(StreamIDsOfDevice().size(), 3u);
+  EXPECT_EQ(DeviceStreamIDs().size(), 3u);
+  auto listShown = CWarningDlg::ShownMessages();
+  ASSERT_EQ(listShown.size(), 1);
+  EXPECT_EQ(listShown.first().strTitle, "Information");
+  EXPECT_EQ(listShown.first().listLines, QStringList{strSkipped});
+
+  // Everything imported already: the device is not asked at all.
+  const int iWrites = Calls("6018");
+  CWarningDlg::ClearShownMessages();
+  Click("m_pBtnImportAll");
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(Calls("6018"), iWrites);
+  EXPECT_EQ(Rows(), 3);
+  listShown = CWarningDlg::ShownMessages();
+  ASSERT_EQ(listShown.size(), 1);
+  EXPECT_EQ(listShown.first().listLines.size(), 3);
+  EXPECT_TRUE(listShown.first().listLines.contains(strSkipped));
+}
+
+// The device took an import whose answer was lost: what it holds is read back (after it logged
+// in again) and shown as "not managed"; taken over, each gets the camera whose source it has
+// when only one camera has that source.
+TEST_F(ConfigFrameTest, StreamIDsOfAnImportWhoseAnswerWasLostCanBeTakenOver) {
+  OpenFrame();
+  ASSERT_EQ(m_sim.Control("reply-fault 0 drop-payload set-device-config"), "ok");
+  ImportSelected(1, true);  // Cam-A1 and Cam-A2
+  EXPECT_TRUE(StreamIDsOfDevice().empty());
+  const std::vector<std::string> vecOnDevice = DeviceStreamIDs();
+  ASSERT_EQ(vecOnDevice.size(), 2u);
+  ASSERT_EQ(Rows(), 2);
+  for (int iRow = 0; iRow < 2; ++iRow) {
+    EXPECT_EQ(Cell(iRow, CTranscoderStreamIDInfoMgrModel::kColumnIndex), "not managed");
+    EXPECT_NE(std::find(vecOnDevice.begin(), vecOnDevice.end(), Cell(iRow, 0).toStdString()),
+              vecOnDevice.end());
+  }
+  EXPECT_EQ(m_srDevice->GetUnmanagedStreamIDs().size(), 2u);
+  EXPECT_TRUE(CInformationDlg::LastTexts().last().startsWith(
+      "The device holds 2 stream ID(s) that are not managed here"));
+
+  // Cam-A2's source is its own; Cam-A1's is Cam-B1's too (the same device and channel).
+  Table()->selectAll();
+  Click("m_pBtnTakeOver");
+  ASSERT_TRUE(WaitIdle());
+  std::vector<std::string> vecHeld = StreamIDsOfDevice();
+  std::sort(vecHeld.begin(), vecHeld.end());
+  std::vector<std::string> vecExpected = vecOnDevice;
+  std::sort(vecExpected.begin(), vecExpected.end());
+  EXPECT_EQ(vecHeld, vecExpected);
+  std::vector<CTranscoderDevice::StreamIDRef> vecStreams;
+  m_srDevice->GetStreamIDInfos(vecStreams);
+  ASSERT_EQ(vecStreams.size(), 2u);
+  if (vecStreams[0]->GetCameraID() != 103) {
+    std::swap(vecStreams[0], vecStreams[1]);
+  }
+  EXPECT_EQ(vecStreams[0]->GetCameraID(), 103);
+  EXPECT_EQ(vecStreams[0]->GetStreamIDName(), "Cam-A2");
+  EXPECT_EQ(m_vecCameras[2]->iStreamIDInfoID, static_cast<int>(vecStreams[0]->GetID()));
+  EXPECT_EQ(vecStreams[1]->GetCameraID(), -1);
+  EXPECT_EQ(vecStreams[1]->GetStreamIDName(), vecStreams[1]->GetStreamID());
+  ASSERT_EQ(Rows(), 2);
+  EXPECT_NE(Cell(0, CTranscoderStreamIDInfoMgrModel::kColumnIndex), "not managed");
+  EXPECT_NE(Cell(1, CTranscoderStreamIDInfoMgrModel::kColumnIndex), "not managed");
+  EXPECT_TRUE(m_srDevice->GetUnmanagedStreamIDs().empty());
+}
+
+// A stream ID the plug-in does not hold (a client killed during an import) is found at login
+// and can be removed from the device.
+TEST_F(ConfigFrameTest, StreamIDsFoundAtLoginAreShownAsNotManagedAndCanBeRemoved) {
+  std::vector<int32_t> vecStatus;
+  ASSERT_TRUE(SetStreamSources(m_srDevice->GetUserID(), {"LeftBehind01"}, {BuildStreamSource(101)},
+                               vecStatus));
+  m_srDevice->Logout();
+  ASSERT_TRUE(m_srDevice->Login(false, true));
+  ASSERT_TRUE(PumpUntil([&] { return m_srDevice->GetUserID() >= 0; }));
+  ASSERT_EQ(vecStatus, std::vector<int32_t>{0});
+  OpenFrame();
+  ASSERT_EQ(Rows(), 1);
+  EXPECT_EQ(Cell(0, 0), "LeftBehind01");
+  EXPECT_EQ(Cell(0, CTranscoderStreamIDInfoMgrModel::kColumnIndex), "not managed");
+  SelectRow(0);
+  EXPECT_FALSE(Find<QWidget>("m_pWidgetParam")->isEnabled());
+  Click("m_pBtnDel");
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(Rows(), 0);
+  EXPECT_TRUE(DeviceStreamIDs().empty());
+  EXPECT_TRUE(m_srDevice->GetUnmanagedStreamIDs().empty());
 }
 
 TEST_F(ConfigFrameTest, GuiKeepsTurningWhileTheDeviceAnswersSlowly) {
