@@ -17,7 +17,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -212,17 +211,6 @@ class ConfigFrameTest : public CPageTest {
     held.baSource = QByteArray::fromHex(object.value("source").toString().toLatin1());
     held.baParams = QByteArray::fromHex(object.value("params").toString().toLatin1());
     return held;
-  }
-  // The stream IDs the simulator holds.
-  std::vector<std::string> DeviceStreamIDs() {
-    const std::string strAnswer = m_sim.Control("list-stream-ids 0");
-    std::vector<std::string> vecIDs;
-    const QJsonObject object =
-        QJsonDocument::fromJson(QByteArray::fromStdString(strAnswer.substr(3))).object();
-    for (const QJsonValue& value : object.value("streamIds").toArray()) {
-      vecIDs.push_back(value.toObject().value("id").toString().toStdString());
-    }
-    return vecIDs;
   }
   int Calls(const char* szCommand) {
     return m_sim.DeviceStats(0)
@@ -493,7 +481,7 @@ TEST_F(ConfigFrameTest, ImportSkipsCamerasThatHaveAStreamIDAndListsThem) {
   ASSERT_TRUE(WaitIdle());
   EXPECT_EQ(Rows(), 3);  // Cam-A2 and Cam-B1; channel zero never
   EXPECT_EQ(StreamIDsOfDevice().size(), 3u);
-  EXPECT_EQ(DeviceStreamIDs().size(), 3u);
+  EXPECT_EQ(m_sim.StreamIDs(0).size(), 3u);
   auto listShown = CWarningDlg::ShownMessages();
   ASSERT_EQ(listShown.size(), 1);
   EXPECT_EQ(listShown.first().strTitle, "Information");
@@ -520,7 +508,7 @@ TEST_F(ConfigFrameTest, StreamIDsOfAnImportWhoseAnswerWasLostCanBeTakenOver) {
   ASSERT_EQ(m_sim.Control("reply-fault 0 drop-payload set-device-config"), "ok");
   ImportSelected(1, true);  // Cam-A1 and Cam-A2
   EXPECT_TRUE(StreamIDsOfDevice().empty());
-  const std::vector<std::string> vecOnDevice = DeviceStreamIDs();
+  const std::vector<std::string> vecOnDevice = m_sim.StreamIDs(0);
   ASSERT_EQ(vecOnDevice.size(), 2u);
   ASSERT_EQ(Rows(), 2);
   for (int iRow = 0; iRow < 2; ++iRow) {
@@ -577,7 +565,7 @@ TEST_F(ConfigFrameTest, StreamIDsFoundAtLoginAreShownAsNotManagedAndCanBeRemoved
   Click("m_pBtnDel");
   ASSERT_TRUE(WaitIdle());
   EXPECT_EQ(Rows(), 0);
-  EXPECT_TRUE(DeviceStreamIDs().empty());
+  EXPECT_TRUE(m_sim.StreamIDs(0).empty());
   EXPECT_TRUE(m_srDevice->GetUnmanagedStreamIDs().empty());
 }
 

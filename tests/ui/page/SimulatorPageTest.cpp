@@ -126,12 +126,7 @@ class SimulatorPageTest : public CPageTest {
     srDevice->AddStreamIDInfo(srStreamID, 9102, 2, "cam-2", "ReleaseB");
   }
 
-  int StreamIDsOnDevice() {
-    const std::string strAnswer = m_sim.Control("list-stream-ids 0");
-    const QJsonObject object =
-        QJsonDocument::fromJson(QByteArray::fromStdString(strAnswer.substr(3))).object();
-    return object.value("streamIds").toArray().size();
-  }
+  int StreamIDsOnDevice() { return static_cast<int>(m_sim.StreamIDs(0).size()); }
 
   int Stat(int iDevice, const char* szName) {
     return m_sim.DeviceStats(iDevice).value(szName).toInt();
