@@ -33,11 +33,11 @@ void CTranscoderDeviceMgrFrame::OnDeleteBtnClicked() {
   }
   const QString strQuestion =
       listNames.size() == 1
-          ? tr("Delete the device \"%1\"? Its stream IDs are removed from the device too (a "
-               "backup of them is written first).")
+          ? tr("Delete the device \"%1\"? Its stream IDs are removed from the device too "
+               "when it is online (a backup of them is written first).")
                 .arg(listNames.first())
-          : tr("Delete these %n devices? Their stream IDs are removed from the devices too (a "
-               "backup of each is written first):",
+          : tr("Delete these %n devices? Their stream IDs are removed from the devices too, "
+               "from those online (a backup of each is written first):",
                nullptr, listNames.size()) +
                 QStringLiteral("\n- ") + listNames.join(QStringLiteral("\n- "));
   if (VorlanGUIToolkit::CWarningDlg::CheckMessageInfo(tr("Information"), strQuestion, this) == 0) {

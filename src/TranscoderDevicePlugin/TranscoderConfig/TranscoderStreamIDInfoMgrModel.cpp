@@ -85,7 +85,14 @@ RefreshExchange CTranscoderStreamIDInfoMgrModel::PrepareRefresh(vorlan::ID idLea
     }
   }
   if (bUnmanaged) {
-    exchange.vecUnmanaged = m_srDevice->GetUnmanagedStreamIDs();
+    // A stream ID an entity has come to hold since the list was read (a restore) is managed.
+    const std::unordered_set<std::string> setHeld(exchange.struRead.vecStreamID.begin(),
+                                                  exchange.struRead.vecStreamID.end());
+    for (std::string& strID : m_srDevice->GetUnmanagedStreamIDs()) {
+      if (setHeld.count(strID) == 0) {
+        exchange.vecUnmanaged.push_back(std::move(strID));
+      }
+    }
     exchange.struRead.vecStreamID.insert(exchange.struRead.vecStreamID.end(),
                                          exchange.vecUnmanaged.begin(),
                                          exchange.vecUnmanaged.end());
