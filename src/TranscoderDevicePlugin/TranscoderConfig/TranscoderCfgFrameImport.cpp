@@ -142,11 +142,12 @@ void CTranscoderCfgFrame::OnSignalImportFinished() {
     ShowRefusal(tr("Importing failed."));
     return;
   }
-  if (import.bReadBack && !import.struUnmanaged.vecStreamID.empty()) {
+  const size_t nUnmanaged = import.bReadBack ? m_srDevice->GetUnmanagedStreamIDs().size() : 0;
+  if (nUnmanaged > 0) {
     ShowNotice(
         tr("The device holds %n stream ID(s) that are not managed here; they are shown "
            "as \"not managed\" and can be removed or taken over.",
-           nullptr, static_cast<int>(import.struUnmanaged.vecStreamID.size())));
+           nullptr, static_cast<int>(nUnmanaged)));
   } else if (import.bAnswerLost && !import.bReadBack) {
     ShowNotice(
         tr("The device's answer was lost and its stream IDs could not be read back: "

@@ -152,26 +152,36 @@ ImportExchange CTranscoderStreamIDInfoMgrModel::PrepareImport(
 
 bool CTranscoderStreamIDInfoMgrModel::ApplyImport(const ImportExchange& exchange,
                                                   ErrorMap& mapErrors) {
-  if (exchange.bReadBack) {
-    // The device may have taken sources whose answer was lost: what it holds besides the
-    // plug-in's stream IDs.
-    m_srDevice->SetUnmanagedStreamIDs(exchange.struUnmanaged.vecStreamID);
-    AppendUnmanagedRows(exchange.struUnmanaged, 0);
-  }
   if (Failed(exchange)) {
     return false;
   }
+  // A source whose answer was lost and which the device was read back to hold was imported.
+  std::unordered_map<std::string, size_t> mapReadBack;
+  for (size_t i = 0; i < exchange.struUnmanaged.vecStreamID.size(); ++i) {
+    mapReadBack.emplace(exchange.struUnmanaged.vecStreamID[i], i);
+  }
+  std::unordered_set<std::string> setImported;
   PanelModel::CPublicClientController* pController =
       PanelModel::CPublicClientController::Instance();
   size_t nRead = 0;  // the read blocks of the taken stream IDs, in the same order
   for (size_t i = 0; i < exchange.vecCameraID.size(); ++i) {
     const vorlan::ID idCamera = exchange.vecCameraID[i];
     const int32_t iStatus = i < exchange.vecStatus.size() ? exchange.vecStatus[i] : -1;
-    if (iStatus != 0) {
-      mapErrors[idCamera] = iStatus;
-      continue;
+    const StreamConfigRead* pRead = &exchange.struRead;
+    size_t nThisRead = 0;
+    if (iStatus == 0) {
+      nThisRead = nRead++;
+    } else {
+      const auto itHeld = IsAnswerLost(iStatus) && i < exchange.vecNewStreamID.size()
+                              ? mapReadBack.find(exchange.vecNewStreamID[i])
+                              : mapReadBack.end();
+      if (itHeld == mapReadBack.end()) {
+        mapErrors[idCamera] = iStatus;
+        continue;
+      }
+      pRead = &exchange.struUnmanaged;
+      nThisRead = itHeld->second;
     }
-    const size_t nThisRead = nRead++;
     vorlan::ICamera* pCamera = pController->GetICameraByID(idCamera);
     const int iMaxID = TranscoderStreamIDInfoSession::GetMaxID();
     if (pCamera == nullptr || iMaxID < 0) {
@@ -187,12 +197,24 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyImport(const ImportExchange& exchange
       mapErrors[idCamera] = 0;
       continue;
     }
+    setImported.insert(exchange.vecNewStreamID[i]);
     pCamera->SetStreamIDInfoID(static_cast<int>(idEntity));
     WriteConfigLog(kLogTypeImport, srStreamIDInfo);
     StreamIDRow row;
     row.srStreamIDInfo = srStreamIDInfo;
-    TakeRead(exchange.struRead, nThisRead, row);
+    TakeRead(*pRead, nThisRead, row);
     AppendStreamRow(std::move(row));
+  }
+  if (exchange.bReadBack) {
+    // Everything else the device holds besides the plug-in's stream IDs.
+    std::vector<std::string> vecUnmanaged;
+    for (const std::string& strID : exchange.struUnmanaged.vecStreamID) {
+      if (setImported.count(strID) == 0) {
+        vecUnmanaged.push_back(strID);
+      }
+    }
+    m_srDevice->SetUnmanagedStreamIDs(std::move(vecUnmanaged));
+    AppendUnmanagedRows(exchange.struUnmanaged, setImported);
   }
   return true;
 }

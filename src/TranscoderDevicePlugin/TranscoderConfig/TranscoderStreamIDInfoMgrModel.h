@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "StreamIDExchange.h"
@@ -79,7 +80,9 @@ class CTranscoderStreamIDInfoMgrModel : public VorlanGUIToolkit::CCombinationMod
   bool ApplyRefresh(const RefreshExchange& exchange);
   // Each camera once; a camera that has a stream ID on this device already is skipped.
   ImportExchange PrepareImport(const std::vector<vorlan::ID>& vecCameraID) const;
-  // A failed call whose list was read back also shows the stream IDs it may have left.
+  // A source whose answer was lost counts as imported when the device's list, read back,
+  // holds its stream ID; every other stream ID read back that no entity holds gets a "not
+  // managed" row.
   bool ApplyImport(const ImportExchange& exchange, ErrorMap& mapErrors);
   DeleteExchange PrepareDelete(const std::vector<vorlan::ID>& vecEntityID,
                                const std::vector<std::string>& vecUnmanaged = {}) const;
@@ -116,8 +119,10 @@ class CTranscoderStreamIDInfoMgrModel : public VorlanGUIToolkit::CCombinationMod
   // Stores the read blocks of |struRead| entry |i| into |row|.
   static void TakeRead(const StreamConfigRead& struRead, size_t i, StreamIDRow& row);
   void AppendStreamRow(StreamIDRow row);
-  // "Not managed" rows for the stream IDs of |struRead| from |nFirst| on that have none yet.
-  void AppendUnmanagedRows(const StreamConfigRead& struRead, size_t nFirst);
+  // "Not managed" rows for the stream IDs of |struRead| that have none yet, except those of
+  // |setLeaveOut|.
+  void AppendUnmanagedRows(const StreamConfigRead& struRead,
+                           const std::unordered_set<std::string>& setLeaveOut);
   std::unordered_map<std::string, int> RowsByUnmanaged() const;
   // Removes the rows of |vecRows| (own rows, any order).
   void RemoveRows(std::vector<int> vecRows);

@@ -84,12 +84,13 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyTakeOver(const TakeOverExchange& exch
   return true;
 }
 
-void CTranscoderStreamIDInfoMgrModel::AppendUnmanagedRows(const StreamConfigRead& struRead,
-                                                          size_t nFirst) {
-  for (size_t i = nFirst; i < struRead.vecStreamID.size(); ++i) {
+void CTranscoderStreamIDInfoMgrModel::AppendUnmanagedRows(
+    const StreamConfigRead& struRead, const std::unordered_set<std::string>& setLeaveOut) {
+  for (size_t i = 0; i < struRead.vecStreamID.size(); ++i) {
     StreamIDRow row;
     row.strUnmanagedID = struRead.vecStreamID[i];
-    if (m_mapUnmanagedRows.count(row.strUnmanagedID) != 0) {
+    if (setLeaveOut.count(row.strUnmanagedID) != 0 ||
+        m_mapUnmanagedRows.count(row.strUnmanagedID) != 0) {
       continue;
     }
     TakeRead(struRead, i, row);
