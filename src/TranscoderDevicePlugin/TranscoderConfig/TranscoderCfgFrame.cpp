@@ -312,8 +312,9 @@ void CTranscoderCfgFrame::RefillPanel() {
   const bool bUnmanagedSelected = !SelectedUnmanagedIDs().empty();
   m_pUi->m_pBtnDel->setEnabled(!vecSelected.empty() || bUnmanagedSelected);
   m_pBtnTakeOver->setEnabled(bUnmanagedSelected);
-  const StreamIDRow* pRow =
-      vecSelected.size() == 1 ? m_pStreamIDModel->FindRow(vecSelected.front()) : nullptr;
+  const StreamIDRow* pRow = vecSelected.size() == 1 && !bUnmanagedSelected
+                                ? m_pStreamIDModel->FindRow(vecSelected.front())
+                                : nullptr;
   // A row the device did not answer for cannot be edited: its values are unknown.
   const bool bEditable = pRow != nullptr && pRow->bConfigRead;
   m_pUi->m_pWidgetParam->setEnabled(bEditable);

@@ -280,6 +280,23 @@ TEST_P(SimulatorDeleteBackupTest, BackupBeforeTheStreamIDsAreCleared) {
   EXPECT_FALSE(baContent.contains(kCameraSecret));
 }
 
+// Only letters, digits and '-' of a device's name and serial number reach the file name:
+// neither can make it a path.
+TEST(PreDeleteBackupNameTest, KeepsSafeCharactersOnly) {
+  const QDateTime dtTime(QDate(2026, 3, 4), QTime(5, 6, 7), Qt::UTC);
+  const QString strTime = "_20260304T050607Z.json";
+  const std::vector<std::pair<std::pair<std::string, std::string>, QString>> vecCases = {
+      {{"Hall-1", "SN01"}, "Hall-1_SN01"},
+      {{"../../etc/x", "a/b\\c"}, "______etc_x_a_b_c"},
+      {{"", ""}, "device_"},
+      {{std::string(60, 'x'), "\xe5\x8e\x85"}, QString(40, 'x') + "____"},
+  };
+  for (const auto& [names, strExpected] : vecCases) {
+    EXPECT_EQ(TranscoderDevicePlugin::PreDeleteBackupName(names.first, names.second, dtTime),
+              strExpected + strTime);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, SimulatorDeleteBackupTest,
     ::testing::Values(DeleteBackupCase{"Written", false, nullptr},
