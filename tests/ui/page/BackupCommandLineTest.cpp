@@ -6,9 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QThread>
 #include <cstdlib>
 
 #include "BackupTestSupport.h"
@@ -187,6 +189,35 @@ TEST_F(BackupCommandLineTest, FilesThatCannotBeWrittenOrReadAndNamesThatSteerThe
     EXPECT_EQ(strLine.count('\t'), 2);
     EXPECT_FALSE(strLine.contains(QChar(0x1b)) || strLine.contains(QChar(0x202E)));
   }
+}
+
+}  // namespace
+}  // namespace pagetest
+
+namespace pagetest {
+namespace {
+
+// The passphrase leaves the tool's environment as soon as it is read: while the tool waits
+// for a slow device, /proc/PID/environ (and a dump of the process) no longer holds it.
+TEST_F(BackupCommandLineTest, PassphraseLeavesTheEnvironmentOnceRead) {
+  const QString strPassphrase = QStringLiteral("env-secret-5c1e");
+  ASSERT_EQ(m_sim.Control("delay 0 1500").rfind("ok", 0), 0u);
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(kPassphraseVariable, strPassphrase);
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(CONFIG_TOOL_PATH), Args("backup", 0, Path("slow.json")));
+  ASSERT_TRUE(process.waitForStarted());
+  // Long enough for the tool to have read its options and to be waiting on the device.
+  QThread::msleep(1000);
+  QFile environ(QStringLiteral("/proc/%1/environ").arg(process.processId()));
+  const bool bOpened = environ.open(QIODevice::ReadOnly);
+  const QByteArray baEnviron = bOpened ? environ.readAll() : QByteArray();
+  ASSERT_TRUE(process.waitForFinished(60000));
+  ASSERT_TRUE(bOpened) << environ.errorString().toStdString();
+  EXPECT_FALSE(baEnviron.contains(strPassphrase.toLatin1()));
+  EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
 }
 
 }  // namespace
