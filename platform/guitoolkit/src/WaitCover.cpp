@@ -1,5 +1,6 @@
 #include "WaitCover.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,7 +14,7 @@ namespace VorlanGUIToolkit {
 namespace details {
 
 CWaitCover::CWaitCover(QWidget* pTarget, const QString& strAnimation, const QString& strText)
-    : QWidget(pTarget) {
+    : QWidget(pTarget), m_pFocusBefore(QApplication::focusWidget()) {
   setObjectName(QStringLiteral("VorlanWaitCover"));
   setFocusPolicy(Qt::StrongFocus);
   auto* pLayout = new QVBoxLayout(this);
@@ -33,6 +34,12 @@ CWaitCover::CWaitCover(QWidget* pTarget, const QString& strAnimation, const QStr
   setFocus();
 }
 
+CWaitCover::~CWaitCover() {
+  if (hasFocus() && m_pFocusBefore != nullptr && m_pFocusBefore->isVisible()) {
+    m_pFocusBefore->setFocus();
+  }
+}
+
 bool CWaitCover::eventFilter(QObject* pWatched, QEvent* pEvent) {
   if (pWatched == parent() && pEvent->type() == QEvent::Resize) {
     setGeometry(parentWidget()->rect());
@@ -50,6 +57,8 @@ void CWaitCover::mousePressEvent(QMouseEvent* pEvent) { pEvent->accept(); }
 void CWaitCover::mouseReleaseEvent(QMouseEvent* pEvent) { pEvent->accept(); }
 void CWaitCover::mouseDoubleClickEvent(QMouseEvent* pEvent) { pEvent->accept(); }
 void CWaitCover::keyPressEvent(QKeyEvent* pEvent) { pEvent->accept(); }
+// Tab and Backtab stay here: the buttons below must not be reached while the work runs.
+bool CWaitCover::focusNextPrevChild(bool /*bNext*/) { return true; }
 
 }  // namespace details
 }  // namespace VorlanGUIToolkit

@@ -1,5 +1,6 @@
 #include <VorlanGUIToolkit/WaitWatcher.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
@@ -10,14 +11,14 @@
 
 namespace VorlanGUIToolkit {
 
-CWaitWatcher::CWaitWatcher(QObject* pParent) : QObject(pParent) {
+CWaitWatcher::CWaitWatcher(QObject* pParent)
+    : QObject(pParent), m_spState(std::make_shared<details::WaitJobState>()) {
   connect(&m_watcher, &QFutureWatcherBase::finished, this, &CWaitWatcher::OnWorkFinished);
 }
 
 CWaitWatcher::~CWaitWatcher() {
-  if (m_bRunning) {
-    m_future.waitForFinished();
-  }
+  // A running job keeps its state alive by itself; its end reaches nobody.
+  m_spState->bCancelled = true;
   delete m_pCover;
 }
 
@@ -28,28 +29,29 @@ bool CWaitWatcher::Start(std::function<void()> fnWork, QWidget* pCover, const QS
   }
   m_bRunning = true;
   {
-    std::lock_guard<std::mutex> lock(m_errorMutex);
-    m_struJobError = Corelib::ErrorCode();
+    std::lock_guard<std::mutex> lock(m_spState->mutex);
+    m_spState->struJobError = Corelib::ErrorCode();
   }
   if (pCover != nullptr) {
     m_pCover = new details::CWaitCover(pCover, strAnimation, strText);
   }
   // An exception left in the future would be rethrown by waitForFinished.
-  m_future = QtConcurrent::run(QThreadPool::globalInstance(), [this, fnWork = std::move(fnWork)] {
-    // A pool thread keeps the last error of whatever ran on it before.
-    Corelib::Error::SetLastError(Corelib::ErrorCode());
-    try {
-      fnWork();
-    } catch (const std::exception& ex) {
-      qWarning("CWaitWatcher: job threw: %s", ex.what());
-    } catch (...) {
-      qWarning("CWaitWatcher: job threw");
-    }
-    std::lock_guard<std::mutex> lock(m_errorMutex);
-    m_struJobError = Corelib::Error::GetLastError();
-  });
+  const QFuture<void> future = QtConcurrent::run(
+      QThreadPool::globalInstance(), [spState = m_spState, fnWork = std::move(fnWork)] {
+        // A pool thread keeps the last error of whatever ran on it.
+        Corelib::Error::SetLastError(Corelib::ErrorCode());
+        try {
+          fnWork();
+        } catch (const std::exception& ex) {
+          qWarning("CWaitWatcher: job threw: %s", ex.what());
+        } catch (...) {
+          qWarning("CWaitWatcher: job threw");
+        }
+        std::lock_guard<std::mutex> lock(spState->mutex);
+        spState->struJobError = Corelib::Error::GetLastError();
+      });
   // The watcher reports a finish, even one before this call, through an event.
-  m_watcher.setFuture(m_future);
+  m_watcher.setFuture(future);
   return true;
 }
 
@@ -58,24 +60,24 @@ bool CWaitWatcher::Run(std::function<void()> fnWork, QWidget* pCover, const QStr
   if (!Start(std::move(fnWork), pCover, strAnimation, strText)) {
     return false;
   }
-  QEventLoop loop;
-  connect(this, &CWaitWatcher::SignalFinished, &loop, &QEventLoop::quit);
-  if (m_bRunning) {
-    loop.exec();
-  }
-  return !m_bCancelled;
+  return WaitTurningEvents() && !IsCancelled();
 }
 
+bool CWaitWatcher::IsCancelled() const { return m_spState->bCancelled.load(); }
+
 void CWaitWatcher::CancelAndWait() {
-  m_bCancelled = true;
-  if (!m_bRunning) {
-    return;
+  m_spState->bCancelled = true;
+  WaitTurningEvents();
+}
+
+bool CWaitWatcher::WaitTurningEvents() {
+  // Events are processed one batch at a time rather than in an event loop: a loop ends at
+  // once while the application quits, and the job may still be using the caller's stack.
+  const QPointer<CWaitWatcher> pSelf(this);
+  while (pSelf != nullptr && m_bRunning) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
-  QEventLoop loop;
-  connect(this, &CWaitWatcher::SignalFinished, &loop, &QEventLoop::quit);
-  if (m_bRunning) {
-    loop.exec();
-  }
+  return pSelf != nullptr;
 }
 
 void CWaitWatcher::OnWorkFinished() {
@@ -83,8 +85,8 @@ void CWaitWatcher::OnWorkFinished() {
   m_bRunning = false;
   Corelib::ErrorCode struJobError;
   {
-    std::lock_guard<std::mutex> lock(m_errorMutex);
-    struJobError = m_struJobError;
+    std::lock_guard<std::mutex> lock(m_spState->mutex);
+    struJobError = m_spState->struJobError;
   }
   if (struJobError.dwModule != 0 || struJobError.dwCode != 0) {
     Corelib::Error::SetLastError(struJobError);

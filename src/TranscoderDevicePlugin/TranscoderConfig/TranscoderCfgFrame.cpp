@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <cstring>
+#include <utility>
 
 #include "Backup/TranscoderCfgBackup.h"
 #include "DeviceManage/DeviceManageDefs.h"
@@ -53,7 +54,16 @@ std::string CutToLocalBytes(const QString& strText, size_t nMaxBytes) {
 CTranscoderCfgFrame::CTranscoderCfgFrame(const TranscoderDeviceRef& srDevice, QWidget* pParent)
     : VorlanGUIToolkit::CBaseDialogWithBottom(pParent),
       m_pUi(std::make_unique<Ui::CTranscoderCfgFrame>()),
-      m_srDevice(srDevice) {
+      m_srDevice(srDevice),
+      m_spExchanges(std::make_shared<Exchanges>()),
+      m_lUserID(m_spExchanges->lUserID),
+      m_refresh(m_spExchanges->refresh),
+      m_import(m_spExchanges->import),
+      m_delete(m_spExchanges->remove),
+      m_save(m_spExchanges->save),
+      m_takeOver(m_spExchanges->takeOver),
+      m_struSaveSetting(m_spExchanges->struSaveSetting) {
+  m_spExchanges->srDevice = srDevice;
   if (const AbilityKit::AudioVideoCompressInfo* pCapability =
           m_srDevice->GetLoadedAudioVideoCompressInfo()) {
     m_compressInfo = *pCapability;
@@ -75,16 +85,8 @@ CTranscoderCfgFrame::CTranscoderCfgFrame(const TranscoderDeviceRef& srDevice, QW
   m_pBtnTakeOver->setEnabled(false);
   m_pUi->horizontalLayout_streamTitle->insertWidget(
       m_pUi->horizontalLayout_streamTitle->indexOf(m_pUi->m_pBtnDel), m_pBtnTakeOver);
-  connect(this, &CTranscoderCfgFrame::SignalInitFinished, this,
-          &CTranscoderCfgFrame::OnSignalInitFinished, Qt::QueuedConnection);
-  connect(this, &CTranscoderCfgFrame::SignalImportFinished, this,
-          &CTranscoderCfgFrame::OnSignalImportFinished, Qt::QueuedConnection);
-  connect(this, &CTranscoderCfgFrame::SignalDeleteFinished, this,
-          &CTranscoderCfgFrame::OnSignalDeleteFinished, Qt::QueuedConnection);
-  connect(this, &CTranscoderCfgFrame::SignalSaveFinished, this,
-          &CTranscoderCfgFrame::OnSignalSaveFinished, Qt::QueuedConnection);
-  connect(this, &CTranscoderCfgFrame::SignalTakeOverFinished, this,
-          &CTranscoderCfgFrame::OnSignalTakeOverFinished, Qt::QueuedConnection);
+  connect(&m_waitWatcher, &VorlanGUIToolkit::CWaitWatcher::SignalFinished, this,
+          &CTranscoderCfgFrame::OnWorkFinished);
 }
 
 CTranscoderCfgFrame::~CTranscoderCfgFrame() = default;
@@ -98,7 +100,7 @@ void CTranscoderCfgFrame::showEvent(QShowEvent* pEvent) {
   m_lUserID = m_srDevice->GetUserID();
   m_pStreamIDModel = new CTranscoderStreamIDInfoMgrModel(m_srDevice, this);
   m_refresh = m_pStreamIDModel->PrepareRefresh(kNoEntity, true);
-  StartWorker(&CTranscoderCfgFrame::InitWorker);
+  StartWorker(&CTranscoderCfgFrame::InitWorker, &CTranscoderCfgFrame::OnInitFinished);
 }
 
 bool CTranscoderCfgFrame::IsBusy() const {
@@ -111,17 +113,24 @@ void CTranscoderCfgFrame::reject() {
   }
 }
 
-bool CTranscoderCfgFrame::StartWorker(void (CTranscoderCfgFrame::*pfnWorker)()) {
-  return m_waitWatcher.Start(this, pfnWorker, this, QString::fromLatin1(kWaitAnimation),
-                             tr("Processing..."));
+bool CTranscoderCfgFrame::StartWorker(void (*pfnWorker)(Exchanges&),
+                                      void (CTranscoderCfgFrame::*pfnFinished)()) {
+  m_pfnFinished = pfnFinished;
+  return m_waitWatcher.Start([spExchanges = m_spExchanges, pfnWorker] { pfnWorker(*spExchanges); },
+                             this, QString::fromLatin1(kWaitAnimation), tr("Processing..."));
 }
 
-void CTranscoderCfgFrame::InitWorker() {
-  ExchangeRefresh(m_lUserID, m_refresh);
-  emit SignalInitFinished();
+void CTranscoderCfgFrame::OnWorkFinished() {
+  if (m_pfnFinished != nullptr) {
+    (this->*std::exchange(m_pfnFinished, nullptr))();
+  }
 }
 
-void CTranscoderCfgFrame::OnSignalInitFinished() {
+void CTranscoderCfgFrame::InitWorker(Exchanges& exchanges) {
+  ExchangeRefresh(exchanges.lUserID, exchanges.refresh);
+}
+
+void CTranscoderCfgFrame::OnInitFinished() {
   m_pCameraModel = new PanelModel::CEncodeLogicModel(nullptr, this, 0);
   m_pUi->m_pTreeView_Camera->setModel(m_pCameraModel);
   for (int iValue : m_compressInfo.AutoParameters().vecValues) {

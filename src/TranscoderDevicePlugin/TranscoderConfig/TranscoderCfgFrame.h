@@ -8,10 +8,11 @@
 // shown as "not managed": they can be removed or taken over.
 //
 // Every device exchange runs in the wait watcher's background function while the animation
-// covers the dialog; the background function ends by emitting one of the four Signal...
-// signals, whose queued slot applies the device's answer to entities, rows and widgets on
-// the GUI thread. One operation runs at a time.
-// Thread rules: GUI thread, except the ...Worker functions (worker thread, no widget access).
+// covers the dialog; the function works only on the shared exchange record (never on the
+// dialog), and when the watcher reports its end the On...Finished slot applies the device's
+// answer to entities, rows and widgets on the GUI thread. One operation runs at a time. A
+// dialog deleted while the device works does not wait for it: that answer is dropped.
+// Thread rules: GUI thread, except the ...Worker functions (worker thread, only the record).
 
 #include <AbilityKit/AudioVideoCompressInfo.h>
 #include <VorlanGUIToolkit/BaseDialogWithBottom.h>
@@ -45,6 +46,21 @@ namespace TranscoderDevicePlugin {
 
 class CTranscoderCfgBackup;
 
+namespace details {
+// What the background functions exchange with the device; each part is touched by one side
+// at a time (prepared on the GUI thread, filled by the worker, applied on the GUI thread).
+struct CfgFrameExchanges {
+  TranscoderDeviceRef srDevice;
+  int32_t lUserID = -1;
+  RefreshExchange refresh;
+  ImportExchange import;
+  DeleteExchange remove;
+  SaveExchange save;
+  TakeOverExchange takeOver;
+  TranscodeSetting struSaveSetting;
+};
+}  // namespace details
+
 class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   Q_OBJECT
 
@@ -59,13 +75,6 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   bool IsBusy() const;
   // Ignored while the device works: its answer must still reach the entities and rows.
   void reject() override;
-
- signals:
-  void SignalInitFinished();
-  void SignalImportFinished();
-  void SignalDeleteFinished();
-  void SignalSaveFinished();
-  void SignalTakeOverFinished();
 
  public slots:
   void OnBtnImportSelectClicked();
@@ -84,26 +93,29 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   void MaxBitrateChange(int iIndex);
   void OnVideoEncTypeChange(int iIndex);
   void SetSMSState();
-  void OnSignalInitFinished();
-  void OnSignalImportFinished();
-  void OnSignalDeleteFinished();
-  void OnSignalSaveFinished();
-  void OnSignalTakeOverFinished();
+  void OnInitFinished();
+  void OnImportFinished();
+  void OnDeleteFinished();
+  void OnSaveFinished();
+  void OnTakeOverFinished();
 
  protected:
   void showEvent(QShowEvent* pEvent) override;
 
  private:
+  using Exchanges = details::CfgFrameExchanges;
   // Background functions of the wait watcher (worker thread).
-  void InitWorker();
-  void ImportWorker();
-  void DeleteWorker();
-  void SaveWorker();
-  void TakeOverWorker();
+  static void InitWorker(Exchanges& exchanges);
+  static void ImportWorker(Exchanges& exchanges);
+  static void DeleteWorker(Exchanges& exchanges);
+  static void SaveWorker(Exchanges& exchanges);
+  static void TakeOverWorker(Exchanges& exchanges);
   // The device's login handle once it logged in again after |lOldUserID| ended, or -1 after
   // a bounded wait (worker thread).
-  int32_t WaitForNextLogin(int32_t lOldUserID) const;
-  bool StartWorker(void (CTranscoderCfgFrame::*pfnWorker)());
+  static int32_t WaitForNextLogin(const TranscoderDeviceRef& srDevice, int32_t lOldUserID);
+  // Runs |pfnWorker| on the shared record; |pfnFinished| applies its answer.
+  bool StartWorker(void (*pfnWorker)(Exchanges&), void (CTranscoderCfgFrame::*pfnFinished)());
+  void OnWorkFinished();
 
   void FillLists();
   void ConnectSignals();
@@ -136,7 +148,6 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
 
   std::unique_ptr<Ui::CTranscoderCfgFrame> m_pUi;
   TranscoderDeviceRef m_srDevice;
-  int32_t m_lUserID = -1;
   AbilityKit::AudioVideoCompressInfo m_compressInfo;
   std::set<int> m_setAutoKeys;
   TranscodeSetting m_struSetting;
@@ -152,16 +163,18 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   CTranscoderCfgBackup* m_pBackup = nullptr;  // the "Back up..." and "Restore..." buttons
   QPushButton* m_pBtnTakeOver = nullptr;
 
-  // What the background functions exchange with the device; each is touched by one side at
-  // a time (prepared on the GUI thread, filled by the worker, applied by the queued slot).
-  RefreshExchange m_refresh;
-  ImportExchange m_import;
-  DeleteExchange m_delete;
-  SaveExchange m_save;
-  TakeOverExchange m_takeOver;
-  TranscodeSetting m_struSaveSetting;
+  // Shared with the running worker, which may outlive the dialog; the names below are its
+  // parts.
+  std::shared_ptr<Exchanges> m_spExchanges;
+  int32_t& m_lUserID;
+  RefreshExchange& m_refresh;
+  ImportExchange& m_import;
+  DeleteExchange& m_delete;
+  SaveExchange& m_save;
+  TakeOverExchange& m_takeOver;
+  TranscodeSetting& m_struSaveSetting;
   vorlan::ID m_idSaveCurrent = static_cast<vorlan::ID>(-1);
-  // Last: destroyed first, it waits for a running job while the exchanges above still exist.
+  void (CTranscoderCfgFrame::*m_pfnFinished)() = nullptr;
   VorlanGUIToolkit::CWaitWatcher m_waitWatcher;
 };
 

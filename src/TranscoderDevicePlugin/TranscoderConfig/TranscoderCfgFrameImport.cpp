@@ -101,29 +101,30 @@ void CTranscoderCfgFrame::StartImport() {
     return;
   }
   m_lUserID = m_srDevice->GetUserID();
-  StartWorker(&CTranscoderCfgFrame::ImportWorker);
+  StartWorker(&CTranscoderCfgFrame::ImportWorker, &CTranscoderCfgFrame::OnImportFinished);
 }
 
-void CTranscoderCfgFrame::ImportWorker() {
-  ExchangeImport(m_lUserID, m_import);
-  if (m_import.bAnswerLost) {
+void CTranscoderCfgFrame::ImportWorker(Exchanges& exchanges) {
+  ImportExchange& import = exchanges.import;
+  ExchangeImport(exchanges.lUserID, import);
+  if (import.bAnswerLost) {
     // The device may have made stream IDs whose answer was lost. What it holds is read back,
     // after its next login when the failure ended this one.
-    ExchangeImportReadBack(m_lUserID, m_import);
-    if (!m_import.bReadBack) {
-      const int32_t lUserID = WaitForNextLogin(m_lUserID);
+    ExchangeImportReadBack(exchanges.lUserID, import);
+    if (!import.bReadBack) {
+      const int32_t lUserID = WaitForNextLogin(exchanges.srDevice, exchanges.lUserID);
       if (lUserID >= 0) {
-        ExchangeImportReadBack(lUserID, m_import);
+        ExchangeImportReadBack(lUserID, import);
       }
     }
   }
-  emit SignalImportFinished();
 }
 
-int32_t CTranscoderCfgFrame::WaitForNextLogin(int32_t lOldUserID) const {
+int32_t CTranscoderCfgFrame::WaitForNextLogin(const TranscoderDeviceRef& srDevice,
+                                              int32_t lOldUserID) {
   bool bLoggedOut = false;
   for (int iWaitedMs = 0; iWaitedMs < kReadBackLoginWaitMs; iWaitedMs += 20) {
-    const int32_t lUserID = m_srDevice->GetUserID();
+    const int32_t lUserID = srDevice->GetUserID();
     bLoggedOut = bLoggedOut || lUserID < 0;
     if (lUserID >= 0 && (bLoggedOut || lUserID != lOldUserID)) {
       return lUserID;
@@ -133,7 +134,7 @@ int32_t CTranscoderCfgFrame::WaitForNextLogin(int32_t lOldUserID) const {
   return -1;
 }
 
-void CTranscoderCfgFrame::OnSignalImportFinished() {
+void CTranscoderCfgFrame::OnImportFinished() {
   CTranscoderStreamIDInfoMgrModel::ErrorMap mapErrors;
   const bool bDone = m_pStreamIDModel->ApplyImport(m_import, mapErrors);
   const ImportExchange import = std::move(m_import);
@@ -183,15 +184,14 @@ void CTranscoderCfgFrame::OnBtnTakeOverClicked() {
   }
   m_takeOver = m_pStreamIDModel->PrepareTakeOver(vecUnmanaged);
   m_lUserID = m_srDevice->GetUserID();
-  StartWorker(&CTranscoderCfgFrame::TakeOverWorker);
+  StartWorker(&CTranscoderCfgFrame::TakeOverWorker, &CTranscoderCfgFrame::OnTakeOverFinished);
 }
 
-void CTranscoderCfgFrame::TakeOverWorker() {
-  ExchangeTakeOver(m_lUserID, m_takeOver);
-  emit SignalTakeOverFinished();
+void CTranscoderCfgFrame::TakeOverWorker(Exchanges& exchanges) {
+  ExchangeTakeOver(exchanges.lUserID, exchanges.takeOver);
 }
 
-void CTranscoderCfgFrame::OnSignalTakeOverFinished() {
+void CTranscoderCfgFrame::OnTakeOverFinished() {
   CTranscoderStreamIDInfoMgrModel::UnmanagedErrorMap mapErrors;
   const bool bDone = m_pStreamIDModel->ApplyTakeOver(m_takeOver, mapErrors);
   m_takeOver = TakeOverExchange();

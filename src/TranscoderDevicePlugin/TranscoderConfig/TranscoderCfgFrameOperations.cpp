@@ -32,15 +32,14 @@ void CTranscoderCfgFrame::OnBtnRemoveClicked() {
   }
   m_delete = m_pStreamIDModel->PrepareDelete(SelectedEntityIDs(), vecUnmanaged);
   m_lUserID = m_srDevice->GetUserID();
-  StartWorker(&CTranscoderCfgFrame::DeleteWorker);
+  StartWorker(&CTranscoderCfgFrame::DeleteWorker, &CTranscoderCfgFrame::OnDeleteFinished);
 }
 
-void CTranscoderCfgFrame::DeleteWorker() {
-  ExchangeDelete(m_lUserID, m_delete);
-  emit SignalDeleteFinished();
+void CTranscoderCfgFrame::DeleteWorker(Exchanges& exchanges) {
+  ExchangeDelete(exchanges.lUserID, exchanges.remove);
 }
 
-void CTranscoderCfgFrame::OnSignalDeleteFinished() {
+void CTranscoderCfgFrame::OnDeleteFinished() {
   CTranscoderStreamIDInfoMgrModel::ErrorMap mapErrors;
   CTranscoderStreamIDInfoMgrModel::UnmanagedErrorMap mapUnmanagedErrors;
   const bool bDone = m_pStreamIDModel->ApplyDelete(m_delete, mapErrors, &mapUnmanagedErrors);
@@ -90,15 +89,14 @@ void CTranscoderCfgFrame::OnBtnSaveClicked() {
   vecTargets.insert(vecTargets.end(), m_vecCopyTargets.begin(), m_vecCopyTargets.end());
   m_save = m_pStreamIDModel->PrepareSave(vecTargets);
   m_lUserID = m_srDevice->GetUserID();
-  StartWorker(&CTranscoderCfgFrame::SaveWorker);
+  StartWorker(&CTranscoderCfgFrame::SaveWorker, &CTranscoderCfgFrame::OnSaveFinished);
 }
 
-void CTranscoderCfgFrame::SaveWorker() {
-  ExchangeSave(m_lUserID, m_struSaveSetting, m_save);
-  emit SignalSaveFinished();
+void CTranscoderCfgFrame::SaveWorker(Exchanges& exchanges) {
+  ExchangeSave(exchanges.lUserID, exchanges.struSaveSetting, exchanges.save);
 }
 
-void CTranscoderCfgFrame::OnSignalSaveFinished() {
+void CTranscoderCfgFrame::OnSaveFinished() {
   CTranscoderStreamIDInfoMgrModel::ErrorMap mapErrors;
   const bool bDone = m_pStreamIDModel->ApplySave(m_save, mapErrors);
   m_save = SaveExchange();

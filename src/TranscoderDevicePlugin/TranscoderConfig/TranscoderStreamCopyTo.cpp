@@ -19,8 +19,9 @@ CTranscoderStreamCopyTo::CTranscoderStreamCopyTo(const CTranscoderDevice::Stream
   setFixedSize(600, 400);
   SetTitle(tr("Copy to..."));
   ReConnect(this, &CTranscoderStreamCopyTo::OnOKBtnClicked);
-  connect(this, &CTranscoderStreamCopyTo::SignalInitFinished, this,
-          &CTranscoderStreamCopyTo::OnSignalInitFinished, Qt::QueuedConnection);
+  // The watcher goes with the dialog: an answer after the close reaches nobody.
+  connect(&m_waitWatcher, &VorlanGUIToolkit::CWaitWatcher::SignalFinished, this,
+          &CTranscoderStreamCopyTo::OnInitFinished);
 }
 
 CTranscoderStreamCopyTo::~CTranscoderStreamCopyTo() = default;
@@ -41,21 +42,16 @@ void CTranscoderStreamCopyTo::showEvent(QShowEvent* pEvent) {
     return;
   }
   m_pModel = new CCheckedTranscoderStreamIDInfoMgrModel(srDevice, this);
-  m_refresh = m_pModel->PrepareRefresh(m_srSource->GetID());
-  m_lUserID = srDevice->GetUserID();
-  m_waitWatcher.Start(this, &CTranscoderStreamCopyTo::InitWorker, this,
-                      QString::fromLatin1(kWaitAnimation), tr("Processing..."));
+  m_spRefresh = std::make_shared<RefreshExchange>(m_pModel->PrepareRefresh(m_srSource->GetID()));
+  const int32_t lUserID = srDevice->GetUserID();
+  m_waitWatcher.Start([lUserID, spRefresh = m_spRefresh] { ExchangeRefresh(lUserID, *spRefresh); },
+                      this, QString::fromLatin1(kWaitAnimation), tr("Processing..."));
 }
 
-void CTranscoderStreamCopyTo::InitWorker() {
-  ExchangeRefresh(m_lUserID, m_refresh);
-  emit SignalInitFinished();
-}
-
-void CTranscoderStreamCopyTo::OnSignalInitFinished() {
+void CTranscoderStreamCopyTo::OnInitFinished() {
   // The list comes from the entities; rows the device did not answer for say so themselves.
-  m_pModel->ApplyRefresh(m_refresh);
-  m_refresh = RefreshExchange();
+  m_pModel->ApplyRefresh(*m_spRefresh);
+  m_spRefresh.reset();
   m_pUi->m_pTreeView->setModel(m_pModel);
 }
 

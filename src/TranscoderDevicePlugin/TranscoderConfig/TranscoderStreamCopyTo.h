@@ -1,7 +1,8 @@
 #pragma once
 // Chooses, among the other stream IDs of the same transcoder, those to which the parameters
 // shown in the configuration frame are also saved. The list is read from the device in a
-// worker under the wait animation.
+// worker under the wait animation; the worker holds its own exchange, so closing the dialog
+// never waits for the device, and an answer that comes after the close is dropped.
 // Thread rules: GUI thread, except the worker function.
 
 #include <VorlanGUIToolkit/BaseDialogWithBottom.h>
@@ -35,27 +36,22 @@ class CTranscoderStreamCopyTo : public VorlanGUIToolkit::CBaseDialogWithBottom {
   CCheckedTranscoderStreamIDInfoMgrModel* GetModel() const { return m_pModel; }
   bool IsBusy() const { return m_waitWatcher.IsRunning(); }
 
- signals:
-  void SignalInitFinished();
-
  public slots:
   void OnOKBtnClicked();
-  void OnSignalInitFinished();
+  // The device's answer, on the GUI thread.
+  void OnInitFinished();
 
  protected:
   void showEvent(QShowEvent* pEvent) override;
 
  private:
-  void InitWorker();
-
   std::unique_ptr<Ui::DlgTranscoderStreamCopyTo> m_pUi;
   CTranscoderDevice::StreamIDRef m_srSource;
   std::vector<vorlan::ID> m_vecChosenIDs;
   CCheckedTranscoderStreamIDInfoMgrModel* m_pModel = nullptr;
   bool m_bInitStarted = false;
-  int32_t m_lUserID = -1;
-  RefreshExchange m_refresh;
-  // Last: destroyed first, it waits for a running job while m_refresh still exists.
+  // Shared with the worker: it outlives a dialog closed while the device still answers.
+  std::shared_ptr<RefreshExchange> m_spRefresh;
   VorlanGUIToolkit::CWaitWatcher m_waitWatcher;
 };
 

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>
@@ -609,6 +610,52 @@ TEST_F(ConfigFrameTest, GuiKeepsTurningWhileTheDeviceAnswersSlowly) {
   ASSERT_TRUE(PumpUntil([] { return VorlanGUIToolkit::CToolTipForStatus::IsTipVisible(); }));
   EXPECT_GE(clock.elapsed(), 4 * kDelayMs);
   EXPECT_LT(probe.MaxGapMs(), testsupport::GuiPauseBoundMs(50));
+}
+
+// Closing "Copy to..." while it still reads the device: the GUI thread does not wait for the
+// device, the late answer is dropped, and Tab meanwhile stays on the wait cover.
+TEST_F(ConfigFrameTest, CopyToClosedWhileTheDeviceAnswersReturnsAtOnce) {
+  constexpr int kDelayMs = 2000;
+  OpenFrame();
+  ImportSelected(1, true);
+  ASSERT_GE(Rows(), 2);
+  SelectRow(0);
+  DNK_SetReceiveTimeout(kDelayMs * 3);
+  ASSERT_EQ(m_sim.Control("delay 0 " + std::to_string(kDelayMs)), "ok");
+
+  QString strFocusAfterTab;
+  std::unique_ptr<testsupport::CEventLoopProbe> pProbe;
+  QElapsedTimer clockClose;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    auto* pDialog = qobject_cast<CTranscoderStreamCopyTo*>(QApplication::activeModalWidget());
+    if (pDialog == nullptr || !pDialog->IsBusy()) {
+      return;
+    }
+    watch.stop();
+    QWidget* pFocus = pDialog->focusWidget();
+    if (pFocus != nullptr) {
+      QTest::keyClick(pFocus, Qt::Key_Tab);
+      QTest::keyClick(pDialog->focusWidget(), Qt::Key_Backtab);
+      strFocusAfterTab = pDialog->focusWidget()->objectName();
+    }
+    pProbe = std::make_unique<testsupport::CEventLoopProbe>();
+    clockClose.start();
+    pDialog->reject();
+  });
+  watch.start(5);
+  Click("m_pBtnStreamCopyTo");
+  const qint64 llCloseMs = clockClose.elapsed();
+  ASSERT_NE(pProbe, nullptr);
+  EXPECT_EQ(strFocusAfterTab, "VorlanWaitCover");
+  // The late answer arrives and goes nowhere.
+  QElapsedTimer clockAfter;
+  clockAfter.start();
+  PumpUntil([&] { return clockAfter.elapsed() > kDelayMs + 500; }, kDelayMs * 3);
+  EXPECT_LT(llCloseMs, kDelayMs / 2);
+  EXPECT_LT(pProbe->MaxGapMs(), testsupport::GuiPauseBoundMs(50));
+  EXPECT_TRUE(m_pCfg->GetCopyTargets().empty());
+  EXPECT_FALSE(m_pCfg->IsBusy());
 }
 
 }  // namespace

@@ -9,7 +9,12 @@
 //               tr("Processing..."));
 //
 // The animation is the GIF when it loads, else a drawn spinner. A job's exception is caught
-// and logged. Destroying the watcher while a job runs waits for the job.
+// and logged.
+//
+// Destroying the watcher never waits for its job: a job started with Start() must hold what
+// it works on itself (copies, shared state), never its owner, and its end is then dropped
+// (no SignalFinished). Run() returns only once its job has returned, so its job may use the
+// caller's stack.
 //
 // The last error (Corelib) is per thread: a job starts with none, and the error it leaves
 // becomes the calling thread's when it ends, so that the caller reads the job's reason.
@@ -29,6 +34,7 @@
 #include <QString>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 class QWidget;
@@ -37,7 +43,13 @@ namespace VorlanGUIToolkit {
 
 namespace details {
 class CWaitCover;
-}
+
+struct WaitJobState {
+  std::atomic<bool> bCancelled{false};
+  std::mutex mutex;  // the job's last error, written on the worker
+  Corelib::ErrorCode struJobError;
+};
+}  // namespace details
 
 class VORLANGUITOOLKIT_EXPORT CWaitWatcher : public QObject {
   Q_OBJECT
@@ -78,7 +90,7 @@ class VORLANGUITOOLKIT_EXPORT CWaitWatcher : public QObject {
   bool IsRunning() const { return m_bRunning; }
   // Tells the job to stop and waits, turning events, until it has returned.
   void CancelAndWait();
-  bool IsCancelled() const { return m_bCancelled.load(); }
+  bool IsCancelled() const;
 
  signals:
   void SignalFinished();
@@ -86,11 +98,12 @@ class VORLANGUITOOLKIT_EXPORT CWaitWatcher : public QObject {
  private:
   void OnWorkFinished();
 
+  // Turns events until the job has returned; false when the watcher went meanwhile.
+  bool WaitTurningEvents();
+
   bool m_bRunning = false;
-  std::atomic<bool> m_bCancelled{false};
-  std::mutex m_errorMutex;  // the job's last error, written on the worker
-  Corelib::ErrorCode m_struJobError;
-  QFuture<void> m_future;
+  // What the job and the watcher share: it outlives the watcher while the job runs.
+  std::shared_ptr<details::WaitJobState> m_spState;
   QFutureWatcher<void> m_watcher;
   QPointer<details::CWaitCover> m_pCover;
 };

@@ -25,7 +25,15 @@ namespace TranscoderDevicePlugin {
 
 CTranscoderCfgBackup::CTranscoderCfgBackup(CTranscoderCfgFrame* pFrame,
                                            const TranscoderDeviceRef& srDevice)
-    : QObject(pFrame), m_pFrame(pFrame), m_srDevice(srDevice) {
+    : QObject(pFrame),
+      m_pFrame(pFrame),
+      m_srDevice(srDevice),
+      m_spJobs(std::make_shared<Jobs>()),
+      m_lUserID(m_spJobs->lUserID),
+      m_backup(m_spJobs->backup),
+      m_restore(m_spJobs->restore),
+      m_vecRefreshIDs(m_spJobs->vecRefreshIDs),
+      m_refreshRead(m_spJobs->refreshRead) {
   auto* pBtnDel = pFrame->findChild<QWidget*>(QStringLiteral("m_pBtnDel"));
   QWidget* pRow = pBtnDel != nullptr ? pBtnDel->parentWidget() : pFrame;
   m_pBtnBackup = new VorlanGUIToolkit::CPushButton(pRow);
@@ -53,16 +61,18 @@ CTranscoderCfgBackup::CTranscoderCfgBackup(CTranscoderCfgFrame* pFrame,
   };
 }
 
-CTranscoderCfgBackup::~CTranscoderCfgBackup() {
-  OPENSSL_cleanse(&m_backup.strPassphrase[0], m_backup.strPassphrase.size());
-  OPENSSL_cleanse(&m_restore.strPassphrase[0], m_restore.strPassphrase.size());
+details::CfgBackupJobs::~CfgBackupJobs() {
+  OPENSSL_cleanse(&backup.strPassphrase[0], backup.strPassphrase.size());
+  OPENSSL_cleanse(&restore.strPassphrase[0], restore.strPassphrase.size());
 }
 
-bool CTranscoderCfgBackup::StartWorker(void (CTranscoderCfgBackup::*pfnWorker)(),
+CTranscoderCfgBackup::~CTranscoderCfgBackup() = default;
+
+bool CTranscoderCfgBackup::StartWorker(void (*pfnWorker)(Jobs&),
                                        void (CTranscoderCfgBackup::*pfnFinished)()) {
   m_pfnFinished = pfnFinished;
-  return m_waitWatcher.Start(this, pfnWorker, m_pFrame, QString::fromLatin1(kWaitAnimation),
-                             tr("Processing..."));
+  return m_waitWatcher.Start([spJobs = m_spJobs, pfnWorker] { pfnWorker(*spJobs); }, m_pFrame,
+                             QString::fromLatin1(kWaitAnimation), tr("Processing..."));
 }
 
 void CTranscoderCfgBackup::OnWorkFinished() {
@@ -142,7 +152,7 @@ bool CTranscoderCfgBackup::StartBackup(const QString& strFile, const std::string
   return StartWorker(&CTranscoderCfgBackup::BackupWorker, &CTranscoderCfgBackup::OnBackupFinished);
 }
 
-void CTranscoderCfgBackup::BackupWorker() { RunBackup(m_lUserID, m_backup); }
+void CTranscoderCfgBackup::BackupWorker(Jobs& jobs) { RunBackup(jobs.lUserID, jobs.backup); }
 
 void CTranscoderCfgBackup::OnBackupFinished() {
   OPENSSL_cleanse(&m_backup.strPassphrase[0], m_backup.strPassphrase.size());
@@ -171,9 +181,9 @@ bool CTranscoderCfgBackup::StartRestore(const QString& strFile, const std::strin
                      &CTranscoderCfgBackup::OnRestorePlanned);
 }
 
-void CTranscoderCfgBackup::RestorePlanWorker() {
-  RunRestorePlan(m_lUserID, m_restore);
-  OPENSSL_cleanse(&m_restore.strPassphrase[0], m_restore.strPassphrase.size());
+void CTranscoderCfgBackup::RestorePlanWorker(Jobs& jobs) {
+  RunRestorePlan(jobs.lUserID, jobs.restore);
+  OPENSSL_cleanse(&jobs.restore.strPassphrase[0], jobs.restore.strPassphrase.size());
 }
 
 void CTranscoderCfgBackup::OnRestorePlanned() {
@@ -198,10 +208,10 @@ void CTranscoderCfgBackup::OnRestorePlanned() {
   StartWorker(&CTranscoderCfgBackup::RestoreWriteWorker, &CTranscoderCfgBackup::OnRestoreFinished);
 }
 
-void CTranscoderCfgBackup::RestoreWriteWorker() {
-  RunRestoreWrite(m_lUserID, m_restore);
-  m_refreshRead = StreamConfigRead();
-  ReadStreamConfigs(m_lUserID, m_vecRefreshIDs, m_refreshRead);
+void CTranscoderCfgBackup::RestoreWriteWorker(Jobs& jobs) {
+  RunRestoreWrite(jobs.lUserID, jobs.restore);
+  jobs.refreshRead = StreamConfigRead();
+  ReadStreamConfigs(jobs.lUserID, jobs.vecRefreshIDs, jobs.refreshRead);
 }
 
 void CTranscoderCfgBackup::OnRestoreFinished() {

@@ -2,15 +2,20 @@
 // The "Back up..." and "Restore..." buttons of the configuration frame and what they do:
 // file dialog and passphrase, then the device work in a wait watcher's background function
 // (the frame stays responsive, its animation runs), the answer applied on the GUI thread
-// when the watcher reports the job's end through the event loop. A restore shows its preview before
-// anything is written, then lists every stream ID's result in an "Information" list box and refills
-// the frame's table. Thread rules: GUI thread, except the ...Worker functions (no widget access).
+// when the watcher reports the job's end through the event loop. The worker holds its job
+// itself: a frame closed meanwhile does not wait for the device, and the answer is dropped. A
+// restore shows its preview before anything is written, then lists every stream ID's result in an
+// "Information" list box and refills the frame's table. Thread rules: GUI thread, except the
+// ...Worker functions (no widget access).
 
 #include <VorlanGUIToolkit/WaitWatcher.h>
 
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "BackupJobs.h"
 
@@ -19,6 +24,23 @@ class QPushButton;
 namespace TranscoderDevicePlugin {
 
 class CTranscoderCfgFrame;
+
+namespace details {
+// What the workers fill; shared with a running worker, it may outlive the frame. Clears the
+// passphrases when it goes.
+struct CfgBackupJobs {
+  CfgBackupJobs() = default;
+  CfgBackupJobs(const CfgBackupJobs&) = delete;
+  CfgBackupJobs& operator=(const CfgBackupJobs&) = delete;
+  ~CfgBackupJobs();
+
+  int32_t lUserID = -1;
+  BackupJob backup;
+  RestoreJob restore;
+  std::vector<std::string> vecRefreshIDs;  // every stream ID the table shows after a restore
+  StreamConfigRead refreshRead;
+};
+}  // namespace details
 
 class CTranscoderCfgBackup : public QObject {
   Q_OBJECT
@@ -43,15 +65,15 @@ class CTranscoderCfgBackup : public QObject {
   void OnWorkFinished();
 
  private:
-  void BackupWorker();
-  void RestorePlanWorker();
-  void RestoreWriteWorker();
+  using Jobs = details::CfgBackupJobs;
+  static void BackupWorker(Jobs& jobs);
+  static void RestorePlanWorker(Jobs& jobs);
+  static void RestoreWriteWorker(Jobs& jobs);
   // What the end of each job applies (GUI thread).
   void OnBackupFinished();
   void OnRestorePlanned();
   void OnRestoreFinished();
-  bool StartWorker(void (CTranscoderCfgBackup::*pfnWorker)(),
-                   void (CTranscoderCfgBackup::*pfnFinished)());
+  bool StartWorker(void (*pfnWorker)(Jobs&), void (CTranscoderCfgBackup::*pfnFinished)());
   // The passphrase from the user; false when the user cancelled.
   bool AskPassphrase(const QString& strPrompt, std::string& strPassphrase);
   void ShowLines(const QStringList& listLines);
@@ -60,17 +82,17 @@ class CTranscoderCfgBackup : public QObject {
 
   CTranscoderCfgFrame* m_pFrame;
   TranscoderDeviceRef m_srDevice;
-  int32_t m_lUserID = -1;
   QPushButton* m_pBtnBackup = nullptr;
   QPushButton* m_pBtnRestore = nullptr;
   // Touched by one side at a time: prepared on the GUI thread, filled by the worker, applied
-  // by the queued slot.
-  BackupJob m_backup;
-  RestoreJob m_restore;
+  // by the queued slot. The names below are its parts.
+  std::shared_ptr<Jobs> m_spJobs;
+  int32_t& m_lUserID;
+  BackupJob& m_backup;
+  RestoreJob& m_restore;
+  std::vector<std::string>& m_vecRefreshIDs;
+  StreamConfigRead& m_refreshRead;
   void (CTranscoderCfgBackup::*m_pfnFinished)() = nullptr;
-  std::vector<std::string> m_vecRefreshIDs;  // every stream ID the table shows after a restore
-  StreamConfigRead m_refreshRead;
-  // Last: destroyed first, it waits for a running job while the jobs above still exist.
   VorlanGUIToolkit::CWaitWatcher m_waitWatcher;
 };
 
