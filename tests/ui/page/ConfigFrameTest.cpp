@@ -623,7 +623,7 @@ TEST_F(ConfigFrameTest, CopyToClosedWhileTheDeviceAnswersReturnsAtOnce) {
   DNK_SetReceiveTimeout(kDelayMs * 3);
   ASSERT_EQ(m_sim.Control("delay 0 " + std::to_string(kDelayMs)), "ok");
 
-  QString strFocusAfterTab;
+  QStringList listFocusAfterTabs;
   std::unique_ptr<testsupport::CEventLoopProbe> pProbe;
   QElapsedTimer clockClose;
   QTimer watch;
@@ -633,11 +633,13 @@ TEST_F(ConfigFrameTest, CopyToClosedWhileTheDeviceAnswersReturnsAtOnce) {
       return;
     }
     watch.stop();
-    QWidget* pFocus = pDialog->focusWidget();
-    if (pFocus != nullptr) {
-      QTest::keyClick(pFocus, Qt::Key_Tab);
-      QTest::keyClick(pDialog->focusWidget(), Qt::Key_Backtab);
-      strFocusAfterTab = pDialog->focusWidget()->objectName();
+    for (const Qt::Key eKey : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab}) {
+      QWidget* pFocus = pDialog->focusWidget();
+      if (pFocus == nullptr) {
+        break;
+      }
+      QTest::keyClick(pFocus, eKey);
+      listFocusAfterTabs.append(pDialog->focusWidget()->objectName());
     }
     pProbe = std::make_unique<testsupport::CEventLoopProbe>();
     clockClose.start();
@@ -647,7 +649,8 @@ TEST_F(ConfigFrameTest, CopyToClosedWhileTheDeviceAnswersReturnsAtOnce) {
   Click("m_pBtnStreamCopyTo");
   const qint64 llCloseMs = clockClose.elapsed();
   ASSERT_NE(pProbe, nullptr);
-  EXPECT_EQ(strFocusAfterTab, "VorlanWaitCover");
+  EXPECT_EQ(listFocusAfterTabs.join(',').toStdString(),
+            "VorlanWaitCover,VorlanWaitCover,VorlanWaitCover");
   // The late answer arrives and goes nowhere.
   QElapsedTimer clockAfter;
   clockAfter.start();
