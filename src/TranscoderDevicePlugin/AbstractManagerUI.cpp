@@ -15,15 +15,25 @@ CAbstractManagerUI::CAbstractManagerUI(CTranscoderDeviceMgrFrame* pFrame) : m_pF
   m_pFrame->setStyleSheet(VorlanGUIToolkit::CFile::ReadAll(QString::fromLatin1(kStyleSheetPath)));
 }
 
+CAbstractManagerUI::~CAbstractManagerUI() {
+  if (m_pFrame != nullptr) {
+    m_pFrame->CloseDialogs();
+  }
+}
+
 QWidget* CAbstractManagerUI::GetWidget() { return m_pFrame; }
 
 QStandardItemModel* CAbstractManagerUI::GetNavigationModel() {
-  return m_pFrame->GetNavigationModel();
+  return m_pFrame != nullptr ? m_pFrame->GetNavigationModel() : nullptr;
 }
 
 bool CAbstractManagerUI::CheckRequest(int /*iRequest*/) { return true; }
 
-void CAbstractManagerUI::RefreshUI() { m_pFrame->UpdateButtonState(); }
+void CAbstractManagerUI::RefreshUI() {
+  if (m_pFrame != nullptr) {
+    m_pFrame->UpdateButtonState();
+  }
+}
 
 bool CAbstractManagerUI::CheckAvailable() { return true; }
 

@@ -1,8 +1,11 @@
 #pragma once
 // The host's handle on the management page. Does not own the page: deleting the facade
-// leaves the page to whoever embedded it. GUI thread only.
+// leaves the page to whoever embedded it, after closing the dialogs open on it (the host
+// deletes the facade first when it stops). GUI thread only.
 
 #include <vorlan/IAbstractManagerUI.h>
+
+#include <QPointer>
 
 namespace TranscoderDevicePlugin {
 
@@ -12,7 +15,7 @@ class CAbstractManagerUI : public vorlan::IAbstractManagerUI {
  public:
   // Gives the page the plug-in's style sheet.
   explicit CAbstractManagerUI(CTranscoderDeviceMgrFrame* pFrame);
-  ~CAbstractManagerUI() override = default;
+  ~CAbstractManagerUI() override;
   CAbstractManagerUI(const CAbstractManagerUI&) = delete;
   CAbstractManagerUI& operator=(const CAbstractManagerUI&) = delete;
 
@@ -24,7 +27,7 @@ class CAbstractManagerUI : public vorlan::IAbstractManagerUI {
   void Notify() override;
 
  private:
-  CTranscoderDeviceMgrFrame* m_pFrame;
+  QPointer<CTranscoderDeviceMgrFrame> m_pFrame;  // the host may delete it first
 };
 
 }  // namespace TranscoderDevicePlugin

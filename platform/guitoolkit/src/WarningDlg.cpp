@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace VorlanGUIToolkit {
@@ -27,6 +28,18 @@ std::optional<int> RecordAndGetAutoAnswer(const CWarningDlg::ShownMessage& messa
   QMutexLocker locker(&hook.mutex);
   hook.listShown.append(message);
   return hook.optAutoAnswer;
+}
+
+// Runs a box made on the heap: when its parent is deleted while it is shown (the host
+// stops), the box goes with it and nothing is deleted twice. Rejected then.
+int ExecOnce(CWarningDlg* pBox) {
+  const QPointer<CWarningDlg> pGuard(pBox);
+  const int iResult = pBox->exec();
+  if (pGuard == nullptr) {
+    return QDialog::Rejected;
+  }
+  delete pBox;
+  return iResult;
 }
 
 }  // namespace
@@ -63,10 +76,10 @@ int CWarningDlg::CheckMessageInfo(const QString& strTitle, const QString& strTex
   if (optAnswer) {
     return *optAnswer;
   }
-  CWarningDlg dlg(pParent);
-  dlg.SetTitle(strTitle);
-  dlg.SetText(strText);
-  return dlg.exec() == QDialog::Accepted ? 1 : 0;
+  auto* pBox = new CWarningDlg(pParent);
+  pBox->SetTitle(strTitle);
+  pBox->SetText(strText);
+  return ExecOnce(pBox) == QDialog::Accepted ? 1 : 0;
 }
 
 void CWarningDlg::ShowMessageInfo(const QString& strTitle, const QString& strText,
@@ -74,11 +87,11 @@ void CWarningDlg::ShowMessageInfo(const QString& strTitle, const QString& strTex
   if (RecordAndGetAutoAnswer({false, strTitle, strText, {}})) {
     return;
   }
-  CWarningDlg dlg(pParent);
-  dlg.SetTitle(strTitle);
-  dlg.SetText(strText);
-  dlg.HideCancelBtn();
-  dlg.exec();
+  auto* pBox = new CWarningDlg(pParent);
+  pBox->SetTitle(strTitle);
+  pBox->SetText(strText);
+  pBox->HideCancelBtn();
+  ExecOnce(pBox);
 }
 
 void CWarningDlg::ShowMessageInfo(const QString& strTitle, const QStringList& listLines,
@@ -86,11 +99,11 @@ void CWarningDlg::ShowMessageInfo(const QString& strTitle, const QStringList& li
   if (RecordAndGetAutoAnswer({false, strTitle, QString(), listLines})) {
     return;
   }
-  CWarningDlg dlg(pParent);
-  dlg.SetTitle(strTitle);
-  dlg.SetLines(listLines);
-  dlg.HideCancelBtn();
-  dlg.exec();
+  auto* pBox = new CWarningDlg(pParent);
+  pBox->SetTitle(strTitle);
+  pBox->SetLines(listLines);
+  pBox->HideCancelBtn();
+  ExecOnce(pBox);
 }
 
 void CWarningDlg::SetAutoAnswer(std::optional<int> optAnswer) {

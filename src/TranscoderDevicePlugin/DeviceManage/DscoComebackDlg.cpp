@@ -5,6 +5,7 @@
 #include <VorlanGUIToolkit/WaitWatcher.h>
 
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 
 #include "DeviceManageDefs.h"
@@ -53,12 +54,16 @@ void CDscoComebackDlg::OnComebackinfo() {
   }
   m_pUi->m_pLabelTarget->setText(DscoRequestTargetText(SerialText(), false));
   const DSCO_ONLINE_DEVICE* pRecord = m_pRecord;
+  const QPointer<CDscoComebackDlg> pSelf(this);
   VorlanGUIToolkit::CWaitWatcher watcher;
   const int iResult = watcher.RunForResult<int>(
       [pRecord, &baCode] {
         return DscoDeviceCalls().pfnResetDefaultPasswd(pRecord, baCode.constData());
       },
       this, QString::fromLatin1(kWaitAnimation), tr("Processing..."), 0);
+  if (pSelf == nullptr) {
+    return;  // closed with the page while the device answered
+  }
   VorlanGUIToolkit::CUiSingleton<PanelModel::CInformationMgr>::Instance()
       ->ShowInformationAtScreenRightBottom(iResult == 1 ? tr("Restore default password succeed.")
                                                         : tr("Restore default password failed!"),

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <cstring>
 #include <string>
@@ -144,6 +145,7 @@ void CDscoNetinfoDlg::OnModifyNetInfo() {
   const QByteArray baPassword = m_pUi->m_pLineEditPassword_2->text().toUtf8();
   m_pUi->m_pLabelTarget->setText(DscoRequestTargetText(baMac, true));
 
+  const QPointer<CDscoNetinfoDlg> pSelf(this);
   VorlanGUIToolkit::CWaitWatcher watcher;
   const int iResult = watcher.RunForResult<int>(
       [&baMac, &baPassword, &struParam] {
@@ -151,6 +153,9 @@ void CDscoNetinfoDlg::OnModifyNetInfo() {
                                                    &struParam);
       },
       this, QString::fromLatin1(kWaitAnimation), tr("Processing..."), 0);
+  if (pSelf == nullptr) {
+    return;  // closed with the page while the device answered
+  }
 
   QString strText;
   if (iResult == 1) {

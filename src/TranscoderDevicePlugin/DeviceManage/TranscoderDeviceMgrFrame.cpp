@@ -19,6 +19,7 @@
 #include "DeviceManageDefs.h"
 #include "DscoSession.h"
 #include "OnlineDeviceModel.h"
+#include "OwnedDialog.h"
 #include "TranscoderDeviceMgrModel.h"
 #include "ui_CTranscoderDeviceMgr.h"
 
@@ -87,6 +88,8 @@ CTranscoderDeviceMgrFrame::CTranscoderDeviceMgrFrame(QWidget* pParent)
 }
 
 CTranscoderDeviceMgrFrame::~CTranscoderDeviceMgrFrame() {
+  // Before anything of the page goes: an open dialog still uses it.
+  CloseDialogs();
   SetStorageFailureHandler({});
   // The host may delete the page while one of its waits turns the event loop: every member
   // stays until the workers have returned, and what they still hand over is dropped.
@@ -103,6 +106,8 @@ CTranscoderDeviceMgrFrame::~CTranscoderDeviceMgrFrame() {
   delete m_pDeviceMgrModel;
   m_pDeviceMgrModel = nullptr;
 }
+
+void CTranscoderDeviceMgrFrame::CloseDialogs() { CloseOwnedDialogs(this); }
 
 bool CTranscoderDeviceMgrFrame::RunWait(std::function<void()> fnWork) {
   VorlanGUIToolkit::CWaitWatcher watcher;

@@ -50,6 +50,10 @@ class CTranscoderDeviceMgrFrame : public QFrame {
 
   // Enables the buttons by the selections and the user's rights.
   void UpdateButtonState();
+  // Deletes every dialog open on the page (add, modify, configuration with its own dialogs,
+  // network parameters, default password, remote configuration, messages): their loops
+  // return and their callers stop. The host's stop calls it before the page goes.
+  void CloseDialogs();
   // The navigation entry of the page ("Transcoder Device"), owned by the page.
   QStandardItemModel* GetNavigationModel() const { return m_pNavigationModel; }
   CTranscoderDeviceMgrModel* GetDeviceMgrModel() const { return m_pDeviceMgrModel; }

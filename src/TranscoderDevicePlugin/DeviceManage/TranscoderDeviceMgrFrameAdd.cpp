@@ -9,6 +9,7 @@
 
 #include "AddTranscoderDialog.h"
 #include "DeviceManageDefs.h"
+#include "OwnedDialog.h"
 #include "TranscoderDeviceMgrFrame.h"
 #include "TranscoderDeviceMgrModel.h"
 
@@ -39,10 +40,13 @@ void CTranscoderDeviceMgrFrame::RunAdd(int iDialogMode, int iFixedMode, const QS
   auto pInfo = std::make_unique<LDEVICE_LOGIN_INFO>();
   bool bAccepted = false;
   {
-    CAddTranscoderDialog dialog(this, false, iDialogMode, pInfo.get());
-    dialog.SetTitle(strTitle);
-    dialog.SetConfirmBtnText(tr("Add"));
-    bAccepted = dialog.exec() == QDialog::Accepted;
+    COwnedDialog<CAddTranscoderDialog> dialog(this, false, iDialogMode, pInfo.get());
+    dialog->SetTitle(strTitle);
+    dialog->SetConfirmBtnText(tr("Add"));
+    bAccepted = dialog.Exec() == QDialog::Accepted;
+    if (dialog.IsGone()) {
+      return;  // the host stopped meanwhile
+    }
   }
   if (bAccepted) {
     if (pInfo->iAddMode == kAddModeIPRegion) {

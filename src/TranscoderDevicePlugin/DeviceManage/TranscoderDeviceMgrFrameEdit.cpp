@@ -9,9 +9,11 @@
 
 #include <QItemSelectionModel>
 #include <QPersistentModelIndex>
+#include <QPointer>
 
 #include "AddTranscoderDialog.h"
 #include "DeviceManageDefs.h"
+#include "OwnedDialog.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
 #include "TranscoderDeviceMgrFrame.h"
 #include "TranscoderDeviceMgrModel.h"
@@ -39,10 +41,13 @@ void CTranscoderDeviceMgrFrame::OnModifyBtnClicked() {
   m_pDeviceMgrModel->GetLoginInfo(miIndex, &struInfo);
   bool bAccepted = false;
   {
-    CAddTranscoderDialog dialog(this, true, kAddModeIPDomain, &struInfo);
-    dialog.SetTitle(tr("Modify"));
-    dialog.SetConfirmBtnText(tr("Modify"));
-    bAccepted = dialog.exec() == QDialog::Accepted;
+    COwnedDialog<CAddTranscoderDialog> dialog(this, true, kAddModeIPDomain, &struInfo);
+    dialog->SetTitle(tr("Modify"));
+    dialog->SetConfirmBtnText(tr("Modify"));
+    bAccepted = dialog.Exec() == QDialog::Accepted;
+    if (dialog.IsGone()) {
+      return;  // the host stopped meanwhile
+    }
   }
   if (bAccepted) {
     if (!m_pDeviceMgrModel->ModifyDevice(struInfo, miIndex)) {
@@ -128,12 +133,15 @@ void CTranscoderDeviceMgrFrame::OnTranscoderCfgBtnClicked() {
     return;
   }
   if (!bTranscodeMode) {
+    const QPointer<CTranscoderDeviceMgrFrame> pSelf(this);
     VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(
         tr("Information"),
         tr("Work Mode is not match") + QLatin1Char('.') +
             tr("Please entry to remote config to change work mode."),
         this);
-    OnRemoteCfgBtnClicked();
+    if (pSelf != nullptr) {
+      OnRemoteCfgBtnClicked();
+    }
     return;
   }
   // The reason is the worker's last error: the wait brings it back with the result.
@@ -147,8 +155,8 @@ void CTranscoderDeviceMgrFrame::OnTranscoderCfgBtnClicked() {
     ShowLastError(strHostName, tr("Operate failed!"));
     return;
   }
-  CTranscoderCfgFrame frame(srDevice, this);
-  frame.exec();
+  COwnedDialog<CTranscoderCfgFrame> frame(srDevice, this);
+  frame.Exec();
 }
 
 }  // namespace TranscoderDevicePlugin

@@ -15,6 +15,7 @@
 #include "DscoComebackDlg.h"
 #include "DscoNetinfoDlg.h"
 #include "OnlineDeviceModel.h"
+#include "OwnedDialog.h"
 #include "TranscoderDeviceMgrFrame.h"
 #include "TranscoderDeviceMgrModel.h"
 #include "ui_CTranscoderDeviceMgr.h"
@@ -76,11 +77,14 @@ void CTranscoderDeviceMgrFrame::AddOnlineDevices(std::vector<LDEVICE_LOGIN_INFO>
     *pInfo = vecInfos.front();
     bool bAccepted = false;
     {
-      CAddTranscoderDialog dialog(this, false, kAddModeNone, pInfo.get());
-      dialog.SetTitle(tr("Add"));
-      dialog.SetConfirmBtnText(tr("Add"));
-      dialog.SetAddressAndPort(pInfo->strAddress, QString::number(pInfo->wPort));
-      bAccepted = dialog.exec() == QDialog::Accepted;
+      COwnedDialog<CAddTranscoderDialog> dialog(this, false, kAddModeNone, pInfo.get());
+      dialog->SetTitle(tr("Add"));
+      dialog->SetConfirmBtnText(tr("Add"));
+      dialog->SetAddressAndPort(pInfo->strAddress, QString::number(pInfo->wPort));
+      bAccepted = dialog.Exec() == QDialog::Accepted;
+      if (dialog.IsGone()) {
+        return;  // the host stopped meanwhile
+      }
     }
     if (bAccepted) {
       pInfo->iAddMode = kAddModeIPDomain;
@@ -89,11 +93,11 @@ void CTranscoderDeviceMgrFrame::AddOnlineDevices(std::vector<LDEVICE_LOGIN_INFO>
   } else {
     bool bAccepted = true;
     {
-      CAddTranscoderDialog dialog(this, false, kAddModeNone, pInfo.get());
-      dialog.SetTitle(tr("Add Encode Servers"));
-      dialog.SetConfirmBtnText(tr("Add"));
-      dialog.ShowBatchLayout();
-      dialog.SetBatchMode(true);
+      COwnedDialog<CAddTranscoderDialog> dialog(this, false, kAddModeNone, pInfo.get());
+      dialog->SetTitle(tr("Add Encode Servers"));
+      dialog->SetConfirmBtnText(tr("Add"));
+      dialog->ShowBatchLayout();
+      dialog->SetBatchMode(true);
       const CTemporaryDataManager* pTemporary = CUiSingleton<CTemporaryDataManager>::Instance();
       const QString strUser = pTemporary->GetValue(strUserKey, QString()).toString();
       const QString strPassword = pTemporary->GetValue(strPasswordKey, QString()).toString();
@@ -103,7 +107,10 @@ void CTranscoderDeviceMgrFrame::AddOnlineDevices(std::vector<LDEVICE_LOGIN_INFO>
         pInfo->bNoLogin = 0;
         pInfo->bLoginFlag = 1;
       } else {
-        bAccepted = dialog.exec() == QDialog::Accepted;
+        bAccepted = dialog.Exec() == QDialog::Accepted;
+        if (dialog.IsGone()) {
+          return;  // the host stopped meanwhile
+        }
       }
     }
     if (bAccepted) {
@@ -172,8 +179,11 @@ void CTranscoderDeviceMgrFrame::OnModifyNetInfo() {
   }
   bool bAccepted = false;
   {
-    CDscoNetinfoDlg dialog(this, &struCopy);
-    bAccepted = dialog.exec() == QDialog::Accepted;
+    COwnedDialog<CDscoNetinfoDlg> dialog(this, &struCopy);
+    bAccepted = dialog.Exec() == QDialog::Accepted;
+    if (dialog.IsGone()) {
+      return;  // the host stopped meanwhile
+    }
   }
   if (bAccepted) {
     m_pOnlineModel->SetNetParams(strSerial, struCopy);
@@ -186,8 +196,8 @@ void CTranscoderDeviceMgrFrame::OnComeback() {
   if (!SelectedOnlineRecord(&struCopy, &strSerial)) {
     return;
   }
-  CDscoComebackDlg dialog(this, &struCopy);
-  dialog.exec();
+  COwnedDialog<CDscoComebackDlg> dialog(this, &struCopy);
+  dialog.Exec();
 }
 
 }  // namespace TranscoderDevicePlugin

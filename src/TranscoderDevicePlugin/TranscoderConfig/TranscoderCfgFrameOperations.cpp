@@ -11,6 +11,7 @@
 
 #include <QItemSelectionModel>
 
+#include "DeviceManage/OwnedDialog.h"
 #include "TranscoderAdvancedCfg.h"
 #include "TranscoderCfgFrame.h"
 #include "TranscoderStreamCopyTo.h"
@@ -132,10 +133,10 @@ void CTranscoderCfgFrame::OnSaveFinished() {
 
 void CTranscoderCfgFrame::OnBtnAdvancedClicked() {
   FillSettingFromWidgets();
-  CTranscoderAdvancedCfg dialog(this);
-  dialog.SetData(&m_compressInfo, m_struSetting, m_setAutoKeys);
-  if (dialog.exec() == QDialog::Accepted) {
-    m_struSetting = dialog.GetSetting();
+  COwnedDialog<CTranscoderAdvancedCfg> dialog(this);
+  dialog->SetData(&m_compressInfo, m_struSetting, m_setAutoKeys);
+  if (dialog.Exec() == QDialog::Accepted) {
+    m_struSetting = dialog->GetSetting();
   }
 }
 
@@ -144,9 +145,9 @@ void CTranscoderCfgFrame::OnBtnCopyToClicked() {
   if (!srCurrent) {
     return;
   }
-  CTranscoderStreamCopyTo dialog(srCurrent, this);
-  if (dialog.exec() == QDialog::Accepted) {
-    m_vecCopyTargets = dialog.GetChosenIDs();
+  COwnedDialog<CTranscoderStreamCopyTo> dialog(srCurrent, this);
+  if (dialog.Exec() == QDialog::Accepted) {
+    m_vecCopyTargets = dialog->GetChosenIDs();
   }
 }
 

@@ -14,7 +14,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,19 +24,31 @@
 #include <QMovie>
 #include <QPushButton>
 #include <QSet>
+#include <QTableView>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <vector>
 
+#include "AbstractManagerUI.h"
 #include "DeviceManage/DeviceManageDefs.h"
+#include "DeviceManage/DscoComebackDlg.h"
+#include "DeviceManage/DscoNetinfoDlg.h"
+#include "DeviceManage/DscoSession.h"
+#include "OnlineListFixture.h"
 #include "PageTestSupport.h"
 #include "SimulatorProcess.h"
 #include "TranscoderConfig/Backup/BackupFile.h"
 #include "TranscoderConfig/Backup/PreDeleteBackup.h"
+#include "TranscoderConfig/Backup/RestorePreviewDlg.h"
+#include "TranscoderConfig/Backup/TranscoderCfgBackup.h"
+#include "TranscoderConfig/TranscoderAdvancedCfg.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
+#include "TranscoderConfig/TranscoderStreamCopyTo.h"
 #include "logical/DatabaseSession/DeviceSession.h"
 #include "logical/StreamConfigExchange.h"
 #include "logical/TranscoderDevice.h"
@@ -431,6 +445,202 @@ TEST_F(SimulatorPageTest, WorkModeMessageLeadsToTheSwitchOnTheDevice) {
   EXPECT_TRUE(PumpUntil([&] { return pComboWorkMode->isEnabled(); }));
   EXPECT_EQ(pComboWorkMode->currentText(), QStringLiteral("Transcoding"));
 }
+
+// The host stops (UninitUI deletes the facade, then the page goes) while a dialog of the
+// plug-in is open, reached the way the user reaches it: the dialog closes, the click that
+// opened it returns, and nothing is deleted twice.
+struct OpenDialogStep {
+  std::function<bool(QWidget* pModal)> fnReady;           // on the active modal window
+  std::function<void(QWidget* pModal)> fnThen = nullptr;  // the step to the next dialog
+};
+struct StopWithDialogCase {
+  const char* szName;
+  bool bDevice;          // a device online and selected, holding two stream IDs
+  bool bOnlineDevice;    // a discovered device selected in the online list
+  const char* szButton;  // the page's button that starts it
+  std::vector<OpenDialogStep> vecSteps;
+  const char* szSimCommand = nullptr;  // told to the simulator first
+};
+
+template <class TDialog>
+bool IsOpen(QWidget* pModal) {
+  return qobject_cast<TDialog*>(pModal) != nullptr;
+}
+TranscoderDevicePlugin::CTranscoderCfgFrame* ReadyFrame(QWidget* pModal) {
+  auto* pFrame = qobject_cast<TranscoderDevicePlugin::CTranscoderCfgFrame*>(pModal);
+  return pFrame != nullptr && !pFrame->IsBusy() && pFrame->GetStreamIDModel() != nullptr &&
+                 pFrame->GetStreamIDModel()->rowCount() > 0
+             ? pFrame
+             : nullptr;
+}
+TranscoderDevicePlugin::CTranscoderCfgBackup* BackupOf(QWidget* pModal) {
+  return pModal->findChild<TranscoderDevicePlugin::CTranscoderCfgBackup*>();
+}
+QString StopBackupFile() { return QDir::temp().filePath("stop-with-dialog-backup.json"); }
+
+// A step of the configuration dialog once it has read the device: |fnAction| on it.
+OpenDialogStep InFrame(std::function<void(TranscoderDevicePlugin::CTranscoderCfgFrame*)> fnAction) {
+  return {[](QWidget* pModal) { return ReadyFrame(pModal) != nullptr; },
+          [fnAction](QWidget* pModal) { fnAction(ReadyFrame(pModal)); }};
+}
+
+class StopWithDialogTest : public SimulatorPageTest,
+                           public ::testing::WithParamInterface<StopWithDialogCase> {};
+
+TEST_P(StopWithDialogTest, StopClosesTheDialogAndReturns) {
+  using namespace TranscoderDevicePlugin;
+  const StopWithDialogCase& c = GetParam();
+  if (c.szSimCommand != nullptr) {
+    ASSERT_EQ(m_sim.Control(c.szSimCommand), "ok");
+  }
+  if (c.bDevice) {
+    AddInDialog(0, "Sim-A");
+    ASSERT_TRUE(WaitOnline(0));
+    HoldTwoStreamIDs(Cell(0, 0).data(kRoleDeviceID).toUInt());
+    DeviceView()->setCurrentIndex(Cell(0, 0));
+  }
+  if (c.bOnlineDevice) {
+    ASSERT_NE(m_pFrame->GetDiscoverySession(), nullptr);
+    m_pFrame->GetDiscoverySession()->OnReport(Report(1, "ONLINE-1", "127.0.0.99", 20000));
+    m_pFrame->GetDiscoverySession()->ApplyPending();
+    auto* pOnline = Child<QAbstractItemView>("m_pTableViewDsco");
+    ASSERT_EQ(pOnline->model()->rowCount(), 1);
+    pOnline->selectionModel()->select(pOnline->model()->index(0, 0),
+                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
+  auto pFacade = std::make_unique<CAbstractManagerUI>(m_pFrame.get());
+  size_t nStep = 0;
+  bool bStopped = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    QWidget* pModal = QApplication::activeModalWidget();
+    if (bStopped || nStep >= c.vecSteps.size()) {
+      return;
+    }
+    // A window that is not modal (the remote configuration) is looked for on the page.
+    QWidget* pWindow = pModal != nullptr ? pModal : m_pFrame.get();
+    const OpenDialogStep& step = c.vecSteps[nStep];
+    if (!step.fnReady(pWindow)) {
+      return;
+    }
+    if (++nStep < c.vecSteps.size()) {
+      // From a timer of its own: the next dialog's loop runs inside it, and this timer
+      // does not fire again while its handler still runs.
+      QTimer::singleShot(0, pWindow, [&step, pWindow] { step.fnThen(pWindow); });
+      return;
+    }
+    // The host's stop, from inside the dialog's event loop.
+    bStopped = true;
+    pFacade.reset();
+    m_pFrame.reset();
+  });
+  watch.start(5);
+  ClickButton(c.szButton);
+  EXPECT_TRUE(PumpUntil([&] { return bStopped; }, 15000)) << "stopped at step " << nStep;
+  EXPECT_EQ(m_pFrame, nullptr);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(10000));
+  QFile::remove(StopBackupFile());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, StopWithDialogTest,
+    ::testing::Values(
+        StopWithDialogCase{"Add",
+                           false,
+                           false,
+                           "m_pBtnAdd",
+                           {{IsOpen<TranscoderDevicePlugin::CAddTranscoderDialog>}}},
+        StopWithDialogCase{"Modify",
+                           true,
+                           false,
+                           "m_pBtnModify",
+                           {{IsOpen<TranscoderDevicePlugin::CAddTranscoderDialog>}}},
+        StopWithDialogCase{
+            "Configuration", true, false, "m_pBtnTranscoderCfg", {{[](QWidget* pModal) {
+              return ReadyFrame(pModal) != nullptr;
+            }}}},
+        StopWithDialogCase{"Advanced",
+                           true,
+                           false,
+                           "m_pBtnTranscoderCfg",
+                           {InFrame([](TranscoderDevicePlugin::CTranscoderCfgFrame* pFrame) {
+                              pFrame->OnBtnAdvancedClicked();
+                            }),
+                            {IsOpen<TranscoderDevicePlugin::CTranscoderAdvancedCfg>}}},
+        StopWithDialogCase{
+            "CopyTo",
+            true,
+            false,
+            "m_pBtnTranscoderCfg",
+            {InFrame([](TranscoderDevicePlugin::CTranscoderCfgFrame* pFrame) {
+               pFrame->findChild<QTableView*>("m_pTableViewTranscoderStream")->selectRow(0);
+               pFrame->OnBtnCopyToClicked();
+             }),
+             {IsOpen<TranscoderDevicePlugin::CTranscoderStreamCopyTo>}}},
+        StopWithDialogCase{"BackupFile",
+                           true,
+                           false,
+                           "m_pBtnTranscoderCfg",
+                           {InFrame([](TranscoderDevicePlugin::CTranscoderCfgFrame* pFrame) {
+                              BackupOf(pFrame)->OnBtnBackupClicked();
+                            }),
+                            {IsOpen<QFileDialog>}}},
+        StopWithDialogCase{"BackupPassphrase",
+                           true,
+                           false,
+                           "m_pBtnTranscoderCfg",
+                           {InFrame([](TranscoderDevicePlugin::CTranscoderCfgFrame* pFrame) {
+                              BackupOf(pFrame)->OnBtnBackupClicked();
+                            }),
+                            {IsOpen<QFileDialog>,
+                             [](QWidget* pModal) {
+                               auto* pDialog = qobject_cast<QFileDialog*>(pModal);
+                               pDialog->selectFile(StopBackupFile());
+                               QMetaObject::invokeMethod(pDialog, "accept");
+                             }},
+                            {IsOpen<QInputDialog>}}},
+        StopWithDialogCase{"RestoreFile",
+                           true,
+                           false,
+                           "m_pBtnTranscoderCfg",
+                           {InFrame([](TranscoderDevicePlugin::CTranscoderCfgFrame* pFrame) {
+                              BackupOf(pFrame)->OnBtnRestoreClicked();
+                            }),
+                            {IsOpen<QFileDialog>}}},
+        StopWithDialogCase{"RestorePreview",
+                           true,
+                           false,
+                           "m_pBtnTranscoderCfg",
+                           {InFrame([](TranscoderDevicePlugin::CTranscoderCfgFrame* pFrame) {
+                              BackupOf(pFrame)->StartBackup(StopBackupFile(), "");
+                            }),
+                            InFrame([](TranscoderDevicePlugin::CTranscoderCfgFrame* pFrame) {
+                              BackupOf(pFrame)->StartRestore(StopBackupFile(), "");
+                            }),
+                            {IsOpen<TranscoderDevicePlugin::CRestorePreviewDlg>}}},
+        StopWithDialogCase{"NetworkParameters",
+                           false,
+                           true,
+                           "m_pBtnModifyNet",
+                           {{IsOpen<TranscoderDevicePlugin::CDscoNetinfoDlg>}}},
+        StopWithDialogCase{"DefaultPassword",
+                           false,
+                           true,
+                           "m_pBtnComeback",
+                           {{IsOpen<TranscoderDevicePlugin::CDscoComebackDlg>}}},
+        StopWithDialogCase{
+            "RemoteConfiguration", true, false, "m_pBtnRemoteCfg", {{[](QWidget* pWindow) {
+              auto* pCombo = pWindow->findChild<QComboBox*>("m_pComboBoxWorkMode");
+              return pCombo != nullptr && pCombo->isVisible();
+            }}}},
+        StopWithDialogCase{"WorkModeMessage",
+                           true,
+                           false,
+                           "m_pBtnTranscoderCfg",
+                           {{IsOpen<VorlanGUIToolkit::CWarningDlg>}},
+                           "set-work-mode 0 1"}),
+    [](const ::testing::TestParamInfo<StopWithDialogCase>& info) { return info.param.szName; });
 
 }  // namespace
 }  // namespace pagetest

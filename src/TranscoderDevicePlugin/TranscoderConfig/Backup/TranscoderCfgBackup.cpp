@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "DeviceManage/DeviceManageDefs.h"
+#include "DeviceManage/OwnedDialog.h"
 #include "RestorePreviewDlg.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
@@ -84,11 +85,27 @@ void CTranscoderCfgBackup::OnWorkFinished() {
 // ---- dialogs ------------------------------------------------------------------------------
 
 bool CTranscoderCfgBackup::AskPassphrase(const QString& strPrompt, std::string& strPassphrase) {
-  bool bOk = false;
-  const QString strText = QInputDialog::getText(m_pFrame, tr("Passphrase"), strPrompt,
-                                                QLineEdit::Password, QString(), &bOk);
-  strPassphrase = strText.toStdString();
-  return bOk;
+  COwnedDialog<QInputDialog> dialog(m_pFrame);
+  dialog->setWindowTitle(tr("Passphrase"));
+  dialog->setLabelText(strPrompt);
+  dialog->setTextEchoMode(QLineEdit::Password);
+  if (dialog.Exec() != QDialog::Accepted) {
+    return false;
+  }
+  strPassphrase = dialog->textValue().toStdString();
+  return true;
+}
+
+QString CTranscoderCfgBackup::AskFile(bool bSave, const QString& strCaption,
+                                      const QString& strSuggested) {
+  COwnedDialog<QFileDialog> dialog(m_pFrame, strCaption, strSuggested,
+                                   tr("Transcoder backups (*.json)"));
+  dialog->setAcceptMode(bSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog->setFileMode(bSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (dialog.Exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
+    return QString();
+  }
+  return dialog->selectedFiles().first();
 }
 
 void CTranscoderCfgBackup::OnBtnBackupClicked() {
@@ -97,9 +114,8 @@ void CTranscoderCfgBackup::OnBtnBackupClicked() {
   }
   const QString strSuggested = QDir::home().filePath(
       VorlanGUIToolkit::ConvertToUnicode(m_srDevice->GetName()) + QStringLiteral("-backup.json"));
-  const QString strFile =
-      QFileDialog::getSaveFileName(m_pFrame, tr("Back up the stream configuration"), strSuggested,
-                                   tr("Transcoder backups (*.json)"));
+  // The frame may be gone when a dialog returns (the host stopped): an empty answer ends here.
+  const QString strFile = AskFile(true, tr("Back up the stream configuration"), strSuggested);
   std::string strPassphrase;
   if (strFile.isEmpty() ||
       !AskPassphrase(tr("Passphrase that encrypts the camera credentials\n(leave empty to leave "
@@ -114,9 +130,7 @@ void CTranscoderCfgBackup::OnBtnRestoreClicked() {
   if (m_pFrame->IsBusy()) {
     return;
   }
-  const QString strFile =
-      QFileDialog::getOpenFileName(m_pFrame, tr("Restore a stream configuration"), QDir::homePath(),
-                                   tr("Transcoder backups (*.json)"));
+  const QString strFile = AskFile(false, tr("Restore a stream configuration"), QDir::homePath());
   std::string strPassphrase;
   if (strFile.isEmpty() ||
       !AskPassphrase(tr("Passphrase of the backup\n(leave empty if it was made without one; "
@@ -129,9 +143,9 @@ void CTranscoderCfgBackup::OnBtnRestoreClicked() {
 
 bool CTranscoderCfgBackup::ConfirmPreviewDialog(const std::vector<RestoreResult>& vecPlan,
                                                 const std::vector<std::string>& vecWithout) {
-  CRestorePreviewDlg dialog(vecPlan, vecWithout,
-                            VorlanGUIToolkit::ConvertToUnicode(m_srDevice->GetName()), m_pFrame);
-  return dialog.exec() == QDialog::Accepted;
+  COwnedDialog<CRestorePreviewDlg> dialog(
+      vecPlan, vecWithout, VorlanGUIToolkit::ConvertToUnicode(m_srDevice->GetName()), m_pFrame);
+  return dialog.Exec() == QDialog::Accepted;
 }
 
 void CTranscoderCfgBackup::ShowLines(const QStringList& listLines) {

@@ -76,6 +76,8 @@ class CTranscoderCfgBackup : public QObject {
   bool StartWorker(void (*pfnWorker)(Jobs&), void (CTranscoderCfgBackup::*pfnFinished)());
   // The passphrase from the user; false when the user cancelled.
   bool AskPassphrase(const QString& strPrompt, std::string& strPassphrase);
+  // The chosen backup file; empty when the user cancelled.
+  QString AskFile(bool bSave, const QString& strCaption, const QString& strSuggested);
   void ShowLines(const QStringList& listLines);
   bool ConfirmPreviewDialog(const std::vector<RestoreResult>& vecPlan,
                             const std::vector<std::string>& vecWithoutCredentials);
