@@ -75,6 +75,12 @@ bool CClientOptionsParser::Parse(const QStringList& lstArguments, ClientOptions&
       tr("Name of the device whose configuration dialog --screenshot-config and "
          "--screenshot-restore-preview picture."),
       tr("name"));
+  const QCommandLineOption optOpenDialog(
+      QStringLiteral("open-dialog"),
+      tr("Once the devices are online, open the \"config\" (transcoder configuration) or "
+         "\"modify\" dialog of the --config-device and leave it open; prints \"dialog open\" "
+         "then (for tests that stop the client with a dialog open)."),
+      tr("which"));
   const QCommandLineOption optScreenshotDelay(
       QStringLiteral("screenshot-delay-ms"),
       tr("Time between the devices coming online and the screenshot, and between the selection "
@@ -87,8 +93,8 @@ bool CClientOptionsParser::Parse(const QStringList& lstArguments, ClientOptions&
   const QCommandLineOption optWindowSize(
       QStringLiteral("window-size"), tr("Size of the main window (default 1280x760)."), tr("WxH"));
   parser.addOptions({optPluginDir, optData, optQuitAfter, optScreenshot, optScreenshotConfig,
-                     optScreenshotRestore, optConfigDevice, optScreenshotDelay, optOnlineTimeout,
-                     optWindowSize});
+                     optScreenshotRestore, optConfigDevice, optOpenDialog, optScreenshotDelay,
+                     optOnlineTimeout, optWindowSize});
   parser.process(lstArguments);
 
   struOptions.strPluginDir =
@@ -98,12 +104,20 @@ bool CClientOptionsParser::Parse(const QStringList& lstArguments, ClientOptions&
   struOptions.strConfigScreenshotFile = parser.value(optScreenshotConfig);
   struOptions.strRestorePreviewFile = parser.value(optScreenshotRestore);
   struOptions.strConfigDevice = parser.value(optConfigDevice);
+  struOptions.strOpenDialog = parser.value(optOpenDialog);
+  if (!struOptions.strOpenDialog.isEmpty() &&
+      !QStringList({QStringLiteral("config"), QStringLiteral("modify")})
+           .contains(struOptions.strOpenDialog)) {
+    PrintLine(tr("--open-dialog takes \"config\" or \"modify\"."));
+    return false;
+  }
   const bool bDialogPicture = !struOptions.strConfigScreenshotFile.isEmpty() ||
-                              !struOptions.strRestorePreviewFile.isEmpty();
+                              !struOptions.strRestorePreviewFile.isEmpty() ||
+                              !struOptions.strOpenDialog.isEmpty();
   if (bDialogPicture == struOptions.strConfigDevice.isEmpty()) {
     PrintLine(
-        tr("--config-device goes with --screenshot-config or "
-           "--screenshot-restore-preview, and they with it."));
+        tr("--config-device goes with --screenshot-config, --screenshot-restore-preview or "
+           "--open-dialog, and they with it."));
     return false;
   }
   if (parser.isSet(optQuitAfter) &&

@@ -8,6 +8,7 @@
 
 #include "ConfigScreenshot.h"
 #include "ConsoleOut.h"
+#include "DialogOpener.h"
 #include "MainWindow.h"
 #include "OnlineWatcher.h"
 #include "RestorePreviewScreenshot.h"
@@ -66,7 +67,7 @@ int CClientSession::Start(const ClientOptions& struOptions) {
   }
   if (!m_struOptions.strScreenshotFile.isEmpty() ||
       !m_struOptions.strConfigScreenshotFile.isEmpty() ||
-      !m_struOptions.strRestorePreviewFile.isEmpty()) {
+      !m_struOptions.strRestorePreviewFile.isEmpty() || !m_struOptions.strOpenDialog.isEmpty()) {
     m_pOnlineWatcher = new COnlineWatcher(this);
     connect(m_pOnlineWatcher, &COnlineWatcher::SignalFinished, this,
             &CClientSession::OnDevicesWatched);
@@ -86,6 +87,14 @@ void CClientSession::OnMainWindowClosing() { Stop(); }
 void CClientSession::OnDevicesWatched(bool bAllOnline, int iOnline, int iTotal) {
   PrintLine(bAllOnline ? tr("devices online: %1 of %2").arg(iOnline).arg(iTotal)
                        : tr("devices online: %1 of %2 (gave up waiting)").arg(iOnline).arg(iTotal));
+  if (!m_struOptions.strOpenDialog.isEmpty()) {
+    if (m_pMainWindow != nullptr && !m_bStopped) {
+      auto* pOpener = new CDialogOpener(this);
+      pOpener->Start(m_pMainWindow->centralWidget(), m_struOptions.strConfigDevice,
+                     m_struOptions.strOpenDialog);
+    }
+    return;
+  }
   QTimer::singleShot(m_struOptions.iScreenshotDelayMs, this, &CClientSession::TakeScreenshot);
 }
 

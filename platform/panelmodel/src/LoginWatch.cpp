@@ -30,6 +30,12 @@ CLoginWatch::CLoginWatch(vorlan::ID idDevice, int iCategory)
     : m_idDevice(idDevice), m_iCategory(iCategory) {}
 
 CLoginWatch::~CLoginWatch() {
+  // A manager the host no longer holds (the plug-in stopped during the wait) is gone with its
+  // device objects: nothing is handed back to it.
+  if (m_pTranscoder != nullptr &&
+      CPublicClientController::Instance()->GetTranscoderDeviceManager() != m_pManager) {
+    return;
+  }
   if (m_bObserving) {
     m_pTranscoder->RemoveObserverSync(this);
   }

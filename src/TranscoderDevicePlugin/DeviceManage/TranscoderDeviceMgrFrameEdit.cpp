@@ -91,15 +91,19 @@ void CTranscoderDeviceMgrFrame::OnTranscoderCfgBtnClicked() {
     return;
   }
 
-  // The login is waited for in a worker, never on the GUI thread.
-  PanelModel::CDeviceLoginWaitManager waitManager;
+  // The login is waited for in a worker, never on the GUI thread. The wait holds a device
+  // object of the manager: it is handed back before any dialog opens, while the manager
+  // surely exists.
   int iHandle = -1;
-  if (waitManager.NoWaitLogin(struInfo.dwDeviceID, kTranscoderCategory)) {
-    if (!RunWait([&waitManager, &iHandle] { iHandle = waitManager.EmptyWaiteFunction(); })) {
-      return;
+  {
+    PanelModel::CDeviceLoginWaitManager waitManager;
+    if (waitManager.NoWaitLogin(struInfo.dwDeviceID, kTranscoderCategory)) {
+      if (!RunWait([&waitManager, &iHandle] { iHandle = waitManager.EmptyWaiteFunction(); })) {
+        return;
+      }
+    } else {
+      iHandle = waitManager.GetLoginResult(struInfo.dwDeviceID, kTranscoderCategory);
     }
-  } else {
-    iHandle = waitManager.GetLoginResult(struInfo.dwDeviceID, kTranscoderCategory);
   }
   vorlan::IAbstractDevice* pHostDevice =
       pController->GetIDeviceByID(struInfo.dwDeviceID, kTranscoderCategory);

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -254,6 +256,56 @@ TEST_F(HostClientSimTest, PicturesTheRestorePreviewWithoutRestoring) {
   EXPECT_FALSE(QImageReader(strPreview).read().isNull()) << strOutput;
   // The removed stream ID stays removed: the preview was cancelled.
   EXPECT_EQ(m_sim.DeviceStats(0).value(QStringLiteral("streamIds")).toInt(), 3);
+}
+
+// SIGTERM while a dialog of the plug-in is open (the host's stop runs inside the dialog's
+// event loop): the dialog closes, the plug-in stops in order and the device sees every
+// login ended.
+TEST_F(HostClientSimTest, StopsInOrderWhenTerminatedWithADialogOpen) {
+  for (const char* pszDialog : {"config", "modify"}) {
+    SCOPED_TRACE(pszDialog);
+    const QJsonObject statsBefore = m_sim.DeviceStats(0);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VORLAN_HOME"), m_dirHome.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral(VORLAN_CLIENT_PATH),
+                  {QStringLiteral("--data"), QStringLiteral(VORLAN_DEMO_DATA),
+                   QStringLiteral("--config-device"), QStringLiteral("Sim-1"),
+                   QStringLiteral("--open-dialog"), QString::fromLatin1(pszDialog)});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    QString strOutput;
+    const QString strOpen = QStringLiteral("dialog open: ") + QString::fromLatin1(pszDialog);
+    QElapsedTimer clock;
+    clock.start();
+    while (!strOutput.contains(strOpen) && process.state() == QProcess::Running &&
+           clock.elapsed() < 30000) {
+      process.waitForReadyRead(100);
+      strOutput += QString::fromLocal8Bit(process.readAll());
+    }
+    ASSERT_TRUE(strOutput.contains(strOpen)) << strOutput.toStdString();
+    process.terminate();  // SIGTERM
+    const bool bFinished = process.waitForFinished(30000);
+    strOutput += QString::fromLocal8Bit(process.readAll());
+    if (!bFinished) {
+      process.kill();
+      process.waitForFinished(5000);
+    }
+    ASSERT_TRUE(bFinished) << strOutput.toStdString();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << strOutput.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << strOutput.toStdString();
+    EXPECT_TRUE(strOutput.contains(QStringLiteral("Uninit: done"))) << strOutput.toStdString();
+    const QJsonObject statsAfter = m_sim.DeviceStats(0);
+    const int iLogins = statsAfter.value(QStringLiteral("loginsOk")).toInt() -
+                        statsBefore.value(QStringLiteral("loginsOk")).toInt();
+    EXPECT_GE(iLogins, 1);
+    EXPECT_EQ(statsAfter.value(QStringLiteral("logouts")).toInt() -
+                  statsBefore.value(QStringLiteral("logouts")).toInt(),
+              iLogins)
+        << strOutput.toStdString();
+  }
 }
 
 TEST(HostClientTest, WritesNoConfigurationPictureOfAnUnknownDevice) {
