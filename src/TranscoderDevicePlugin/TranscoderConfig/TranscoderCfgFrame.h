@@ -111,6 +111,8 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   void ShowFailures(const CTranscoderStreamIDInfoMgrModel::ErrorMap& mapErrors,
                     const std::function<QString(vorlan::ID)>& fnName, const QString& strWhat);
   QString StreamName(vorlan::ID idEntity) const;
+  // The save's failures, one line per stream ID, with what the device holds after a lost answer.
+  void ShowSaveFailures(const CTranscoderStreamIDInfoMgrModel::ErrorMap& mapErrors);
 
   std::unique_ptr<Ui::CTranscoderCfgFrame> m_pUi;
   TranscoderDeviceRef m_srDevice;
