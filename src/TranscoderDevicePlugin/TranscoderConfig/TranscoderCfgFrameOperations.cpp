@@ -206,8 +206,8 @@ void CTranscoderCfgFrame::OnSignalSaveFinished() {
         nAt < m_save.vecEntityID.size() ? StreamName(m_save.vecEntityID[nAt]) : QString();
     VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(
         tr("Information"),
-        {strName + tr("Saving failed!") + ParamFaultLabel(m_save.struFault) + QStringLiteral(": ") +
-         ParamFaultReason(m_save.struFault, m_compressInfo)},
+        QStringList{strName + tr("Saving failed!") + ParamFaultLabel(m_save.struFault) +
+                    QStringLiteral(": ") + ParamFaultReason(m_save.struFault, m_compressInfo)},
         this);
     m_save = SaveExchange();
     return;

@@ -142,5 +142,47 @@ TEST_F(BackupCommandLineTest, BacksUpRestoresAndAnswersWithItsExitCodes) {
   EXPECT_EQ(run.iExitCode, 5) << run.strError.toStdString();
 }
 
+// The exit code and the lines tell what the device holds: a record the device would not let
+// the restore read stops it before any write (5), and after a lost answer the stream IDs are
+// reported as the device holds them (6: one created without its parameters and removed).
+TEST_F(BackupCommandLineTest, ExitCodesTellWhatTheDeviceHolds) {
+  FillDeviceA();
+  const QString strFile = Path("tool.json");
+  ASSERT_EQ(Tool(Args("backup", 0, strFile)).iExitCode, 0);
+  ASSERT_EQ(Tool(Args("restore", 1, strFile)).iExitCode, 0);
+  struct Case {
+    const char* szName;
+    int iDevice;
+    std::string strFault;
+    int iExitCode;
+    QStringList listWords;  // sorted
+    size_t nHeld;
+  };
+  const std::vector<Case> vecCases = {
+      {"records unreadable", 1, "refuse-batch 1 6017 1 17", 5, {}, 3},
+      {"answer lost",
+       2,
+       "reply-fault 2 drop-payload set-device-config",
+       6,
+       {"created", "created", "refused"},
+       2},
+  };
+  for (const Case& c : vecCases) {
+    SCOPED_TRACE(c.szName);
+    const std::map<std::string, std::string> mapBefore = Held(c.iDevice);
+    ASSERT_EQ(m_sim.Control(c.strFault), "ok");
+    const Run run = Tool(Args("restore", c.iDevice, strFile));
+    EXPECT_EQ(run.iExitCode, c.iExitCode) << run.strError.toStdString();
+    QStringList listWords = Words(run);
+    listWords.sort();
+    EXPECT_EQ(listWords, c.listWords);
+    const std::map<std::string, std::string> mapHeld = Held(c.iDevice);
+    EXPECT_EQ(mapHeld.size(), c.nHeld);
+    if (c.listWords.isEmpty()) {
+      EXPECT_EQ(mapHeld, mapBefore);  // nothing written, the credentials kept
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pagetest
