@@ -108,11 +108,7 @@ TEST_F(BackupFrameTest, BackUpThenRestoreThroughThePreview) {
 // device holds (read again through a login of its own, the first one died with the answer).
 TEST_F(BackupFrameTest, ALostAnswerIsReportedAsWhatTheDeviceHolds) {
   FillDeviceA();
-  BackupJob job;
-  job.strFile = Path("lost.json");
-  job.exchange = PrepareBackup(m_vecDevices[0]);
-  RunBackup(m_vecDevices[0]->GetUserID(), job);
-  ASSERT_TRUE(job.bOk) << job.strError.toStdString();
+  BackUp(Path("lost.json"), "");
   auto pFrame = Open(1);
   auto* pBackup = pFrame->findChild<CTranscoderCfgBackup*>();
   pBackup->fnConfirmPreview = [](const auto&, const auto&) { return true; };
@@ -135,11 +131,7 @@ TEST_F(BackupFrameTest, ALostAnswerIsReportedAsWhatTheDeviceHolds) {
 
 TEST_F(BackupFrameTest, GuiKeepsTurningWhileASlowDeviceIsRestored) {
   FillDeviceA();
-  BackupJob job;
-  job.strFile = Path("slow.json");
-  job.exchange = PrepareBackup(m_vecDevices[0]);
-  RunBackup(m_vecDevices[0]->GetUserID(), job);
-  ASSERT_TRUE(job.bOk) << job.strError.toStdString();
+  BackUp(Path("slow.json"), "");
   auto pFrame = Open(1);
   auto* pBackup = pFrame->findChild<CTranscoderCfgBackup*>();
   pBackup->fnConfirmPreview = [](const auto&, const auto&) { return true; };

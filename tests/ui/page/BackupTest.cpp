@@ -27,14 +27,6 @@ constexpr const char* kPassphrase = "correct horse 9";
 
 class BackupRestoreTest : public CBackupTest {
  protected:
-  void BackUp(const QString& strFile, const std::string& strPassphrase) {
-    BackupJob job;
-    job.strFile = strFile;
-    job.strPassphrase = strPassphrase;
-    job.exchange = PrepareBackup(m_vecDevices[0]);
-    RunBackup(m_vecDevices[0]->GetUserID(), job);
-    ASSERT_TRUE(job.bOk) << job.strError.toStdString();
-  }
   RestoreJob Plan(int iDevice, const QString& strFile, const std::string& strPassphrase) {
     RestoreJob job;
     job.strFile = strFile;
