@@ -2,6 +2,8 @@
 // services and the client's data, and shows its management page. Closing the window stops
 // the plug-in (UninitUI, then Uninit); its devices stay in its database.
 
+#include <Corelib/SecretMemory.h>
+
 #include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
@@ -30,6 +32,9 @@ bool AsksForHelp(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // The process holds device and camera passwords (and a backup passphrase): no core dump
+  // or other process of this user may read them out of its memory.
+  Corelib::SecretMemory::KeepSecretsOutOfDumps();
   if (AsksForHelp(argc, argv)) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vorlan-client"));

@@ -1,5 +1,7 @@
 #include "ConfigToolOptions.h"
 
+#include <Corelib/SecretMemory.h>
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
@@ -77,14 +79,15 @@ bool CConfigToolOptionsParser::Parse(const QStringList& lstArguments,
     return false;
   }
   if (parser.isSet(optPassphrase)) {
+    // Taken out of the environment once read: it must not outlive its use there.
     const QByteArray baName = parser.value(optPassphrase).toLocal8Bit();
-    const char* szValue = std::getenv(baName.constData());
-    if (szValue == nullptr || *szValue == '\0') {
+    if (!Corelib::SecretMemory::TakeEnvironmentSecret(baName.constData(),
+                                                      struOptions.strPassphrase) ||
+        struOptions.strPassphrase.empty()) {
       strError =
           tr("the environment variable %1 holds no passphrase").arg(parser.value(optPassphrase));
       return false;
     }
-    struOptions.strPassphrase = szValue;
   }
   struOptions.strHostData = parser.value(optHostData);
   struOptions.strPluginDir = parser.isSet(optPluginDir) ? parser.value(optPluginDir)

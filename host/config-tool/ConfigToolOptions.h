@@ -1,6 +1,8 @@
 #pragma once
 // The command line of vorlan-transcoder-config.
 
+#include <Corelib/SecretMemory.h>
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -9,6 +11,11 @@
 namespace VorlanClient {
 
 struct ConfigToolOptions {
+  ConfigToolOptions() = default;
+  ConfigToolOptions(const ConfigToolOptions&) = delete;
+  ConfigToolOptions& operator=(const ConfigToolOptions&) = delete;
+  ~ConfigToolOptions() { Corelib::SecretMemory::Cleanse(strPassphrase); }
+
   bool bRestore = false;  // else backup
   QString strDataDir;     // the plug-in's data directory (its database)
   QString strDevice;      // the stored transcoder's name

@@ -4,6 +4,7 @@
 // it, through its ITranscoderConfigBackup interface, for the backup or the restore.
 // Results go to stdout (one line per stream ID), everything else to stderr.
 
+#include <Corelib/SecretMemory.h>
 #include <PanelModel/GroupManager.h>
 #include <PanelModel/HostInterface5.h>
 #include <PanelModel/PublicClientController.h>
@@ -56,6 +57,9 @@ void PrintError(const QString& strText) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // The process holds device and camera passwords (and a backup passphrase): no core dump
+  // or other process of this user may read them out of its memory.
+  Corelib::SecretMemory::KeepSecretsOutOfDumps();
   // No window is shown; the host's models still want a GUI application.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -282,4 +282,18 @@ QJsonObject CSimulatorProcess::DeviceStats(int iIndex) {
   return Stats().value(QLatin1String("devices")).toArray().at(iIndex).toObject();
 }
 
+std::vector<std::string> CSimulatorProcess::StreamIDs(int iIndex) {
+  const std::string strAnswer = Control("list-stream-ids " + std::to_string(iIndex));
+  std::vector<std::string> vecIDs;
+  if (strAnswer.rfind("ok ", 0) != 0) {
+    return vecIDs;
+  }
+  const QJsonObject object =
+      QJsonDocument::fromJson(QByteArray::fromStdString(strAnswer.substr(3))).object();
+  for (const QJsonValue& value : object.value(QLatin1String("streamIds")).toArray()) {
+    vecIDs.push_back(value.toObject().value(QLatin1String("id")).toString().toStdString());
+  }
+  return vecIDs;
+}
+
 }  // namespace simtest

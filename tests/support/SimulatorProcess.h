@@ -40,6 +40,8 @@ class CSimulatorProcess {
   QJsonObject Stats();
   // One device's entry of Stats().
   QJsonObject DeviceStats(int iIndex);
+  // The stream IDs device |iIndex| holds, in its order ("list-stream-ids").
+  std::vector<std::string> StreamIDs(int iIndex);
   // Everything the child wrote to stdout before "ready" (for failure messages).
   const std::string& StartOutput() const { return m_strStartOutput; }
 

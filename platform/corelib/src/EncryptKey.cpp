@@ -49,7 +49,9 @@ bool WriteAll(int iFd, const uint8_t* pBuffer, size_t iSize) {
 // Reads the key file: kKeyReady and the key, or why it cannot be used (the file's mode
 // in |uMode| for kKeyTooOpen).
 EKeyFileState ReadKeyFile(const std::string& strPath, EncryptKeyBytes& key, unsigned& uMode) {
-  const int iFd = open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
+  // O_NONBLOCK: a FIFO or device in the key's place must not hold the start; only a
+  // regular file of exactly the key's size is read at all.
+  const int iFd = open(strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (iFd < 0) {
     return errno == ENOENT ? EKeyFileState::kKeyMissing : EKeyFileState::kKeyUnreadable;
   }
@@ -57,10 +59,11 @@ EKeyFileState ReadKeyFile(const std::string& strPath, EncryptKeyBytes& key, unsi
   EKeyFileState eState = EKeyFileState::kKeyUnreadable;
   if (fstat(iFd, &info) == 0) {
     uMode = static_cast<unsigned>(info.st_mode & 07777);
+    const bool bKeySized = S_ISREG(info.st_mode) && info.st_size == static_cast<off_t>(key.size());
     // Like a private ssh key: a key others may read protects nothing.
     if ((info.st_mode & 077) != 0) {
       eState = EKeyFileState::kKeyTooOpen;
-    } else if (ReadAll(iFd, key.data(), key.size())) {
+    } else if (bKeySized && ReadAll(iFd, key.data(), key.size())) {
       eState = EKeyFileState::kKeyReady;
     }
   }

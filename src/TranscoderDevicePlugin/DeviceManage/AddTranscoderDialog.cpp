@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "DeviceManageDefs.h"
+#include "logical/NameRule.h"
 #include "ui_CAddTranscoderDialog.h"
 
 namespace TranscoderDevicePlugin {
@@ -171,6 +172,11 @@ void CAddTranscoderDialog::OnAddDevice() {
   } else if (m_pInfo->strName.isEmpty()) {
     ShowFieldMessage(m_pUi->m_pLineEditDevName, tr("Nick name cannot be empty."));
     return;
+  } else if (HasUnsafeNameCharacter(m_pInfo->strName)) {
+    // Also what a paste or setText brought past the validator.
+    ShowFieldMessage(m_pUi->m_pLineEditDevName,
+                     tr("Nick name cannot contain control or text-direction characters."));
+    return;
   } else if (m_pInfo->strAddress.isEmpty()) {
     ShowFieldMessage(m_pUi->m_pIpLEdit, tr("Address cannot be empty."));
     return;
@@ -186,6 +192,11 @@ void CAddTranscoderDialog::OnAddDevice() {
   }
   if (m_pInfo->strUserName.isEmpty()) {
     ShowFieldMessage(m_pUi->m_pUserNameLEdit, tr("User name cannot be empty."));
+    return;
+  }
+  if (HasUnsafeNameCharacter(m_pInfo->strUserName)) {
+    ShowFieldMessage(m_pUi->m_pUserNameLEdit,
+                     tr("User name cannot contain control or text-direction characters."));
     return;
   }
   if (m_iAddMode == kAddModeIPServer) {

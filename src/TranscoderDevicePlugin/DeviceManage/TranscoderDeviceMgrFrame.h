@@ -36,6 +36,7 @@ class CWaitWatcher;
 
 namespace TranscoderDevicePlugin {
 
+struct BackupJob;
 class CTranscoderDeviceMgrModel;
 class COnlineDeviceModel;
 class CDscoSession;
@@ -133,7 +134,13 @@ class CTranscoderDeviceMgrFrame : public QFrame {
       LDEVICE_LOGIN_INFO* pInfo, const QString& strFailedHeader,
       void (CTranscoderDeviceMgrFrame::*pfnWorker)() = &CTranscoderDeviceMgrFrame::RegionWorker);
   void RegionWorker();
+  // Deletes the devices of m_vecDeleteIDs; an online device is backed up first (its stream
+  // IDs are cleared on the device), and kept when its backup cannot be written.
   void DeleteWorker();
+  // GUI thread: the backup job of an online device, |lUserID| -1 when it is offline.
+  void PrepareDeleteBackup(uint32_t dwDeviceID, BackupJob& job, int32_t& lUserID);
+  // After the delete: the backups written and the devices kept.
+  void ReportDelete();
   // Runs |fnWork| in a worker under the wait animation. False when the host deleted the page
   // during the wait: the caller returns at once and touches no member.
   bool RunWait(std::function<void()> fnWork);
@@ -158,6 +165,9 @@ class CTranscoderDeviceMgrFrame : public QFrame {
   int m_iRowCountAtBatchStart = 0;
   QModelIndexList m_listSelectedRows;
   std::vector<uint32_t> m_vecDeleteIDs;
+  QStringList m_listDeleteBackups;  // the files written before the delete
+  QStringList m_listDeleteKept;     // one line per device kept for want of a backup
+  bool m_bDeleteBackedUp = false;   // the device handed to OnSignalDeleteDevice has a backup
   // The waits in progress; the destructor cancels them and waits for their workers, which
   // stop handing work to the page once it closes.
   std::vector<VorlanGUIToolkit::CWaitWatcher*> m_vecWaits;

@@ -1,4 +1,4 @@
-// Modify, delete, remote configuration and transcoder configuration of managed devices.
+// Modify, remote configuration and transcoder configuration of managed devices.
 
 #include <Corelib/Error.h>
 #include <PanelModel/DeviceLoginWaitManager.h>
@@ -52,50 +52,6 @@ void CTranscoderDeviceMgrFrame::OnModifyBtnClicked() {
     }
   }
   RefreshBeAdded();
-}
-
-void CTranscoderDeviceMgrFrame::OnDeleteBtnClicked() {
-  m_listSelectedRows = m_pUi->m_pTableViewTranscoderDevice->selectionModel()->selectedRows();
-  m_vecDeleteIDs.clear();
-  for (int i = m_listSelectedRows.size() - 1; i >= 0; --i) {
-    const QModelIndex miSource = m_pDeviceProxy->mapToSource(m_listSelectedRows[i]);
-    m_vecDeleteIDs.push_back(
-        miSource.sibling(miSource.row(), kColumnName).data(kRoleDeviceID).toUInt());
-  }
-  if (VorlanGUIToolkit::CWarningDlg::CheckMessageInfo(
-          tr("Information"), tr("Are you sure you want to delete selected device?"), this) == 0) {
-    return;
-  }
-  m_listFailedNames.clear();
-  if (!RunWait([this] { DeleteWorker(); })) {
-    return;
-  }
-  RefreshBeAdded();
-  const int iOnlyRow = m_listSelectedRows.size() == 1 ? m_listSelectedRows.first().row() : 0;
-  SetCurrentDeviceRow(iOnlyRow > 0 ? iOnlyRow - 1 : 0);
-}
-
-void CTranscoderDeviceMgrFrame::DeleteWorker() {
-  // Worker thread: each device is deleted on the GUI thread, one at a time.
-  for (const uint32_t dwDeviceID : m_vecDeleteIDs) {
-    if (m_bClosing) {
-      return;
-    }
-    LDEVICE_LOGIN_INFO struInfo;
-    m_pDeviceMgrModel->GetLoginInfoByID(dwDeviceID, &struInfo);
-    emit SignalDeleteDevice(struInfo);
-  }
-}
-
-void CTranscoderDeviceMgrFrame::OnSignalDeleteDevice(const LDEVICE_LOGIN_INFO struInfo) {
-  if (m_bClosing) {
-    return;
-  }
-  if (m_pDeviceMgrModel->DeleteDevice(struInfo.dwDeviceID)) {
-    WriteOperationLog(kLogTypeDelete, struInfo.strName);
-  } else {
-    m_listFailedNames.append(struInfo.strName);
-  }
 }
 
 void CTranscoderDeviceMgrFrame::OnRemoteCfgBtnClicked() {

@@ -4,6 +4,7 @@
 #include <DevNetKit/DevNetKit.h>
 
 #include <cstring>
+#include <unordered_map>
 
 #include "StreamReadBack.h"
 #include "logical/PluginErrors.h"
@@ -26,7 +27,32 @@ void Finish(ExchangeOutcome& outcome, bool bDone, int32_t lUserID) {
   }
 }
 
+std::string Text(const char* pszField, size_t nSize) {
+  return std::string(pszField, strnlen(pszField, nSize));
+}
+
+// Where a source takes its stream from: the same camera gives the same key whatever its
+// credentials, stream type or protocol (which a save may change).
+std::string SourceKey(const StreamSource& struSource) {
+  const StreamSourceDirect& struDirect = struSource.struDirect;
+  if (struDirect.bySourceType == kSourceTypeStreamServer) {
+    const StreamSourceViaServer& struVia = struSource.struViaServer;
+    return "6|" + Text(struVia.szServerAddress, sizeof(struVia.szServerAddress)) + '|' +
+           std::to_string(struVia.wServerPort) + '|' +
+           Text(struVia.szDeviceAddress, sizeof(struVia.szDeviceAddress)) + '|' +
+           std::to_string(struVia.wDevicePort) + '|' + std::to_string(struVia.byChannel);
+  }
+  return std::to_string(struDirect.bySourceType) + '|' +
+         Text(struDirect.szAddress, sizeof(struDirect.szAddress)) + '|' +
+         std::to_string(struDirect.wPort) + '|' + std::to_string(struDirect.dwChannel);
+}
+
 }  // namespace
+
+bool IsAnswerLost(int32_t iSdkError) {
+  return iSdkError == DNK_NETWORK_SEND_ERROR || iSdkError == DNK_NETWORK_RECV_TIMEOUT ||
+         iSdkError == DNK_NETWORK_CLOSED || iSdkError == DNK_PROTOCOL_ERROR;
+}
 
 bool ReadStreamConfigs(int32_t lUserID, const std::vector<std::string>& vecStreamID,
                        StreamConfigRead& struRead) {
@@ -55,9 +81,54 @@ void ExchangeImport(int32_t lUserID, ImportExchange& exchange) {
     if (exchange.vecStatus[i] == 0) {
       vecTaken.push_back(exchange.vecNewStreamID[i]);
     }
+    exchange.bAnswerLost = exchange.bAnswerLost || IsAnswerLost(exchange.vecStatus[i]);
   }
   // The new rows' texts; a failed read leaves those rows marked unread, the import stands.
   ReadStreamConfigs(lUserID, vecTaken, exchange.struRead);
+  Finish(exchange, true, lUserID);
+}
+
+void ExchangeImportReadBack(int32_t lUserID, ImportExchange& exchange) {
+  std::vector<std::string> vecOnDevice;
+  exchange.bReadBack = GetStreamIDList(lUserID, vecOnDevice);
+  if (!exchange.bReadBack) {
+    return;
+  }
+  std::vector<std::string> vecUnmanaged;
+  for (std::string& strID : vecOnDevice) {
+    if (exchange.setHeld.count(strID) == 0) {
+      vecUnmanaged.push_back(std::move(strID));
+    }
+  }
+  // A failed read of the blocks leaves the rows marked unread; the list itself stands.
+  ReadStreamConfigs(lUserID, vecUnmanaged, exchange.struUnmanaged);
+}
+
+void ExchangeTakeOver(int32_t lUserID, TakeOverExchange& exchange) {
+  const std::vector<std::string> vecStreamID = exchange.struRead.vecStreamID;
+  if (!ReadStreamConfigs(lUserID, vecStreamID, exchange.struRead)) {
+    Finish(exchange, false, lUserID);
+    return;
+  }
+  // Each camera's source as an import would write it; a key two cameras share is nobody's.
+  std::unordered_map<std::string, vorlan::ID> mapCameraOfKey;
+  for (vorlan::ID idCamera : exchange.vecCandidateCamera) {
+    const auto [it, bNew] =
+        mapCameraOfKey.emplace(SourceKey(BuildStreamSource(idCamera)), idCamera);
+    if (!bNew) {
+      it->second = kNoEntity;
+    }
+  }
+  exchange.vecCamera.assign(vecStreamID.size(), kNoEntity);
+  for (size_t i = 0; i < vecStreamID.size() && i < exchange.struRead.vecStatus.size(); ++i) {
+    if (exchange.struRead.vecStatus[i] != 0) {
+      continue;
+    }
+    const auto it = mapCameraOfKey.find(SourceKey(exchange.struRead.vecSources[i]));
+    if (it != mapCameraOfKey.end()) {
+      exchange.vecCamera[i] = it->second;
+    }
+  }
   Finish(exchange, true, lUserID);
 }
 
@@ -109,7 +180,7 @@ void SettleByReadBack(const StreamSavePlan& struPlan, bool bRead, SaveExchange& 
   const StreamConfigRead& struRead = exchange.struRead;
   exchange.vecReadBack.assign(nCount, 0);
   for (size_t i = 0; i < nCount && i < exchange.vecStatus.size(); ++i) {
-    if (!IsUnknownOutcome(exchange.vecStatus[i]) || vecParamsAt[i] == kNotPlanned) {
+    if (!IsAnswerLost(exchange.vecStatus[i]) || vecParamsAt[i] == kNotPlanned) {
       continue;  // a known answer, or nothing was written
     }
     exchange.vecReadBack[i] = 1;
@@ -149,7 +220,7 @@ void ExchangeSave(int32_t lUserID, const TranscodeSetting& struSetting, SaveExch
   // The rows show what the device holds now; after a lost answer that is also the outcome.
   CReadBackLogin login(lUserID, exchange.struLogin);
   const bool bRead = login.Read(exchange.vecStreamID, exchange.struRead);
-  if (AnyUnknownOutcome(exchange.vecStatus)) {
+  if (AnyAnswerLost(exchange.vecStatus)) {
     SettleByReadBack(struPlan, bRead, exchange);
   }
   Finish(exchange, true, lUserID);

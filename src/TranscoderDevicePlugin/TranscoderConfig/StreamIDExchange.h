@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "ParamCapabilityCheck.h"
@@ -17,6 +18,9 @@
 #include "logical/StreamConfigRecords.h"
 
 namespace TranscoderDevicePlugin {
+
+// The entity ID of a row or batch entry that stands for a stream ID no entity holds.
+constexpr vorlan::ID kNoEntity = static_cast<vorlan::ID>(-1);
 
 // The two configuration blocks of stream IDs as read from the device; a status per ID
 // (0 read, else the device's error, and the records zero).
@@ -35,13 +39,29 @@ struct ExchangeOutcome {
 
 struct ImportExchange : ExchangeOutcome {
   std::vector<vorlan::ID> vecCameraID;
+  std::vector<vorlan::ID> vecSkipped;       // already with a stream ID on this device: not sent
+  std::unordered_set<std::string> setHeld;  // the plug-in's stream IDs, for the read-back
   std::vector<std::string> vecNewStreamID;  // by position of vecCameraID
   std::vector<int32_t> vecStatus;           // by position of vecCameraID
   StreamConfigRead struRead;                // the new stream IDs that the device took
+  // Some answer was lost (the device may have made those stream IDs): whether the device's
+  // list could be read back, and the stream IDs on it outside setHeld.
+  bool bAnswerLost = false;
+  bool bReadBack = false;
+  StreamConfigRead struUnmanaged;
+};
+
+// Stream IDs on the device that no entity holds, read to be taken over: the blocks and, per
+// stream ID, the one host camera (of vecCandidateCamera) whose source it has, or kNoEntity.
+struct TakeOverExchange : ExchangeOutcome {
+  std::vector<vorlan::ID> vecCandidateCamera;
+  StreamConfigRead struRead;  // vecStreamID in, the blocks out
+  std::vector<vorlan::ID> vecCamera;
 };
 
 // An operation on stream IDs that the plug-in holds: their entities, their stream IDs and,
-// after the exchange, the device's status of each.
+// after the exchange, the device's status of each. A delete may also name stream IDs no
+// entity holds (entity kNoEntity).
 struct StreamIDBatch : ExchangeOutcome {
   std::vector<vorlan::ID> vecEntityID;
   std::vector<std::string> vecStreamID;
@@ -74,6 +94,7 @@ struct SaveExchange : StreamIDBatch {
 
 struct RefreshExchange : ExchangeOutcome {
   std::vector<vorlan::ID> vecEntityID;
+  std::vector<std::string> vecUnmanaged;  // read after the entities' stream IDs
   StreamConfigRead struRead;
 };
 
@@ -81,10 +102,18 @@ struct RefreshExchange : ExchangeOutcome {
 // of the calling thread.
 Corelib::ErrorCode FailureOf(int32_t lUserID);
 
+// Whether the device may have acted on a call that failed with this SDK error: the request
+// may have arrived, its answer did not.
+bool IsAnswerLost(int32_t iSdkError);
+
 // Reads both blocks of |vecStreamID|; false when the reads could not run.
 bool ReadStreamConfigs(int32_t lUserID, const std::vector<std::string>& vecStreamID,
                        StreamConfigRead& struRead);
 void ExchangeImport(int32_t lUserID, ImportExchange& exchange);
+// After ExchangeImport lost an answer: reads the device's list back with |lUserID| (a new
+// login when the failure ended the old one) and the blocks of the stream IDs outside setHeld.
+void ExchangeImportReadBack(int32_t lUserID, ImportExchange& exchange);
+void ExchangeTakeOver(int32_t lUserID, TakeOverExchange& exchange);
 void ExchangeDelete(int32_t lUserID, DeleteExchange& exchange);
 // The save: every new record checked against the capability, then written; after a write
 // whose answer was lost, the device read again and each stream ID's status made what it holds.

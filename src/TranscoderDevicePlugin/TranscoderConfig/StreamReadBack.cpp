@@ -10,26 +10,17 @@
 namespace TranscoderDevicePlugin {
 namespace {
 
-// Every answer of |struRead| is a device's answer (none is a connection failure).
-bool Answered(const StreamConfigRead& struRead) { return !AnyUnknownOutcome(struRead.vecStatus); }
+// Every answer of |struRead| is the device's (none is a lost answer or a dead login).
+bool Answered(const StreamConfigRead& struRead) {
+  return std::none_of(struRead.vecStatus.begin(), struRead.vecStatus.end(), [](int32_t iStatus) {
+    return IsAnswerLost(iStatus) || iStatus == DNK_INVALID_HANDLE;
+  });
+}
 
 }  // namespace
 
-bool IsUnknownOutcome(int32_t iStatus) {
-  switch (iStatus) {
-    case DNK_NETWORK_SEND_ERROR:
-    case DNK_NETWORK_RECV_TIMEOUT:
-    case DNK_NETWORK_CLOSED:
-    case DNK_PROTOCOL_ERROR:
-    case DNK_INVALID_HANDLE:
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool AnyUnknownOutcome(const std::vector<int32_t>& vecStatus) {
-  return std::any_of(vecStatus.begin(), vecStatus.end(), IsUnknownOutcome);
+bool AnyAnswerLost(const std::vector<int32_t>& vecStatus) {
+  return std::any_of(vecStatus.begin(), vecStatus.end(), IsAnswerLost);
 }
 
 CReadBackLogin::CReadBackLogin(int32_t lUserID, const TranscoderDeviceLoginInfo& struLogin)

@@ -14,9 +14,9 @@
 
 namespace TranscoderDevicePlugin {
 
-// True for a device error after which a write may have been applied all the same.
-bool IsUnknownOutcome(int32_t iStatus);
-bool AnyUnknownOutcome(const std::vector<int32_t>& vecStatus);
+// Whether any status is an answer that was lost (IsAnswerLost): those writes may have been
+// applied all the same.
+bool AnyAnswerLost(const std::vector<int32_t>& vecStatus);
 
 class CReadBackLogin {
  public:

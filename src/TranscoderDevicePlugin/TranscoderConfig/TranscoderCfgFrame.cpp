@@ -5,6 +5,7 @@
 #include <PanelModel/PublicClientController.h>
 #include <VorlanGUIToolkit/IntValidator.h>
 #include <VorlanGUIToolkit/MutilColumnFilterProxyModel.h>
+#include <VorlanGUIToolkit/PushButton.h>
 #include <VorlanGUIToolkit/Singleton.h>
 #include <VorlanGUIToolkit/TextCodec.h>
 #include <VorlanGUIToolkit/WarningDlg.h>
@@ -68,6 +69,12 @@ CTranscoderCfgFrame::CTranscoderCfgFrame(const TranscoderDeviceRef& srDevice, QW
   m_pUi->m_pBtnDel->setEnabled(false);
   m_pUi->m_pTreeView_Camera->header()->hide();
   m_pBackup = new CTranscoderCfgBackup(this, m_srDevice);
+  m_pBtnTakeOver = new VorlanGUIToolkit::CPushButton(tr("Take Over"), m_pUi->m_pFrameStream);
+  m_pBtnTakeOver->setObjectName(QStringLiteral("m_pBtnTakeOver"));
+  m_pBtnTakeOver->setToolTip(tr("The selected \"not managed\" stream IDs become managed here."));
+  m_pBtnTakeOver->setEnabled(false);
+  m_pUi->horizontalLayout_streamTitle->insertWidget(
+      m_pUi->horizontalLayout_streamTitle->indexOf(m_pUi->m_pBtnDel), m_pBtnTakeOver);
   connect(this, &CTranscoderCfgFrame::SignalInitFinished, this,
           &CTranscoderCfgFrame::OnSignalInitFinished, Qt::QueuedConnection);
   connect(this, &CTranscoderCfgFrame::SignalImportFinished, this,
@@ -76,6 +83,8 @@ CTranscoderCfgFrame::CTranscoderCfgFrame(const TranscoderDeviceRef& srDevice, QW
           &CTranscoderCfgFrame::OnSignalDeleteFinished, Qt::QueuedConnection);
   connect(this, &CTranscoderCfgFrame::SignalSaveFinished, this,
           &CTranscoderCfgFrame::OnSignalSaveFinished, Qt::QueuedConnection);
+  connect(this, &CTranscoderCfgFrame::SignalTakeOverFinished, this,
+          &CTranscoderCfgFrame::OnSignalTakeOverFinished, Qt::QueuedConnection);
 }
 
 CTranscoderCfgFrame::~CTranscoderCfgFrame() = default;
@@ -88,7 +97,7 @@ void CTranscoderCfgFrame::showEvent(QShowEvent* pEvent) {
   m_bInitStarted = true;
   m_lUserID = m_srDevice->GetUserID();
   m_pStreamIDModel = new CTranscoderStreamIDInfoMgrModel(m_srDevice, this);
-  m_refresh = m_pStreamIDModel->PrepareRefresh();
+  m_refresh = m_pStreamIDModel->PrepareRefresh(kNoEntity, true);
   StartWorker(&CTranscoderCfgFrame::InitWorker);
 }
 
@@ -182,6 +191,8 @@ void CTranscoderCfgFrame::ConnectSignals() {
   connect(ui.m_pBtnImportAll, &QAbstractButton::clicked, this,
           &CTranscoderCfgFrame::OnBtnImportAllClicked);
   connect(ui.m_pBtnDel, &QAbstractButton::clicked, this, &CTranscoderCfgFrame::OnBtnRemoveClicked);
+  connect(m_pBtnTakeOver, &QAbstractButton::clicked, this,
+          &CTranscoderCfgFrame::OnBtnTakeOverClicked);
   connect(ui.m_pBtnAdvanced, &QAbstractButton::clicked, this,
           &CTranscoderCfgFrame::OnBtnAdvancedClicked);
   connect(ui.m_pBtnStreamCopyTo, &QAbstractButton::clicked, this,
@@ -282,7 +293,11 @@ std::vector<vorlan::ID> CTranscoderCfgFrame::SelectedEntityIDs() const {
   const QModelIndexList listRows =
       m_pUi->m_pTableViewTranscoderStream->selectionModel()->selectedRows();
   for (const QModelIndex& miRow : listRows) {
-    vecIDs.push_back(m_pStreamIDModel->EntityIDOfRow(m_pStreamIDProxy->mapToSource(miRow).row()));
+    const vorlan::ID idEntity =
+        m_pStreamIDModel->EntityIDOfRow(m_pStreamIDProxy->mapToSource(miRow).row());
+    if (idEntity != kNoEntity) {  // a "not managed" row has none
+      vecIDs.push_back(idEntity);
+    }
   }
   return vecIDs;
 }
@@ -294,9 +309,12 @@ vorlan::ID CTranscoderCfgFrame::CurrentEntityID() const {
 
 void CTranscoderCfgFrame::RefillPanel() {
   const std::vector<vorlan::ID> vecSelected = SelectedEntityIDs();
-  m_pUi->m_pBtnDel->setEnabled(!vecSelected.empty());
-  const StreamIDRow* pRow =
-      vecSelected.size() == 1 ? m_pStreamIDModel->FindRow(vecSelected.front()) : nullptr;
+  const bool bUnmanagedSelected = !SelectedUnmanagedIDs().empty();
+  m_pUi->m_pBtnDel->setEnabled(!vecSelected.empty() || bUnmanagedSelected);
+  m_pBtnTakeOver->setEnabled(bUnmanagedSelected);
+  const StreamIDRow* pRow = vecSelected.size() == 1 && !bUnmanagedSelected
+                                ? m_pStreamIDModel->FindRow(vecSelected.front())
+                                : nullptr;
   // A row the device did not answer for cannot be edited: its values are unknown.
   const bool bEditable = pRow != nullptr && pRow->bConfigRead;
   m_pUi->m_pWidgetParam->setEnabled(bEditable);
@@ -417,13 +435,14 @@ void CTranscoderCfgFrame::ShowRefusal(const QString& strWhat) {
 
 void CTranscoderCfgFrame::ShowFailures(const CTranscoderStreamIDInfoMgrModel::ErrorMap& mapErrors,
                                        const std::function<QString(vorlan::ID)>& fnName,
-                                       const QString& strWhat) {
+                                       const QString& strWhat, const QStringList& listMore) {
   PanelModel::CPublicClientController* pController =
       PanelModel::CPublicClientController::Instance();
   QStringList listLines;
   for (const auto& [idItem, iError] : mapErrors) {
     listLines.append(fnName(idItem) + strWhat + pController->GetErrorInfoByCode(1, iError));
   }
+  listLines.append(listMore);
   VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Information"), listLines, this);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // The configuration dialog of one transcoder: the host's cameras by encode group on the left,
 // the device's stream IDs in the middle, the parameters of the selected stream ID on the
-// right. Cameras are imported as new stream IDs, stream IDs removed, and the stream source
-// and transcoding parameters of a stream ID (and of its copy targets) saved to the device.
+// right. Cameras are imported as new stream IDs (a camera with a stream ID on this device is
+// skipped), stream IDs removed, and the stream source and transcoding parameters of a stream
+// ID (and of its copy targets) saved to the device. Stream IDs on the device that the plug-in
+// does not hold (found at login, or read back after an import whose answer was lost) are
+// shown as "not managed": they can be removed or taken over.
 //
 // Every device exchange runs in the wait watcher's background function while the animation
 // covers the dialog; the background function ends by emitting one of the four Signal...
@@ -15,6 +18,7 @@
 #include <VorlanGUIToolkit/WaitWatcher.h>
 
 #include <QItemSelection>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <set>
@@ -34,6 +38,8 @@ namespace VorlanGUIToolkit {
 class CComboBox;
 class CMutilColumnFilterProxyModel;
 }  // namespace VorlanGUIToolkit
+
+class QPushButton;
 
 namespace TranscoderDevicePlugin {
 
@@ -59,11 +65,13 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   void SignalImportFinished();
   void SignalDeleteFinished();
   void SignalSaveFinished();
+  void SignalTakeOverFinished();
 
  public slots:
   void OnBtnImportSelectClicked();
   void OnBtnImportAllClicked();
   void OnBtnRemoveClicked();
+  void OnBtnTakeOverClicked();
   void OnBtnAdvancedClicked();
   void OnBtnCopyToClicked();
   void OnBtnSaveClicked();
@@ -80,6 +88,7 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   void OnSignalImportFinished();
   void OnSignalDeleteFinished();
   void OnSignalSaveFinished();
+  void OnSignalTakeOverFinished();
 
  protected:
   void showEvent(QShowEvent* pEvent) override;
@@ -90,6 +99,10 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   void ImportWorker();
   void DeleteWorker();
   void SaveWorker();
+  void TakeOverWorker();
+  // The device's login handle once it logged in again after |lOldUserID| ended, or -1 after
+  // a bounded wait (worker thread).
+  int32_t WaitForNextLogin(int32_t lOldUserID) const;
   bool StartWorker(void (CTranscoderCfgFrame::*pfnWorker)());
 
   void FillLists();
@@ -103,13 +116,22 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   // The entity shown in the panel, or -1.
   vorlan::ID CurrentEntityID() const;
   std::vector<vorlan::ID> SelectedEntityIDs() const;
+  // The stream IDs of the selected "not managed" rows.
+  std::vector<std::string> SelectedUnmanagedIDs() const;
   void UpdateStreamCountLabel();
   void ShowNotice(const QString& strText);
   // |strWhat| at the lower right, with the reason of the calling thread's last error.
   void ShowRefusal(const QString& strWhat);
   // One line per failed item in an "Information" list box.
+  // |listMore| is appended to the list.
   void ShowFailures(const CTranscoderStreamIDInfoMgrModel::ErrorMap& mapErrors,
-                    const std::function<QString(vorlan::ID)>& fnName, const QString& strWhat);
+                    const std::function<QString(vorlan::ID)>& fnName, const QString& strWhat,
+                    const QStringList& listMore = QStringList());
+  QStringList UnmanagedFailureLines(
+      const CTranscoderStreamIDInfoMgrModel::UnmanagedErrorMap& mapErrors,
+      const QString& strWhat) const;
+  // One line per camera an import skipped.
+  QStringList SkippedLines(const std::vector<vorlan::ID>& vecSkipped) const;
   QString StreamName(vorlan::ID idEntity) const;
   // The save's failures, one line per stream ID, with what the device holds after a lost answer.
   void ShowSaveFailures(const CTranscoderStreamIDInfoMgrModel::ErrorMap& mapErrors);
@@ -130,6 +152,7 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   CTranscoderStreamIDInfoMgrModel* m_pStreamIDModel = nullptr;
   VorlanGUIToolkit::CMutilColumnFilterProxyModel* m_pStreamIDProxy = nullptr;
   CTranscoderCfgBackup* m_pBackup = nullptr;  // the "Back up..." and "Restore..." buttons
+  QPushButton* m_pBtnTakeOver = nullptr;
 
   // What the background functions exchange with the device; each is touched by one side at
   // a time (prepared on the GUI thread, filled by the worker, applied by the queued slot).
@@ -137,6 +160,7 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   ImportExchange m_import;
   DeleteExchange m_delete;
   SaveExchange m_save;
+  TakeOverExchange m_takeOver;
   TranscodeSetting m_struSaveSetting;
   vorlan::ID m_idSaveCurrent = static_cast<vorlan::ID>(-1);
   // Last: destroyed first, it waits for a running job while the exchanges above still exist.

@@ -1,6 +1,6 @@
-// The operations of the configuration frame: import, remove and save run their device
-// exchange in the wait watcher's background function and apply the answer in the queued
-// slot; the advanced and copy-to dialogs.
+// The operations of the configuration frame: remove and save run their device exchange in
+// the wait watcher's background function and apply the answer in the queued slot; the
+// advanced and copy-to dialogs. (Import and take-over: TranscoderCfgFrameImport.cpp.)
 
 #include <PanelModel/EncodeLogicModel.h>
 #include <PanelModel/PublicClientController.h>
@@ -20,110 +20,11 @@
 
 namespace TranscoderDevicePlugin {
 
-namespace {
-
-constexpr int kCameraTypeChannelZero = 2;
-
-bool IsChannelZero(const vorlan::ICamera* pCamera) {
-  return pCamera != nullptr && pCamera->GetType() == kCameraTypeChannelZero;
-}
-
-void AppendImportable(const QVector<vorlan::ICamera*>& vecCameras,
-                      std::vector<vorlan::ID>& vecOut) {
-  for (const vorlan::ICamera* pCamera : vecCameras) {
-    if (pCamera != nullptr && !IsChannelZero(pCamera)) {
-      vecOut.push_back(pCamera->GetID());
-    }
-  }
-}
-
-}  // namespace
-
-// ---- import -----------------------------------------------------------------------------
-
-void CTranscoderCfgFrame::OnBtnImportSelectClicked() {
-  if (IsBusy()) {
-    return;
-  }
-  m_vecPendingCameras.clear();
-  QTreeView* pTree = m_pUi->m_pTreeView_Camera;
-  const QModelIndex miCurrent = pTree->currentIndex();
-  if (!miCurrent.isValid()) {
-    return;
-  }
-  PanelModel::CPublicClientController* pController =
-      PanelModel::CPublicClientController::Instance();
-  if (miCurrent.parent().isValid()) {
-    const vorlan::ID idCamera = miCurrent.data(PanelModel::CLogicModel::kRoleCameraID).toUInt();
-    if (IsChannelZero(pController->GetICameraByID(idCamera))) {
-      ShowNotice(tr("Transcoder does not support Channel-Zero."));
-      return;
-    }
-    m_vecPendingCameras.push_back(idCamera);
-  } else {
-    QVector<vorlan::ICamera*> vecCameras;
-    pController->GetEncodeGroupMgrModel()->GetAllCamerasByAreaID(
-        vecCameras, miCurrent.data(PanelModel::CLogicModel::kRoleAreaID).toUInt());
-    AppendImportable(vecCameras, m_vecPendingCameras);
-  }
-  StartImport();
-  const QModelIndex miBelow = pTree->indexBelow(miCurrent);
-  if (miBelow.isValid()) {
-    pTree->setCurrentIndex(miBelow);
-  }
-}
-
-void CTranscoderCfgFrame::OnBtnImportAllClicked() {
-  if (IsBusy()) {
-    return;
-  }
-  m_vecPendingCameras.clear();
-  QVector<vorlan::ICamera*> vecCameras;
-  PanelModel::CPublicClientController::Instance()->GetEncodeGroupMgrModel()->GetAllCameras(
-      vecCameras);
-  AppendImportable(vecCameras, m_vecPendingCameras);
-  StartImport();
-}
-
-void CTranscoderCfgFrame::StartImport() {
-  m_import = ImportExchange();
-  m_import.vecCameraID = m_vecPendingCameras;
-  m_lUserID = m_srDevice->GetUserID();
-  StartWorker(&CTranscoderCfgFrame::ImportWorker);
-}
-
-void CTranscoderCfgFrame::ImportWorker() {
-  ExchangeImport(m_lUserID, m_import);
-  emit SignalImportFinished();
-}
-
-void CTranscoderCfgFrame::OnSignalImportFinished() {
-  CTranscoderStreamIDInfoMgrModel::ErrorMap mapErrors;
-  const bool bDone = m_pStreamIDModel->ApplyImport(m_import, mapErrors);
-  m_import = ImportExchange();
-  if (!bDone) {
-    ShowRefusal(tr("Importing failed."));
-    return;
-  }
-  if (!mapErrors.empty()) {
-    PanelModel::CPublicClientController* pController =
-        PanelModel::CPublicClientController::Instance();
-    ShowFailures(
-        mapErrors,
-        [pController](vorlan::ID idCamera) {
-          const vorlan::ICamera* pCamera = pController->GetICameraByID(idCamera);
-          return pCamera != nullptr ? pCamera->GetName() : QString::number(idCamera);
-        },
-        tr("Importing failed."));
-    return;
-  }
-  ShowNotice(tr("Save successful. It will take effect after reconnecting."));
-}
-
 // ---- remove -----------------------------------------------------------------------------
 
 void CTranscoderCfgFrame::OnBtnRemoveClicked() {
-  if (IsBusy() || SelectedEntityIDs().empty()) {
+  const std::vector<std::string> vecUnmanaged = SelectedUnmanagedIDs();
+  if (IsBusy() || (SelectedEntityIDs().empty() && vecUnmanaged.empty())) {
     return;
   }
   if (VorlanGUIToolkit::CWarningDlg::CheckMessageInfo(
@@ -131,7 +32,7 @@ void CTranscoderCfgFrame::OnBtnRemoveClicked() {
       0) {
     return;
   }
-  m_delete = m_pStreamIDModel->PrepareDelete(SelectedEntityIDs());
+  m_delete = m_pStreamIDModel->PrepareDelete(SelectedEntityIDs(), vecUnmanaged);
   m_lUserID = m_srDevice->GetUserID();
   StartWorker(&CTranscoderCfgFrame::DeleteWorker);
 }
@@ -143,14 +44,15 @@ void CTranscoderCfgFrame::DeleteWorker() {
 
 void CTranscoderCfgFrame::OnSignalDeleteFinished() {
   CTranscoderStreamIDInfoMgrModel::ErrorMap mapErrors;
-  const bool bDone = m_pStreamIDModel->ApplyDelete(m_delete, mapErrors);
+  CTranscoderStreamIDInfoMgrModel::UnmanagedErrorMap mapUnmanagedErrors;
+  const bool bDone = m_pStreamIDModel->ApplyDelete(m_delete, mapErrors, &mapUnmanagedErrors);
   m_delete = DeleteExchange();
   if (!bDone) {
     ShowRefusal(tr("Deleting failed!"));
-  } else if (!mapErrors.empty()) {
+  } else if (!mapErrors.empty() || !mapUnmanagedErrors.empty()) {
     ShowFailures(
         mapErrors, [this](vorlan::ID idEntity) { return StreamName(idEntity); },
-        tr("Deleting failed!"));
+        tr("Deleting failed!"), UnmanagedFailureLines(mapUnmanagedErrors, tr("Deleting failed!")));
   }
   RefillPanel();
 }
@@ -256,7 +158,7 @@ void CTranscoderCfgFrame::ShowSaveFailures(
     QString strReason;
     if (iError == kSaveStatusPartly) {
       strReason = tr("The device took only part of it; the table shows what it holds.");
-    } else if (IsUnknownOutcome(iError)) {
+    } else if (IsAnswerLost(iError)) {
       strReason = pController->GetErrorInfoByCode(1, iError) + QLatin1Char(' ') +
                   tr("The device's answer was lost and it could not be read again: what it "
                      "holds is not known.");

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <unordered_set>
 
 #include "ParamValueTables.h"
 #include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
@@ -16,9 +17,6 @@
 namespace TranscoderDevicePlugin {
 namespace {
 
-constexpr int kLogTypeImport = 2203;
-constexpr int kLogTypeSave = 2204;
-constexpr int kLogTypeDelete = 2205;
 constexpr int kElementTypeStream = 30;
 
 }  // namespace
@@ -55,8 +53,7 @@ bool CTranscoderStreamIDInfoMgrModel::Refresh(vorlan::ID idLeaveOut) {
 
 bool CTranscoderStreamIDInfoMgrModel::Import(const std::vector<vorlan::ID>& vecCameraID,
                                              ErrorMap& mapErrors) {
-  ImportExchange exchange;
-  exchange.vecCameraID = vecCameraID;
+  ImportExchange exchange = PrepareImport(vecCameraID);
   ExchangeImport(m_srDevice->GetUserID(), exchange);
   return ApplyImport(exchange, mapErrors);
 }
@@ -78,7 +75,8 @@ bool CTranscoderStreamIDInfoMgrModel::Save(const std::vector<vorlan::ID>& vecEnt
 
 // ---- refresh ----------------------------------------------------------------------------
 
-RefreshExchange CTranscoderStreamIDInfoMgrModel::PrepareRefresh(vorlan::ID idLeaveOut) const {
+RefreshExchange CTranscoderStreamIDInfoMgrModel::PrepareRefresh(vorlan::ID idLeaveOut,
+                                                                bool bUnmanaged) const {
   RefreshExchange exchange;
   std::vector<CTranscoderDevice::StreamIDRef> vecStreamIDs;
   m_srDevice->GetStreamIDInfos(vecStreamIDs);
@@ -88,11 +86,25 @@ RefreshExchange CTranscoderStreamIDInfoMgrModel::PrepareRefresh(vorlan::ID idLea
       exchange.struRead.vecStreamID.push_back(srStreamIDInfo->GetStreamID());
     }
   }
+  if (bUnmanaged) {
+    // A stream ID an entity has come to hold since the list was read (a restore) is managed.
+    const std::unordered_set<std::string> setHeld(exchange.struRead.vecStreamID.begin(),
+                                                  exchange.struRead.vecStreamID.end());
+    for (std::string& strID : m_srDevice->GetUnmanagedStreamIDs()) {
+      if (setHeld.count(strID) == 0) {
+        exchange.vecUnmanaged.push_back(std::move(strID));
+      }
+    }
+    exchange.struRead.vecStreamID.insert(exchange.struRead.vecStreamID.end(),
+                                         exchange.vecUnmanaged.begin(),
+                                         exchange.vecUnmanaged.end());
+  }
   return exchange;
 }
 
 bool CTranscoderStreamIDInfoMgrModel::ApplyRefresh(const RefreshExchange& exchange) {
   m_mapRows.clear();
+  m_mapUnmanagedRows.clear();
   QList<QList<QStandardItem*>> listRows;
   if (exchange.bDone) {
     for (size_t i = 0; i < exchange.vecEntityID.size(); ++i) {
@@ -105,6 +117,13 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyRefresh(const RefreshExchange& exchan
       listRows.append(MakeRowItems(row));
       m_mapRows[exchange.vecEntityID[i]] = std::move(row);
     }
+    for (size_t j = 0; j < exchange.vecUnmanaged.size(); ++j) {
+      StreamIDRow row;
+      row.strUnmanagedID = exchange.vecUnmanaged[j];
+      TakeRead(exchange.struRead, exchange.vecEntityID.size() + j, row);
+      listRows.append(MakeRowItems(row));
+      m_mapUnmanagedRows[row.strUnmanagedID] = std::move(row);
+    }
   }
   ResetOwnRows(listRows);
   return !Failed(exchange);
@@ -112,22 +131,59 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyRefresh(const RefreshExchange& exchan
 
 // ---- import -----------------------------------------------------------------------------
 
+ImportExchange CTranscoderStreamIDInfoMgrModel::PrepareImport(
+    const std::vector<vorlan::ID>& vecCameraID) const {
+  ImportExchange exchange;
+  std::vector<CTranscoderDevice::StreamIDRef> vecStreamIDs;
+  m_srDevice->GetStreamIDInfos(vecStreamIDs);
+  std::unordered_set<vorlan::ID> setWithStreamID;
+  for (const CTranscoderDevice::StreamIDRef& srStreamIDInfo : vecStreamIDs) {
+    exchange.setHeld.insert(srStreamIDInfo->GetStreamID());
+    setWithStreamID.insert(static_cast<vorlan::ID>(srStreamIDInfo->GetCameraID()));
+  }
+  std::unordered_set<vorlan::ID> setSeen;
+  for (vorlan::ID idCamera : vecCameraID) {
+    if (!setSeen.insert(idCamera).second) {
+      continue;
+    }
+    (setWithStreamID.count(idCamera) != 0 ? exchange.vecSkipped : exchange.vecCameraID)
+        .push_back(idCamera);
+  }
+  return exchange;
+}
+
 bool CTranscoderStreamIDInfoMgrModel::ApplyImport(const ImportExchange& exchange,
                                                   ErrorMap& mapErrors) {
   if (Failed(exchange)) {
     return false;
   }
+  // A source whose answer was lost and which the device was read back to hold was imported.
+  std::unordered_map<std::string, size_t> mapReadBack;
+  for (size_t i = 0; i < exchange.struUnmanaged.vecStreamID.size(); ++i) {
+    mapReadBack.emplace(exchange.struUnmanaged.vecStreamID[i], i);
+  }
+  std::unordered_set<std::string> setImported;
   PanelModel::CPublicClientController* pController =
       PanelModel::CPublicClientController::Instance();
   size_t nRead = 0;  // the read blocks of the taken stream IDs, in the same order
   for (size_t i = 0; i < exchange.vecCameraID.size(); ++i) {
     const vorlan::ID idCamera = exchange.vecCameraID[i];
     const int32_t iStatus = i < exchange.vecStatus.size() ? exchange.vecStatus[i] : -1;
-    if (iStatus != 0) {
-      mapErrors[idCamera] = iStatus;
-      continue;
+    const StreamConfigRead* pRead = &exchange.struRead;
+    size_t nThisRead = 0;
+    if (iStatus == 0) {
+      nThisRead = nRead++;
+    } else {
+      const auto itHeld = IsAnswerLost(iStatus) && i < exchange.vecNewStreamID.size()
+                              ? mapReadBack.find(exchange.vecNewStreamID[i])
+                              : mapReadBack.end();
+      if (itHeld == mapReadBack.end()) {
+        mapErrors[idCamera] = iStatus;
+        continue;
+      }
+      pRead = &exchange.struUnmanaged;
+      nThisRead = itHeld->second;
     }
-    const size_t nThisRead = nRead++;
     vorlan::ICamera* pCamera = pController->GetICameraByID(idCamera);
     const int iMaxID = TranscoderStreamIDInfoSession::GetMaxID();
     if (pCamera == nullptr || iMaxID < 0) {
@@ -143,12 +199,24 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyImport(const ImportExchange& exchange
       mapErrors[idCamera] = 0;
       continue;
     }
+    setImported.insert(exchange.vecNewStreamID[i]);
     pCamera->SetStreamIDInfoID(static_cast<int>(idEntity));
     WriteConfigLog(kLogTypeImport, srStreamIDInfo);
     StreamIDRow row;
     row.srStreamIDInfo = srStreamIDInfo;
-    TakeRead(exchange.struRead, nThisRead, row);
+    TakeRead(*pRead, nThisRead, row);
     AppendStreamRow(std::move(row));
+  }
+  if (exchange.bReadBack) {
+    // Everything else the device holds besides the plug-in's stream IDs.
+    std::vector<std::string> vecUnmanaged;
+    for (const std::string& strID : exchange.struUnmanaged.vecStreamID) {
+      if (setImported.count(strID) == 0) {
+        vecUnmanaged.push_back(strID);
+      }
+    }
+    m_srDevice->SetUnmanagedStreamIDs(std::move(vecUnmanaged));
+    AppendUnmanagedRows(exchange.struUnmanaged, setImported);
   }
   return true;
 }
@@ -156,22 +224,47 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyImport(const ImportExchange& exchange
 // ---- delete -----------------------------------------------------------------------------
 
 DeleteExchange CTranscoderStreamIDInfoMgrModel::PrepareDelete(
-    const std::vector<vorlan::ID>& vecEntityID) const {
+    const std::vector<vorlan::ID>& vecEntityID,
+    const std::vector<std::string>& vecUnmanaged) const {
   DeleteExchange exchange;
   CollectStreamIDs(vecEntityID, exchange);
+  for (const std::string& strID : vecUnmanaged) {
+    exchange.vecEntityID.push_back(kNoEntity);
+    exchange.vecStreamID.push_back(strID);
+  }
   return exchange;
 }
 
 bool CTranscoderStreamIDInfoMgrModel::ApplyDelete(const DeleteExchange& exchange,
-                                                  ErrorMap& mapErrors) {
+                                                  ErrorMap& mapErrors,
+                                                  UnmanagedErrorMap* pmapUnmanagedErrors) {
   if (Failed(exchange)) {
     return false;
   }
   const std::unordered_map<vorlan::ID, int> mapRowOf = RowsByEntity();
+  const std::unordered_map<std::string, int> mapUnmanagedRowOf = RowsByUnmanaged();
   std::vector<int> vecRows;
+  std::vector<std::string> vecRemovedUnmanaged;
   for (size_t i = 0; i < exchange.vecEntityID.size(); ++i) {
     const vorlan::ID idEntity = exchange.vecEntityID[i];
     const int32_t iStatus = exchange.StatusAt(i);
+    if (idEntity == kNoEntity) {
+      const std::string& strID = exchange.vecStreamID[i];
+      if (iStatus != 0) {
+        if (pmapUnmanagedErrors != nullptr) {
+          (*pmapUnmanagedErrors)[strID] = iStatus;
+        }
+        continue;
+      }
+      WriteUnmanagedLog(kLogTypeDelete, strID);
+      vecRemovedUnmanaged.push_back(strID);
+      m_mapUnmanagedRows.erase(strID);
+      const auto it = mapUnmanagedRowOf.find(strID);
+      if (it != mapUnmanagedRowOf.end()) {
+        vecRows.push_back(it->second);
+      }
+      continue;
+    }
     if (iStatus != 0) {
       mapErrors[idEntity] = iStatus;
       continue;
@@ -187,11 +280,8 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyDelete(const DeleteExchange& exchange
       vecRows.push_back(it->second);
     }
   }
-  // From the bottom up, so that the rows above keep their numbers.
-  std::sort(vecRows.rbegin(), vecRows.rend());
-  for (int iRow : vecRows) {
-    RemoveOwnRows(iRow, 1);
-  }
+  m_srDevice->ForgetUnmanagedStreamIDs(vecRemovedUnmanaged);
+  RemoveRows(std::move(vecRows));
   return true;
 }
 
@@ -315,7 +405,12 @@ QList<QStandardItem*> CTranscoderStreamIDInfoMgrModel::MakeRowItems(const Stream
     pItem->setData(QVariant(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
     listItems.append(pItem);
   }
-  listItems[kColumnSource]->setData(row.srStreamIDInfo->GetID(), kRoleStreamIDInfoID);
+  listItems[kColumnSource]->setData(row.srStreamIDInfo ? row.srStreamIDInfo->GetID() : kNoEntity,
+                                    kRoleStreamIDInfoID);
+  if (!row.srStreamIDInfo) {
+    listItems[kColumnSource]->setData(QString::fromStdString(row.strUnmanagedID),
+                                      kRoleUnmanagedStreamID);
+  }
   FillRowTexts(listItems, row);
   DecorateRow(listItems);
   return listItems;
@@ -323,9 +418,14 @@ QList<QStandardItem*> CTranscoderStreamIDInfoMgrModel::MakeRowItems(const Stream
 
 void CTranscoderStreamIDInfoMgrModel::FillRowTexts(const QList<QStandardItem*>& listItems,
                                                    const StreamIDRow& row) const {
-  listItems[kColumnSource]->setText(
-      VorlanGUIToolkit::ConvertToUnicode(row.srStreamIDInfo->GetStreamIDName()));
-  listItems[kColumnIndex]->setText(QString::number(row.srStreamIDInfo->GetStreamIDIndex()));
+  if (row.srStreamIDInfo) {
+    listItems[kColumnSource]->setText(
+        VorlanGUIToolkit::ConvertToUnicode(row.srStreamIDInfo->GetStreamIDName()));
+    listItems[kColumnIndex]->setText(QString::number(row.srStreamIDInfo->GetStreamIDIndex()));
+  } else {
+    listItems[kColumnSource]->setText(QString::fromStdString(row.strUnmanagedID));
+    listItems[kColumnIndex]->setText(tr("not managed"));
+  }
   if (!row.bConfigRead) {
     // A failed read is shown as such, never as empty values.
     const QString strReason =
@@ -364,6 +464,12 @@ void CTranscoderStreamIDInfoMgrModel::AppendStreamRow(StreamIDRow row) {
   const vorlan::ID idEntity = row.srStreamIDInfo->GetID();
   m_mapRows[idEntity] = std::move(row);
   AppendRow(listItems);
+}
+
+void CTranscoderStreamIDInfoMgrModel::WriteUnmanagedLog(int iLogType,
+                                                        const std::string& strStreamID) const {
+  PanelModel::CPublicClientController::Instance()->WriteTranscoderConfigLog(
+      iLogType, m_srDevice->GetName(), kTranscoderCategory, strStreamID, kElementTypeStream);
 }
 
 void CTranscoderStreamIDInfoMgrModel::WriteConfigLog(

@@ -11,7 +11,9 @@
 #include <vorlan/Types.h>
 
 #include <map>
+#include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "StreamIDExchange.h"
@@ -23,14 +25,17 @@ namespace TranscoderDevicePlugin {
 using TranscoderDeviceRef = Corelib::CScopedRefptr<CTranscoderDevice>;
 
 constexpr int kRoleStreamIDInfoID = Qt::UserRole + 1;     // 257, column 0
+constexpr int kRoleUnmanagedStreamID = Qt::UserRole + 2;  // 258, column 0 of a "not managed" row
 constexpr int kRoleChecked = Qt::UserRole + 104;          // 360, checkable rows
 constexpr int kRoleHeaderCheckable = Qt::UserRole + 130;  // 386, header of the check column
 
-// What the table keeps per row besides its cells.
+// What the table keeps per row besides its cells. A row without an entity stands for a
+// stream ID on the device that the plug-in does not hold ("not managed").
 struct StreamIDRow {
   CTranscoderDevice::StreamIDRef srStreamIDInfo;
-  bool bConfigRead = false;  // false: the device did not answer for this stream ID
-  int32_t iReadError = 0;    // the device's error when !bConfigRead
+  std::string strUnmanagedID;  // the stream ID of a row without an entity
+  bool bConfigRead = false;    // false: the device did not answer for this stream ID
+  int32_t iReadError = 0;      // the device's error when !bConfigRead
   TranscodeParams struParams{};
   StreamSource struSource{};
 };
@@ -51,6 +56,8 @@ class CTranscoderStreamIDInfoMgrModel : public VorlanGUIToolkit::CCombinationMod
   // Entity ID (or camera ID for an import) -> error code; 0: the device took the stream ID
   // but the plug-in could not create or find its entity or camera.
   using ErrorMap = std::map<vorlan::ID, int32_t>;
+  // The same for stream IDs that no entity holds, by stream ID.
+  using UnmanagedErrorMap = std::map<std::string, int32_t>;
 
   CTranscoderStreamIDInfoMgrModel(const TranscoderDeviceRef& srDevice, QObject* pParent = nullptr);
   ~CTranscoderStreamIDInfoMgrModel() override;
@@ -67,11 +74,23 @@ class CTranscoderStreamIDInfoMgrModel : public VorlanGUIToolkit::CCombinationMod
   // The halves: Prepare... on the GUI thread, Exchange... (StreamIDExchange.h) in a worker,
   // Apply... on the GUI thread. Apply answers false when the device call as a whole failed
   // (the reason is then the calling thread's last error).
-  RefreshExchange PrepareRefresh(vorlan::ID idLeaveOut = static_cast<vorlan::ID>(-1)) const;
+  // |bUnmanaged|: the device's stream IDs that no entity holds get rows too.
+  RefreshExchange PrepareRefresh(vorlan::ID idLeaveOut = static_cast<vorlan::ID>(-1),
+                                 bool bUnmanaged = false) const;
   bool ApplyRefresh(const RefreshExchange& exchange);
+  // Each camera once; a camera that has a stream ID on this device already is skipped.
+  ImportExchange PrepareImport(const std::vector<vorlan::ID>& vecCameraID) const;
+  // A source whose answer was lost counts as imported when the device's list, read back,
+  // holds its stream ID; every other stream ID read back that no entity holds gets a "not
+  // managed" row.
   bool ApplyImport(const ImportExchange& exchange, ErrorMap& mapErrors);
-  DeleteExchange PrepareDelete(const std::vector<vorlan::ID>& vecEntityID) const;
-  bool ApplyDelete(const DeleteExchange& exchange, ErrorMap& mapErrors);
+  DeleteExchange PrepareDelete(const std::vector<vorlan::ID>& vecEntityID,
+                               const std::vector<std::string>& vecUnmanaged = {}) const;
+  bool ApplyDelete(const DeleteExchange& exchange, ErrorMap& mapErrors,
+                   UnmanagedErrorMap* pmapUnmanagedErrors = nullptr);
+  // Unmanaged stream IDs become the plug-in's: entity, row and, when clear, camera.
+  TakeOverExchange PrepareTakeOver(const std::vector<std::string>& vecUnmanaged) const;
+  bool ApplyTakeOver(const TakeOverExchange& exchange, UnmanagedErrorMap& mapErrors);
   SaveExchange PrepareSave(const std::vector<vorlan::ID>& vecEntityID) const;
   bool ApplySave(const SaveExchange& exchange, ErrorMap& mapErrors);
 
@@ -79,6 +98,8 @@ class CTranscoderStreamIDInfoMgrModel : public VorlanGUIToolkit::CCombinationMod
   const StreamIDRow* GetRowConfig(const QModelIndex& miIndex) const;
   const StreamIDRow* FindRow(vorlan::ID idEntity) const;
   vorlan::ID EntityIDOfRow(int iRow) const;
+  // The stream ID of a "not managed" row; empty for a row with an entity.
+  std::string UnmanagedIDOfRow(int iRow) const;
   // -1 when no row shows the entity.
   int RowOfEntity(vorlan::ID idEntity) const;
   // The row of every entity shown (one pass over the rows).
@@ -89,18 +110,31 @@ class CTranscoderStreamIDInfoMgrModel : public VorlanGUIToolkit::CCombinationMod
   virtual void DecorateRow(QList<QStandardItem*>& listItems) const;
 
  private:
+  static constexpr int kLogTypeImport = 2203;
+  static constexpr int kLogTypeSave = 2204;
+  static constexpr int kLogTypeDelete = 2205;
+
   QList<QStandardItem*> MakeRowItems(const StreamIDRow& row) const;
   void FillRowTexts(const QList<QStandardItem*>& listItems, const StreamIDRow& row) const;
   // Stores the read blocks of |struRead| entry |i| into |row|.
   static void TakeRead(const StreamConfigRead& struRead, size_t i, StreamIDRow& row);
   void AppendStreamRow(StreamIDRow row);
+  // "Not managed" rows for the stream IDs of |struRead| that have none yet, except those of
+  // |setLeaveOut|.
+  void AppendUnmanagedRows(const StreamConfigRead& struRead,
+                           const std::unordered_set<std::string>& setLeaveOut);
+  std::unordered_map<std::string, int> RowsByUnmanaged() const;
+  // Removes the rows of |vecRows| (own rows, any order).
+  void RemoveRows(std::vector<int> vecRows);
   void WriteConfigLog(int iLogType, const CTranscoderDevice::StreamIDRef& srStreamIDInfo) const;
+  void WriteUnmanagedLog(int iLogType, const std::string& strStreamID) const;
   static bool Failed(const ExchangeOutcome& outcome);
   // The entities of |vecEntityID| that the device still has, with their stream IDs.
   void CollectStreamIDs(const std::vector<vorlan::ID>& vecEntityID, StreamIDBatch& batch) const;
 
   TranscoderDeviceRef m_srDevice;
   std::unordered_map<vorlan::ID, StreamIDRow> m_mapRows;
+  std::unordered_map<std::string, StreamIDRow> m_mapUnmanagedRows;
 };
 
 }  // namespace TranscoderDevicePlugin

@@ -1,8 +1,9 @@
 #pragma once
 // What a device's stored settings may hold. A user name, password, address or server ID
 // longer than its column is refused rather than cut (a cut secret logs in nowhere after a
-// restart); a name is cut on a character boundary; control characters are refused in the
-// name and user name, as the add dialog refuses them, and a NUL in the password.
+// restart); a name is cut on a character boundary; what NameRule.h refuses (control and
+// direction characters) is refused in the name, user name, address and server ID, as the
+// add dialog refuses it, and a NUL in the password.
 
 #include <cstdint>
 #include <string>

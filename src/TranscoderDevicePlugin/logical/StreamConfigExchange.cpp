@@ -16,6 +16,7 @@
 
 #include "DeviceSdkAdapter.h"
 #include "DomainContext.h"
+#include "StreamIDRule.h"
 
 namespace TranscoderDevicePlugin {
 namespace {
@@ -25,6 +26,7 @@ constexpr size_t kIPv4TextBytes = 16;
 // The host's camera type of a device's channel zero.
 constexpr int kCameraTypeChannelZero = 2;
 constexpr size_t kStreamIDLength = 16;
+static_assert(kStreamIDLength <= kStreamIDMaxLength, "a made stream ID is one the device takes");
 
 // Copies at most |nField| bytes of |strText| into a NUL-padded field (not terminated when full).
 void CopyTextField(char* pField, size_t nField, const std::string& strText) {
@@ -413,7 +415,7 @@ bool AddStreamSources(int32_t lUserID, const std::vector<vorlan::ID>& vecCameraI
     std::string strStreamID;
     do {
       strStreamID = MakeRandomStreamID();
-      if (strStreamID.empty()) {
+      if (!IsValidStreamID(strStreamID)) {
         return false;  // no random source
       }
     } while (!setTaken.insert(strStreamID).second);

@@ -315,20 +315,26 @@ bool CTranscoderDevice::ApplySerialNumber(const DeviceLoginData& struData) {
 
 void CTranscoderDevice::ReconcileStreamIDs(const std::vector<StreamIDLoginEntry>& vecReported) {
   // One hash of the reported list: the comparison is linear in the stream IDs.
-  std::unordered_map<std::string, bool> mapReported;
+  struct Reported {
+    bool bValid;
+    bool bHeld;  // an entity holds it (or it is listed as unmanaged already)
+  };
+  std::unordered_map<std::string, Reported> mapReported;
   mapReported.reserve(vecReported.size());
   for (const StreamIDLoginEntry& struEntry : vecReported) {
-    mapReported.emplace(StreamIDOf(struEntry), struEntry.byValid != 0);
+    mapReported.emplace(StreamIDOf(struEntry), Reported{struEntry.byValid != 0, false});
   }
   std::vector<std::pair<StreamIDRef, bool>> vecKept;
   std::vector<StreamIDRef> vecGone;
+  std::vector<std::string> vecUnmanaged;
   {
     std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
     vecKept.reserve(m_lstStreamIDs.size());
     for (auto it = m_lstStreamIDs.begin(); it != m_lstStreamIDs.end();) {
       const auto itReported = mapReported.find((*it)->GetStreamID());
       if (itReported != mapReported.end()) {
-        vecKept.emplace_back(*it, itReported->second);
+        vecKept.emplace_back(*it, itReported->second.bValid);
+        itReported->second.bHeld = true;
         ++it;
       } else {
         m_mapStreamIDs.erase((*it)->GetID());
@@ -336,6 +342,15 @@ void CTranscoderDevice::ReconcileStreamIDs(const std::vector<StreamIDLoginEntry>
         it = m_lstStreamIDs.erase(it);
       }
     }
+    // What the device holds and no entity does, in the device's order.
+    for (const StreamIDLoginEntry& struEntry : vecReported) {
+      Reported& reported = mapReported[StreamIDOf(struEntry)];
+      if (!reported.bHeld) {
+        reported.bHeld = true;
+        vecUnmanaged.push_back(StreamIDOf(struEntry));
+      }
+    }
+    m_vecUnmanagedStreamIDs.swap(vecUnmanaged);
   }
   // The entities, rows and host cameras are changed outside the lock.
   for (const auto& kept : vecKept) {
@@ -712,6 +727,25 @@ void CTranscoderDevice::SyncStreamIDInfos() {
   }
 }
 
+std::vector<std::string> CTranscoderDevice::GetUnmanagedStreamIDs() const {
+  std::shared_lock<std::shared_mutex> lock(m_streamIDLock);
+  return m_vecUnmanagedStreamIDs;
+}
+
+void CTranscoderDevice::SetUnmanagedStreamIDs(std::vector<std::string> vecStreamIDs) {
+  std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
+  m_vecUnmanagedStreamIDs.swap(vecStreamIDs);
+}
+
+void CTranscoderDevice::ForgetUnmanagedStreamIDs(const std::vector<std::string>& vecStreamIDs) {
+  const std::unordered_set<std::string> setForgotten(vecStreamIDs.begin(), vecStreamIDs.end());
+  std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
+  m_vecUnmanagedStreamIDs.erase(
+      std::remove_if(m_vecUnmanagedStreamIDs.begin(), m_vecUnmanagedStreamIDs.end(),
+                     [&](const std::string& strID) { return setForgotten.count(strID) != 0; }),
+      m_vecUnmanagedStreamIDs.end());
+}
+
 void CTranscoderDevice::UpdateGroupState(const vorlan::IGroupObserver::Param& struParam) {
   if (struParam.Type != 2) {
     return;
@@ -746,6 +780,7 @@ void CTranscoderDevice::ReleaseAll() {
     std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
     lstRemoved.swap(m_lstStreamIDs);
     m_mapStreamIDs.clear();
+    m_vecUnmanagedStreamIDs.clear();
   }
   CNotifyBatch batch;
   CSessionTransaction transaction;

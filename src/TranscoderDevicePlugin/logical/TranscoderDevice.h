@@ -151,6 +151,14 @@ class CTranscoderDevice : public CEntity,
   void RemoveStreamIDInfo(const StreamIDRef& srStreamIDInfo);
   // Reads the device's list and drops the stream IDs it no longer has.
   void SyncStreamIDInfos();
+  // The stream IDs on the device that no stream ID of the plug-in holds, as the last login
+  // (or a later read of the device's list) found them: left by an import whose answer was
+  // lost, or made by someone else. Kept until they are removed or taken over.
+  std::vector<std::string> GetUnmanagedStreamIDs() const;
+  // Replaces the list from a fresh read of the device's list.
+  void SetUnmanagedStreamIDs(std::vector<std::string> vecStreamIDs);
+  // The stream IDs of |vecStreamIDs| were removed from the device or taken over.
+  void ForgetUnmanagedStreamIDs(const std::vector<std::string>& vecStreamIDs);
   // Clears the device's stream IDs on the device with its login, which then ends, and
   // removes all stream IDs and alarm inputs with their rows; the manager calls it before the
   // device is removed.
@@ -212,6 +220,7 @@ class CTranscoderDevice : public CEntity,
 
   std::map<vorlan::ID, StreamIDRef> m_mapStreamIDs;
   std::list<StreamIDRef> m_lstStreamIDs;
+  std::vector<std::string> m_vecUnmanagedStreamIDs;  // under m_streamIDLock
   mutable std::shared_mutex m_streamIDLock;
 
   std::map<vorlan::ID, AlarmInputRef> m_mapAlarmInputs;

@@ -3,6 +3,8 @@
 // documented exit codes and one line per stream ID on standard output.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QJsonArray>
@@ -11,9 +13,11 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QThread>
 #include <cstdlib>
 
 #include "BackupTestSupport.h"
+#include "logical/TranscoderStreamIDInfo.h"
 
 namespace pagetest {
 namespace {
@@ -208,6 +212,79 @@ TEST_F(BackupCommandLineTest, ExitCodesTellWhatTheDeviceHolds) {
       EXPECT_EQ(mapHeld, mapBefore);  // nothing written, the credentials kept
     }
   }
+}
+
+// A backup that cannot be written leaves no "backed-up" line and exits 4 with the reason; a
+// restore reads only a regular file; a name is never printed with its control characters.
+TEST_F(BackupCommandLineTest, FilesThatCannotBeWrittenOrReadAndNamesThatSteerTheTerminal) {
+  FillDeviceA();
+  std::vector<TranscoderDevicePlugin::CTranscoderDevice::StreamIDRef> vecStreams;
+  m_vecDevices[0]->GetStreamIDInfos(vecStreams);
+  ASSERT_FALSE(vecStreams.empty());
+  vecStreams[0]->SetStreamIDName("Gate\x1b[2J\xe2\x80\xae");  // ESC, then U+202E
+  const QString strTarget = Path("target.json");
+  ASSERT_EQ(symlink(Path("elsewhere.json").toLocal8Bit().constData(),
+                    Path("link.json").toLocal8Bit().constData()),
+            0);
+  ASSERT_EQ(mkfifo(Path("fifo.json").toLocal8Bit().constData(), 0600), 0);
+  struct Case {
+    const char* szName;
+    QStringList listArgs;
+    const char* szError;
+  };
+  const std::vector<Case> vecCases = {
+      {"backup through a dangling link", Args("backup", 0, Path("link.json")), "symbolic link"},
+      {"backup into a missing folder", Args("backup", 0, Path("missing/b.json")),
+       "No such file or directory"},
+      {"restore from a FIFO", Args("restore", 1, Path("fifo.json")), "not a regular file"},
+      {"restore from a device", Args("restore", 1, "/dev/zero"), "not a regular file"},
+  };
+  for (const Case& c : vecCases) {
+    SCOPED_TRACE(c.szName);
+    const Run run = Tool(c.listArgs);
+    EXPECT_EQ(run.iExitCode, 4) << run.strError.toStdString();
+    EXPECT_TRUE(run.strError.contains(QLatin1String(c.szError))) << run.strError.toStdString();
+    EXPECT_TRUE(run.listLines.isEmpty()) << run.listLines.join('|').toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(Path("elsewhere.json")));
+
+  const Run run = Tool(Args("backup", 0, strTarget));
+  ASSERT_EQ(run.iExitCode, 0) << run.strError.toStdString();
+  EXPECT_EQ(run.listLines.filter("Gate\\u001b[2J\\u202e").size(), 1)
+      << run.listLines.join('|').toStdString();
+  for (const QString& strLine : run.listLines) {
+    EXPECT_EQ(strLine.count('\t'), 2);
+    EXPECT_FALSE(strLine.contains(QChar(0x1b)) || strLine.contains(QChar(0x202E)));
+  }
+}
+
+}  // namespace
+}  // namespace pagetest
+
+namespace pagetest {
+namespace {
+
+// The passphrase leaves the tool's environment as soon as it is read: while the tool waits
+// for a slow device, /proc/PID/environ (and a dump of the process) no longer holds it.
+TEST_F(BackupCommandLineTest, PassphraseLeavesTheEnvironmentOnceRead) {
+  const QString strPassphrase = QStringLiteral("env-secret-5c1e");
+  ASSERT_EQ(m_sim.Control("delay 0 1500").rfind("ok", 0), 0u);
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(kPassphraseVariable, strPassphrase);
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(CONFIG_TOOL_PATH), Args("backup", 0, Path("slow.json")));
+  ASSERT_TRUE(process.waitForStarted());
+  // Long enough for the tool to have read its options and to be waiting on the device.
+  QThread::msleep(1000);
+  QFile environ(QStringLiteral("/proc/%1/environ").arg(process.processId()));
+  const bool bOpened = environ.open(QIODevice::ReadOnly);
+  const QByteArray baEnviron = bOpened ? environ.readAll() : QByteArray();
+  ASSERT_TRUE(process.waitForFinished(60000));
+  ASSERT_TRUE(bOpened) << environ.errorString().toStdString();
+  EXPECT_FALSE(baEnviron.contains(strPassphrase.toLatin1()));
+  EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
 }
 
 }  // namespace

@@ -11,10 +11,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <functional>
+#include <set>
 
 #include "BackupTestSupport.h"
 #include "TranscoderConfig/Backup/BackupJobs.h"
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
+#include "logical/DatabaseSession/RecordText.h"
+#include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "logical/StreamConfigExchange.h"
 #include "logical/TranscoderStreamIDInfo.h"
 
@@ -515,6 +518,46 @@ TEST_F(BackupRestoreTest, AStreamTheDeviceCannotReadFailsTheBackupWithoutAFile) 
   EXPECT_FALSE(job.bOk);
   EXPECT_TRUE(job.strError.contains(QString::fromStdString(strStream)));
   EXPECT_FALSE(QFile::exists(Path("none.json")));
+}
+
+// The longest stream ID the device takes fills the condition's 32 bytes: it is backed up,
+// restored and stored whole.
+TEST_F(BackupRestoreTest, AStreamIDOfThirtyTwoCharactersIsRestoredAndStoredWhole) {
+  FillDeviceA();
+  const std::string strLong = "Long32CharacterStreamIDabcdef012";
+  ASSERT_EQ(strLong.size(), 32u);
+  const int32_t lUserID = m_vecDevices[0]->GetUserID();
+  const std::string strFirst = StreamIDs(0).front();
+  StreamSource struSource{};
+  TranscodeParams struParams{};
+  ASSERT_TRUE(GetStreamSource(lUserID, strFirst, struSource));
+  ASSERT_TRUE(GetTranscodeParam(lUserID, strFirst, struParams));
+  std::vector<int32_t> vecStatus;
+  ASSERT_TRUE(SetStreamSources(lUserID, {strLong}, {struSource}, vecStatus));
+  ASSERT_TRUE(SetTranscodeParams(lUserID, {strLong}, {struParams}, vecStatus));
+  ASSERT_EQ(vecStatus, std::vector<int32_t>({0, 0}));  // source, parameters
+  CTranscoderDevice::StreamIDRef srEntity;
+  m_vecDevices[0]->AddStreamIDInfo(
+      srEntity, static_cast<vorlan::ID>(TranscoderStreamIDInfoSession::GetMaxID() + 1), 101, "Long",
+      strLong);
+  ASSERT_TRUE(srEntity);
+
+  BackUp(Path("long.json"), kPassphrase);
+  RestoreJob job = Plan(1, Path("long.json"), kPassphrase);
+  ASSERT_TRUE(job.bPlanned) << job.strError.toStdString();
+  EXPECT_EQ(Outcomes(Restore(1, job)), std::vector<Outcome>(4, RestoreResult::kCreated));
+  EXPECT_EQ(Held(1), Held(0));
+  const std::map<std::string, std::string> mapEntities = Entities(1);
+  ASSERT_EQ(mapEntities.count(strLong), 1u);
+  EXPECT_EQ(mapEntities.at(strLong).rfind("Long|101|", 0), 0u);  // the index is the next free
+  std::vector<StreamIDInfo> vecRows;
+  ASSERT_TRUE(
+      TranscoderStreamIDInfoSession::Query(vecRows, static_cast<int>(m_vecDevices[1]->GetID())));
+  std::set<std::string> setStored;
+  for (const StreamIDInfo& struRow : vecRows) {
+    setStored.insert(TextOf(struRow.StreamID));
+  }
+  EXPECT_EQ(setStored.count(strLong), 1u);
 }
 
 }  // namespace

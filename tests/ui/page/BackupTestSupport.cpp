@@ -111,16 +111,7 @@ std::map<std::string, std::string> CBackupTest::Held(int iDevice) {
   return mapHeld;
 }
 
-std::vector<std::string> CBackupTest::StreamIDs(int iDevice) {
-  const std::string strAnswer = m_sim.Control("list-stream-ids " + std::to_string(iDevice));
-  std::vector<std::string> vecIDs;
-  const QJsonObject obj =
-      QJsonDocument::fromJson(QByteArray::fromStdString(strAnswer.substr(3))).object();
-  for (const QJsonValue& value : obj.value("streamIds").toArray()) {
-    vecIDs.push_back(value.toObject().value("id").toString().toStdString());
-  }
-  return vecIDs;
-}
+std::vector<std::string> CBackupTest::StreamIDs(int iDevice) { return m_sim.StreamIDs(iDevice); }
 
 int CBackupTest::SetCalls(int iDevice, const char* szCommand) {
   return m_sim.DeviceStats(iDevice)

@@ -24,6 +24,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QTreeView>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -210,6 +211,24 @@ class ConfigFrameTest : public CPageTest {
     held.baSource = QByteArray::fromHex(object.value("source").toString().toLatin1());
     held.baParams = QByteArray::fromHex(object.value("params").toString().toLatin1());
     return held;
+  }
+  // Writes each stream ID with the source its camera would have, behind the plug-in's back.
+  void LeaveOnDevice(const std::vector<std::pair<std::string, vorlan::ID>>& vecStreams) {
+    for (const auto& [strID, idCamera] : vecStreams) {
+      std::vector<int32_t> vecStatus;
+      ASSERT_TRUE(SetStreamSources(m_srDevice->GetUserID(), {strID}, {BuildStreamSource(idCamera)},
+                                   vecStatus));
+      ASSERT_EQ(vecStatus, std::vector<int32_t>{0}) << strID;
+    }
+  }
+  // The table row whose first cell is |strText|, or -1.
+  int RowOf(const QString& strText) const {
+    for (int iRow = 0; iRow < Rows(); ++iRow) {
+      if (Cell(iRow, 0) == strText) {
+        return iRow;
+      }
+    }
+    return -1;
   }
   int Calls(const char* szCommand) {
     return m_sim.DeviceStats(0)
@@ -564,6 +583,107 @@ TEST_F(ConfigFrameTest, ASaveWhoseAnswerWasLostShowsWhatTheDeviceHolds) {
     EXPECT_TRUE(listShown.join('\n').contains(c.szShown)) << listShown.join('\n').toStdString();
     ASSERT_EQ(m_sim.Control("clear-faults 0"), "ok");
   }
+}
+
+// A camera that has a stream ID on this device is not imported again; it is listed.
+TEST_F(ConfigFrameTest, ImportSkipsCamerasThatHaveAStreamIDAndListsThem) {
+  OpenFrame();
+  ImportSelected(101);
+  ASSERT_EQ(Rows(), 1);
+  const QString strSkipped = "Cam-A1: skipped, it has a stream ID on this device already.";
+  CWarningDlg::ClearShownMessages();
+  Click("m_pBtnImportAll");
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(Rows(), 3);  // Cam-A2 and Cam-B1; channel zero never
+  EXPECT_EQ(StreamIDsOfDevice().size(), 3u);
+  EXPECT_EQ(m_sim.StreamIDs(0).size(), 3u);
+  auto listShown = CWarningDlg::ShownMessages();
+  ASSERT_EQ(listShown.size(), 1);
+  EXPECT_EQ(listShown.first().strTitle, "Information");
+  EXPECT_EQ(listShown.first().listLines, QStringList{strSkipped});
+
+  // Everything imported already: the device is not asked at all.
+  const int iWrites = Calls("6018");
+  CWarningDlg::ClearShownMessages();
+  Click("m_pBtnImportAll");
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(Calls("6018"), iWrites);
+  EXPECT_EQ(Rows(), 3);
+  listShown = CWarningDlg::ShownMessages();
+  ASSERT_EQ(listShown.size(), 1);
+  EXPECT_EQ(listShown.first().listLines.size(), 3);
+  EXPECT_TRUE(listShown.first().listLines.contains(strSkipped));
+}
+
+// The device took an import whose answer was lost: what it holds is read back (after it logged
+// in again) and reported, the imported cameras as imported and a stream ID nobody holds as "not
+// managed".
+TEST_F(ConfigFrameTest, ImportWhoseAnswerWasLostReportsWhatTheDeviceHolds) {
+  OpenFrame();
+  LeaveOnDevice({{"LeftBehind01", 103}});
+  ASSERT_EQ(m_sim.Control("reply-fault 0 drop-payload set-device-config"), "ok");
+  CWarningDlg::ClearShownMessages();
+  ImportSelected(1, true);  // Cam-A1 and Cam-A2
+  EXPECT_TRUE(CWarningDlg::ShownMessages().isEmpty());
+  EXPECT_EQ(m_sim.StreamIDs(0).size(), 3u);
+  ASSERT_EQ(StreamIDsOfDevice().size(), 2u);
+  ASSERT_EQ(Rows(), 3);
+  QStringList listNames;
+  for (int iRow = 0; iRow < Rows(); ++iRow) {
+    listNames << Cell(iRow, 0) + "/" + Cell(iRow, CTranscoderStreamIDInfoMgrModel::kColumnIndex);
+  }
+  listNames.sort();
+  EXPECT_EQ(listNames, QStringList({"Cam-A1/1", "Cam-A2/1", "LeftBehind01/not managed"}));
+  EXPECT_EQ(m_srDevice->GetUnmanagedStreamIDs(), std::vector<std::string>{"LeftBehind01"});
+  EXPECT_TRUE(CInformationDlg::LastTexts().contains(
+      "The device holds 1 stream ID(s) that are not managed here; they are shown as \"not "
+      "managed\" and can be removed or taken over."));
+}
+
+// Stream IDs the plug-in does not hold (a client killed during an import) are found at login;
+// taken over, each gets the camera whose source it has when only one camera has that source;
+// removed, they are gone from the device.
+TEST_F(ConfigFrameTest, StreamIDsFoundAtLoginCanBeTakenOverOrRemoved) {
+  // Cam-A2's source is its own; Cam-A1's is Cam-B1's too (the same device and channel).
+  LeaveOnDevice({{"LeftBehind01", 103}, {"LeftBehind02", 101}, {"LeftBehind03", 101}});
+  m_srDevice->Logout();
+  ASSERT_TRUE(m_srDevice->Login(false, true));
+  ASSERT_TRUE(PumpUntil([&] { return m_srDevice->GetUserID() >= 0; }));
+  OpenFrame();
+  ASSERT_EQ(Rows(), 3);
+  for (int iRow = 0; iRow < Rows(); ++iRow) {
+    EXPECT_EQ(Cell(iRow, CTranscoderStreamIDInfoMgrModel::kColumnIndex), "not managed");
+  }
+  SelectRow(RowOf("LeftBehind03"));
+  EXPECT_FALSE(Find<QWidget>("m_pWidgetParam")->isEnabled());
+
+  Table()->clearSelection();
+  for (const char* szID : {"LeftBehind01", "LeftBehind02"}) {
+    Table()->selectionModel()->select(Table()->model()->index(RowOf(szID), 0),
+                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
+  Click("m_pBtnTakeOver");
+  ASSERT_TRUE(WaitIdle());
+  const CTranscoderDevice::StreamIDRef srOwn =
+      m_srDevice->GetStreamIDInfoByStreamID("LeftBehind01");
+  const CTranscoderDevice::StreamIDRef srShared =
+      m_srDevice->GetStreamIDInfoByStreamID("LeftBehind02");
+  ASSERT_TRUE(srOwn && srShared);
+  EXPECT_EQ(srOwn->GetCameraID(), 103);
+  EXPECT_EQ(srOwn->GetStreamIDName(), "Cam-A2");
+  EXPECT_EQ(m_vecCameras[2]->iStreamIDInfoID, static_cast<int>(srOwn->GetID()));
+  EXPECT_EQ(srShared->GetCameraID(), -1);
+  EXPECT_EQ(srShared->GetStreamIDName(), "LeftBehind02");
+  EXPECT_EQ(Cell(RowOf("Cam-A2"), CTranscoderStreamIDInfoMgrModel::kColumnIndex), "1");
+
+  SelectRow(RowOf("LeftBehind03"));
+  Click("m_pBtnDel");
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(Rows(), 2);
+  std::vector<std::string> vecOnDevice = m_sim.StreamIDs(0);
+  std::sort(vecOnDevice.begin(), vecOnDevice.end());
+  EXPECT_EQ(vecOnDevice, (std::vector<std::string>{"LeftBehind01", "LeftBehind02"}));
+  EXPECT_TRUE(m_srDevice->GetUnmanagedStreamIDs().empty());
 }
 
 TEST_F(ConfigFrameTest, GuiKeepsTurningWhileTheDeviceAnswersSlowly) {

@@ -124,6 +124,35 @@ TEST_F(DialogTest, RefusedInputShowsItsMessageAtItsField) {
   }
 }
 
+// What the validator lets through (a paste of a direction override, a text set directly)
+// is refused on confirm by the same rule as every stored name.
+TEST_F(DialogTest, DirectionAndControlCharactersInNamesAreRefused) {
+  const struct {
+    const char* szField;
+    QString strText;
+    QString strMessage;
+  } vecCases[] = {
+      {"m_pLineEditDevName", QStringLiteral("Hall\u202Egnp.exe"),
+       "Nick name cannot contain control or text-direction characters."},
+      {"m_pLineEditDevName", QStringLiteral("Hall\tWest"),
+       "Nick name cannot contain control or text-direction characters."},
+      {"m_pUserNameLEdit", QStringLiteral("ad\u2067min"),
+       "User name cannot contain control or text-direction characters."},
+  };
+  for (const auto& c : vecCases) {
+    SCOPED_TRACE(c.strText.toStdString());
+    auto pDialog = Open("m_pRadioBtnIP");
+    TypeInto(pDialog.get(), "m_pLineEditDevName", "Hall");
+    TypeInto(pDialog.get(), "m_pIpLEdit", "127.0.0.30");
+    pDialog->findChild<QLineEdit*>(c.szField)->setText(c.strText);  // past the validator
+    ClickConfirm(pDialog.get());
+    EXPECT_NE(pDialog->result(), QDialog::Accepted);
+    EXPECT_EQ(VorlanGUIToolkit::CToolTip::LastText(), c.strMessage);
+    ASSERT_NE(pDialog->focusWidget(), nullptr);
+    EXPECT_EQ(pDialog->focusWidget()->objectName(), c.szField);
+  }
+}
+
 TEST_F(DialogTest, PortThatIsNoNumberCountsAsZero) {
   auto pDialog = Open("m_pRadioBtnIP");
   TypeInto(pDialog.get(), "m_pLineEditDevName", "Hall");

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "FakeDscoDevice.h"
 #include "PageTestSupport.h"
 #include "PluginContext.h"
 #include "PluginDatabaseHome.h"
@@ -22,6 +23,12 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+
+  // LAN discovery goes to a loopback port the system handed to this process, where nothing
+  // answers unless a test says so: a discovery responder elsewhere on the machine (the demo
+  // of run.sh, another program on the default port) never reaches the page's lists.
+  const DscoTest::CFakeDevice silentDiscoveryTarget;
+  qputenv("VORLAN_DSCO_TARGET", QByteArray::fromStdString(silentDiscoveryTarget.Target()));
 
   // The data directory of the tests that need no fresh one (each page test makes its own).
   testsupport::CPluginDatabaseHome home;

@@ -165,15 +165,22 @@ INSTANTIATE_TEST_SUITE_P(Worker, PageWorkerTest, ::testing::Bool(),
                            return info.param ? "RegionAdd" : "Delete";
                          });
 
-TEST_F(PageTest, DeclinedDeleteKeepsTheDevice) {
+// The question names every selected device and says that the device loses its stream IDs.
+TEST_F(PageTest, DeclinedDeleteKeepsTheDevices) {
   VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(0);
-  CreateStoredDevices(1);
-  ASSERT_TRUE(WaitForDeviceRows(1));
+  CreateStoredDevices(2);
+  ASSERT_TRUE(WaitForDeviceRows(2));
+  DeviceView()->selectAll();
   ClickButton("m_pBtnDel");
-  EXPECT_EQ(DeviceRows(), 1);
+  EXPECT_EQ(DeviceRows(), 2);
   ASSERT_EQ(VorlanGUIToolkit::CWarningDlg::ShownMessages().size(), 1);
-  EXPECT_EQ(VorlanGUIToolkit::CWarningDlg::ShownMessages().first().strText,
-            "Are you sure you want to delete selected device?");
+  const QString strText = VorlanGUIToolkit::CWarningDlg::ShownMessages().first().strText;
+  EXPECT_TRUE(
+      strText.startsWith("Delete these 2 devices? Their stream IDs are removed from the "
+                         "devices too"))
+      << strText.toStdString();
+  EXPECT_TRUE(strText.contains("\n- " + Cell(0, 0).data().toString()));
+  EXPECT_TRUE(strText.contains("\n- " + Cell(1, 0).data().toString()));
 }
 
 // A write the database refuses at run time is logged and shown once as a notice; the device

@@ -11,7 +11,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,6 +32,8 @@
 #include "DeviceManage/DeviceManageDefs.h"
 #include "PageTestSupport.h"
 #include "SimulatorProcess.h"
+#include "TranscoderConfig/Backup/BackupFile.h"
+#include "TranscoderConfig/Backup/PreDeleteBackup.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
 #include "logical/DatabaseSession/DeviceSession.h"
 #include "logical/StreamConfigExchange.h"
@@ -46,6 +51,7 @@ using TranscoderDevicePlugin::kRoleSortKey;
 
 constexpr const char* kPasswordVariable = "PAGE_SIM_PASSWORD";
 constexpr const char* kPassword = "Page-Sim-Pass-5";
+constexpr const char* kCameraSecret = "cam-Secret-9";
 
 class SimulatorPageTest : public CPageTest {
  protected:
@@ -95,6 +101,32 @@ class SimulatorPageTest : public CPageTest {
         },
         iTimeoutMs);
   }
+
+  // Two stream IDs with sources (camera credentials included) on the device, held by the
+  // plug-in's device |dwDeviceID|.
+  void HoldTwoStreamIDs(unsigned int dwDeviceID) {
+    using namespace TranscoderDevicePlugin;
+    CTranscoderDeviceManager::DeviceRef srDevice;
+    ASSERT_TRUE(GetDeviceManagerInstance()->GetDevice(srDevice, dwDeviceID));
+    StreamSource struSource{};
+    struSource.struDirect.dwSize = sizeof(StreamSource);
+    struSource.struDirect.bySourceType = kSourceTypeDirect;
+    struSource.struDirect.byEnable = 1;
+    std::strcpy(struSource.struDirect.szAddress, "127.0.0.5");
+    std::strcpy(struSource.struDirect.szUserName, "camuser");
+    std::strcpy(struSource.struDirect.szPassword, kCameraSecret);
+    struSource.struDirect.wPort = 8000;
+    struSource.struDirect.dwChannel = 1;
+    std::vector<int32_t> vecStatus;
+    ASSERT_TRUE(SetStreamSources(srDevice->GetUserID(), {"ReleaseA", "ReleaseB"},
+                                 {struSource, struSource}, vecStatus));
+    ASSERT_EQ(vecStatus, (std::vector<int32_t>{0, 0}));
+    CTranscoderDevice::StreamIDRef srStreamID;
+    srDevice->AddStreamIDInfo(srStreamID, 9101, 1, "cam-1", "ReleaseA");
+    srDevice->AddStreamIDInfo(srStreamID, 9102, 2, "cam-2", "ReleaseB");
+  }
+
+  int StreamIDsOnDevice() { return static_cast<int>(m_sim.StreamIDs(0).size()); }
 
   int Stat(int iDevice, const char* szName) {
     return m_sim.DeviceStats(iDevice).value(szName).toInt();
@@ -170,32 +202,7 @@ TEST_F(SimulatorPageTest, DeleteReleasesTheStreamSourcesOnTheDeviceBeforeItsLogi
   using namespace TranscoderDevicePlugin;
   AddInDialog(0, "Sim-A");
   ASSERT_TRUE(WaitOnline(0));
-  const unsigned int dwDeviceID = Cell(0, 0).data(kRoleDeviceID).toUInt();
-  {
-    // Two stream IDs with sources on the device, held by the plug-in.
-    CTranscoderDeviceManager::DeviceRef srDevice;
-    ASSERT_TRUE(GetDeviceManagerInstance()->GetDevice(srDevice, dwDeviceID));
-    StreamSource struSource{};
-    struSource.struDirect.dwSize = sizeof(StreamSource);
-    struSource.struDirect.bySourceType = kSourceTypeDirect;
-    struSource.struDirect.byEnable = 1;
-    std::strcpy(struSource.struDirect.szAddress, "127.0.0.5");
-    struSource.struDirect.wPort = 8000;
-    struSource.struDirect.dwChannel = 1;
-    std::vector<int32_t> vecStatus;
-    ASSERT_TRUE(SetStreamSources(srDevice->GetUserID(), {"ReleaseA", "ReleaseB"},
-                                 {struSource, struSource}, vecStatus));
-    ASSERT_EQ(vecStatus, (std::vector<int32_t>{0, 0}));
-    CTranscoderDevice::StreamIDRef srStreamID;
-    srDevice->AddStreamIDInfo(srStreamID, 9101, 1, "cam-1", "ReleaseA");
-    srDevice->AddStreamIDInfo(srStreamID, 9102, 2, "cam-2", "ReleaseB");
-  }
-  const auto StreamIDsOnDevice = [&] {
-    const std::string strAnswer = m_sim.Control("list-stream-ids 0");
-    const QJsonObject object =
-        QJsonDocument::fromJson(QByteArray::fromStdString(strAnswer.substr(3))).object();
-    return object.value("streamIds").toArray().size();
-  };
+  HoldTwoStreamIDs(Cell(0, 0).data(kRoleDeviceID).toUInt());
   ASSERT_EQ(StreamIDsOnDevice(), 2);
 
   VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(1);
@@ -205,6 +212,97 @@ TEST_F(SimulatorPageTest, DeleteReleasesTheStreamSourcesOnTheDeviceBeforeItsLogi
   EXPECT_TRUE(PumpUntil([&] { return Stat(0, "logouts") == 1; }));
   EXPECT_EQ(StreamIDsOnDevice(), 0);
 }
+
+// Before a delete clears a device's stream IDs, the page backs them up (no credentials) into
+// backups/ of the data directory and names the file; the confirmation names the device. A
+// device whose backup cannot be written is not deleted and keeps its stream IDs.
+struct DeleteBackupCase {
+  const char* szName;
+  bool bFolderBlocked;  // a file where the backup folder belongs
+  const char* szFault;  // simulator command before the delete, or null
+};
+
+class SimulatorDeleteBackupTest : public SimulatorPageTest,
+                                  public ::testing::WithParamInterface<DeleteBackupCase> {};
+
+TEST_P(SimulatorDeleteBackupTest, BackupBeforeTheStreamIDsAreCleared) {
+  using namespace TranscoderDevicePlugin;
+  const DeleteBackupCase& c = GetParam();
+  AddInDialog(0, "Sim A.1");
+  ASSERT_TRUE(WaitOnline(0));
+  HoldTwoStreamIDs(Cell(0, 0).data(kRoleDeviceID).toUInt());
+  const QString strFolder = BackupFolder();
+  if (c.bFolderBlocked) {
+    QFile blocker(strFolder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  }
+  if (c.szFault != nullptr) {
+    ASSERT_EQ(m_sim.Control(c.szFault), "ok");
+  }
+  const bool bKept = c.bFolderBlocked || c.szFault != nullptr;
+  VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(1);
+  VorlanGUIToolkit::CWarningDlg::ClearShownMessages();
+  VorlanGUIToolkit::CInformationDlg::ClearLastTexts();
+  DeviceView()->setCurrentIndex(Cell(0, 0));
+  ClickButton("m_pBtnDel");
+
+  const auto listShown = VorlanGUIToolkit::CWarningDlg::ShownMessages();
+  ASSERT_FALSE(listShown.isEmpty());
+  EXPECT_TRUE(listShown.first().strText.contains("\"Sim A.1\""))
+      << listShown.first().strText.toStdString();
+  EXPECT_TRUE(listShown.first().strText.contains("removed from the device"));
+  EXPECT_EQ(DeviceRows(), bKept ? 1 : 0);
+  if (bKept) {
+    ASSERT_EQ(listShown.size(), 2);
+    ASSERT_EQ(listShown.last().listLines.size(), 1);
+    EXPECT_TRUE(listShown.last().listLines.first().startsWith("Sim A.1 was not deleted"));
+    EXPECT_EQ(StreamIDsOnDevice(), 2);
+    return;
+  }
+  EXPECT_TRUE(PumpUntil([&] { return Stat(0, "logouts") == 1; }));
+  EXPECT_EQ(StreamIDsOnDevice(), 0);
+  const QFileInfoList listFiles = QDir(strFolder).entryInfoList(QDir::Files);
+  ASSERT_EQ(listFiles.size(), 1);
+  const QString strFile = listFiles.first().filePath();
+  EXPECT_TRUE(listFiles.first().fileName().startsWith(
+      QString::fromStdString("Sim_A_1_" + m_sim.DeviceSerial(0) + "_")))
+      << listFiles.first().fileName().toStdString();
+  EXPECT_EQ(QFileInfo(strFolder).permissions() & 0x0077, 0);  // group and others: nothing
+  EXPECT_TRUE(VorlanGUIToolkit::CInformationDlg::LastTexts().join('|').contains(strFile));
+  QByteArray baContent;
+  DeviceBackup backup;
+  BackupError error;
+  ASSERT_TRUE(CBackupFile::Load(strFile, baContent, error)) << error.Text().toStdString();
+  ASSERT_TRUE(CBackupFile::Decode(baContent, std::string(), backup, error))
+      << error.Text().toStdString();
+  ASSERT_EQ(backup.vecStreams.size(), 2u);
+  EXPECT_FALSE(backup.vecStreams[0].bCredentials);
+  EXPECT_FALSE(baContent.contains(kCameraSecret));
+}
+
+// Only letters, digits and '-' of a device's name and serial number reach the file name:
+// neither can make it a path.
+TEST(PreDeleteBackupNameTest, KeepsSafeCharactersOnly) {
+  const QDateTime dtTime(QDate(2026, 3, 4), QTime(5, 6, 7), Qt::UTC);
+  const QString strTime = "_20260304T050607Z.json";
+  const std::vector<std::pair<std::pair<std::string, std::string>, QString>> vecCases = {
+      {{"Hall-1", "SN01"}, "Hall-1_SN01"},
+      {{"../../etc/x", "a/b\\c"}, "______etc_x_a_b_c"},
+      {{"", ""}, "device_"},
+      {{std::string(60, 'x'), "\xe5\x8e\x85"}, QString(40, 'x') + "____"},
+  };
+  for (const auto& [names, strExpected] : vecCases) {
+    EXPECT_EQ(TranscoderDevicePlugin::PreDeleteBackupName(names.first, names.second, dtTime),
+              strExpected + strTime);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SimulatorDeleteBackupTest,
+    ::testing::Values(DeleteBackupCase{"Written", false, nullptr},
+                      DeleteBackupCase{"FolderBlocked", true, nullptr},
+                      DeleteBackupCase{"DeviceRefusesTheRead", false, "refuse-batch 0 9105 1 23"}),
+    [](const ::testing::TestParamInfo<DeleteBackupCase>& info) { return info.param.szName; });
 
 struct WorkModeCase {
   int iWorkMode;

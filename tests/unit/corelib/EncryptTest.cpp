@@ -1,8 +1,12 @@
 #include <Corelib/Encrypt.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <future>
 #include <set>
 #include <thread>
 #include <vector>
@@ -146,6 +150,29 @@ TEST_F(EncryptTest, KeyFileCheckTellsWhatIsWrongAndHowToMendIt) {
   EXPECT_NE(strProblem.find("chmod 600 '" + strOpenKey + "'"), std::string::npos) << strProblem;
   std::string strOut;
   EXPECT_FALSE(Base64AndAESEncode(strOut, "secret"));
+}
+
+// A FIFO (or any file that is not a regular one) in the key's place is refused at once: a
+// read of it would hold the start until some writer came.
+TEST_F(EncryptTest, KeyThatIsNotARegularFileIsRefusedWithoutWaiting) {
+  const std::string strKeyPath = m_home.Dir() + "vorlan.key";
+  ASSERT_EQ(mkfifo(strKeyPath.c_str(), 0600), 0);
+  auto check = std::async(std::launch::async, [] {
+    std::string strProblem;
+    const bool bUsable = Corelib::Encrypt::CheckKeyFile(false, strProblem);
+    std::string strOut;
+    return !bUsable && !Base64AndAESEncode(strOut, "secret");
+  });
+  const bool bAnswered = check.wait_for(std::chrono::seconds(3)) == std::future_status::ready;
+  // Let blocked readers go (a writer opens and closes), so that the test can end.
+  while (check.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+    const int iWriter = open(strKeyPath.c_str(), O_WRONLY | O_NONBLOCK);
+    if (iWriter >= 0) {
+      close(iWriter);
+    }
+  }
+  EXPECT_TRUE(bAnswered) << "the key file check waited on a FIFO";
+  EXPECT_TRUE(check.get());
 }
 
 TEST_F(EncryptTest, ConcurrentFirstUseAgreesOnOneKey) {

@@ -302,6 +302,29 @@ TEST_F(CTranscoderDeviceTest, UnreadStreamIDListKeepsStoredStreamIDsUntilALoginR
   EXPECT_EQ(vecRows[0].ID, 502);
 }
 
+// Stream IDs on the device that no entity holds (an import whose answer was lost) are kept
+// as unmanaged, in the device's order, once each; an unread list keeps what was known.
+TEST_F(CTranscoderDeviceTest, ReportedStreamIDsNoEntityHoldsAreKeptAsUnmanaged) {
+  HoldThreeStreamIDs();
+  LogIn(LoginResult(42, "SN-1",
+                    {StreamEntry("S-three"), StreamEntry("S-lost"), StreamEntry("S-one"),
+                     StreamEntry("S-other", false), StreamEntry("S-lost")}));
+  const std::vector<std::string> vecExpected = {"S-lost", "S-other"};
+  EXPECT_EQ(m_srDevice->GetUnmanagedStreamIDs(), vecExpected);
+  std::vector<StreamIDRef> vecList;
+  m_srDevice->GetStreamIDInfos(vecList);
+  EXPECT_EQ(vecList.size(), 2u);  // S-two is gone from the device
+
+  m_srDevice->Logout();
+  DeviceLoginData struUnread = LoginResult(43, "SN-1");
+  struUnread.bStreamIDListRead = false;
+  LogIn(struUnread);
+  EXPECT_EQ(m_srDevice->GetUnmanagedStreamIDs(), vecExpected);
+
+  m_srDevice->ForgetUnmanagedStreamIDs({"S-lost"});
+  EXPECT_EQ(m_srDevice->GetUnmanagedStreamIDs(), std::vector<std::string>{"S-other"});
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, CStreamIDResultTest,
     ::testing::Values(

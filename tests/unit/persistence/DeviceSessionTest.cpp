@@ -100,7 +100,9 @@ TEST_F(CDeviceSessionTest, RowWithUndecodablePasswordIsSkippedAndLoggedOnce) {
   EXPECT_EQ(vecDevices[0].ID, 1);
 
   const std::string strLog = ReadWholeFile(m_pHome->Dir() + "vorlan.log");
-  EXPECT_EQ(CountOccurrences(strLog, "Base64Transcoder error, [" + strStored + "]"), 1u) << strLog;
+  EXPECT_EQ(CountOccurrences(strLog, "stored password of device 2 cannot be decoded"), 1u)
+      << strLog;
+  EXPECT_EQ(strLog.find(strStored), std::string::npos) << "no credential, encoded or not";
   EXPECT_NE(strLog.find("ERROR"), std::string::npos) << strLog;
   EXPECT_NE(strLog.find("Query"), std::string::npos) << "the location names the function";
   EXPECT_EQ(strLog.find("Clear-Secret"), std::string::npos);

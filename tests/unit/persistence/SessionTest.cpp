@@ -14,6 +14,7 @@
 #include "DatabaseSession/DeviceEventSession.h"
 #include "DatabaseSession/DeviceGuardSession.h"
 #include "DatabaseSession/DeviceSession.h"
+#include "DatabaseSession/RecordText.h"
 #include "DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "PersistenceHome.h"
 
@@ -101,7 +102,8 @@ TEST_F(CSessionTest, StreamIdsRoundTripAndDelete) {
 TEST_F(CSessionTest, StreamIdRecordCutsTextsToTheirWidths) {
   const StreamIDInfo struInfo(1, 2, 3, 4, std::string(120, 'n'), std::string(40, 's'));
   EXPECT_EQ(std::string(struInfo.StreamIDName), std::string(99, 'n'));
-  EXPECT_EQ(std::string(struInfo.StreamID), std::string(31, 's'));
+  // The longest stream ID a device takes fills its field, without a terminator.
+  EXPECT_EQ(TextOf(struInfo.StreamID), std::string(32, 's'));
   const StreamIDInfo struDefault;
   EXPECT_EQ(struDefault.ID, -1);
   EXPECT_EQ(struDefault.StreamIDIndex, 1);

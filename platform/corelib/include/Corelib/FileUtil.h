@@ -2,6 +2,7 @@
 
 #include <Corelib/CorelibExport.h>
 
+#include <cstddef>
 #include <string>
 
 namespace Corelib {
@@ -11,6 +12,42 @@ namespace FileUtil {
 // variable VORLAN_HOME when it is set and not empty, else the directory of the running
 // executable. Callers append file names directly.
 CORELIB_EXPORT std::string GetCurExeDirUtf8();
+
+// The step at which a whole-file write or read failed, with the OS error (errno; 0 for a
+// step that is no system call). Callers turn it into their own text.
+struct FileFailure {
+  enum EStep {
+    kNone,
+    kIsLink,          // the path is a symbolic link (also a dangling one)
+    kNotRegularFile,  // a directory, FIFO, device or socket
+    kCreateTemporary,
+    kWrite,
+    kSync,
+    kSizeCheck,  // the written file does not hold every byte
+    kRename,
+    kSyncFolder,
+    kOpen,
+    kTooLarge,
+    kRead,
+  };
+  EStep eStep = kNone;
+  int iErrno = 0;
+};
+
+// Replaces the file at |strPath| with |strContent|, whole or not at all: the bytes go to a
+// new temporary file in the same folder (mode |uMode|), every write is checked, the file is
+// synced and its size checked, then it is renamed over |strPath| and the folder is synced.
+// Until the rename the old file stays as it was; on any failure the temporary file is
+// removed. A symbolic link at |strPath| is refused (its target is never touched), as is
+// anything but a regular file.
+CORELIB_EXPORT bool ReplaceFileWhole(const std::string& strPath, const std::string& strContent,
+                                     unsigned uMode, FileFailure& failure);
+
+// Reads the regular file at |strPath| when it holds at most |nMaxBytes| bytes. A FIFO,
+// device or directory is refused without blocking and without reading from it; no more
+// than |nMaxBytes| + 1 bytes are ever read.
+CORELIB_EXPORT bool ReadRegularFile(const std::string& strPath, size_t nMaxBytes,
+                                    std::string& strContent, FileFailure& failure);
 
 }  // namespace FileUtil
 }  // namespace Corelib

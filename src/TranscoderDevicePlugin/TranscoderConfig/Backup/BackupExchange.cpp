@@ -141,7 +141,7 @@ void SettleLostAnswers(CReadBackLogin& login, RestoreExchange& exchange,
   const std::vector<StreamBackup>& vecStreams = exchange.backup.vecStreams;
   std::vector<size_t> vecAsk;
   for (size_t i = 0; i < vecStreams.size(); ++i) {
-    if (IsUnknownOutcome(exchange.vecStatus[i])) {
+    if (IsAnswerLost(exchange.vecStatus[i])) {
       vecAsk.push_back(i);
     }
   }
@@ -232,7 +232,7 @@ void ExchangeRestoreWrite(int32_t lUserID, RestoreExchange& exchange) {
   }
   for (size_t n = 0; n < vecSourceAt.size(); ++n) {
     exchange.vecStatus[vecSourceAt[n]] = vecStatus[n];
-    if (vecStatus[n] != 0 && !IsUnknownOutcome(vecStatus[n])) {
+    if (vecStatus[n] != 0 && !IsAnswerLost(vecStatus[n])) {
       exchange.vecEnd[vecSourceAt[n]] = RestoreEnd::kRefused;  // refused: nothing written
     }
   }
@@ -256,7 +256,7 @@ void ExchangeRestoreWrite(int32_t lUserID, RestoreExchange& exchange) {
     exchange.vecStatus[i] = vecStatus[n];
     // A created stream ID whose parameters the device refused holds default ones: removed.
     const bool bCreated = exchange.vecAction[i] == RestoreAction::kCreate;
-    if (vecStatus[n] != 0 && !IsUnknownOutcome(vecStatus[n])) {
+    if (vecStatus[n] != 0 && !IsAnswerLost(vecStatus[n])) {
       if (bCreated) {
         vecRemove.push_back(i);
       } else {

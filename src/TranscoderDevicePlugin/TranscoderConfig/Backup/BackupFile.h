@@ -34,7 +34,8 @@ class CBackupFile {
   static constexpr size_t kMaxStreams = 10000;
 
   // The JSON text of |backup|; credentials sealed under |strPassphrase|, or left out when it
-  // is empty. False only when the random source or the key derivation failed.
+  // is empty. False for a stream ID the device would not take (the field named: such a file
+  // could never be restored), or when the random source or the key derivation failed.
   static bool Encode(const DeviceBackup& backup, const std::string& strPassphrase,
                      QByteArray& baOut, BackupError& error);
   // |strPassphrase| opens sealed credentials; a file with sealed credentials and no
@@ -43,8 +44,11 @@ class CBackupFile {
   static bool Decode(const QByteArray& baFile, const std::string& strPassphrase,
                      DeviceBackup& backup, BackupError& error);
 
-  // Whole-file helpers: the write replaces the file atomically (mode 0600); the read refuses
-  // files above kMaxFileBytes.
+  // Whole-file helpers. The write replaces the file whole or not at all (mode 0600; the old
+  // file stays until the new one is complete and synced) and refuses a symbolic link; any
+  // file the plug-in writes may use it. The read takes only a regular file of at most
+  // kMaxFileBytes (never blocks on a FIFO, never reads a device). Errors name the path and
+  // the system's reason.
   static bool Save(const QString& strPath, const QByteArray& baContent, BackupError& error);
   static bool Load(const QString& strPath, QByteArray& baContent, BackupError& error);
 };

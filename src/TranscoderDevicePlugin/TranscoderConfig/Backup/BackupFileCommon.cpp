@@ -1,12 +1,22 @@
 #include "BackupFileCommon.h"
 
+#include <QCoreApplication>
 #include <algorithm>
+
+#include "logical/StreamIDRule.h"
 
 namespace TranscoderDevicePlugin {
 namespace details {
 
 QString FormatName() { return QStringLiteral("vorlan-transcoder-backup"); }
 const char* const kKeyCheckContext = "vorlan-transcoder-backup key check";
+
+QString StreamIDRuleText() {
+  return QCoreApplication::translate("CBackupFile",
+                                     "not a stream ID the device takes (1 to %1 characters of "
+                                     "0-9, a-z and A-Z)")
+      .arg(kStreamIDMaxLength);
+}
 
 std::string StreamContext(const std::string& strStreamID) { return "stream " + strStreamID; }
 

@@ -18,8 +18,9 @@ namespace details {
 // The value of the file's "format" member.
 QString FormatName();
 extern const char* const kKeyCheckContext;
-constexpr size_t kStreamIDMax = 31;  // the condition's 32-byte field, NUL-terminated
 constexpr size_t kNameMax = 99;
+// Why a stream ID is refused (the rule is IsValidStreamID's).
+QString StreamIDRuleText();
 
 // The associated text that binds a stream's sealed credentials to its stream ID.
 std::string StreamContext(const std::string& strStreamID);

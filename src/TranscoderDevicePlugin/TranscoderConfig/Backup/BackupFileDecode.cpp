@@ -15,6 +15,8 @@
 #include "BackupFile.h"
 #include "BackupFileCommon.h"
 #include "CredentialCipher.h"
+#include "logical/NameRule.h"
+#include "logical/StreamIDRule.h"
 
 namespace TranscoderDevicePlugin {
 namespace {
@@ -177,6 +179,12 @@ class CDecoder {
   BackupError& m_error;
 };
 
+QString UnsafeNameText() {
+  return QCoreApplication::translate("CBackupFile",
+                                     "holds a control or text-direction character (a NUL, a "
+                                     "line break, an escape, a direction override)");
+}
+
 bool OpenCredentials(const CCredentialCipher& cipher, const std::vector<uint8_t>& vecSealed,
                      StreamBackup& stream) {
   std::vector<uint8_t> vecPlain;
@@ -238,6 +246,9 @@ bool CBackupFile::Decode(const QByteArray& baFile, const std::string& strPassphr
       !decoder.Text(objDevice, "name", QStringLiteral("device.name"), strText)) {
     return false;
   }
+  if (HasUnsafeNameCharacter(strText)) {
+    return decoder.Fail(QStringLiteral("device.name"), UnsafeNameText());
+  }
   result.strDeviceName = VorlanGUIToolkit::ConvertFromUnicode(strText);
   if (!decoder.Text(objDevice, "serialNo", QStringLiteral("device.serialNo"), strText)) {
     return false;
@@ -268,6 +279,27 @@ bool CBackupFile::Decode(const QByteArray& baFile, const std::string& strPassphr
         !decoder.Integer(objCredentials, "p", QStringLiteral("credentials.p"), 1, 16, llP)) {
       return false;
     }
+    ScryptCost cost;
+    cost.ullN = static_cast<uint64_t>(llN);
+    cost.dwR = static_cast<uint32_t>(llR);
+    cost.dwP = static_cast<uint32_t>(llP);
+    // Checked before any key is derived: a file must not make it take minutes or gigabytes.
+    if ((cost.ullN & (cost.ullN - 1)) != 0) {
+      return decoder.Fail(QStringLiteral("credentials.n"), tr("not a power of two"));
+    }
+    if (!CCredentialCipher::IsCostAccepted(cost)) {
+      return decoder.Fail(
+          QStringLiteral("credentials"),
+          tr("the scrypt cost (n %1, r %2, p %3) needs %4 MiB and %5 blocks of work; this "
+             "program accepts at most %6 MiB and %7 blocks")
+              .arg(cost.ullN)
+              .arg(cost.dwR)
+              .arg(cost.dwP)
+              .arg(cost.MemoryBytes() >> 20)
+              .arg(cost.Work())
+              .arg(CCredentialCipher::kMaxMemoryBytes >> 20)
+              .arg(CCredentialCipher::kMaxWork));
+    }
     if (!FromBase64(objCredentials.value(QStringLiteral("salt")), vecSalt) || vecSalt.size() < 8) {
       return decoder.Fail(QStringLiteral("credentials.salt"), tr("missing or not Base64"));
     }
@@ -278,10 +310,6 @@ bool CBackupFile::Decode(const QByteArray& baFile, const std::string& strPassphr
       return decoder.Fail(QStringLiteral("credentials"),
                           tr("the camera credentials are encrypted: give the backup's passphrase"));
     }
-    ScryptCost cost;
-    cost.ullN = static_cast<uint64_t>(llN);
-    cost.dwR = static_cast<uint32_t>(llR);
-    cost.dwP = static_cast<uint32_t>(llP);
     std::vector<uint8_t> vecEmpty;
     if (!cipher.DeriveKey(strPassphrase, vecSalt, cost)) {
       return decoder.Fail(QStringLiteral("credentials.n"),
@@ -319,22 +347,18 @@ bool CBackupFile::Decode(const QByteArray& baFile, const std::string& strPassphr
     if (!decoder.Text(objStream, "streamId", strPath + QStringLiteral(".streamId"), strText)) {
       return false;
     }
-    const QByteArray baID = strText.toLatin1();
-    bool bPrintable = !strText.isEmpty() && baID.size() <= static_cast<int>(kStreamIDMax);
-    for (int c = 0; bPrintable && c < strText.size(); ++c) {
-      bPrintable = strText.at(c).unicode() > 0x20 && strText.at(c).unicode() < 0x7F;
+    stream.strStreamID = strText.toStdString();
+    if (!IsValidStreamID(stream.strStreamID)) {
+      return decoder.Fail(strPath + QStringLiteral(".streamId"), StreamIDRuleText());
     }
-    if (!bPrintable) {
-      return decoder.Fail(
-          strPath + QStringLiteral(".streamId"),
-          tr("not a stream ID (1 to %1 printable ASCII characters)").arg(kStreamIDMax));
-    }
-    stream.strStreamID = baID.toStdString();
     if (!setSeen.insert(stream.strStreamID).second) {
       return decoder.Fail(strPath + QStringLiteral(".streamId"), tr("appears twice in the backup"));
     }
     if (!decoder.Text(objStream, "name", strPath + QStringLiteral(".name"), strText)) {
       return false;
+    }
+    if (HasUnsafeNameCharacter(strText)) {
+      return decoder.Fail(strPath + QStringLiteral(".name"), UnsafeNameText());
     }
     stream.strName = VorlanGUIToolkit::ConvertFromUnicode(strText);
     if (stream.strName.size() > kNameMax) {

@@ -15,6 +15,7 @@
 #include "BackupFile.h"
 #include "BackupFileCommon.h"
 #include "CredentialCipher.h"
+#include "logical/StreamIDRule.h"
 
 namespace TranscoderDevicePlugin {
 namespace {
@@ -162,8 +163,14 @@ bool CBackupFile::Encode(const DeviceBackup& backup, const std::string& strPassp
 
   QJsonArray arrStreams;
   for (const StreamBackup& stream : backup.vecStreams) {
+    // A file that could never be restored is no backup.
+    if (!IsValidStreamID(stream.strStreamID)) {
+      error.strField = QStringLiteral("streams[%1].streamId").arg(arrStreams.size());
+      error.strReason = StreamIDRuleText();
+      return false;
+    }
     QJsonObject objStream;
-    objStream.insert(QStringLiteral("streamId"), QString::fromLatin1(stream.strStreamID.c_str()));
+    objStream.insert(QStringLiteral("streamId"), QString::fromStdString(stream.strStreamID));
     objStream.insert(QStringLiteral("name"), VorlanGUIToolkit::ConvertToUnicode(stream.strName));
     objStream.insert(QStringLiteral("cameraId"), stream.iCameraID);
     objStream.insert(QStringLiteral("index"), stream.iIndex);

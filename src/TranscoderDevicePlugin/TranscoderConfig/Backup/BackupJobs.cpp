@@ -1,5 +1,6 @@
 #include "BackupJobs.h"
 
+#include <Corelib/SecretMemory.h>
 #include <PanelModel/PublicClientController.h>
 
 #include <QCoreApplication>
@@ -70,6 +71,9 @@ class CJobTexts {
 };
 
 }  // namespace
+
+BackupJob::~BackupJob() { Corelib::SecretMemory::Cleanse(strPassphrase); }
+RestoreJob::~RestoreJob() { Corelib::SecretMemory::Cleanse(strPassphrase); }
 
 void RunBackup(int32_t lUserID, BackupJob& job) {
   job.bOk = false;

@@ -18,6 +18,13 @@
 namespace TranscoderDevicePlugin {
 
 struct BackupJob {
+  BackupJob() = default;
+  BackupJob(const BackupJob&) = delete;
+  BackupJob& operator=(const BackupJob&) = delete;
+  BackupJob(BackupJob&&) = default;
+  BackupJob& operator=(BackupJob&&) = default;
+  ~BackupJob();  // overwrites the passphrase
+
   QString strFile;
   std::string strPassphrase;  // empty: credentials left out
   BackupExchange exchange;    // from PrepareBackup
@@ -27,6 +34,13 @@ struct BackupJob {
 };
 
 struct RestoreJob {
+  RestoreJob() = default;
+  RestoreJob(const RestoreJob&) = delete;
+  RestoreJob& operator=(const RestoreJob&) = delete;
+  RestoreJob(RestoreJob&&) = default;
+  RestoreJob& operator=(RestoreJob&&) = default;
+  ~RestoreJob();  // overwrites the passphrase
+
   QString strFile;
   std::string strPassphrase;
   RestoreExchange exchange;

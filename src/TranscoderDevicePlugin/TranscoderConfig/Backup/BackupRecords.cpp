@@ -1,10 +1,14 @@
 #include "BackupRecords.h"
 
+#include <openssl/crypto.h>
+
 #include <cstring>
 
 #include "BackupFields.h"
 
 namespace TranscoderDevicePlugin {
+
+StreamBackup::~StreamBackup() { OPENSSL_cleanse(&struSource, sizeof(struSource)); }
 
 void CopyCredentials(const StreamSource& struFrom, StreamSource& struTo) {
   const FieldTable table = SourceCredentialFields(struTo.struDirect.bySourceType);

@@ -12,6 +12,13 @@
 namespace TranscoderDevicePlugin {
 
 struct StreamBackup {
+  StreamBackup() = default;
+  StreamBackup(const StreamBackup&) = default;
+  StreamBackup(StreamBackup&&) = default;
+  StreamBackup& operator=(const StreamBackup&) = default;
+  StreamBackup& operator=(StreamBackup&&) = default;
+  ~StreamBackup();  // the source may hold camera credentials: overwritten, not just freed
+
   std::string strStreamID;
   std::string strName;     // the stream-ID name (local 8-bit)
   int32_t iCameraID = -1;  // the host camera bound to the stream ID, -1 none

@@ -9,6 +9,7 @@
 #include <atomic>
 
 #include "BackupJobs.h"
+#include "logical/NameRule.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 
@@ -61,8 +62,9 @@ class CLoginFailureWatch : public vorlan::IAbstractTranscoderDeviceObserver {
 
 std::string Line(const QString& strOutcome, const std::string& strStreamID,
                  const std::string& strName) {
+  // Never a name's control or direction characters raw on a terminal.
   return (strOutcome + '\t' + QString::fromStdString(strStreamID) + '\t' +
-          VorlanGUIToolkit::ConvertToUnicode(strName))
+          EscapedName(VorlanGUIToolkit::ConvertToUnicode(strName)))
       .toStdString();
 }
 

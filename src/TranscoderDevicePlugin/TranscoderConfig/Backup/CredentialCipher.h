@@ -9,11 +9,17 @@
 
 namespace TranscoderDevicePlugin {
 
-// The scrypt cost a backup records, so that a later version may raise it.
+// The scrypt cost a backup records, so that a later version may raise it. The defaults are
+// what a backup is written with.
 struct ScryptCost {
   uint64_t ullN = 1u << 15;
   uint32_t dwR = 8;
   uint32_t dwP = 1;
+
+  // What a derivation with this cost takes: bytes of memory (128 * r * (N + p)) and work
+  // (N * r * p blocks mixed).
+  constexpr uint64_t MemoryBytes() const { return 128ull * dwR * (ullN + dwP); }
+  constexpr uint64_t Work() const { return ullN * dwR * dwP; }
 };
 
 class CCredentialCipher {
@@ -28,7 +34,13 @@ class CCredentialCipher {
 
   // A fresh random salt; empty when the random source failed.
   static std::vector<uint8_t> MakeSalt();
-  // False when the cost is out of bounds or the derivation failed.
+  // A file's cost may ask four times the memory and the work of what a backup is written
+  // with, no more: a file must not make the derivation take minutes or gigabytes.
+  static constexpr uint64_t kMaxMemoryBytes = 4 * 128ull * 8 * ((1u << 15) + 1);
+  static constexpr uint64_t kMaxWork = 4ull * (1u << 15) * 8 * 1;
+  // N a power of two from 2, r and p from 1, and within both bounds.
+  static bool IsCostAccepted(const ScryptCost& cost);
+  // False when the cost is not accepted or the derivation failed.
   bool DeriveKey(const std::string& strPassphrase, const std::vector<uint8_t>& vecSalt,
                  const ScryptCost& cost);
   bool HasKey() const { return m_bHasKey; }

@@ -61,17 +61,22 @@ bool TranscoderDeviceSession::Query(std::vector<TranscoderDeviceInfo>& vecOut) {
     CopyText(struInfo.LoginAddress, rs.GetString(kColLoginAddress));
     struInfo.LoginPort = static_cast<uint16_t>(rs.GetInt(kColLoginPort));
 
-    // The stored texts are the encoded forms, never the clear credentials.
+    // The stored texts are the encoded forms, never the clear credentials. A text that does
+    // not decode is named by its row, not quoted: encrypted or not, no credential is logged.
     const std::string strStoredUserName = rs.GetString(kColUserName);
     std::string strUserName;
     if (!Corelib::Encrypt::AESBase64Decode(strUserName, strStoredUserName)) {
-      SESSION_LOG_ERROR("Base64Transcoder error, [%s]", strStoredUserName.c_str());
+      SESSION_LOG_ERROR(
+          "Base64Transcoder error: the stored user name of device %d cannot be decoded",
+          struInfo.ID);
       return;
     }
     const std::string strStoredUserPwd = rs.GetString(kColUserPwd);
     std::string strUserPwd;
     if (!Corelib::Encrypt::AESBase64Decode(strUserPwd, strStoredUserPwd)) {
-      SESSION_LOG_ERROR("Base64Transcoder error, [%s]", strStoredUserPwd.c_str());
+      SESSION_LOG_ERROR(
+          "Base64Transcoder error: the stored password of device %d cannot be decoded",
+          struInfo.ID);
       return;
     }
     CopyText(struInfo.UserName, strUserName);

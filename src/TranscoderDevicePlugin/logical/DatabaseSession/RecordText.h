@@ -34,6 +34,15 @@ void CopyText(char (&szField)[N], const std::string& strText) {
   std::memset(szField + nLength, 0, N - nLength);
 }
 
+// Copies |strText| into |szField|, cut to the field's whole width on a character boundary: a
+// text that fills the field has no terminator there (read it with TextOf).
+template <size_t N>
+void CopyTextFillingField(char (&szField)[N], const std::string& strText) {
+  const size_t nLength = Utf8CutLength(strText, N);
+  std::memcpy(szField, strText.data(), nLength);
+  std::memset(szField + nLength, 0, N - nLength);
+}
+
 // The text of a field, never reading past its end even without a terminator.
 template <size_t N>
 std::string TextOf(const char (&szField)[N]) {

@@ -12,7 +12,7 @@ StreamIDInfo::StreamIDInfo(int32_t iID, int32_t iTranscoderDeviceID, int32_t iCa
       CameraID(iCameraID),
       StreamIDIndex(iStreamIDIndex) {
   CopyText(StreamIDName, strStreamIDName);
-  CopyText(StreamID, strStreamID);
+  CopyTextFillingField(StreamID, strStreamID);
 }
 
 }  // namespace TranscoderDevicePlugin

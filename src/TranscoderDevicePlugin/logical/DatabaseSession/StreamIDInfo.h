@@ -13,10 +13,10 @@ struct StreamIDInfo {
   int32_t CameraID = -1;
   int32_t StreamIDIndex = 1;
   char StreamIDName[100] = {};
-  char StreamID[32] = {};
+  char StreamID[32] = {};  // a stream ID of 32 characters fills it, unterminated
 
   StreamIDInfo() = default;
-  // Texts are cut to their widths.
+  // Texts are cut to their widths (the name keeps its terminator, the stream ID need not).
   StreamIDInfo(int32_t iID, int32_t iTranscoderDeviceID, int32_t iCameraID, int32_t iStreamIDIndex,
                const std::string& strStreamIDName, const std::string& strStreamID);
 };

@@ -28,7 +28,7 @@ bool TranscoderStreamIDInfoSession::Query(std::vector<StreamIDInfo>& vecOut, int
     struInfo.CameraID = rs.GetInt(2);
     struInfo.StreamIDIndex = rs.GetInt(3);
     CopyText(struInfo.StreamIDName, rs.GetString(4));
-    CopyText(struInfo.StreamID, rs.GetString(5));
+    CopyTextFillingField(struInfo.StreamID, rs.GetString(5));
     vecOut.push_back(struInfo);
   });
 }

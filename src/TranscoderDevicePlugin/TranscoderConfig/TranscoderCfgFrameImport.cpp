@@ -1,0 +1,238 @@
+// The import of host cameras as new stream IDs and the take-over of stream IDs the device
+// holds without the plug-in ("not managed"): device exchange in the wait watcher's
+// background function, the answer applied in the queued slot.
+
+#include <PanelModel/EncodeLogicModel.h>
+#include <PanelModel/PublicClientController.h>
+#include <VorlanGUIToolkit/MutilColumnFilterProxyModel.h>
+#include <VorlanGUIToolkit/WarningDlg.h>
+
+#include <QItemSelectionModel>
+#include <QThread>
+
+#include "TranscoderCfgFrame.h"
+#include "ui_CTranscoderCfgFrame.h"
+
+namespace TranscoderDevicePlugin {
+
+namespace {
+
+constexpr int kCameraTypeChannelZero = 2;
+// How long an import whose answer was lost waits for the device's next login to read back
+// what the device holds (the reconnection starts after one second).
+constexpr int kReadBackLoginWaitMs = 10000;
+
+bool IsChannelZero(const vorlan::ICamera* pCamera) {
+  return pCamera != nullptr && pCamera->GetType() == kCameraTypeChannelZero;
+}
+
+void AppendImportable(const QVector<vorlan::ICamera*>& vecCameras,
+                      std::vector<vorlan::ID>& vecOut) {
+  for (const vorlan::ICamera* pCamera : vecCameras) {
+    if (pCamera != nullptr && !IsChannelZero(pCamera)) {
+      vecOut.push_back(pCamera->GetID());
+    }
+  }
+}
+
+QString CameraName(vorlan::ID idCamera) {
+  const vorlan::ICamera* pCamera =
+      PanelModel::CPublicClientController::Instance()->GetICameraByID(idCamera);
+  return pCamera != nullptr ? pCamera->GetName() : QString::number(idCamera);
+}
+
+}  // namespace
+
+// ---- import -----------------------------------------------------------------------------
+
+void CTranscoderCfgFrame::OnBtnImportSelectClicked() {
+  if (IsBusy()) {
+    return;
+  }
+  m_vecPendingCameras.clear();
+  QTreeView* pTree = m_pUi->m_pTreeView_Camera;
+  const QModelIndex miCurrent = pTree->currentIndex();
+  if (!miCurrent.isValid()) {
+    return;
+  }
+  PanelModel::CPublicClientController* pController =
+      PanelModel::CPublicClientController::Instance();
+  if (miCurrent.parent().isValid()) {
+    const vorlan::ID idCamera = miCurrent.data(PanelModel::CLogicModel::kRoleCameraID).toUInt();
+    if (IsChannelZero(pController->GetICameraByID(idCamera))) {
+      ShowNotice(tr("Transcoder does not support Channel-Zero."));
+      return;
+    }
+    m_vecPendingCameras.push_back(idCamera);
+  } else {
+    QVector<vorlan::ICamera*> vecCameras;
+    pController->GetEncodeGroupMgrModel()->GetAllCamerasByAreaID(
+        vecCameras, miCurrent.data(PanelModel::CLogicModel::kRoleAreaID).toUInt());
+    AppendImportable(vecCameras, m_vecPendingCameras);
+  }
+  StartImport();
+  const QModelIndex miBelow = pTree->indexBelow(miCurrent);
+  if (miBelow.isValid()) {
+    pTree->setCurrentIndex(miBelow);
+  }
+}
+
+void CTranscoderCfgFrame::OnBtnImportAllClicked() {
+  if (IsBusy()) {
+    return;
+  }
+  m_vecPendingCameras.clear();
+  QVector<vorlan::ICamera*> vecCameras;
+  PanelModel::CPublicClientController::Instance()->GetEncodeGroupMgrModel()->GetAllCameras(
+      vecCameras);
+  AppendImportable(vecCameras, m_vecPendingCameras);
+  StartImport();
+}
+
+void CTranscoderCfgFrame::StartImport() {
+  m_import = m_pStreamIDModel->PrepareImport(m_vecPendingCameras);
+  if (m_import.vecCameraID.empty()) {
+    // Every camera has its stream ID on this device already: nothing to ask the device.
+    if (!m_import.vecSkipped.empty()) {
+      VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Information"),
+                                                     SkippedLines(m_import.vecSkipped), this);
+    }
+    m_import = ImportExchange();
+    return;
+  }
+  m_lUserID = m_srDevice->GetUserID();
+  StartWorker(&CTranscoderCfgFrame::ImportWorker);
+}
+
+void CTranscoderCfgFrame::ImportWorker() {
+  ExchangeImport(m_lUserID, m_import);
+  if (m_import.bAnswerLost) {
+    // The device may have made stream IDs whose answer was lost. What it holds is read back,
+    // after its next login when the failure ended this one.
+    ExchangeImportReadBack(m_lUserID, m_import);
+    if (!m_import.bReadBack) {
+      const int32_t lUserID = WaitForNextLogin(m_lUserID);
+      if (lUserID >= 0) {
+        ExchangeImportReadBack(lUserID, m_import);
+      }
+    }
+  }
+  emit SignalImportFinished();
+}
+
+int32_t CTranscoderCfgFrame::WaitForNextLogin(int32_t lOldUserID) const {
+  bool bLoggedOut = false;
+  for (int iWaitedMs = 0; iWaitedMs < kReadBackLoginWaitMs; iWaitedMs += 20) {
+    const int32_t lUserID = m_srDevice->GetUserID();
+    bLoggedOut = bLoggedOut || lUserID < 0;
+    if (lUserID >= 0 && (bLoggedOut || lUserID != lOldUserID)) {
+      return lUserID;
+    }
+    QThread::msleep(20);
+  }
+  return -1;
+}
+
+void CTranscoderCfgFrame::OnSignalImportFinished() {
+  CTranscoderStreamIDInfoMgrModel::ErrorMap mapErrors;
+  const bool bDone = m_pStreamIDModel->ApplyImport(m_import, mapErrors);
+  const ImportExchange import = std::move(m_import);
+  m_import = ImportExchange();
+  if (!bDone) {
+    ShowRefusal(tr("Importing failed."));
+    return;
+  }
+  const size_t nUnmanaged = import.bReadBack ? m_srDevice->GetUnmanagedStreamIDs().size() : 0;
+  if (nUnmanaged > 0) {
+    ShowNotice(
+        tr("The device holds %n stream ID(s) that are not managed here; they are shown "
+           "as \"not managed\" and can be removed or taken over.",
+           nullptr, static_cast<int>(nUnmanaged)));
+  } else if (import.bAnswerLost && !import.bReadBack) {
+    ShowNotice(
+        tr("The device's answer was lost and its stream IDs could not be read back: "
+           "stream IDs it may have made are shown as \"not managed\" after its next "
+           "login."));
+  }
+  const QStringList listSkipped = SkippedLines(import.vecSkipped);
+  if (!mapErrors.empty()) {
+    ShowFailures(mapErrors, &CameraName, tr("Importing failed."), listSkipped);
+    return;
+  }
+  if (!listSkipped.isEmpty()) {
+    VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Information"), listSkipped, this);
+  }
+  ShowNotice(tr("Save successful. It will take effect after reconnecting."));
+}
+
+QStringList CTranscoderCfgFrame::SkippedLines(const std::vector<vorlan::ID>& vecSkipped) const {
+  QStringList listLines;
+  for (vorlan::ID idCamera : vecSkipped) {
+    listLines.append(
+        tr("%1: skipped, it has a stream ID on this device already.").arg(CameraName(idCamera)));
+  }
+  return listLines;
+}
+
+// ---- take-over --------------------------------------------------------------------------
+
+void CTranscoderCfgFrame::OnBtnTakeOverClicked() {
+  const std::vector<std::string> vecUnmanaged = SelectedUnmanagedIDs();
+  if (IsBusy() || vecUnmanaged.empty()) {
+    return;
+  }
+  m_takeOver = m_pStreamIDModel->PrepareTakeOver(vecUnmanaged);
+  m_lUserID = m_srDevice->GetUserID();
+  StartWorker(&CTranscoderCfgFrame::TakeOverWorker);
+}
+
+void CTranscoderCfgFrame::TakeOverWorker() {
+  ExchangeTakeOver(m_lUserID, m_takeOver);
+  emit SignalTakeOverFinished();
+}
+
+void CTranscoderCfgFrame::OnSignalTakeOverFinished() {
+  CTranscoderStreamIDInfoMgrModel::UnmanagedErrorMap mapErrors;
+  const bool bDone = m_pStreamIDModel->ApplyTakeOver(m_takeOver, mapErrors);
+  m_takeOver = TakeOverExchange();
+  RefillPanel();
+  if (!bDone) {
+    ShowRefusal(tr("Taking over failed."));
+  } else if (!mapErrors.empty()) {
+    VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(
+        tr("Information"), UnmanagedFailureLines(mapErrors, tr("Taking over failed.")), this);
+  } else {
+    ShowNotice(tr("Save successful. It will take effect after reconnecting."));
+  }
+}
+
+std::vector<std::string> CTranscoderCfgFrame::SelectedUnmanagedIDs() const {
+  std::vector<std::string> vecIDs;
+  if (m_pStreamIDProxy == nullptr) {
+    return vecIDs;
+  }
+  for (const QModelIndex& miRow :
+       m_pUi->m_pTableViewTranscoderStream->selectionModel()->selectedRows()) {
+    std::string strID =
+        m_pStreamIDModel->UnmanagedIDOfRow(m_pStreamIDProxy->mapToSource(miRow).row());
+    if (!strID.empty()) {
+      vecIDs.push_back(std::move(strID));
+    }
+  }
+  return vecIDs;
+}
+
+QStringList CTranscoderCfgFrame::UnmanagedFailureLines(
+    const CTranscoderStreamIDInfoMgrModel::UnmanagedErrorMap& mapErrors,
+    const QString& strWhat) const {
+  PanelModel::CPublicClientController* pController =
+      PanelModel::CPublicClientController::Instance();
+  QStringList listLines;
+  for (const auto& [strID, iError] : mapErrors) {
+    listLines.append(QString::fromStdString(strID) + strWhat +
+                     pController->GetErrorInfoByCode(1, iError));
+  }
+  return listLines;
+}
+
+}  // namespace TranscoderDevicePlugin

@@ -1,0 +1,131 @@
+// The "not managed" rows of the stream table: stream IDs on the device that the plug-in does
+// not hold, and their take-over.
+
+#include <PanelModel/PublicClientController.h>
+#include <VorlanGUIToolkit/TextCodec.h>
+
+#include <QStandardItem>
+#include <algorithm>
+
+#include "TranscoderStreamIDInfoMgrModel.h"
+#include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
+
+namespace TranscoderDevicePlugin {
+
+TakeOverExchange CTranscoderStreamIDInfoMgrModel::PrepareTakeOver(
+    const std::vector<std::string>& vecUnmanaged) const {
+  TakeOverExchange exchange;
+  exchange.struRead.vecStreamID = vecUnmanaged;
+  QVector<vorlan::ICamera*> vecCameras;
+  PanelModel::CPublicClientController::Instance()->GetEncodeGroupMgrModel()->GetAllCameras(
+      vecCameras);
+  for (const vorlan::ICamera* pCamera : vecCameras) {
+    if (pCamera != nullptr) {
+      exchange.vecCandidateCamera.push_back(pCamera->GetID());
+    }
+  }
+  return exchange;
+}
+
+bool CTranscoderStreamIDInfoMgrModel::ApplyTakeOver(const TakeOverExchange& exchange,
+                                                    UnmanagedErrorMap& mapErrors) {
+  if (Failed(exchange)) {
+    return false;
+  }
+  PanelModel::CPublicClientController* pController =
+      PanelModel::CPublicClientController::Instance();
+  const StreamConfigRead& struRead = exchange.struRead;
+  const std::unordered_map<std::string, int> mapRowOf = RowsByUnmanaged();
+  std::vector<int> vecRows;
+  std::vector<std::string> vecTaken;
+  std::vector<StreamIDRow> vecNewRows;
+  for (size_t i = 0; i < struRead.vecStreamID.size(); ++i) {
+    const std::string& strID = struRead.vecStreamID[i];
+    const int32_t iStatus = i < struRead.vecStatus.size() ? struRead.vecStatus[i] : -1;
+    const int iMaxID = TranscoderStreamIDInfoSession::GetMaxID();
+    if (iStatus != 0 || iMaxID < 0) {
+      mapErrors[strID] = iStatus;  // 0: the plug-in could not store it
+      continue;
+    }
+    const vorlan::ID idCamera = i < exchange.vecCamera.size() ? exchange.vecCamera[i] : kNoEntity;
+    vorlan::ICamera* pCamera =
+        idCamera != kNoEntity ? pController->GetICameraByID(idCamera) : nullptr;
+    const vorlan::ID idEntity = static_cast<vorlan::ID>(iMaxID + 1);
+    CTranscoderDevice::StreamIDRef srStreamIDInfo;
+    m_srDevice->AddStreamIDInfo(
+        srStreamIDInfo, idEntity, pCamera != nullptr ? static_cast<int32_t>(idCamera) : -1,
+        pCamera != nullptr ? VorlanGUIToolkit::ConvertFromUnicode(pCamera->GetName()) : strID,
+        strID);
+    if (!srStreamIDInfo) {
+      mapErrors[strID] = 0;
+      continue;
+    }
+    // A camera that has a stream ID already keeps its link to it.
+    if (pCamera != nullptr && pCamera->GetStreamIDInfoID() == -1) {
+      pCamera->SetStreamIDInfoID(static_cast<int>(idEntity));
+    }
+    WriteConfigLog(kLogTypeImport, srStreamIDInfo);
+    vecTaken.push_back(strID);
+    m_mapUnmanagedRows.erase(strID);
+    const auto itRow = mapRowOf.find(strID);
+    if (itRow != mapRowOf.end()) {
+      vecRows.push_back(itRow->second);
+    }
+    StreamIDRow row;
+    row.srStreamIDInfo = srStreamIDInfo;
+    TakeRead(struRead, i, row);
+    vecNewRows.push_back(std::move(row));
+  }
+  m_srDevice->ForgetUnmanagedStreamIDs(vecTaken);
+  RemoveRows(std::move(vecRows));
+  for (StreamIDRow& row : vecNewRows) {
+    AppendStreamRow(std::move(row));
+  }
+  return true;
+}
+
+void CTranscoderStreamIDInfoMgrModel::AppendUnmanagedRows(
+    const StreamConfigRead& struRead, const std::unordered_set<std::string>& setLeaveOut) {
+  for (size_t i = 0; i < struRead.vecStreamID.size(); ++i) {
+    StreamIDRow row;
+    row.strUnmanagedID = struRead.vecStreamID[i];
+    if (setLeaveOut.count(row.strUnmanagedID) != 0 ||
+        m_mapUnmanagedRows.count(row.strUnmanagedID) != 0) {
+      continue;
+    }
+    TakeRead(struRead, i, row);
+    QList<QStandardItem*> listItems = MakeRowItems(row);
+    m_mapUnmanagedRows[row.strUnmanagedID] = std::move(row);
+    AppendRow(listItems);
+  }
+}
+
+std::string CTranscoderStreamIDInfoMgrModel::UnmanagedIDOfRow(int iRow) const {
+  const QStandardItem* pItem = Item(iRow, kColumnSource);
+  return pItem != nullptr ? pItem->data(kRoleUnmanagedStreamID).toString().toStdString()
+                          : std::string();
+}
+
+std::unordered_map<std::string, int> CTranscoderStreamIDInfoMgrModel::RowsByUnmanaged() const {
+  std::unordered_map<std::string, int> mapRowOf;
+  if (m_mapUnmanagedRows.empty()) {
+    return mapRowOf;
+  }
+  for (int iRow = 0; iRow < OwnRowCount(); ++iRow) {
+    std::string strID = UnmanagedIDOfRow(iRow);
+    if (!strID.empty()) {
+      mapRowOf.emplace(std::move(strID), iRow);
+    }
+  }
+  return mapRowOf;
+}
+
+void CTranscoderStreamIDInfoMgrModel::RemoveRows(std::vector<int> vecRows) {
+  // From the bottom up, so that the rows above keep their numbers.
+  std::sort(vecRows.rbegin(), vecRows.rend());
+  for (int iRow : vecRows) {
+    RemoveOwnRows(iRow, 1);
+  }
+}
+
+}  // namespace TranscoderDevicePlugin
