@@ -133,6 +133,8 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   // One line per camera an import skipped.
   QStringList SkippedLines(const std::vector<vorlan::ID>& vecSkipped) const;
   QString StreamName(vorlan::ID idEntity) const;
+  // The save's failures, one line per stream ID, with what the device holds after a lost answer.
+  void ShowSaveFailures(const CTranscoderStreamIDInfoMgrModel::ErrorMap& mapErrors);
 
   std::unique_ptr<Ui::CTranscoderCfgFrame> m_pUi;
   TranscoderDeviceRef m_srDevice;

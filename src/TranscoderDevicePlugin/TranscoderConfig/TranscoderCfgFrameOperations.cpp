@@ -10,7 +10,9 @@
 #include <VorlanGUIToolkit/WarningDlg.h>
 
 #include <QItemSelectionModel>
+#include <algorithm>
 
+#include "StreamReadBack.h"
 #include "TranscoderAdvancedCfg.h"
 #include "TranscoderCfgFrame.h"
 #include "TranscoderStreamCopyTo.h"
@@ -99,8 +101,22 @@ void CTranscoderCfgFrame::SaveWorker() {
 }
 
 void CTranscoderCfgFrame::OnSignalSaveFinished() {
+  if (m_save.bNotOffered) {
+    // Nothing was written: the stream keeps its values and the copy targets stay chosen.
+    const size_t nAt = m_save.nFaultAt;
+    const QString strName =
+        nAt < m_save.vecEntityID.size() ? StreamName(m_save.vecEntityID[nAt]) : QString();
+    VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(
+        tr("Information"),
+        QStringList{strName + tr("Saving failed!") + ParamFaultLabel(m_save.struFault) +
+                    QStringLiteral(": ") + ParamFaultReason(m_save.struFault, m_compressInfo)},
+        this);
+    m_save = SaveExchange();
+    return;
+  }
   CTranscoderStreamIDInfoMgrModel::ErrorMap mapErrors;
   const bool bDone = m_pStreamIDModel->ApplySave(m_save, mapErrors);
+  const bool bReadBack = std::count(m_save.vecReadBack.begin(), m_save.vecReadBack.end(), 1) != 0;
   m_save = SaveExchange();
   if (!bDone) {
     ShowRefusal(tr("Saving failed!"));
@@ -122,12 +138,36 @@ void CTranscoderCfgFrame::OnSignalSaveFinished() {
   }
   RefillPanel();
   if (!mapErrors.empty()) {
-    ShowFailures(
-        mapErrors, [this](vorlan::ID idEntity) { return StreamName(idEntity); },
-        tr("Saving failed!"));
+    ShowSaveFailures(mapErrors);
     return;
   }
-  ShowNotice(tr("Save successful. It will take effect after reconnecting."));
+  const QString strSaved = tr("Save successful. It will take effect after reconnecting.");
+  // After a lost answer the success is what the device showed when read again: say so.
+  ShowNotice(bReadBack ? strSaved + QLatin1Char('\n') +
+                             tr("The device's answer was lost; read again, it holds the saved "
+                                "values.")
+                       : strSaved);
+}
+
+void CTranscoderCfgFrame::ShowSaveFailures(
+    const CTranscoderStreamIDInfoMgrModel::ErrorMap& mapErrors) {
+  PanelModel::CPublicClientController* pController =
+      PanelModel::CPublicClientController::Instance();
+  QStringList listLines;
+  for (const auto& [idEntity, iError] : mapErrors) {
+    QString strReason;
+    if (iError == kSaveStatusPartly) {
+      strReason = tr("The device took only part of it; the table shows what it holds.");
+    } else if (IsAnswerLost(iError)) {
+      strReason = pController->GetErrorInfoByCode(1, iError) + QLatin1Char(' ') +
+                  tr("The device's answer was lost and it could not be read again: what it "
+                     "holds is not known.");
+    } else {
+      strReason = pController->GetErrorInfoByCode(1, iError);
+    }
+    listLines.append(StreamName(idEntity) + tr("Saving failed!") + strReason);
+  }
+  VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Information"), listLines, this);
 }
 
 // ---- dialogs ----------------------------------------------------------------------------

@@ -488,6 +488,103 @@ TEST_F(ConfigFrameTest, EndToEndTheReopenedFrameShowsWhatTheDeviceHolds) {
   EXPECT_TRUE(strTip.contains("Format Type: TS")) << strTip.toStdString();
 }
 
+// The save checks every record it would write against the device's capability, at the
+// chosen resolution, before it writes anything (the restore's check): the field is named and
+// nothing reaches the device.
+TEST_F(ConfigFrameTest, ValuesTheDeviceDoesNotOfferAreRefusedBeforeWriting) {
+  OpenFrame();
+  ImportSelected(101);
+  // The stream's frame rate 5 is offered at resolution 0 only; the panel keeps it.
+  const std::string strStreamID = StreamOfRow(0)->GetStreamID();
+  TranscodeParams struParams{};
+  ASSERT_TRUE(GetTranscodeParam(m_srDevice->GetUserID(), strStreamID, struParams));
+  struParams.dwFrameRate = 5;
+  std::vector<int32_t> vecStatus;
+  ASSERT_TRUE(SetTranscodeParams(m_srDevice->GetUserID(), {strStreamID}, {struParams}, vecStatus));
+  m_pCfg.reset();
+  OpenFrame();
+  SelectRow(0);
+  struct Case {
+    const char* szName;
+    qlonglong llBitrate;
+    const char* szSelfDefined;
+    const char* szField;
+  };
+  const std::vector<Case> vecCases = {
+      {"bitrate of resolution 0 at 1920*1080", 7, "", "Max Bitrate: 7 "},
+      {"self-defined rate below 1920*1080's range", -1, "100", "Max Bitrate: 100 "},
+      {"frame rate of resolution 0 at 1920*1080", 19, "", "Frame Rate: 5 "},
+  };
+  const int iWrites = Calls("9102") + Calls("6018");
+  for (const Case& c : vecCases) {
+    SCOPED_TRACE(c.szName);
+    Choose("m_pComboBoxResolution", 27);
+    Choose("m_pcomboBox_MaxBitrate", c.llBitrate);
+    Find<QLineEdit>("m_plineEdit_customise")->setText(c.szSelfDefined);
+    CWarningDlg::ClearShownMessages();
+    Click("m_pBtnSave");
+    ASSERT_TRUE(WaitIdle());
+    const auto listShown = CWarningDlg::ShownMessages();
+    ASSERT_EQ(listShown.size(), 1);
+    ASSERT_EQ(listShown.first().listLines.size(), 1);
+    const QString strLine = listShown.first().listLines.first();
+    EXPECT_TRUE(strLine.contains("Saving failed!")) << strLine.toStdString();
+    EXPECT_TRUE(strLine.contains(c.szField)) << strLine.toStdString();
+    EXPECT_TRUE(strLine.contains("1920*1080")) << strLine.toStdString();
+  }
+  EXPECT_EQ(Calls("9102") + Calls("6018"), iWrites);
+  EXPECT_EQ(Held(strStreamID).Param(5), 0);
+}
+
+// A save whose answer was lost is read back: the table row and the panel show what the
+// device holds, and the message says what became of the save.
+TEST_F(ConfigFrameTest, ASaveWhoseAnswerWasLostShowsWhatTheDeviceHolds) {
+  OpenFrame();
+  ImportSelected(101);
+  const std::string strStreamID = StreamOfRow(0)->GetStreamID();
+  struct Case {
+    const char* szName;
+    uint32_t dwKbps;
+    qlonglong llProtocol;
+    const char* szShown;  // in the notice, or in the "Information" line
+    uint8_t byHeldProtocol;
+  };
+  const std::vector<Case> vecCases = {
+      {"parameters only: all of it taken", 3000, 0, "it holds the saved values", 0},
+      {"parameters and source: the source not", 2500, 1, "took only part of it", 0},
+  };
+  for (const Case& c : vecCases) {
+    SCOPED_TRACE(c.szName);
+    ASSERT_TRUE(PumpUntil(
+        [&] {  // the login a previous case lost is back
+          std::vector<std::string> vecIDs;
+          return GetStreamIDList(m_srDevice->GetUserID(), vecIDs);
+        },
+        20000));
+    SelectRow(0);
+    Choose("m_pcomboBox_MaxBitrate", -1);
+    Find<QLineEdit>("m_plineEdit_customise")->setText(QString::number(c.dwKbps));
+    Choose("m_pcomboBox_Connection_Protocal", c.llProtocol);
+    ASSERT_EQ(m_sim.Control("reply-fault 0 drop-payload set-device-config"), "ok");
+    CWarningDlg::ClearShownMessages();
+    Click("m_pBtnSave");
+    ASSERT_TRUE(WaitIdle());
+    const HeldStream held = Held(strStreamID);
+    EXPECT_EQ(held.ParamU32(8), kBitrateSelfDefinedFlag | c.dwKbps);  // the device took it
+    EXPECT_EQ(held.Source(276), c.byHeldProtocol);
+    const QString strExpectedRate = QString::number(c.dwKbps) + "Kbps";
+    EXPECT_EQ(Cell(0, CTranscoderStreamIDInfoMgrModel::kColumnBitrate), strExpectedRate);
+    EXPECT_EQ(Find<QLineEdit>("m_plineEdit_customise")->text(), QString::number(c.dwKbps));
+    EXPECT_EQ(Chosen("m_pcomboBox_Connection_Protocal"), c.byHeldProtocol);
+    QStringList listShown = CInformationDlg::LastTexts();
+    for (const auto& message : CWarningDlg::ShownMessages()) {
+      listShown += message.listLines;
+    }
+    EXPECT_TRUE(listShown.join('\n').contains(c.szShown)) << listShown.join('\n').toStdString();
+    ASSERT_EQ(m_sim.Control("clear-faults 0"), "ok");
+  }
+}
+
 // A camera that has a stream ID on this device is not imported again; it is listed.
 TEST_F(ConfigFrameTest, ImportSkipsCamerasThatHaveAStreamIDAndListsThem) {
   OpenFrame();
