@@ -35,7 +35,7 @@ QString CPublicClientController::GetErrorInfoByCode(int iModule, int iCode) cons
       case 100:
         return tr("The device is not a transcoder.");
       case 108:
-        return tr("A device with the same login settings already exists.");
+        return tr("A device with the same login settings or serial number already exists.");
       case 113:
         return tr("The device is not logged in.");
       case 114:

@@ -92,6 +92,10 @@ void LoadStreamIDsOnTwoThreads(const std::vector<CTranscoderDeviceManager::Devic
   }
 }
 
+bool IsIPServerMode(int32_t iLoginMode) {
+  return iLoginMode == kLoginModeIPServer || iLoginMode == kLoginModeIPServer2;
+}
+
 bool IsDuplicate(const TranscoderDeviceLoginInfo& a, const TranscoderDeviceLoginInfo& b) {
   if (a.LoginMode != b.LoginMode) {
     return false;
@@ -309,13 +313,43 @@ bool CTranscoderDeviceManager::DeleteDevice(vorlan::ID idDevice) {
 
 bool CTranscoderDeviceManager::ExistsLoginParam(const TranscoderDeviceLoginInfo& struLoginParam,
                                                 int64_t iExcludeID) const {
+  {
+    std::shared_lock<std::shared_mutex> lock(m_devicesLock);
+    for (const auto& entry : m_mapDevices) {
+      if (static_cast<int64_t>(entry.first) == iExcludeID) {
+        continue;
+      }
+      if (IsDuplicate(entry.second->GetLoginParam(), struLoginParam)) {
+        return true;
+      }
+    }
+  }
+  // The server field names a device by its serial number (or its name, which is no stored
+  // device's serial number); two server fields alone are compared above only, as different
+  // servers may know different devices by one name.
+  return IsIPServerMode(struLoginParam.LoginMode) &&
+         ExistsSerialNo(struLoginParam.LoginServerID, false, iExcludeID);
+}
+
+bool CTranscoderDeviceManager::ExistsSerialNo(const std::string& strSerialNo, bool bWithServerIDs,
+                                              int64_t iExcludeID) const {
+  if (strSerialNo.empty()) {
+    return false;
+  }
   std::shared_lock<std::shared_mutex> lock(m_devicesLock);
   for (const auto& entry : m_mapDevices) {
     if (static_cast<int64_t>(entry.first) == iExcludeID) {
       continue;
     }
-    if (IsDuplicate(entry.second->GetLoginParam(), struLoginParam)) {
+    const CTranscoderDevice& device = *entry.second;
+    if (device.GetSerialNo() == strSerialNo) {
       return true;
+    }
+    if (bWithServerIDs) {
+      const TranscoderDeviceLoginInfo struLogin = device.GetLoginParam();
+      if (IsIPServerMode(struLogin.LoginMode) && struLogin.LoginServerID == strSerialNo) {
+        return true;
+      }
     }
   }
   return false;

@@ -57,6 +57,7 @@ class CDeviceManagerTest : public CDeviceTest {
   }
 
   CManagerRecorder m_records;
+  CDeviceRecorder m_deviceRecords;
 };
 
 // --- Limit and IDs -----------------------------------------------------------------------
@@ -155,6 +156,57 @@ TEST_F(CDeviceManagerTest, DuplicateLoginSettingsFail108) {
         ASSERT_TRUE(Manager()->DeleteDevice(srDevice->GetID()));
       }
     }
+  }
+}
+
+// One device is stored once, whether it is reached through the IP server or by address:
+// the serial number a stored device's login gave, or the IP-server field, tells it.
+TEST_F(CDeviceManagerTest, DeviceKnownBySerialNumberIsNotStoredTwice) {
+  auto fnViaServer = [](const std::string& strServerID) {
+    TranscoderDeviceLoginInfo struLogin;
+    struLogin.LoginMode = TranscoderDevicePlugin::kLoginModeIPServer;
+    struLogin.LoginAddress = "ips.example";
+    struLogin.LoginPort = 7071;
+    struLogin.UserName = "admin";
+    struLogin.UserPwd = "Device-Test-1";
+    struLogin.LoginServerID = strServerID;
+    return struLogin;
+  };
+  const DeviceRef srByAddress = NewDevice("by address");
+  ASSERT_TRUE(srByAddress);
+  srByAddress->OnLogin(LoginResult(7, "SN-X"), false, true);
+  ASSERT_EQ(srByAddress->GetSerialNo(), "SN-X");
+
+  // Added or modified through the IP server with the serial number of the stored one.
+  DeviceRef srRefused;
+  EXPECT_FALSE(Manager()->CreateDevice(srRefused, "via server", fnViaServer("SN-X")));
+  ExpectLastError(0, 108);
+  EXPECT_EQ(StoredDeviceCount(), 1u);
+  DeviceRef srViaServer;
+  ASSERT_TRUE(Manager()->CreateDevice(srViaServer, "via server", fnViaServer("SN-Y")));
+  EXPECT_FALSE(srViaServer->Modify("via server", fnViaServer("SN-X")));
+  ExpectLastError(0, 108);
+  EXPECT_EQ(srViaServer->GetLoginParam().LoginServerID, "SN-Y");
+
+  // Added by address, a device of either is told by its first login: it stays offline.
+  for (const char* pszSerial : {"SN-X", "SN-Y"}) {
+    SCOPED_TRACE(pszSerial);
+    const DeviceRef srSecond = NewDevice("second entry");
+    ASSERT_TRUE(srSecond);
+    ResetFakeSdk();
+    srSecond->AddObserver(&m_deviceRecords);
+    srSecond->OnLogin(LoginResult(8, pszSerial), false, true);
+    WaitTasks();
+    WaitRecords();
+    srSecond->RemoveObserver(&m_deviceRecords);
+    EXPECT_FALSE(srSecond->IsOnline());
+    EXPECT_EQ(srSecond->GetSerialNo(), "");
+    EXPECT_EQ(GetFakeSdkCalls().vecLoggedOut, std::vector<int32_t>{8});
+    ASSERT_FALSE(m_deviceRecords.Records().empty());
+    const DeviceRecord struLast = m_deviceRecords.Records().back();
+    EXPECT_EQ(struLast.Type, CTranscoderDevice::kRecordLoginFailed);
+    EXPECT_EQ(struLast.ErrorCode, 108);
+    ASSERT_TRUE(Manager()->DeleteDevice(srSecond->GetID()));
   }
 }
 
