@@ -31,6 +31,7 @@ enum ExitCode {
   kExitBadFile = 4,
   kExitDeviceFailed = 5,
   kExitSomeRefused = 6,
+  kExitDataDirInUse = 7,
 };
 
 int ExitCodeOf(ITranscoderConfigBackup::Result eResult) {
@@ -91,7 +92,7 @@ int main(int argc, char* argv[]) {
   }
   VorlanClient::CPluginHost pluginHost;
   if (!pluginHost.Start(struOptions.strPluginDir, &hostInterface5, &groupManager)) {
-    return kExitStart;
+    return pluginHost.IsDataDirInUse() ? kExitDataDirInUse : kExitStart;
   }
   auto* pBackup = pluginHost.GetInterface<ITranscoderConfigBackup>();
   if (pBackup == nullptr) {

@@ -50,6 +50,8 @@ QString CPublicClientController::GetErrorInfoByCode(int iModule, int iCode) cons
         return tr("A name or user name holds a control character.");
       case 123:
         return tr("The device database could not be written.");
+      case 124:
+        return tr("The data directory is in use by another program.");
       default:
         break;
     }

@@ -28,6 +28,7 @@
 #include "LazyInstance.h"
 #include "PendingLogouts.h"
 #include "PluginErrors.h"
+#include "StreamIDRowMerge.h"
 #include "TranscoderDevice.h"
 #include "TranscoderStreamIDInfo.h"
 
@@ -145,6 +146,11 @@ bool CTranscoderDeviceManager::Load() {
     return true;
   }
   m_strLoadError.clear();
+  // Before any row is read: a device's stream ID is held by one row. A file that cannot be
+  // changed still loads (it takes no new row either).
+  if (MergeDuplicateStreamIDRows() < 0) {
+    SESSION_LOG_ERROR("the stream-ID rows could not be checked for duplicates");
+  }
   // Whatever fails to read below fails the load: a device with half its rows would drop the
   // rest at its next login or save.
   CStorageErrorWatch watch;

@@ -6,6 +6,7 @@
 #include <Corelib/Singleton.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -34,6 +35,7 @@ using TranscoderDevicePlugin::DeviceGuardSession;
 using TranscoderDevicePlugin::GetDeviceManagerInstance;
 using TranscoderDevicePlugin::TranscoderDeviceInfo;
 using TranscoderDevicePlugin::TranscoderDeviceSession;
+using StreamIDRef = CTranscoderDeviceManager::StreamIDRef;
 
 class CDeviceManagerTest : public CDeviceTest {
  protected:
@@ -486,6 +488,46 @@ TEST_F(CDeviceManagerTest, LoadRemovesRowsThatBelongToNoDevice) {
   log << logFile.rdbuf();
   EXPECT_NE(log.str().find("removed 7 rows that belonged to no device"), std::string::npos)
       << log.str();
+}
+
+// A file written before the unique index (two programs each added the rows) holds a
+// device's stream ID more than once: the load keeps one row each, once, and says so; from
+// then on the table takes no second row of one device's stream ID.
+TEST_F(CDeviceManagerTest, DuplicateStreamIDRowsAreMergedOnceAtLoad) {
+  const vorlan::ID idFirst = NewDevice("first")->GetID();
+  const vorlan::ID idSecond = NewDevice("second")->GetID();
+  Manager()->Shutdown();
+  ExecRaw("DROP INDEX UX_TranscoderStreamIDInfo_DeviceStreamID");
+  const std::string strInsert =
+      "INSERT INTO TranscoderStreamIDInfo (ID, TranscoderDeviceID, CameraID, StreamIDIndex, "
+      "StreamIDName, StreamID) VALUES ";
+  ExecRaw(strInsert + "(5, " + std::to_string(idFirst) + ", 11, 1, 'a', 'S-one'), (3, " +
+          std::to_string(idFirst) + ", 11, 1, 'a', 'S-one'), (9, " + std::to_string(idFirst) +
+          ", 11, 1, 'a', 'S-one'), (4, " + std::to_string(idFirst) +
+          ", 12, 1, 'b', 'S-two'), (7, " + std::to_string(idSecond) + ", 11, 1, 'a', 'S-one')");
+  const std::string strSaid = "merged duplicate stream-ID rows: removed 2 rows";
+  const int nSaidBefore = CountInLog(strSaid);
+
+  for (int iLoad = 0; iLoad < 2; ++iLoad) {
+    SCOPED_TRACE(iLoad);
+    ASSERT_TRUE(Manager()->Load());
+    EXPECT_EQ(CountInLog(strSaid), nSaidBefore + 1);
+    std::vector<StreamIDRef> vecHeld;
+    ASSERT_TRUE(Manager()->GetStreamIDInfos(vecHeld, idFirst));
+    std::vector<vorlan::ID> vecIDs;
+    for (const StreamIDRef& srStreamID : vecHeld) {
+      vecIDs.push_back(srStreamID->GetID());
+    }
+    std::sort(vecIDs.begin(), vecIDs.end());
+    EXPECT_EQ(vecIDs, (std::vector<vorlan::ID>{3, 4}));
+    ASSERT_TRUE(Manager()->GetStreamIDInfos(vecHeld, idSecond));
+    EXPECT_EQ(vecHeld.size(), 1u);
+    Manager()->Shutdown();
+  }
+  EXPECT_FALSE(TranscoderDevicePlugin::ExecSQL(strInsert + "(20, " + std::to_string(idFirst) +
+                                               ", 13, 1, 'c', 'S-two')"));
+  EXPECT_EQ(CountRows("TranscoderStreamIDInfo"), 3);
+  ASSERT_TRUE(Manager()->Load());
 }
 
 // --- What a device's settings may hold --------------------------------------------------
