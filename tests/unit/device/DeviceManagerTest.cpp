@@ -2,14 +2,10 @@
 // shutting down, deletion while the host still holds a device, and a new device's rows.
 
 #include <Corelib/Error.h>
-#include <Corelib/Log.h>
-#include <Corelib/Singleton.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -481,13 +477,7 @@ TEST_F(CDeviceManagerTest, LoadRemovesRowsThatBelongToNoDevice) {
   EXPECT_EQ(CountRows("DeviceEvent"), 11);
   EXPECT_EQ(CountRows("DeviceGuard"), 1);
 
-  const std::string strLogPath =
-      Corelib::CSingleton<Corelib::details::CLog>::Instance()->GetLogFilePath();
-  std::ifstream logFile(strLogPath);
-  std::stringstream log;
-  log << logFile.rdbuf();
-  EXPECT_NE(log.str().find("removed 7 rows that belonged to no device"), std::string::npos)
-      << log.str();
+  EXPECT_GT(CountInLog("removed 7 rows that belonged to no device"), 0);
 }
 
 // A file written before the unique index (two programs each added the rows) holds a
