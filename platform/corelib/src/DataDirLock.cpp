@@ -17,6 +17,7 @@ namespace {
 struct HeldLock {
   int iFd = -1;
   int nShares = 0;
+  pid_t pid = 0;  // a child made by fork() finds its parent's entries: not its own lock
 };
 
 // The locks of this process by directory: a second flock on a new descriptor would conflict
@@ -75,6 +76,9 @@ CDataDirLock::EResult CDataDirLock::Acquire(const std::string& strDir, int64_t& 
   const std::string strKey(szReal);
   std::lock_guard<std::mutex> guard(RegistryMutex());
   HeldLock& held = Registry()[strKey];
+  if (held.nShares > 0 && held.pid != getpid()) {
+    held = HeldLock();  // the descriptor stays the parent's
+  }
   if (held.nShares == 0) {
     const std::string strPath = strKey + "/" + FileName();
     // Never through a symbolic link; not handed to programs this one starts.
@@ -103,6 +107,7 @@ CDataDirLock::EResult CDataDirLock::Acquire(const std::string& strDir, int64_t& 
       return EResult::kFailed;
     }
     held.iFd = iFd;
+    held.pid = getpid();
   }
   ++held.nShares;
   m_strKey = strKey;
