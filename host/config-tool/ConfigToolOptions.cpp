@@ -22,7 +22,8 @@ bool CConfigToolOptionsParser::Parse(const QStringList& lstArguments,
          "3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing "
          "written), 5 the device call failed (or its answer was lost and what it holds is not "
          "known), 6 some stream IDs were refused, taken in part or skipped (the others were "
-         "restored)."));
+         "restored), 7 another program (the client, or this tool) uses the data directory: one "
+         "program uses a data directory at a time."));
   parser.addHelpOption();
   parser.addPositionalArgument(QStringLiteral("command"), tr("backup or restore"));
   const QCommandLineOption optDataDir(
