@@ -59,26 +59,37 @@ void CTranscoderCfgFrame::OnSignalDeleteFinished() {
 
 // ---- save -------------------------------------------------------------------------------
 
-void CTranscoderCfgFrame::OnBtnSaveClicked() {
-  if (IsBusy()) {
-    return;
-  }
+bool CTranscoderCfgFrame::CheckPanelValues() {
   Ui::CTranscoderCfgFrame& ui = *m_pUi;
-  if (ui.m_plineEdit_customise->isVisibleTo(this)) {
+  QWidget* pField = nullptr;
+  QString strTip;
+  if (SelfDefineChosen()) {
     bool bNumber = false;
     const int iRate = ui.m_plineEdit_customise->text().trimmed().toInt(&bNumber);
     if (!bNumber || iRate < m_iSelfDefineMin || iRate > m_iSelfDefineMax) {
-      VorlanGUIToolkit::CToolTip::ShowText(
-          ui.m_plineEdit_customise->mapToGlobal(QPoint(0, ui.m_plineEdit_customise->height())),
-          tr("Ranges") + QStringLiteral(":[%1~%2]").arg(m_iSelfDefineMin).arg(m_iSelfDefineMax),
-          ui.m_plineEdit_customise);
-      return;
+      pField = ui.m_plineEdit_customise;
+      strTip =
+          tr("Ranges") + QStringLiteral(":[%1~%2]").arg(m_iSelfDefineMin).arg(m_iSelfDefineMax);
     }
   }
-  if (ui.m_pcheckBox_Connection_UseSMS->isChecked() && ui.m_pSMSCBox->currentIndex() < 0) {
-    VorlanGUIToolkit::CToolTip::ShowText(
-        ui.m_pSMSCBox->mapToGlobal(QPoint(0, ui.m_pSMSCBox->height())),
-        tr("Please Select Stream Server."), ui.m_pSMSCBox);
+  if (pField == nullptr && ui.m_pcheckBox_Connection_UseSMS->isChecked() &&
+      ui.m_pSMSCBox->currentIndex() < 0) {
+    pField = ui.m_pSMSCBox;
+    strTip = tr("Please Select Stream Server.");
+  }
+  if (pField == nullptr) {
+    return true;
+  }
+  if (!m_bPanelShown) {
+    OnShowHideBtnClicked();  // the tool tip points at the field
+  }
+  VorlanGUIToolkit::CToolTip::ShowText(pField->mapToGlobal(QPoint(0, pField->height())), strTip,
+                                       pField);
+  return false;
+}
+
+void CTranscoderCfgFrame::OnBtnSaveClicked() {
+  if (IsBusy() || !CheckPanelValues()) {
     return;
   }
   m_idSaveCurrent = CurrentEntityID();
@@ -88,6 +99,7 @@ void CTranscoderCfgFrame::OnBtnSaveClicked() {
   // The widgets are read here, on the GUI thread; the worker gets a copy.
   FillSettingFromWidgets();
   m_struSaveSetting = m_struSetting;
+  // The stream shown, then the copy targets; the model writes each stream ID once.
   std::vector<vorlan::ID> vecTargets = {m_idSaveCurrent};
   vecTargets.insert(vecTargets.end(), m_vecCopyTargets.begin(), m_vecCopyTargets.end());
   m_save = m_pStreamIDModel->PrepareSave(vecTargets);

@@ -290,7 +290,16 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyDelete(const DeleteExchange& exchange
 SaveExchange CTranscoderStreamIDInfoMgrModel::PrepareSave(
     const std::vector<vorlan::ID>& vecEntityID) const {
   SaveExchange exchange;
-  CollectStreamIDs(vecEntityID, exchange);
+  // Each stream ID once, in order: one shown and also chosen as a copy target is written
+  // (and logged) once.
+  std::vector<vorlan::ID> vecUnique;
+  std::unordered_set<vorlan::ID> setSeen;
+  for (vorlan::ID idEntity : vecEntityID) {
+    if (setSeen.insert(idEntity).second) {
+      vecUnique.push_back(idEntity);
+    }
+  }
+  CollectStreamIDs(vecUnique, exchange);
   if (const AbilityKit::AudioVideoCompressInfo* pCapability =
           m_srDevice->GetLoadedAudioVideoCompressInfo()) {
     exchange.spCapability = std::make_shared<AbilityKit::AudioVideoCompressInfo>(*pCapability);

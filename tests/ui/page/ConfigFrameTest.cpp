@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -230,6 +231,48 @@ class ConfigFrameTest : public CPageTest {
     }
     return -1;
   }
+  // "Copy to..." with every offered stream ID checked and confirmed; |fnSeen| sees the
+  // dialog's model first. False when the dialog never showed its rows.
+  bool CopyToAllOthers(
+      const std::function<void(CCheckedTranscoderStreamIDInfoMgrModel*)>& fnSeen = {}) {
+    bool bDialogSeen = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      auto* pDialog = qobject_cast<CTranscoderStreamCopyTo*>(QApplication::activeModalWidget());
+      if (pDialog == nullptr || pDialog->IsBusy() || pDialog->GetModel() == nullptr ||
+          pDialog->GetModel()->rowCount() == 0) {
+        return;
+      }
+      watch.stop();
+      bDialogSeen = true;
+      CCheckedTranscoderStreamIDInfoMgrModel* pModel = pDialog->GetModel();
+      if (fnSeen) {
+        fnSeen(pModel);
+      }
+      for (int iRow = 0; iRow < pModel->rowCount(); ++iRow) {
+        pModel->setData(pModel->index(iRow, 0), Qt::Checked, Qt::CheckStateRole);
+      }
+      pDialog->GetConfirmBtn()->click();
+    });
+    watch.start(5);
+    Click("m_pBtnStreamCopyTo");
+    return bDialogSeen;
+  }
+  // The entry counts of each call of configuration number |szCommand|.
+  std::vector<int> BatchSizes(const char* szCommand) {
+    std::vector<int> vecSizes;
+    const QJsonArray sizes = m_sim.DeviceStats(0)
+                                 .value("batches")
+                                 .toObject()
+                                 .value(szCommand)
+                                 .toObject()
+                                 .value("sizes")
+                                 .toArray();
+    for (const QJsonValue& size : sizes) {
+      vecSizes.push_back(size.toInt());
+    }
+    return vecSizes;
+  }
   int Calls(const char* szCommand) {
     return m_sim.DeviceStats(0)
         .value("batches")
@@ -380,28 +423,13 @@ TEST_F(ConfigFrameTest, SaveWritesTheCurrentStreamAndItsCopyTargetsAlike) {
   const CTranscoderDevice::StreamIDRef srCurrent = StreamOfRow(0);
 
   // Copy to: both other stream IDs, chosen in the dialog.
-  bool bDialogSeen = false;
-  QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    auto* pDialog = qobject_cast<CTranscoderStreamCopyTo*>(QApplication::activeModalWidget());
-    if (pDialog == nullptr || pDialog->IsBusy() || pDialog->GetModel() == nullptr ||
-        pDialog->GetModel()->rowCount() == 0) {
-      return;
-    }
-    watch.stop();
-    bDialogSeen = true;
-    CCheckedTranscoderStreamIDInfoMgrModel* pModel = pDialog->GetModel();
+  ASSERT_TRUE(CopyToAllOthers([&](CCheckedTranscoderStreamIDInfoMgrModel* pModel) {
     EXPECT_EQ(pModel->rowCount(), 2);  // the source is not offered
     EXPECT_EQ(pModel->headerData(0, Qt::Horizontal).toString(), "All");
     for (int iRow = 0; iRow < pModel->rowCount(); ++iRow) {
       EXPECT_NE(pModel->EntityIDOfRow(iRow), srCurrent->GetID());
-      pModel->setData(pModel->index(iRow, 0), Qt::Checked, Qt::CheckStateRole);
     }
-    pDialog->GetConfirmBtn()->click();
-  });
-  watch.start(5);
-  Click("m_pBtnStreamCopyTo");
-  ASSERT_TRUE(bDialogSeen);
+  }));
   EXPECT_EQ(m_pCfg->GetCopyTargets().size(), 2u);
 
   Choose("m_pComboBoxResolution", 19);
@@ -490,14 +518,15 @@ TEST_F(ConfigFrameTest, EndToEndTheReopenedFrameShowsWhatTheDeviceHolds) {
 
 // The save checks every record it would write against the device's capability, at the
 // chosen resolution, before it writes anything (the restore's check): the field is named and
-// nothing reaches the device.
+// nothing reaches the device. The stream's own values that the panel cannot show (a bitrate
+// and a frame rate of resolution 0 only) are kept, and refused at 1920*1080.
 TEST_F(ConfigFrameTest, ValuesTheDeviceDoesNotOfferAreRefusedBeforeWriting) {
   OpenFrame();
   ImportSelected(101);
-  // The stream's frame rate 5 is offered at resolution 0 only; the panel keeps it.
   const std::string strStreamID = StreamOfRow(0)->GetStreamID();
   TranscodeParams struParams{};
   ASSERT_TRUE(GetTranscodeParam(m_srDevice->GetUserID(), strStreamID, struParams));
+  struParams.dwBitrate = 7;
   struParams.dwFrameRate = 5;
   std::vector<int32_t> vecStatus;
   ASSERT_TRUE(SetTranscodeParams(m_srDevice->GetUserID(), {strStreamID}, {struParams}, vecStatus));
@@ -506,21 +535,20 @@ TEST_F(ConfigFrameTest, ValuesTheDeviceDoesNotOfferAreRefusedBeforeWriting) {
   SelectRow(0);
   struct Case {
     const char* szName;
-    qlonglong llBitrate;
-    const char* szSelfDefined;
+    qlonglong llBitrate;  // 0: none chosen (1920*1080's list has no 7)
     const char* szField;
   };
   const std::vector<Case> vecCases = {
-      {"bitrate of resolution 0 at 1920*1080", 7, "", "Max Bitrate: 7 "},
-      {"self-defined rate below 1920*1080's range", -1, "100", "Max Bitrate: 100 "},
-      {"frame rate of resolution 0 at 1920*1080", 19, "", "Frame Rate: 5 "},
+      {"bitrate of resolution 0 at 1920*1080", 0, "Max Bitrate: 7 "},
+      {"frame rate of resolution 0 at 1920*1080", 19, "Frame Rate: 5 "},
   };
   const int iWrites = Calls("9102") + Calls("6018");
   for (const Case& c : vecCases) {
     SCOPED_TRACE(c.szName);
     Choose("m_pComboBoxResolution", 27);
-    Choose("m_pcomboBox_MaxBitrate", c.llBitrate);
-    Find<QLineEdit>("m_plineEdit_customise")->setText(c.szSelfDefined);
+    if (c.llBitrate != 0) {
+      Choose("m_pcomboBox_MaxBitrate", c.llBitrate);
+    }
     CWarningDlg::ClearShownMessages();
     Click("m_pBtnSave");
     ASSERT_TRUE(WaitIdle());
@@ -534,6 +562,128 @@ TEST_F(ConfigFrameTest, ValuesTheDeviceDoesNotOfferAreRefusedBeforeWriting) {
   }
   EXPECT_EQ(Calls("9102") + Calls("6018"), iWrites);
   EXPECT_EQ(Held(strStreamID).Param(5), 0);
+}
+
+// The bitrate list and the self-define range are those of the chosen resolution's entry: a
+// rate it still offers stays chosen, a self-defined rate outside its range is refused at the
+// field before anything is written.
+TEST_F(ConfigFrameTest, BitratesAndTheSelfDefineRangeFollowTheResolution) {
+  OpenFrame();
+  ImportSelected(101);
+  SelectRow(0);
+  auto* pBitrates = Find<QComboBox>("m_pcomboBox_MaxBitrate");
+  auto* pSelfDefined = Find<QLineEdit>("m_plineEdit_customise");
+  struct Case {
+    const char* szName;
+    qlonglong llResolution;
+    qlonglong llChosenBefore;  // at 1920*1080
+    std::vector<qlonglong> vecOffered;
+    qlonglong llChosenAfter;  // 0: none (no entry has the value 0)
+    const char* szRange;
+  };
+  const std::vector<Case> vecCases = {
+      {"1280*720 keeps 1024Kbps", 19, 19, {-2, 15, 19, 23, 24, -1}, 19, "Ranges:[128~8192]"},
+      {"1280*720 has no 4096Kbps", 19, 25, {-2, 15, 19, 23, 24, -1}, 0, "Ranges:[128~8192]"},
+      {"Auto-Same keeps self-define", 0, -1, {-2, 7, 11, 15, 19, 23, 24, 25, -1}, -1,
+       "Ranges:[32~16384]"},
+  };
+  for (const Case& c : vecCases) {
+    SCOPED_TRACE(c.szName);
+    Choose("m_pComboBoxResolution", 27);
+    Choose("m_pcomboBox_MaxBitrate", c.llChosenBefore);
+    Choose("m_pComboBoxResolution", c.llResolution);
+    std::vector<qlonglong> vecShown;
+    for (int i = 0; i < pBitrates->count(); ++i) {
+      vecShown.push_back(pBitrates->itemData(i).toLongLong());
+    }
+    EXPECT_EQ(vecShown, c.vecOffered);
+    EXPECT_EQ(pBitrates->currentIndex() >= 0 ? Chosen("m_pcomboBox_MaxBitrate") : 0,
+              c.llChosenAfter);
+    EXPECT_EQ(pSelfDefined->toolTip(), c.szRange);
+  }
+
+  const int iWrites = Calls("9102") + Calls("6018");
+  Choose("m_pComboBoxResolution", 19);
+  Choose("m_pcomboBox_MaxBitrate", -1);
+  pSelfDefined->setText("10000");  // inside resolution 0's range, outside 1280*720's
+  VorlanGUIToolkit::CToolTip::ShowText(QPoint(), "-");
+  Click("m_pBtnSave");
+  EXPECT_FALSE(m_pCfg->IsBusy());
+  EXPECT_EQ(VorlanGUIToolkit::CToolTip::LastText(), "Ranges:[128~8192]");
+  EXPECT_EQ(Calls("9102") + Calls("6018"), iWrites);
+}
+
+// Save reads and checks the panel's values alike whether the panel is shown or hidden: the
+// self-define range holds, the chosen encode type is written.
+TEST_F(ConfigFrameTest, SaveReadsAndChecksThePanelShownOrHidden) {
+  OpenFrame();
+  ImportSelected(101);
+  SelectRow(0);
+  const std::string strStreamID = StreamOfRow(0)->GetStreamID();
+  auto* pPanel = Find<QWidget>("m_pWidgetParam");
+  const auto ShowPanel = [&](bool bShown) {
+    if (pPanel->isVisibleTo(m_pCfg.get()) != bShown) {
+      Click("m_pBtnShowHideContent");
+    }
+    ASSERT_EQ(pPanel->isVisibleTo(m_pCfg.get()), bShown);
+  };
+  struct Case {
+    const char* szName;
+    bool bShown;
+    qlonglong llEncodeType;
+  };
+  const std::vector<Case> vecCases = {
+      {"panel shown", true, 2},
+      {"panel hidden", false, 0},
+  };
+  for (const Case& c : vecCases) {
+    SCOPED_TRACE(c.szName);
+    Choose("m_pComboBoxResolution", 19);
+    Choose("m_pcomboBox_MaxBitrate", -1);
+    Find<QLineEdit>("m_plineEdit_customise")->setText("20000");  // outside every range
+    Choose("m_pcomboBox_VideoEncType", c.llEncodeType);
+    ShowPanel(c.bShown);
+    const int iWrites = Calls("9102") + Calls("6018");
+    VorlanGUIToolkit::CToolTip::ShowText(QPoint(), "-");
+    Click("m_pBtnSave");
+    EXPECT_FALSE(m_pCfg->IsBusy());
+    EXPECT_EQ(VorlanGUIToolkit::CToolTip::LastText(), "Ranges:[128~8192]");
+    EXPECT_TRUE(pPanel->isVisibleTo(m_pCfg.get()));  // shown for the tool tip
+    EXPECT_EQ(Calls("9102") + Calls("6018"), iWrites);
+
+    Find<QLineEdit>("m_plineEdit_customise")->setText("3000");
+    ShowPanel(c.bShown);
+    Click("m_pBtnSave");
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(CInformationDlg::LastTexts().last(), kSaved);
+    const HeldStream held = Held(strStreamID);
+    EXPECT_EQ(held.Param(5), 19);
+    EXPECT_EQ(held.ParamU32(8), kBitrateSelfDefinedFlag | 3000u);
+    EXPECT_EQ(held.Param(20), c.llEncodeType);
+  }
+}
+
+// A stream shown in the panel that is also a copy target is written and logged once.
+TEST_F(ConfigFrameTest, AStreamShownAndChosenAsCopyTargetIsWrittenOnce) {
+  OpenFrame();
+  ImportSelected(1, true);
+  ImportSelected(201);
+  ASSERT_EQ(Rows(), 3);
+  SelectRow(0);
+  ASSERT_TRUE(CopyToAllOthers());
+  SelectRow(1);  // one of the copy targets
+  ASSERT_EQ(m_pCfg->GetCopyTargets().size(), 2u);
+  ASSERT_EQ(m_sim.Control("reset-stats"), "ok");
+  const int iLogged = CPublicClientController::Instance()->GetOperationLog().size();
+  Choose("m_pcomboBox_Connection_Protocal", 1);  // the sources are written too
+  Click("m_pBtnSave");
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(CInformationDlg::LastTexts().last(), kSaved);
+  EXPECT_EQ(BatchSizes("9102"), std::vector<int>{2});
+  EXPECT_EQ(BatchSizes("6018"), std::vector<int>{2});
+  const auto vecLog = CPublicClientController::Instance()->GetOperationLog();
+  ASSERT_EQ(vecLog.size(), iLogged + 2);
+  EXPECT_EQ(vecLog.last().Type, 2204);
 }
 
 // A save whose answer was lost is read back: the table row and the panel show what the
