@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <set>
+#include <string>
 
 #include "ParamValueTables.h"
 
@@ -38,6 +39,7 @@ bool Fail(ParamFault& struFault, const char* szField, const char* szLabel, int64
   struFault.szLabel = szLabel;
   struFault.llValue = llValue;
   struFault.iResolution = iResolution;
+  struFault.bSelfDefinedRate = false;
   return false;
 }
 
@@ -63,10 +65,32 @@ bool CheckBitrate(const TranscodeParams& struParams,
           ? Offered(bitrates, kBitrateSelfDefineValue) && llKbps >= iMinSelf && llKbps <= iMaxSelf
           : Offered(bitrates, dwBitrate == kBitrateAuto ? kBitrateAutoValue
                                                         : static_cast<int64_t>(dwBitrate));
-  return bFits ||
-         Fail(struFault, "bitrate",
-              QT_TRANSLATE_NOOP("TranscoderDevicePlugin::ParamCapabilityCheck", "Max Bitrate"),
-              bSelfDefined ? llKbps : static_cast<int64_t>(dwBitrate), iResolution);
+  if (bFits) {
+    return true;
+  }
+  Fail(struFault, "bitrate",
+       QT_TRANSLATE_NOOP("TranscoderDevicePlugin::ParamCapabilityCheck", "Max Bitrate"),
+       bSelfDefined ? llKbps : static_cast<int64_t>(dwBitrate), iResolution);
+  struFault.bSelfDefinedRate = bSelfDefined;
+  return false;
+}
+
+// The value as the record holds it, and its text where it has one of its own.
+QString ValueText(const ParamFault& struFault,
+                  const AbilityKit::AudioVideoCompressInfo& capability) {
+  const QString strNumber = QString::number(struFault.llValue);
+  const std::string strField = struFault.szField;
+  QString strText;
+  if (strField == "bitrate") {
+    strText = BitrateText(struFault.bSelfDefinedRate ? (kBitrateSelfDefinedFlag | struFault.llValue)
+                                                     : struFault.llValue);
+  } else if (strField == "frameRate") {
+    strText = FrameRateText(struFault.llValue);
+  } else if (strField == "resolution") {
+    strText = ResolutionText(&capability, static_cast<int>(struFault.llValue));
+  }
+  return strText.isEmpty() || strText == strNumber ? strNumber
+                                                   : strNumber + QStringLiteral(" (%1)").arg(strText);
 }
 
 }  // namespace
@@ -140,17 +164,17 @@ bool CheckParamsAgainstCapability(const TranscodeParams& struParams,
 
 QString ParamFaultReason(const ParamFault& struFault,
                          const AbilityKit::AudioVideoCompressInfo& capability) {
+  const QString strValue = ValueText(struFault, capability);
   if (struFault.iResolution < 0) {
     return QCoreApplication::translate(kContext, "%1 is outside what the device offers")
-        .arg(struFault.llValue);
+        .arg(strValue);
   }
   QString strResolution = ResolutionText(&capability, struFault.iResolution);
   if (strResolution.isEmpty()) {
     strResolution = QString::number(struFault.iResolution);
   }
   return QCoreApplication::translate(kContext, "%1 is outside what the device offers at %2")
-      .arg(struFault.llValue)
-      .arg(strResolution);
+      .arg(strValue, strResolution);
 }
 
 QString ParamFaultLabel(const ParamFault& struFault) {

@@ -25,6 +25,7 @@ struct ParamFault {
   const char* szLabel = "";  // the configuration UI's label, untranslated ("Frame Rate")
   int64_t llValue = 0;       // the value; Kbps for a self-defined bitrate
   int iResolution = -1;      // the resolution whose entry was asked, -1 for other fields
+  bool bSelfDefinedRate = false;  // a self-defined bitrate (llValue in Kbps)
 };
 
 // False with the first field the device does not offer in |struFault|.
@@ -33,7 +34,8 @@ bool CheckParamsAgainstCapability(const TranscodeParams& struParams,
                                   ParamFault& struFault);
 
 // "<value> is outside what the device offers" (with "at <resolution name>" for the
-// per-resolution fields), translated.
+// per-resolution fields), translated; a value with a text of its own shows it too
+// ("25 (4096Kbps)").
 QString ParamFaultReason(const ParamFault& struFault,
                          const AbilityKit::AudioVideoCompressInfo& capability);
 // The UI label of the field, translated ("Frame Rate").

@@ -144,6 +144,8 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   QString StreamName(vorlan::ID idEntity) const;
   // The save's failures, one line per stream ID, with what the device holds after a lost answer.
   void ShowSaveFailures(const CTranscoderStreamIDInfoMgrModel::ErrorMap& mapErrors);
+  // The capability-bound values the save wrote ("Resolution: 1280*720, Max Bitrate: ...").
+  QString SavedValuesText() const;
 
   std::unique_ptr<Ui::CTranscoderCfgFrame> m_pUi;
   TranscoderDeviceRef m_srDevice;

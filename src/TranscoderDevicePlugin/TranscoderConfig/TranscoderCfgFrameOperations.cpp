@@ -2,6 +2,7 @@
 // the wait watcher's background function and apply the answer in the queued slot; the
 // advanced and copy-to dialogs. (Import and take-over: TranscoderCfgFrameImport.cpp.)
 
+#include <DevNetKit/DevNetKit.h>
 #include <PanelModel/EncodeLogicModel.h>
 #include <PanelModel/PublicClientController.h>
 #include <VorlanGUIToolkit/MutilColumnFilterProxyModel.h>
@@ -12,6 +13,7 @@
 #include <QItemSelectionModel>
 #include <algorithm>
 
+#include "ParamValueTables.h"
 #include "StreamReadBack.h"
 #include "TranscoderAdvancedCfg.h"
 #include "TranscoderCfgFrame.h"
@@ -170,6 +172,10 @@ void CTranscoderCfgFrame::ShowSaveFailures(
     QString strReason;
     if (iError == kSaveStatusPartly) {
       strReason = tr("The device took only part of it; the table shows what it holds.");
+    } else if (iError == DNK_PARAM_OUT_OF_RANGE) {
+      // The device does not say which value: name those that depend on its capability.
+      strReason = pController->GetErrorInfoByCode(1, iError) + QLatin1Char(' ') +
+                  SavedValuesText();
     } else if (IsAnswerLost(iError)) {
       strReason = pController->GetErrorInfoByCode(1, iError) + QLatin1Char(' ') +
                   tr("The device's answer was lost and it could not be read again: what it "
@@ -180,6 +186,24 @@ void CTranscoderCfgFrame::ShowSaveFailures(
     listLines.append(StreamName(idEntity) + tr("Saving failed!") + strReason);
   }
   VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Information"), listLines, this);
+}
+
+QString CTranscoderCfgFrame::SavedValuesText() const {
+  const TranscodeSetting& s = m_struSaveSetting;
+  const auto Named = [](const QString& strText, int64_t llValue) {
+    return strText.isEmpty() ? QString::number(llValue) : strText;
+  };
+  QStringList listValues = {
+      tr("Resolution") + QStringLiteral(": ") +
+          Named(ResolutionText(&m_compressInfo, s.nResolution), s.nResolution),
+      tr("Max Bitrate") + QStringLiteral(": ") + Named(BitrateText(s.nBitrate), s.nBitrate),
+      tr("Frame Rate") + QStringLiteral(": ") +
+          Named(FrameRateText(static_cast<uint32_t>(s.nFrameRate)), s.nFrameRate),
+      tr("Format Type") + QStringLiteral(": ") + Named(FormatTypeText(s.nFormatType), s.nFormatType),
+      tr("Video Encode Type") + QStringLiteral(": ") +
+          Named(VideoEncodeTypeText(s.nVideoEncType), s.nVideoEncType),
+  };
+  return listValues.join(QStringLiteral(", "));
 }
 
 // ---- dialogs ----------------------------------------------------------------------------

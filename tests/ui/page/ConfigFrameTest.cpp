@@ -539,8 +539,8 @@ TEST_F(ConfigFrameTest, ValuesTheDeviceDoesNotOfferAreRefusedBeforeWriting) {
     const char* szField;
   };
   const std::vector<Case> vecCases = {
-      {"bitrate of resolution 0 at 1920*1080", 0, "Max Bitrate: 7 "},
-      {"frame rate of resolution 0 at 1920*1080", 19, "Frame Rate: 5 "},
+      {"bitrate of resolution 0 at 1920*1080", 0, "Max Bitrate: 7 (128Kbps) "},
+      {"frame rate of resolution 0 at 1920*1080", 19, "Frame Rate: 5 (1) "},
   };
   const int iWrites = Calls("9102") + Calls("6018");
   for (const Case& c : vecCases) {
@@ -611,6 +611,29 @@ TEST_F(ConfigFrameTest, BitratesAndTheSelfDefineRangeFollowTheResolution) {
   EXPECT_FALSE(m_pCfg->IsBusy());
   EXPECT_EQ(VorlanGUIToolkit::CToolTip::LastText(), "Ranges:[128~8192]");
   EXPECT_EQ(Calls("9102") + Calls("6018"), iWrites);
+}
+
+// A value the device refuses although its capability offered it: the line names what the
+// save wrote.
+TEST_F(ConfigFrameTest, ADeviceRefusalNamesTheValuesWritten) {
+  OpenFrame();
+  ImportSelected(101);
+  SelectRow(0);
+  ASSERT_EQ(m_sim.Control("refuse-entry 0 " + StreamOfRow(0)->GetStreamID() + " 204"), "ok");
+  Choose("m_pComboBoxResolution", 19);
+  Choose("m_pcomboBox_MaxBitrate", 19);
+  CWarningDlg::ClearShownMessages();
+  Click("m_pBtnSave");
+  ASSERT_TRUE(WaitIdle());
+  const auto listShown = CWarningDlg::ShownMessages();
+  ASSERT_EQ(listShown.size(), 1);
+  ASSERT_EQ(listShown.first().listLines.size(), 1);
+  const QString strLine = listShown.first().listLines.first();
+  EXPECT_TRUE(strLine.contains("Cam-A1Saving failed!" + CPublicClientController::Instance()
+                                                            ->GetErrorInfoByCode(1, 204)))
+      << strLine.toStdString();
+  EXPECT_TRUE(strLine.contains("Resolution: 1280*720, Max Bitrate: 1024Kbps"))
+      << strLine.toStdString();
 }
 
 // Save reads and checks the panel's values alike whether the panel is shown or hidden: the
