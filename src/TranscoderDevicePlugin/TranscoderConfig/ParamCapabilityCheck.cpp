@@ -89,8 +89,9 @@ QString ValueText(const ParamFault& struFault,
   } else if (strField == "resolution") {
     strText = ResolutionText(&capability, static_cast<int>(struFault.llValue));
   }
-  return strText.isEmpty() || strText == strNumber ? strNumber
-                                                   : strNumber + QStringLiteral(" (%1)").arg(strText);
+  return strText.isEmpty() || strText == strNumber
+             ? strNumber
+             : strNumber + QStringLiteral(" (%1)").arg(strText);
 }
 
 }  // namespace

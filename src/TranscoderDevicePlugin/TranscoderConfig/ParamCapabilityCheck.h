@@ -21,10 +21,10 @@ namespace TranscoderDevicePlugin {
 
 // The first field of a record that the device does not offer.
 struct ParamFault {
-  const char* szField = "";  // the field's name in a backup file ("frameRate")
-  const char* szLabel = "";  // the configuration UI's label, untranslated ("Frame Rate")
-  int64_t llValue = 0;       // the value; Kbps for a self-defined bitrate
-  int iResolution = -1;      // the resolution whose entry was asked, -1 for other fields
+  const char* szField = "";       // the field's name in a backup file ("frameRate")
+  const char* szLabel = "";       // the configuration UI's label, untranslated ("Frame Rate")
+  int64_t llValue = 0;            // the value; Kbps for a self-defined bitrate
+  int iResolution = -1;           // the resolution whose entry was asked, -1 for other fields
   bool bSelfDefinedRate = false;  // a self-defined bitrate (llValue in Kbps)
 };
 

@@ -194,8 +194,8 @@ void CTranscoderCfgFrame::FillBitrateList(int iResolution) {
       tr("Ranges") + QStringLiteral(":[%1~%2]").arg(m_iSelfDefineMin).arg(m_iSelfDefineMax));
   if (bRefill) {
     const QSignalBlocker blocker(pCombo);
-    pCombo->setCurrentIndex(iChosen >= 0 ? pCombo->findData(QVariant::fromValue<qlonglong>(llChosen))
-                                         : -1);
+    pCombo->setCurrentIndex(
+        iChosen >= 0 ? pCombo->findData(QVariant::fromValue<qlonglong>(llChosen)) : -1);
   }
   MaxBitrateChange(pCombo->currentIndex());
 }
@@ -255,9 +255,9 @@ void CTranscoderCfgFrame::MaxBitrateChange(int iIndex) {
 
 // The bitrates and the self-define range differ per resolution.
 void CTranscoderCfgFrame::OnResolutionChange(int iIndex) {
-  FillBitrateList(iIndex >= 0
-                      ? static_cast<int>(m_pUi->m_pComboBoxResolution->itemData(iIndex).toLongLong())
-                      : m_struSetting.nResolution);
+  FillBitrateList(
+      iIndex >= 0 ? static_cast<int>(m_pUi->m_pComboBoxResolution->itemData(iIndex).toLongLong())
+                  : m_struSetting.nResolution);
 }
 
 void CTranscoderCfgFrame::OnVideoEncTypeChange(int iIndex) {

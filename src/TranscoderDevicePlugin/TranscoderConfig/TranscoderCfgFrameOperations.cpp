@@ -174,8 +174,7 @@ void CTranscoderCfgFrame::ShowSaveFailures(
       strReason = tr("The device took only part of it; the table shows what it holds.");
     } else if (iError == DNK_PARAM_OUT_OF_RANGE) {
       // The device does not say which value: name those that depend on its capability.
-      strReason = pController->GetErrorInfoByCode(1, iError) + QLatin1Char(' ') +
-                  SavedValuesText();
+      strReason = pController->GetErrorInfoByCode(1, iError) + QLatin1Char(' ') + SavedValuesText();
     } else if (IsAnswerLost(iError)) {
       strReason = pController->GetErrorInfoByCode(1, iError) + QLatin1Char(' ') +
                   tr("The device's answer was lost and it could not be read again: what it "
@@ -193,13 +192,14 @@ QString CTranscoderCfgFrame::SavedValuesText() const {
   const auto Named = [](const QString& strText, int64_t llValue) {
     return strText.isEmpty() ? QString::number(llValue) : strText;
   };
-  QStringList listValues = {
+  const QStringList listValues = {
       tr("Resolution") + QStringLiteral(": ") +
           Named(ResolutionText(&m_compressInfo, s.nResolution), s.nResolution),
       tr("Max Bitrate") + QStringLiteral(": ") + Named(BitrateText(s.nBitrate), s.nBitrate),
       tr("Frame Rate") + QStringLiteral(": ") +
           Named(FrameRateText(static_cast<uint32_t>(s.nFrameRate)), s.nFrameRate),
-      tr("Format Type") + QStringLiteral(": ") + Named(FormatTypeText(s.nFormatType), s.nFormatType),
+      tr("Format Type") + QStringLiteral(": ") +
+          Named(FormatTypeText(s.nFormatType), s.nFormatType),
       tr("Video Encode Type") + QStringLiteral(": ") +
           Named(VideoEncodeTypeText(s.nVideoEncType), s.nVideoEncType),
   };

@@ -584,7 +584,11 @@ TEST_F(ConfigFrameTest, BitratesAndTheSelfDefineRangeFollowTheResolution) {
   const std::vector<Case> vecCases = {
       {"1280*720 keeps 1024Kbps", 19, 19, {-2, 15, 19, 23, 24, -1}, 19, "Ranges:[128~8192]"},
       {"1280*720 has no 4096Kbps", 19, 25, {-2, 15, 19, 23, 24, -1}, 0, "Ranges:[128~8192]"},
-      {"Auto-Same keeps self-define", 0, -1, {-2, 7, 11, 15, 19, 23, 24, 25, -1}, -1,
+      {"Auto-Same keeps self-define",
+       0,
+       -1,
+       {-2, 7, 11, 15, 19, 23, 24, 25, -1},
+       -1,
        "Ranges:[32~16384]"},
   };
   for (const Case& c : vecCases) {
@@ -629,8 +633,8 @@ TEST_F(ConfigFrameTest, ADeviceRefusalNamesTheValuesWritten) {
   ASSERT_EQ(listShown.size(), 1);
   ASSERT_EQ(listShown.first().listLines.size(), 1);
   const QString strLine = listShown.first().listLines.first();
-  EXPECT_TRUE(strLine.contains("Cam-A1Saving failed!" + CPublicClientController::Instance()
-                                                            ->GetErrorInfoByCode(1, 204)))
+  EXPECT_TRUE(strLine.contains("Cam-A1Saving failed!" +
+                               CPublicClientController::Instance()->GetErrorInfoByCode(1, 204)))
       << strLine.toStdString();
   EXPECT_TRUE(strLine.contains("Resolution: 1280*720, Max Bitrate: 1024Kbps"))
       << strLine.toStdString();
