@@ -258,6 +258,18 @@ class ConfigFrameTest : public CPageTest {
     Click("m_pBtnStreamCopyTo");
     return bDialogSeen;
   }
+  // Saves; the one line of the one "Information" list box that the save showed.
+  QString SaveForItsFailureLine() {
+    CWarningDlg::ClearShownMessages();
+    Click("m_pBtnSave");
+    EXPECT_TRUE(WaitIdle());
+    const auto listShown = CWarningDlg::ShownMessages();
+    if (listShown.size() != 1 || listShown.first().listLines.size() != 1) {
+      ADD_FAILURE() << "not one failure line: " << listShown.size() << " messages";
+      return QString();
+    }
+    return listShown.first().listLines.first();
+  }
   // The entry counts of each call of configuration number |szCommand|.
   std::vector<int> BatchSizes(const char* szCommand) {
     std::vector<int> vecSizes;
@@ -549,13 +561,7 @@ TEST_F(ConfigFrameTest, ValuesTheDeviceDoesNotOfferAreRefusedBeforeWriting) {
     if (c.llBitrate != 0) {
       Choose("m_pcomboBox_MaxBitrate", c.llBitrate);
     }
-    CWarningDlg::ClearShownMessages();
-    Click("m_pBtnSave");
-    ASSERT_TRUE(WaitIdle());
-    const auto listShown = CWarningDlg::ShownMessages();
-    ASSERT_EQ(listShown.size(), 1);
-    ASSERT_EQ(listShown.first().listLines.size(), 1);
-    const QString strLine = listShown.first().listLines.first();
+    const QString strLine = SaveForItsFailureLine();
     EXPECT_TRUE(strLine.contains("Saving failed!")) << strLine.toStdString();
     EXPECT_TRUE(strLine.contains(c.szField)) << strLine.toStdString();
     EXPECT_TRUE(strLine.contains("1920*1080")) << strLine.toStdString();
@@ -626,13 +632,7 @@ TEST_F(ConfigFrameTest, ADeviceRefusalNamesTheValuesWritten) {
   ASSERT_EQ(m_sim.Control("refuse-entry 0 " + StreamOfRow(0)->GetStreamID() + " 204"), "ok");
   Choose("m_pComboBoxResolution", 19);
   Choose("m_pcomboBox_MaxBitrate", 19);
-  CWarningDlg::ClearShownMessages();
-  Click("m_pBtnSave");
-  ASSERT_TRUE(WaitIdle());
-  const auto listShown = CWarningDlg::ShownMessages();
-  ASSERT_EQ(listShown.size(), 1);
-  ASSERT_EQ(listShown.first().listLines.size(), 1);
-  const QString strLine = listShown.first().listLines.first();
+  const QString strLine = SaveForItsFailureLine();
   EXPECT_TRUE(strLine.contains("Cam-A1Saving failed!" +
                                CPublicClientController::Instance()->GetErrorInfoByCode(1, 204)))
       << strLine.toStdString();
