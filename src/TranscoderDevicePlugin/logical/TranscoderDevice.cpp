@@ -508,7 +508,10 @@ void CTranscoderDevice::ReconcileAlarmInputs(const std::list<AlarmInputRef>& lst
     // The largest IDs are read once for all the inputs created here, not once per input.
     int32_t iNextID = AlarmInputSession::GetMaxID();
     int32_t iNextEventID = AlarmInputEventSession::GetMaxID();
-    for (size_t i = lstHeld.size(); i < vecReported.size(); ++i) {
+    // Without the largest IDs (the read failed, reported) new rows would take stored ones'
+    // IDs: the inputs are made at a later login instead.
+    const size_t nCreate = iNextID < 0 || iNextEventID < 0 ? lstHeld.size() : vecReported.size();
+    for (size_t i = lstHeld.size(); i < nCreate; ++i) {
       const AlarmInputLoginEntry& struEntry = vecReported[i];
       const int32_t iNumber =
           bSecondList ? struEntry.iAlarmInputIndex : struEntry.iAlarmInputIndex + 1;
