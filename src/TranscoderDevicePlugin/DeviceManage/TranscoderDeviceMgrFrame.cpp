@@ -305,8 +305,9 @@ void CTranscoderDeviceMgrFrame::WatchStorageFailures() {
     QMetaObject::invokeMethod(
         this,
         [this] {
-          ShowNotice(tr("The device database is locked by another program. Changes are kept "
-                        "and written as soon as it is free."));
+          ShowNotice(
+              tr("The device database is locked by another program. Changes are kept "
+                 "and written as soon as it is free."));
         },
         Qt::QueuedConnection);
   });

@@ -56,6 +56,14 @@ bool ReadGuardFlag(vorlan::ID id) {
   return bGuard;
 }
 
+// A new device is not armed. Its row is written without reading first: no row of its ID is
+// left (a delete and the load remove them), and a read would fail while writes wait for
+// another program's lock.
+bool StoreNewGuardFlag(vorlan::ID id) {
+  DeviceGuardSession::Insert(false, static_cast<int>(id));
+  return false;
+}
+
 // The name of an alarm input: a letter by type and a number, no separator.
 std::string AlarmInputName(int32_t iType, int32_t iNumber) {
   const char* pszPrefix = "";
@@ -88,7 +96,7 @@ CTranscoderDevice::CTranscoderDevice(vorlan::ID id, const std::string& strName,
       m_struLoginParam(struLoginParam),
       m_compressInfo(std::string()),
       m_events(static_cast<int32_t>(id), mapEvents),
-      m_guard(static_cast<int32_t>(id), ReadGuardFlag(id)) {
+      m_guard(static_cast<int32_t>(id), StoreNewGuardFlag(id)) {
   RegisterWithGroups();
 }
 

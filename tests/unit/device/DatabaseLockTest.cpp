@@ -107,10 +107,10 @@ class CDatabaseLockCaseTest : public CDatabaseLockTest,
     return setHeld;
   }
   std::set<std::string> StoredStreamIDs() const {
-    const std::vector<std::string> vecRows =
-        OnFile("SELECT ID || ':' || StreamID FROM TranscoderStreamIDInfo WHERE "
-               "TranscoderDeviceID = " +
-               std::to_string(m_srDevice->GetID()));
+    const std::vector<std::string> vecRows = OnFile(
+        "SELECT ID || ':' || StreamID FROM TranscoderStreamIDInfo WHERE "
+        "TranscoderDeviceID = " +
+        std::to_string(m_srDevice->GetID()));
     return std::set<std::string>(vecRows.begin(), vecRows.end());
   }
   // Adds |nCount| stream IDs as an import does: each takes the next free row ID.
@@ -119,8 +119,8 @@ class CDatabaseLockCaseTest : public CDatabaseLockTest,
       const int iMaxID = TranscoderStreamIDInfoSession::GetMaxID();
       ASSERT_GE(iMaxID, 0);
       CTranscoderDevice::StreamIDRef srStreamID;
-      m_srDevice->AddStreamIDInfo(srStreamID, static_cast<vorlan::ID>(iMaxID + 1), 100 + i,
-                                  "cam", strPrefix + std::to_string(i));
+      m_srDevice->AddStreamIDInfo(srStreamID, static_cast<vorlan::ID>(iMaxID + 1), 100 + i, "cam",
+                                  strPrefix + std::to_string(i));
     }
   }
 };
@@ -133,10 +133,9 @@ const LockCase kLockCases[] = {
      },
      [](CDatabaseLockCaseTest& test) {
        // The first serial number, one stream ID gone from the device, two new alarm inputs.
-       test.m_srDevice->OnLogin(
-           LoginResult(7, "SN-LOCKED", {StreamEntry("S0"), StreamEntry("S1")},
-                       {AlarmEntry(0, 0), AlarmEntry(1, 0)}),
-           false, false);
+       test.m_srDevice->OnLogin(LoginResult(7, "SN-LOCKED", {StreamEntry("S0"), StreamEntry("S1")},
+                                            {AlarmEntry(0, 0), AlarmEntry(1, 0)}),
+                                false, false);
      },
      [](CDatabaseLockCaseTest& test) {
        const std::string strID = std::to_string(test.m_srDevice->GetID());
@@ -165,6 +164,8 @@ const LockCase kLockCases[] = {
                  std::vector<std::string>{"added"});
        EXPECT_EQ(test.OnFile("SELECT COUNT(*) FROM DeviceEvent WHERE DeviceID = " + strID),
                  std::vector<std::string>{"11"});
+       EXPECT_EQ(test.OnFile("SELECT AutoGuard FROM DeviceGuard WHERE DeviceID = " + strID),
+                 std::vector<std::string>{"0"});
      }},
     {"StreamIDsImported",
      [](CDatabaseLockCaseTest& test) {

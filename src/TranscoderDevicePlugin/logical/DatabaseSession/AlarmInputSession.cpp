@@ -22,10 +22,9 @@ const char kUpdateName[] = "UPDATE AlarmInput SET Name = ? WHERE ID = %d";
 }  // namespace
 
 bool AlarmInputSession::Insert(const AlarmInputInfo& struInfo) {
-  const bool bRan =
-      ExecCachedSQL(kInsert, {struInfo.ID, struInfo.TranscoderDeviceID, TextOf(struInfo.Name),
-                              struInfo.AlarmInputType, struInfo.AlarmInputNo,
-                              struInfo.RelatedChanNo});
+  const bool bRan = ExecCachedSQL(
+      kInsert, {struInfo.ID, struInfo.TranscoderDeviceID, TextOf(struInfo.Name),
+                struInfo.AlarmInputType, struInfo.AlarmInputNo, struInfo.RelatedChanNo});
   NoteRowID(kMaxID, struInfo.ID);  // after: the write may be the one that begins to wait
   return bRan;
 }

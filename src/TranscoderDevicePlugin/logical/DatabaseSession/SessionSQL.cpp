@@ -114,14 +114,12 @@ std::string FormatSQL(const char* pszFormat, ...) {
 }
 
 bool ExecSQL(const std::string& strSQL) {
-  return GuardedWrite(strSQL, {},
-                      [&](Sqlite3DO::CSQLite3Connection& c) { return c.Exec(strSQL); });
+  return GuardedWrite(strSQL, {}, [&](Sqlite3DO::CSQLite3Connection& c) { return c.Exec(strSQL); });
 }
 
 bool ExecSQL(const std::string& strSQL, const std::vector<Sqlite3DO::CSQLite3Value>& vecParams) {
-  return GuardedWrite(strSQL, vecParams, [&](Sqlite3DO::CSQLite3Connection& c) {
-    return c.Exec(strSQL, vecParams);
-  });
+  return GuardedWrite(strSQL, vecParams,
+                      [&](Sqlite3DO::CSQLite3Connection& c) { return c.Exec(strSQL, vecParams); });
 }
 
 bool ExecCachedSQL(const char* pszSQL, const std::vector<Sqlite3DO::CSQLite3Value>& vecParams) {
@@ -201,7 +199,8 @@ int QueryMaxRowID(const char* pszMaxSQL) {
   }
   // The stored largest ID is read past the waiting writes; theirs are added from the notes.
   Sqlite3DO::CSQLite3Recordset rs;
-  if (!Guarded(pszMaxSQL, [&](Sqlite3DO::CSQLite3Connection& c) { return c.Prepare(pszMaxSQL, rs); }) ||
+  if (!Guarded(pszMaxSQL,
+               [&](Sqlite3DO::CSQLite3Connection& c) { return c.Prepare(pszMaxSQL, rs); }) ||
       !rs.IsValid() || rs.IsEOF() || !rs.IsValidIndex(0)) {
     return -1;
   }

@@ -172,8 +172,7 @@ void TellWritesWait() {
     return;
   }
   state.bWaiting = true;
-  const std::string strReason =
-      LockedMessage("changes wait and are written as soon as it is free");
+  const std::string strReason = LockedMessage("changes wait and are written as soon as it is free");
   SESSION_LOG_ERROR("%s", strReason.c_str());
   std::lock_guard<std::mutex> lock(state.handlerMutex);
   if (state.fnHandler) {
@@ -233,8 +232,8 @@ void FinishWaitingWrites() {
   SetSharedBusyTimeout(kUnboundedBusyTimeoutMs);
   state.bGroupOpen = false;  // a transaction still open at a stop is not committed
   state.openGroup.clear();
-  for (size_t nBefore = state.nStatements + 1; !state.queGroups.empty() &&
-                                               state.nStatements < nBefore;) {
+  for (size_t nBefore = state.nStatements + 1;
+       !state.queGroups.empty() && state.nStatements < nBefore;) {
     nBefore = state.nStatements;
     WriteWaiting(true);
   }
