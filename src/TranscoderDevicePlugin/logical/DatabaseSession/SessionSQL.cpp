@@ -241,31 +241,29 @@ bool BeginSessionTransaction() {
   return true;
 }
 
-bool CommitSessionTransaction() {
-  if (!details::IsBoundedThread()) {
-    return GetDBConnection()->Commit();
+namespace {
+
+// Commits (|bCommit|) or rolls back: a group of waiting writes is queued or dropped, a
+// transaction on the file ends there.
+bool EndSessionTransaction(bool bCommit) {
+  Sqlite3DO::CSQLite3Connection* pConnection = GetDBConnection();
+  if (details::IsBoundedThread()) {
+    if (details::IsWaitingGroupOpen()) {
+      bCommit ? details::CloseWaitingGroup() : details::DiscardWaitingGroup();
+      return true;
+    }
+    // A failed commit leaves the transaction to the caller's rollback; retries may start
+    // either way (one that finds it still open begins nothing and tries later).
+    details::LeaveTransaction();
   }
-  if (details::IsWaitingGroupOpen()) {
-    details::CloseWaitingGroup();
-    return true;
-  }
-  // A failed commit leaves the transaction to the caller's rollback; retries may start
-  // either way (one that finds it still open begins nothing and tries later).
-  details::LeaveTransaction();
-  return GetDBConnection()->Commit();
+  return bCommit ? pConnection->Commit() : pConnection->Rollback();
 }
 
-bool RollbackSessionTransaction() {
-  if (!details::IsBoundedThread()) {
-    return GetDBConnection()->Rollback();
-  }
-  if (details::IsWaitingGroupOpen()) {
-    details::DiscardWaitingGroup();
-    return true;
-  }
-  details::LeaveTransaction();
-  return GetDBConnection()->Rollback();
-}
+}  // namespace
+
+bool CommitSessionTransaction() { return EndSessionTransaction(true); }
+
+bool RollbackSessionTransaction() { return EndSessionTransaction(false); }
 
 CSessionTransaction::CSessionTransaction() : m_bActive(BeginSessionTransaction()) {}
 

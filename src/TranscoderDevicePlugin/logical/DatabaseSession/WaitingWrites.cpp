@@ -96,12 +96,13 @@ bool ExecQuietly(Sqlite3DO::CSQLite3Connection& connection, const char* pszSQL) 
   }
 }
 
-// Writes one group inside the retry's transaction. A group the file refuses for another
-// reason than the lock (a row another program changed meanwhile) is reported and dropped:
-// retrying it would refuse it again and hold up every write behind it.
-void WriteGroup(Sqlite3DO::CSQLite3Connection& connection, const WaitingGroup& group) {
+// Writes one group inside the retry's transaction; false when the file refused it for
+// another reason than the lock (a row another program changed meanwhile): it is reported and
+// dropped, as retrying it would refuse it again and hold up every write behind it.
+bool WriteGroup(Sqlite3DO::CSQLite3Connection& connection, const WaitingGroup& group) {
   ExecQuietly(connection, "SAVEPOINT waiting_group");
   const std::string* pCurrentSQL = nullptr;
+  bool bWritten = true;
   try {
     for (const WaitingStatement& statement : group) {
       pCurrentSQL = &statement.strSQL;
@@ -115,8 +116,10 @@ void WriteGroup(Sqlite3DO::CSQLite3Connection& connection, const WaitingGroup& g
     ExecQuietly(connection, "ROLLBACK TO waiting_group");
     ReportStorageError(error.GetCode(), error.what(),
                        pCurrentSQL != nullptr ? *pCurrentSQL : std::string());
+    bWritten = false;
   }
   ExecQuietly(connection, "RELEASE waiting_group");
+  return bWritten;
 }
 
 // Writes the waiting groups in order, as many as one turn allows; true when none waits any
@@ -137,8 +140,12 @@ bool WriteWaiting(bool bIgnoreBackOff) {
   }
   size_t nGroups = 0;
   size_t nWritten = 0;
-  for (; nGroups < state.queGroups.size() && nWritten < kStatementsPerRetry; ++nGroups) {
-    WriteGroup(connection, state.queGroups[nGroups]);
+  bool bRefused = false;
+  for (; nGroups < state.queGroups.size() && nWritten < kStatementsPerRetry && !bRefused;
+       ++nGroups) {
+    // After a refused group the batch ends: what failed may have ended the transaction too
+    // (a full disk), and then the commit fails and everything is tried again later.
+    bRefused = !WriteGroup(connection, state.queGroups[nGroups]);
     nWritten += state.queGroups[nGroups].size();
   }
   if (!connection.Commit()) {
