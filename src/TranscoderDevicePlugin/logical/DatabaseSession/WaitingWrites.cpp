@@ -25,7 +25,7 @@ constexpr int kSqliteLocked = 6;  // SQLITE_LOCKED: a table of this process is i
 constexpr int kFirstRetryMs = 250;
 constexpr int kLongestRetryMs = 2000;
 // A retry writes at most this many statements per event-loop turn; the rest follow at once.
-constexpr size_t kStatementsPerRetry = 2000;
+constexpr size_t kStatementsPerRetry = 500;
 
 using Clock = std::chrono::steady_clock;
 
