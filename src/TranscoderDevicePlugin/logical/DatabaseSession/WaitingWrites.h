@@ -5,7 +5,9 @@
 // still finds it locked is not lost but kept, in order with the writes after it, and written
 // when the lock is free (retried on a timer with back-off). While writes wait, a read on that
 // thread fails with "the database is locked by another program" instead of answering from a
-// file that lacks them. Other threads wait as before (kUnboundedBusyTimeoutMs).
+// file that lacks them; only a table's largest row ID is still answered, counting the rows
+// that wait (QueryMaxRowID), so that new rows keep unique IDs. Other threads wait as before
+// (kUnboundedBusyTimeoutMs).
 
 #include <Sqlite3DO/SQLite3Value.h>
 
