@@ -20,6 +20,7 @@
 #include "logical/DatabaseSession/DeviceSession.h"
 #include "logical/DatabaseSession/SessionLog.h"
 #include "logical/DatabaseSession/StorageErrors.h"
+#include "logical/DatabaseSession/WaitingWrites.h"
 #include "logical/GlobalTimer.h"
 #include "logical/NetworkDataHub.h"
 #include "logical/PluginErrors.h"
@@ -124,6 +125,8 @@ void CTranscoderDevicePlugin::Uninit() {
     m_pNetworkDataHub->ApplyWaitingLogins();
   }
   GetDeviceManagerInstance()->Shutdown();
+  // What waited for another program's lock is written now, or logged as lost.
+  FinishWaitingWrites();
   CPluginContext::Instance()->SetNetworkDataHub(nullptr);
   delete m_pNetworkDataHub;
   m_pNetworkDataHub = nullptr;
@@ -155,6 +158,9 @@ void CTranscoderDevicePlugin::InitUI() {
       QCoreApplication::instance()->inherits("QApplication")) {
     m_pAbstractManagerUI = new CAbstractManagerUI(new CTranscoderDeviceMgrFrame());
   }
+  // From here on this thread runs the window: no statement of it waits long for a lock that
+  // another program holds.
+  BoundDatabaseWaits();
   m_pGlobalTimer = new CGlobalTimer();
   m_pGlobalTimer->Start();  // a 3-minute cycle, and one cycle at once
 }

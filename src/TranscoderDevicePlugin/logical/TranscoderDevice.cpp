@@ -56,6 +56,14 @@ bool ReadGuardFlag(vorlan::ID id) {
   return bGuard;
 }
 
+// A new device is not armed. Its row is written without reading first: no row of its ID is
+// left (a delete and the load remove them), and a read would fail while writes wait for
+// another program's lock.
+bool StoreNewGuardFlag(vorlan::ID id) {
+  DeviceGuardSession::Insert(false, static_cast<int>(id));
+  return false;
+}
+
 // The name of an alarm input: a letter by type and a number, no separator.
 std::string AlarmInputName(int32_t iType, int32_t iNumber) {
   const char* pszPrefix = "";
@@ -88,7 +96,7 @@ CTranscoderDevice::CTranscoderDevice(vorlan::ID id, const std::string& strName,
       m_struLoginParam(struLoginParam),
       m_compressInfo(std::string()),
       m_events(static_cast<int32_t>(id), mapEvents),
-      m_guard(static_cast<int32_t>(id), ReadGuardFlag(id)) {
+      m_guard(static_cast<int32_t>(id), StoreNewGuardFlag(id)) {
   RegisterWithGroups();
 }
 
@@ -508,7 +516,10 @@ void CTranscoderDevice::ReconcileAlarmInputs(const std::list<AlarmInputRef>& lst
     // The largest IDs are read once for all the inputs created here, not once per input.
     int32_t iNextID = AlarmInputSession::GetMaxID();
     int32_t iNextEventID = AlarmInputEventSession::GetMaxID();
-    for (size_t i = lstHeld.size(); i < vecReported.size(); ++i) {
+    // Without the largest IDs (the read failed, reported) new rows would take stored ones'
+    // IDs: the inputs are made at a later login instead.
+    const size_t nCreate = iNextID < 0 || iNextEventID < 0 ? lstHeld.size() : vecReported.size();
+    for (size_t i = lstHeld.size(); i < nCreate; ++i) {
       const AlarmInputLoginEntry& struEntry = vecReported[i];
       const int32_t iNumber =
           bSecondList ? struEntry.iAlarmInputIndex : struEntry.iAlarmInputIndex + 1;
