@@ -18,6 +18,7 @@
 #include "DeviceManage/DeviceManageDefs.h"
 #include "DeviceManage/OwnedDialog.h"
 #include "RestorePreviewDlg.h"
+#include "TranscoderConfig/StreamReadBack.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
 #include "logical/TranscoderStreamIDInfo.h"
@@ -191,6 +192,7 @@ bool CTranscoderCfgBackup::StartRestore(const QString& strFile, const std::strin
   m_restore = RestoreJob();
   m_restore.strFile = strFile;
   m_restore.strPassphrase = strPassphrase;
+  m_restore.exchange.struLogin = m_srDevice->GetLoginParam();
   return StartWorker(&CTranscoderCfgBackup::RestorePlanWorker,
                      &CTranscoderCfgBackup::OnRestorePlanned);
 }
@@ -224,8 +226,11 @@ void CTranscoderCfgBackup::OnRestorePlanned() {
 
 void CTranscoderCfgBackup::RestoreWriteWorker(Jobs& jobs) {
   RunRestoreWrite(jobs.lUserID, jobs.restore);
-  jobs.refreshRead = StreamConfigRead();
-  ReadStreamConfigs(jobs.lUserID, jobs.vecRefreshIDs, jobs.refreshRead);
+  // The table shows what the device holds, also when the writes' login was lost.
+  CReadBackLogin login(jobs.lUserID, jobs.restore.exchange.struLogin);
+  if (!login.Read(jobs.vecRefreshIDs, jobs.refreshRead)) {
+    jobs.refreshRead = StreamConfigRead();
+  }
 }
 
 void CTranscoderCfgBackup::OnRestoreFinished() {
