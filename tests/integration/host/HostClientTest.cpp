@@ -28,16 +28,22 @@ struct ClientRun {
   QString strOutput;
 };
 
-// Runs |strProgram| on the data directory |strHome| (offscreen) until it ends.
-ClientRun RunProgram(const QString& strProgram, const QString& strHome,
-                     const QStringList& lstArguments) {
-  QProcess process;
+// Starts |strProgram| on the data directory |strHome| (offscreen), output and errors merged.
+void StartProgram(QProcess& process, const QString& strProgram, const QString& strHome,
+                  const QStringList& lstArguments) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("VORLAN_HOME"), strHome);
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   process.setProcessEnvironment(environment);
   process.setProcessChannelMode(QProcess::MergedChannels);
   process.start(strProgram, lstArguments);
+}
+
+// Runs |strProgram| on the data directory |strHome| (offscreen) until it ends.
+ClientRun RunProgram(const QString& strProgram, const QString& strHome,
+                     const QStringList& lstArguments) {
+  QProcess process;
+  StartProgram(process, strProgram, strHome, lstArguments);
   ClientRun run;
   run.bFinished = process.waitForFinished(60000);
   if (!run.bFinished) {
@@ -132,12 +138,7 @@ TEST(HostClientTest, SecondProgramOnTheSameDataDirectorySaysWhoHoldsItAndEnds) {
   QTemporaryDir dirHome;
   ASSERT_TRUE(dirHome.isValid());
   QProcess client;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("VORLAN_HOME"), dirHome.path());
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  client.setProcessEnvironment(environment);
-  client.setProcessChannelMode(QProcess::MergedChannels);
-  client.start(QStringLiteral(VORLAN_CLIENT_PATH),
+  StartProgram(client, QStringLiteral(VORLAN_CLIENT_PATH), dirHome.path(),
                {QStringLiteral("--quit-after-ms"), QStringLiteral("60000")});
   QString strClientOutput;
   while (!strClientOutput.contains(QStringLiteral("InitUI: done")) &&
@@ -312,15 +313,10 @@ TEST_F(HostClientSimTest, StopsInOrderWhenTerminatedWithADialogOpen) {
     SCOPED_TRACE(pszDialog);
     const QJsonObject statsBefore = m_sim.DeviceStats(0);
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("VORLAN_HOME"), m_dirHome.path());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral(VORLAN_CLIENT_PATH),
-                  {QStringLiteral("--data"), QStringLiteral(VORLAN_DEMO_DATA),
-                   QStringLiteral("--config-device"), QStringLiteral("Sim-1"),
-                   QStringLiteral("--open-dialog"), QString::fromLatin1(pszDialog)});
+    StartProgram(process, QStringLiteral(VORLAN_CLIENT_PATH), m_dirHome.path(),
+                 {QStringLiteral("--data"), QStringLiteral(VORLAN_DEMO_DATA),
+                  QStringLiteral("--config-device"), QStringLiteral("Sim-1"),
+                  QStringLiteral("--open-dialog"), QString::fromLatin1(pszDialog)});
     ASSERT_TRUE(process.waitForStarted(10000));
     QString strOutput;
     const QString strOpen = QStringLiteral("dialog open: ") + QString::fromLatin1(pszDialog);
