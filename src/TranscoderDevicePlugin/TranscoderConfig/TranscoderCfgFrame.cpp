@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <cstring>
+#include <limits>
 
 #include "Backup/TranscoderCfgBackup.h"
 #include "DeviceManage/DeviceManageDefs.h"
@@ -83,11 +84,21 @@ CTranscoderCfgFrame::CTranscoderCfgFrame(const TranscoderDeviceRef& srDevice, QW
           &CTranscoderCfgFrame::OnSignalDeleteFinished, Qt::QueuedConnection);
   connect(this, &CTranscoderCfgFrame::SignalSaveFinished, this,
           &CTranscoderCfgFrame::OnSignalSaveFinished, Qt::QueuedConnection);
+  m_timerImportTurn.setSingleShot(true);
+  m_timerImportTurn.setInterval(0);
+  connect(&m_timerImportTurn, &QTimer::timeout, this, &CTranscoderCfgFrame::ApplyImportTurn);
   connect(this, &CTranscoderCfgFrame::SignalTakeOverFinished, this,
           &CTranscoderCfgFrame::OnSignalTakeOverFinished, Qt::QueuedConnection);
 }
 
-CTranscoderCfgFrame::~CTranscoderCfgFrame() = default;
+CTranscoderCfgFrame::~CTranscoderCfgFrame() {
+  // The device took these stream IDs: their entities and rows are made even now.
+  if (m_bApplyingImport && m_pStreamIDModel != nullptr) {
+    bool bDone = false;
+    m_pStreamIDModel->ApplyImportPortion(
+        m_import, m_importProgress, std::numeric_limits<qint64>::max(), m_mapImportErrors, bDone);
+  }
+}
 
 void CTranscoderCfgFrame::showEvent(QShowEvent* pEvent) {
   VorlanGUIToolkit::CBaseDialogWithBottom::showEvent(pEvent);
@@ -102,7 +113,8 @@ void CTranscoderCfgFrame::showEvent(QShowEvent* pEvent) {
 }
 
 bool CTranscoderCfgFrame::IsBusy() const {
-  return m_waitWatcher.IsRunning() || (m_pBackup != nullptr && m_pBackup->IsBusy());
+  return m_waitWatcher.IsRunning() || m_bApplyingImport ||
+         (m_pBackup != nullptr && m_pBackup->IsBusy());
 }
 
 void CTranscoderCfgFrame::reject() {

@@ -18,7 +18,9 @@
 #include <VorlanGUIToolkit/WaitWatcher.h>
 
 #include <QItemSelection>
+#include <QPersistentModelIndex>
 #include <QStringList>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <set>
@@ -108,6 +110,13 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   void FillLists();
   void ConnectSignals();
   void StartImport();
+  // Applies the next portion of the import's answer; the next turn of the event loop
+  // applies the one after, so that a large import never stops the window for long.
+  void ApplyImportTurn();
+  void FinishImport(bool bApplied);
+  // The tree item an Import Select moves on to: the next camera (a camera was imported) or
+  // the next group (a group was); invalid at the end of the tree.
+  QModelIndex NextImportItem(const QModelIndex& miImported) const;
   // The parameter panel from the single selected row, or disabled.
   void RefillPanel();
   void ShowRowInPanel(const StreamIDRow& row);
@@ -156,6 +165,14 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   // a time (prepared on the GUI thread, filled by the worker, applied by the queued slot).
   RefreshExchange m_refresh;
   ImportExchange m_import;
+  // An import's answer is applied in portions of about this long, one per turn of the event
+  // loop (a camera costs some 0.1 ms: entity, row, log line).
+  static constexpr qint64 kImportTurnBudgetMs = 8;
+  ImportProgress m_importProgress;
+  CTranscoderStreamIDInfoMgrModel::ErrorMap m_mapImportErrors;
+  bool m_bApplyingImport = false;
+  QPersistentModelIndex m_miImportNext;  // where the tree moves once the import is applied
+  QTimer m_timerImportTurn;              // single shot, 0 ms: the next portion
   DeleteExchange m_delete;
   SaveExchange m_save;
   TakeOverExchange m_takeOver;

@@ -589,6 +589,44 @@ TEST_F(ConfigFrameTest, StreamIDsFoundAtLoginCanBeTakenOverOrRemoved) {
   EXPECT_TRUE(m_srDevice->GetUnmanagedStreamIDs().empty());
 }
 
+// After an Import Select the tree moves on: to the next camera, the first of the next group
+// after a group's last camera, so that the next click imports the next one.
+TEST_F(ConfigFrameTest, ImportSelectMovesOnToTheNextCamera) {
+  OpenFrame();
+  ImportSelected(103);  // the last camera of "Hall"
+  QTreeView* pTree = Find<QTreeView>("m_pTreeView_Camera");
+  EXPECT_EQ(pTree->currentIndex().data(PanelModel::CLogicModel::kRoleCameraID).toUInt(), 201u);
+  Click("m_pBtnImportSelect");
+  ASSERT_TRUE(WaitIdle());
+  ASSERT_EQ(Rows(), 2);
+  QStringList listNames = {Cell(0, 0), Cell(1, 0)};
+  listNames.sort();
+  EXPECT_EQ(listNames, QStringList({"Cam-A2", "Cam-B1"}));
+
+  ImportSelected(1, true);  // a group moves on to the next group
+  EXPECT_EQ(pTree->currentIndex().data(PanelModel::CLogicModel::kRoleAreaID).toUInt(), 2u);
+}
+
+// Import All of 4096 cameras: the answer is applied in portions, the window keeps turning.
+TEST_F(ConfigFrameTest, ImportAllOf4096CamerasNeverStopsTheWindowLong) {
+  constexpr int kCameras = 4096;
+  for (int i = 0; i < kCameras; ++i) {
+    AddCamera(static_cast<vorlan::ID>(10000 + i), static_cast<vorlan::ID>(3 + i / 1024),
+              QStringLiteral("Bulk-%1").arg(i));
+  }
+  OpenFrame();
+  testsupport::CEventLoopProbe probe;
+  Click("m_pBtnImportAll");
+  ASSERT_TRUE(WaitIdle(120000));
+  EXPECT_LT(probe.MaxGapMs(), testsupport::GuiPauseBoundMs(50));
+  ASSERT_EQ(Rows(), kCameras + 3);
+  EXPECT_EQ(m_sim.StreamIDs(0).size(), static_cast<size_t>(kCameras + 3));
+  EXPECT_EQ(CInformationDlg::LastTexts().last(), kSaved);
+  for (int iRow : {0, kCameras / 2, kCameras + 2}) {
+    EXPECT_EQ(Cell(iRow, CTranscoderStreamIDInfoMgrModel::kColumnIndex), "1") << iRow;
+  }
+}
+
 TEST_F(ConfigFrameTest, GuiKeepsTurningWhileTheDeviceAnswersSlowly) {
   constexpr int kDelayMs = 3000;
   DNK_SetReceiveTimeout(kDelayMs * 3);
