@@ -6,6 +6,7 @@
 #include <VorlanGUIToolkit/IntValidator.h>
 #include <VorlanGUIToolkit/MutilColumnFilterProxyModel.h>
 #include <VorlanGUIToolkit/PushButton.h>
+#include <VorlanGUIToolkit/RegExpValidator.h>
 #include <VorlanGUIToolkit/Singleton.h>
 #include <VorlanGUIToolkit/TextCodec.h>
 #include <VorlanGUIToolkit/WarningDlg.h>
@@ -37,18 +38,7 @@ int64_t CurrentValue(const QComboBox* pCombo, int64_t llDefault) {
 }  // namespace
 
 std::string CutToLocalBytes(const QString& strText, size_t nMaxBytes) {
-  std::string strCut;
-  for (int i = 0; i < strText.size();) {
-    // One character: a surrogate pair stays together.
-    const int iLength = strText.at(i).isHighSurrogate() && i + 1 < strText.size() ? 2 : 1;
-    const std::string strChar = VorlanGUIToolkit::ConvertFromUnicode(strText.mid(i, iLength));
-    if (strCut.size() + strChar.size() > nMaxBytes) {
-      break;
-    }
-    strCut += strChar;
-    i += iLength;
-  }
-  return strCut;
+  return VorlanGUIToolkit::ConvertFromUnicodeCut(strText, nMaxBytes);
 }
 
 CTranscoderCfgFrame::CTranscoderCfgFrame(const TranscoderDeviceRef& srDevice, QWidget* pParent)
@@ -69,6 +59,8 @@ CTranscoderCfgFrame::CTranscoderCfgFrame(const TranscoderDeviceRef& srDevice, QW
   m_pUi->m_pWidgetParam->setEnabled(false);
   m_pUi->m_pBtnDel->setEnabled(false);
   m_pUi->m_pTreeView_Camera->header()->hide();
+  m_pUi->m_pLineEditStreamIDName->setValidator(new VorlanGUIToolkit::CRegExpValidator(
+      VorlanGUIToolkit::CRegExpValidator::KIND_ANY, static_cast<int>(kStreamIDNameBytes), this));
   m_pBackup = new CTranscoderCfgBackup(this, m_srDevice);
   m_pBtnTakeOver = new VorlanGUIToolkit::CPushButton(tr("Take Over"), m_pUi->m_pFrameStream);
   m_pBtnTakeOver->setObjectName(QStringLiteral("m_pBtnTakeOver"));
@@ -428,7 +420,8 @@ void CTranscoderCfgFrame::FillSettingFromWidgets() {
   s.nStreamServerID = ui.m_pcheckBox_Connection_UseSMS->isChecked()
                           ? static_cast<int32_t>(CurrentValue(ui.m_pSMSCBox, -1))
                           : -1;
-  const std::string strName = CutToLocalBytes(ui.m_pLineEditStreamIDName->text(), sizeof(s.szName));
+  const std::string strName =
+      CutToLocalBytes(ui.m_pLineEditStreamIDName->text(), kStreamIDNameBytes);
   std::memset(s.szName, 0, sizeof(s.szName));
   std::memcpy(s.szName, strName.data(), strName.size());
 }

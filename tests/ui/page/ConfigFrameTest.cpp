@@ -39,6 +39,8 @@
 #include "TranscoderConfig/CheckedTranscoderStreamIDInfoMgrModel.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
 #include "TranscoderConfig/TranscoderStreamCopyTo.h"
+#include "logical/DatabaseSession/DeviceSession.h"
+#include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "logical/StreamConfigExchange.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
@@ -625,6 +627,65 @@ TEST_F(ConfigFrameTest, ImportAllOf4096CamerasNeverStopsTheWindowLong) {
   for (int iRow : {0, kCameras / 2, kCameras + 2}) {
     EXPECT_EQ(Cell(iRow, CTranscoderStreamIDInfoMgrModel::kColumnIndex), "1") << iRow;
   }
+}
+
+// A name at and over its width, with multi-byte characters: the device's name and a stream's
+// name (from its camera, and typed into the source name field) are cut between characters to
+// the same width in memory, in the database, in the table and in the field.
+TEST_F(ConfigFrameTest, NamesKeepOneWidthCutBetweenCharacters) {
+  const std::string strEuro = "\xe2\x82\xac";  // 3 bytes
+  std::string str33Euros;
+  for (int i = 0; i < 33; ++i) {
+    str33Euros += strEuro;
+  }
+  const std::string strAtWidth = str33Euros;  // 99 bytes
+  const std::string strOverWidth = "a" + str33Euros;
+  const std::string strCut = strOverWidth.substr(0, 1 + 32 * 3);
+
+  CTranscoderDeviceManager::DeviceRef srNamed;
+  TranscoderDeviceLoginInfo struOther = simtest::DeviceLogin(m_sim, 0, kPassword);
+  struOther.LoginAddress = "127.0.0.98";  // another device, never logged in
+  ASSERT_TRUE(GetDeviceManagerInstance()->CreateDevice(srNamed, "d" + str33Euros, struOther));
+  const std::string strDeviceCut = "d" + str33Euros.substr(0, 21 * 3);  // 64 bytes
+  EXPECT_EQ(srNamed->GetName(), strDeviceCut);
+  std::vector<TranscoderDeviceInfo> vecDeviceRows;
+  ASSERT_TRUE(TranscoderDeviceSession::Query(vecDeviceRows));
+  for (const TranscoderDeviceInfo& struRow : vecDeviceRows) {
+    if (struRow.ID == static_cast<int32_t>(srNamed->GetID())) {
+      EXPECT_EQ(std::string(struRow.Name), strDeviceCut);
+    }
+  }
+
+  AddCamera(301, 3, QString::fromStdString(strAtWidth));
+  AddCamera(302, 3, QString::fromStdString(strOverWidth));
+  OpenFrame();
+  ImportSelected(3, true);
+  ASSERT_EQ(Rows(), 2);
+  std::vector<StreamIDInfo> vecRows;
+  ASSERT_TRUE(TranscoderStreamIDInfoSession::Query(vecRows, static_cast<int>(m_srDevice->GetID())));
+  ASSERT_EQ(vecRows.size(), 2u);
+  for (int iRow = 0; iRow < 2; ++iRow) {
+    const CTranscoderDevice::StreamIDRef srStream = StreamOfRow(iRow);
+    const std::string strExpected = srStream->GetCameraID() == 301 ? strAtWidth : strCut;
+    EXPECT_EQ(srStream->GetStreamIDName(), strExpected);
+    EXPECT_EQ(Cell(iRow, 0).toStdString(), strExpected);
+    const auto itRow = std::find_if(vecRows.begin(), vecRows.end(), [&](const StreamIDInfo& r) {
+      return r.ID == static_cast<int32_t>(srStream->GetID());
+    });
+    ASSERT_NE(itRow, vecRows.end());
+    EXPECT_EQ(std::string(itRow->StreamIDName), strExpected);
+    SelectRow(iRow);
+    EXPECT_EQ(Find<QLineEdit>("m_pLineEditStreamIDName")->text().toStdString(), strExpected);
+  }
+  // Typed (or pasted) into the source name field, the name stops at the same width.
+  auto* pName = Find<QLineEdit>("m_pLineEditStreamIDName");
+  pName->clear();
+  pName->insert(QString::fromStdString(strOverWidth));
+  EXPECT_EQ(pName->text().toStdString(), strCut);
+  // A name longer than the width never reaches memory or the row whole.
+  const CTranscoderDevice::StreamIDRef srStream = StreamOfRow(0);
+  srStream->SetStreamIDName(strOverWidth + strEuro);
+  EXPECT_EQ(srStream->GetStreamIDName(), strCut);
 }
 
 TEST_F(ConfigFrameTest, GuiKeepsTurningWhileTheDeviceAnswersSlowly) {
