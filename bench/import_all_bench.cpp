@@ -10,16 +10,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTableView>
-#include <cstdlib>
-#include <functional>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "BenchDevices.h"
 #include "EventLoopProbe.h"
+#include "EventPump.h"
 #include "FakeCamera.h"
 #include "PluginRuntime.h"
 #include "SimulatorProcess.h"
@@ -40,36 +39,13 @@ using namespace TranscoderDevicePlugin;
 constexpr const char* kPassword = "Import-Bench-Pass-3";
 constexpr int kCameras = 4096;
 
-bool Pump(const std::function<bool()>& fnCondition, int iTimeoutMs = 120000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!fnCondition()) {
-    if (timer.elapsed() > iTimeoutMs) {
-      return false;
-    }
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  return true;
-}
+constexpr int kWaitMs = 120000;
 
 // A logged-in device with no stream IDs and 4096 cameras in the host's tree, made once.
-struct BenchDevice {
-  simtest::CSimulatorProcess sim;
-  std::vector<std::unique_ptr<testsupport::CFakeCamera>> vecCameras;
-  CTranscoderDeviceManager::DeviceRef srDevice;
-  bool bReady = false;
-};
-
-BenchDevice& Device() {
-  static BenchDevice* s_pDevice = [] {
-    auto* pDevice = new BenchDevice();
-    setenv("IMPORT_BENCH_PASSWORD", kPassword, 1);
-    if (!pDevice->sim.Start({"--devices", "1", "--password-env", "IMPORT_BENCH_PASSWORD"})) {
-      return pDevice;
-    }
-    pDevice->srDevice = benchsupport::LogInDevice(pDevice->sim, 0, kPassword, "Bench");
-    if (!pDevice->srDevice || pDevice->srDevice->GetUserID() < 0 ||
-        pDevice->srDevice->GetAudioVideoCompressInfo() == nullptr) {
+benchsupport::BenchTranscoder& Device() {
+  static benchsupport::BenchTranscoder* s_pDevice = [] {
+    auto* pDevice = new benchsupport::BenchTranscoder();
+    if (!benchsupport::StartBenchTranscoder(*pDevice, "IMPORT_BENCH_PASSWORD", kPassword)) {
       return pDevice;
     }
     PanelModel::CPublicClientController* pController =
@@ -162,7 +138,8 @@ void BM_ImportAll4096(benchmark::State& state) {
     auto pFrame = std::make_unique<CTranscoderCfgFrame>(Device().srDevice);
     pFrame->show();
     auto* pTable = pFrame->findChild<QTableView*>(QStringLiteral("m_pTableViewTranscoderStream"));
-    if (!Pump([&] { return !pFrame->IsBusy() && pTable->model() != nullptr; })) {
+    if (!simtest::PumpUntil([&] { return !pFrame->IsBusy() && pTable->model() != nullptr; },
+                            kWaitMs)) {
       state.SkipWithError("frame not opened");
       break;
     }
@@ -170,7 +147,9 @@ void BM_ImportAll4096(benchmark::State& state) {
     state.ResumeTiming();
     testsupport::CEventLoopProbe probe;
     pFrame->findChild<QAbstractButton*>(QStringLiteral("m_pBtnImportAll"))->click();
-    if (!Pump([&] { return !pFrame->IsBusy() && pTable->model()->rowCount() == kCameras; })) {
+    if (!simtest::PumpUntil(
+            [&] { return !pFrame->IsBusy() && pTable->model()->rowCount() == kCameras; },
+            kWaitMs)) {
       state.SkipWithError("import not finished");
       break;
     }
