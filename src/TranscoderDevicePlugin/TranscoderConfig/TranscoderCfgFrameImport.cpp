@@ -178,7 +178,8 @@ void CTranscoderCfgFrame::FinishImport(bool bApplied) {
   m_importProgress = ImportProgress();
   CTranscoderStreamIDInfoMgrModel::ErrorMap mapErrors;
   mapErrors.swap(m_mapImportErrors);
-  if (m_miImportNext.isValid()) {
+  // A refused import stays on its item, to be tried again.
+  if (bApplied && m_miImportNext.isValid()) {
     m_pUi->m_pTreeView_Camera->setCurrentIndex(m_miImportNext);
     m_pUi->m_pTreeView_Camera->scrollTo(m_miImportNext);
   }
