@@ -40,7 +40,10 @@ QString CClientOptionsParser::DefaultPluginDir() {
 bool CClientOptionsParser::Parse(const QStringList& lstArguments, ClientOptions& struOptions) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      tr("Vorlan client: loads the transcoder device plug-in and shows its management page."));
+      tr("Vorlan client: loads the transcoder device plug-in and shows its management page.\n"
+         "Exit codes: 0 done, 1 bad command line or data file, 2 the plug-in could not start, 3 "
+         "an asked screenshot was not written, 4 another program uses the data directory (one "
+         "program uses a data directory at a time)."));
   parser.addHelpOption();
   const QCommandLineOption optPluginDir(
       QStringLiteral("plugin-dir"),

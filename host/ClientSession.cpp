@@ -47,7 +47,7 @@ int CClientSession::Start(const ClientOptions& struOptions) {
   }
 
   if (!m_pluginHost.Start(m_struOptions.strPluginDir, &m_hostInterface5, &m_groupManager)) {
-    return kExitPluginFailed;
+    return m_pluginHost.IsDataDirInUse() ? kExitDataDirInUse : kExitPluginFailed;
   }
   Controller()->SetTranscoderDeviceManager(m_pluginHost.GetDeviceManager());
   m_pluginHost.InitUI();

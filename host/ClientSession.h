@@ -32,6 +32,8 @@ class CClientSession : public QObject {
   static constexpr int kExitPluginFailed = 2;
   // Exit code of a run whose screenshot was not written.
   static constexpr int kExitNoScreenshot = 3;
+  // Exit code of a start on a data directory another program uses.
+  static constexpr int kExitDataDirInUse = 4;
 
   explicit CClientSession(QObject* pParent = nullptr);
   ~CClientSession() override;

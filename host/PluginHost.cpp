@@ -57,9 +57,32 @@ bool CPluginHost::Load(const QString& strPluginDir) {
   return true;
 }
 
+bool CPluginHost::LockDataDirectory() {
+  const std::string strDataDir = Corelib::FileUtil::GetCurExeDirUtf8();
+  const QString strShown = QString::fromStdString(strDataDir);
+  int64_t iHolderPid = 0;
+  std::string strProblem;
+  switch (m_dataDirLock.Acquire(strDataDir, iHolderPid, strProblem)) {
+    case Corelib::CDataDirLock::EResult::kTaken:
+      return true;
+    case Corelib::CDataDirLock::EResult::kHeldElsewhere:
+      m_bDataDirInUse = true;
+      PrintLine(tr("the data directory %1 is in use by process %2: one program uses a data "
+                   "directory at a time")
+                    .arg(strShown, iHolderPid > 0 ? QString::number(iHolderPid) : tr("unknown")));
+      return false;
+    case Corelib::CDataDirLock::EResult::kFailed:
+      PrintLine(tr("the data directory %1 could not be locked: %2")
+                    .arg(strShown, QString::fromStdString(strProblem)));
+      return false;
+  }
+  return false;
+}
+
 bool CPluginHost::Start(const QString& strPluginDir, vorlan::IHostInterface5* pHostInterface5,
                         vorlan::IGroupManager* pGroupManager) {
-  if (!Load(strPluginDir)) {
+  m_bDataDirInUse = false;
+  if (!LockDataDirectory() || !Load(strPluginDir)) {
     return false;
   }
   HandInServices(pHostInterface5, pGroupManager);

@@ -3,6 +3,7 @@
 // interface by its id, hands it the host services and drives its start and stop orders,
 // printing each step on stdout. GUI thread only.
 
+#include <Corelib/DataDirLock.h>
 #include <vorlan/IClientManagerPluginAPI.h>
 
 #include <QCoreApplication>
@@ -32,10 +33,13 @@ class CPluginHost {
   void HandInServices(vorlan::IHostInterface5* pHostInterface5,
                       vorlan::IGroupManager* pGroupManager);
   bool Init();
+  // Takes the data directory (one program uses it at a time; this object keeps it), then
   // Load, HandInServices and Init in one, as every program of the host starts the plug-in;
   // false (the reason printed) when any of them fails.
   bool Start(const QString& strPluginDir, vorlan::IHostInterface5* pHostInterface5,
              vorlan::IGroupManager* pGroupManager);
+  // Whether the last Start failed because another process holds the data directory.
+  bool IsDataDirInUse() const { return m_bDataDirInUse; }
   void InitUI();
   void UninitUI();
   void Uninit();
@@ -53,11 +57,14 @@ class CPluginHost {
 
  private:
   static QString FindPluginFile(const QString& strPluginDir);
+  bool LockDataDirectory();
 
   QPluginLoader m_loader;
   vorlan::IClientManagerPluginAPI* m_pPlugin = nullptr;
   bool m_bInitialised = false;
   bool m_bUIBuilt = false;
+  bool m_bDataDirInUse = false;
+  Corelib::CDataDirLock m_dataDirLock;
 };
 
 }  // namespace VorlanClient

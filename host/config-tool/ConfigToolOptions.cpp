@@ -20,8 +20,10 @@ bool CConfigToolOptionsParser::Parse(const QStringList& lstArguments,
          "One line per stream ID on standard output: outcome, stream ID, name (tab-separated).\n"
          "Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not start, "
          "3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing "
-         "written), 5 the device call failed, 6 the device refused some stream IDs (the others "
-         "were restored)."));
+         "written), 5 the device call failed (or its answer was lost and what it holds is not "
+         "known), 6 some stream IDs were refused, taken in part or skipped (the others were "
+         "restored), 7 another program (the client, or this tool) uses the data directory: one "
+         "program uses a data directory at a time."));
   parser.addHelpOption();
   parser.addPositionalArgument(QStringLiteral("command"), tr("backup or restore"));
   const QCommandLineOption optDataDir(

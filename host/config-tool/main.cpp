@@ -32,6 +32,7 @@ enum ExitCode {
   kExitBadFile = 4,
   kExitDeviceFailed = 5,
   kExitSomeRefused = 6,
+  kExitDataDirInUse = 7,
 };
 
 int ExitCodeOf(ITranscoderConfigBackup::Result eResult) {
@@ -95,7 +96,7 @@ int main(int argc, char* argv[]) {
   }
   VorlanClient::CPluginHost pluginHost;
   if (!pluginHost.Start(struOptions.strPluginDir, &hostInterface5, &groupManager)) {
-    return kExitStart;
+    return pluginHost.IsDataDirInUse() ? kExitDataDirInUse : kExitStart;
   }
   auto* pBackup = pluginHost.GetInterface<ITranscoderConfigBackup>();
   if (pBackup == nullptr) {

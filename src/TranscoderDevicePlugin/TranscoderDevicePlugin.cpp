@@ -1,6 +1,7 @@
 #include "TranscoderDevicePlugin.h"
 
 #include <Corelib/Encrypt.h>
+#include <Corelib/FileUtil.h>
 #include <Corelib/Log.h>
 #include <Corelib/MessageLoop.h>
 #include <Corelib/Singleton.h>
@@ -19,8 +20,10 @@
 #include "logical/DatabaseSession/DeviceSession.h"
 #include "logical/DatabaseSession/SessionLog.h"
 #include "logical/DatabaseSession/StorageErrors.h"
+#include "logical/DatabaseSession/WaitingWrites.h"
 #include "logical/GlobalTimer.h"
 #include "logical/NetworkDataHub.h"
+#include "logical/PluginErrors.h"
 #include "logical/TranscoderDeviceManager.h"
 #include "logical/TranscoderDeviceManagerDelegate.h"
 #include "logical/WorkThread.h"
@@ -78,7 +81,11 @@ bool CTranscoderDevicePlugin::Init() {
   if (m_pAbstractDBOperation != nullptr) {
     return true;  // already initialised
   }
+  if (!LockDataDirectory()) {
+    return false;
+  }
   if (!InitDatabase()) {
+    m_dataDirLock.Release();
     return false;
   }
   // The shared connection follows the file just checked, also when the host starts the
@@ -86,6 +93,7 @@ bool CTranscoderDevicePlugin::Init() {
   ReopenDBConnection();
   if (!CheckCredentialKey()) {
     CloseDBConnection();
+    m_dataDirLock.Release();
     return false;
   }
   m_pAbstractDBOperation = new CAbstractDBOperation();
@@ -117,11 +125,14 @@ void CTranscoderDevicePlugin::Uninit() {
     m_pNetworkDataHub->ApplyWaitingLogins();
   }
   GetDeviceManagerInstance()->Shutdown();
+  // What waited for another program's lock is written now, or logged as lost.
+  FinishWaitingWrites();
   CPluginContext::Instance()->SetNetworkDataHub(nullptr);
   delete m_pNetworkDataHub;
   m_pNetworkDataHub = nullptr;
   delete m_pAbstractDBOperation;
   m_pAbstractDBOperation = nullptr;
+  m_dataDirLock.Release();
 }
 
 vorlan::IAbstractTranscoderDeviceManager*
@@ -147,6 +158,9 @@ void CTranscoderDevicePlugin::InitUI() {
       QCoreApplication::instance()->inherits("QApplication")) {
     m_pAbstractManagerUI = new CAbstractManagerUI(new CTranscoderDeviceMgrFrame());
   }
+  // From here on this thread runs the window: no statement of it waits long for a lock that
+  // another program holds.
+  BoundDatabaseWaits();
   m_pGlobalTimer = new CGlobalTimer();
   m_pGlobalTimer->Start();  // a 3-minute cycle, and one cycle at once
 }
@@ -190,6 +204,27 @@ bool CTranscoderDevicePlugin::LoadDevices() {
   // part of the data.
   CloseDBConnection();
   Uninit();
+  return false;
+}
+
+bool CTranscoderDevicePlugin::LockDataDirectory() {
+  int64_t iHolderPid = 0;
+  std::string strProblem;
+  switch (m_dataDirLock.Acquire(Corelib::FileUtil::GetCurExeDirUtf8(), iHolderPid, strProblem)) {
+    case Corelib::CDataDirLock::EResult::kTaken:
+      return true;
+    case Corelib::CDataDirLock::EResult::kHeldElsewhere:
+      strProblem = "the data directory is in use by another program (process " +
+                   (iHolderPid > 0 ? std::to_string(iHolderPid) : std::string("unknown")) + ")";
+      SetPluginError(kErrorDataDirInUse);
+      break;
+    case Corelib::CDataDirLock::EResult::kFailed:
+      strProblem = "the data directory could not be locked, " + strProblem;
+      SetPluginError(kErrorStorageFailed);
+      break;
+  }
+  LogStartFailure("bool TranscoderDevicePlugin::CTranscoderDevicePlugin::LockDataDirectory()",
+                  __LINE__, "InitDatabase error, msg: %s", strProblem);
   return false;
 }
 

@@ -2,6 +2,7 @@
 // The plug-in object: the root that the host drives through IClientManagerPluginAPI.
 // GUI thread only. Owns the facades, delegates, hub and cycle timer it creates.
 
+#include <Corelib/DataDirLock.h>
 #include <Corelib/NonThreadSafe.h>
 #include <vorlan/IClientManagerPluginAPI.h>
 
@@ -59,6 +60,9 @@ class CTranscoderDevicePlugin : public QObject,
 
  private:
   // Runs the host's database check; logs the failure at FATAL level.
+  // Takes the data directory for this process (one program writes it at a time); false,
+  // logged, with the last error (0, 124) when another process holds it.
+  bool LockDataDirectory();
   bool InitDatabase() const;
   // The key file must be usable before anything decodes or encodes a credential: a new key
   // made over stored credentials would make every stored device unreadable for good.
@@ -75,6 +79,7 @@ class CTranscoderDevicePlugin : public QObject,
   CTranscoderDeviceManagerDelegate* m_pDeviceManagerDelegate = nullptr;
   CGlobalTimer* m_pGlobalTimer = nullptr;
   CAbstractDBOperation* m_pAbstractDBOperation = nullptr;
+  Corelib::CDataDirLock m_dataDirLock;  // from Init to Uninit
 };
 
 }  // namespace TranscoderDevicePlugin

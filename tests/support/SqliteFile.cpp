@@ -5,6 +5,29 @@
 
 namespace testsupport {
 
+CSqliteFileLock::CSqliteFileLock(const std::string& strPath) {
+  if (sqlite3_open(strPath.c_str(), &m_pDB) != SQLITE_OK) {
+    ADD_FAILURE() << "cannot open " << strPath;
+    Release();
+    return;
+  }
+  sqlite3_busy_timeout(m_pDB, 5000);
+  char* pszError = nullptr;
+  EXPECT_EQ(sqlite3_exec(m_pDB, "BEGIN EXCLUSIVE", nullptr, nullptr, &pszError), SQLITE_OK)
+      << (pszError != nullptr ? pszError : "");
+  sqlite3_free(pszError);
+}
+
+CSqliteFileLock::~CSqliteFileLock() { Release(); }
+
+void CSqliteFileLock::Release() {
+  if (m_pDB != nullptr) {
+    sqlite3_exec(m_pDB, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(m_pDB);
+    m_pDB = nullptr;
+  }
+}
+
 void ExecOnFile(const std::string& strPath, const std::string& strSQL) {
   sqlite3* pDB = nullptr;
   ASSERT_EQ(sqlite3_open(strPath.c_str(), &pDB), SQLITE_OK);

@@ -5,7 +5,24 @@
 #include <string>
 #include <vector>
 
+struct sqlite3;
+
 namespace testsupport {
+
+// Holds the write lock of the database at |strPath| (BEGIN EXCLUSIVE on a connection of its
+// own), as another program (the sqlite3 shell, a backup tool) can, until Release() or the end
+// of the object. Fails the test when the lock cannot be taken.
+class CSqliteFileLock {
+ public:
+  explicit CSqliteFileLock(const std::string& strPath);
+  ~CSqliteFileLock();
+  CSqliteFileLock(const CSqliteFileLock&) = delete;
+  CSqliteFileLock& operator=(const CSqliteFileLock&) = delete;
+  void Release();
+
+ private:
+  sqlite3* m_pDB = nullptr;
+};
 
 // Runs |strSQL| on its own connection to |strPath|; fails the test on an error.
 void ExecOnFile(const std::string& strPath, const std::string& strSQL);

@@ -35,7 +35,7 @@ QString CPublicClientController::GetErrorInfoByCode(int iModule, int iCode) cons
       case 100:
         return tr("The device is not a transcoder.");
       case 108:
-        return tr("A device with the same login settings already exists.");
+        return tr("A device with the same login settings or serial number already exists.");
       case 113:
         return tr("The device is not logged in.");
       case 114:
@@ -50,6 +50,8 @@ QString CPublicClientController::GetErrorInfoByCode(int iModule, int iCode) cons
         return tr("A name or user name holds a control character.");
       case 123:
         return tr("The device database could not be written.");
+      case 124:
+        return tr("The data directory is in use by another program.");
       default:
         break;
     }

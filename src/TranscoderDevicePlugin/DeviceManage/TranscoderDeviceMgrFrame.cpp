@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "DatabaseSession/StorageErrors.h"
+#include "DatabaseSession/WaitingWrites.h"
 #include "DeviceManageDefs.h"
 #include "DscoSession.h"
 #include "OnlineDeviceModel.h"
@@ -88,6 +89,7 @@ CTranscoderDeviceMgrFrame::CTranscoderDeviceMgrFrame(QWidget* pParent)
 
 CTranscoderDeviceMgrFrame::~CTranscoderDeviceMgrFrame() {
   SetStorageFailureHandler({});
+  SetWritesWaitHandler({});
   // The host may delete the page while one of its waits turns the event loop: every member
   // stays until the workers have returned, and what they still hand over is dropped.
   m_bClosing = true;
@@ -294,6 +296,18 @@ void CTranscoderDeviceMgrFrame::WatchStorageFailures() {
           ShowNotice(tr("The device database could not be written (%1). Recent changes may not "
                         "be kept; see vorlan.log.")
                          .arg(strReason));
+        },
+        Qt::QueuedConnection);
+  });
+  // Writes that wait for another program's lock are not failures: the user learns why the
+  // file lags behind, each time it begins to.
+  SetWritesWaitHandler([this](const std::string&) {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          ShowNotice(
+              tr("The device database is locked by another program. Changes are kept "
+                 "and written as soon as it is free."));
         },
         Qt::QueuedConnection);
   });

@@ -53,9 +53,8 @@ void CTranscoderDeviceModel::OnTranscoderDeviceEvent(const CTranscoderDeviceEven
   switch (eventDevice.GetType()) {
     case CTranscoderDeviceEvent::kLoggedIn:
       SetAddress(ConvertToUnicode(m_srDevice->GetLoginIP()));
-      Item(0, kColumnSerial)->setData(ConvertToUnicode(m_srDevice->GetSerialNo()), Qt::EditRole);
       m_strOfflineTip.clear();
-      Item(0, kColumnNetState)->setToolTip(m_strOfflineTip);
+      ShowIdentity();
       SetState(true);
       break;
     case CTranscoderDeviceEvent::kLoginFailed:
@@ -71,10 +70,25 @@ void CTranscoderDeviceModel::OnTranscoderDeviceEvent(const CTranscoderDeviceEven
     case CTranscoderDeviceEvent::kModified:
       Item(0, kColumnName)->setData(ConvertToUnicode(m_srDevice->GetName()), Qt::EditRole);
       SetAddress(ConvertToUnicode(m_srDevice->GetLoginParam().LoginAddress));
+      if (m_strOfflineTip.isEmpty()) {
+        ShowIdentity();  // a replaced device accepted, or its settings changed
+      }
       break;
     default:
       break;
   }
+}
+
+void CTranscoderDeviceModel::ShowIdentity() {
+  Item(0, kColumnSerial)->setData(ConvertToUnicode(m_srDevice->GetSerialNo()), Qt::EditRole);
+  QString strTip;
+  if (m_srDevice->IsReplaced()) {
+    strTip = tr("The device at this address reports serial number %1 instead of %2. Its stored "
+                "stream IDs are kept; Modify accepts the new serial number.")
+                 .arg(ConvertToUnicode(m_srDevice->GetReportedSerialNo()),
+                      ConvertToUnicode(m_srDevice->GetSerialNo()));
+  }
+  Item(0, kColumnNetState)->setToolTip(strTip);
 }
 
 void CTranscoderDeviceModel::SetAddress(const QString& strAddress) {

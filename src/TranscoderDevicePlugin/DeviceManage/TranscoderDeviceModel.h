@@ -26,6 +26,8 @@ class CTranscoderDeviceModel : public PanelModel::CAbstractTranscoderDeviceModel
   void OnTranscoderDeviceEvent(const PanelModel::CTranscoderDeviceEvent& eventDevice);
 
  private:
+  // The stored serial number, and the state's tool tip saying when another device answers.
+  void ShowIdentity();
   void SetAddress(const QString& strAddress);
   void SetState(bool bOnline);
 

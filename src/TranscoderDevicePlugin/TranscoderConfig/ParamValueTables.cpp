@@ -236,9 +236,17 @@ ParamValueItems ResolutionItems(const AbilityKit::AudioVideoCompressInfo* pCapab
 
 ParamValueItems BitrateItems(const AbilityKit::AudioVideoCompressInfo* pCapability,
                              const std::set<int>& setAutoKeys, int* piMinSelf, int* piMaxSelf) {
+  return BitrateItemsAt(pCapability, 0, setAutoKeys, piMinSelf, piMaxSelf);
+}
+
+ParamValueItems BitrateItemsAt(const AbilityKit::AudioVideoCompressInfo* pCapability,
+                               int iResolution, const std::set<int>& setAutoKeys, int* piMinSelf,
+                               int* piMaxSelf) {
   ParamValueItems vecItems = StartItems(setAutoKeys, AbilityKit::kAutoBitrate, kBitrateAutoValue);
   const AbilityKit::ResolutionEntry* pEntry =
-      pCapability != nullptr ? pCapability->FindResolution(0) : nullptr;
+      pCapability != nullptr
+          ? pCapability->FindResolution(iResolution == kResolutionAutoValue ? 0 : iResolution)
+          : nullptr;
   if (pEntry == nullptr) {
     return vecItems;
   }

@@ -62,6 +62,11 @@ ParamValueItems ResolutionItems(const AbilityKit::AudioVideoCompressInfo* pCapab
 // |piMinSelf| and |piMaxSelf| receive the self-define range when the list offers it.
 ParamValueItems BitrateItems(const AbilityKit::AudioVideoCompressInfo* pCapability,
                              const std::set<int>& setAutoKeys, int* piMinSelf, int* piMaxSelf);
+// The bitrates the device offers at |iResolution| (255, auto, takes the entry of value 0);
+// BitrateItems is the list at resolution 0, which the configuration frame shows.
+ParamValueItems BitrateItemsAt(const AbilityKit::AudioVideoCompressInfo* pCapability,
+                               int iResolution, const std::set<int>& setAutoKeys, int* piMinSelf,
+                               int* piMaxSelf);
 // Empty when the capability lists no format types (the list is then hidden).
 ParamValueItems FormatTypeItems(const AbilityKit::AudioVideoCompressInfo* pCapability,
                                 const std::set<int>& setAutoKeys);

@@ -1,10 +1,12 @@
 #include "StreamIDExchange.h"
 
+#include <AbilityKit/AudioVideoCompressInfo.h>
 #include <DevNetKit/DevNetKit.h>
 
 #include <cstring>
 #include <unordered_map>
 
+#include "StreamReadBack.h"
 #include "logical/PluginErrors.h"
 #include "logical/StreamConfigExchange.h"
 
@@ -134,19 +136,93 @@ void ExchangeDelete(int32_t lUserID, DeleteExchange& exchange) {
   Finish(exchange, ClearStreamSources(lUserID, exchange.vecStreamID, exchange.vecStatus), lUserID);
 }
 
+namespace {
+
+// False (nothing to write) when a planned record holds a value the device does not offer.
+bool CheckPlannedParams(int32_t lUserID, const StreamSavePlan& struPlan, SaveExchange& exchange) {
+  if (!exchange.spCapability) {
+    auto spRead = std::make_shared<AbilityKit::AudioVideoCompressInfo>();
+    int iError = 0;
+    if (!AbilityKit::AudioVideoCompressInfo::GetAudioVideoCompressInfo(*spRead, iError, lUserID, 1,
+                                                                       1, 1)) {
+      exchange.struError = PluginError(static_cast<uint32_t>(iError), kErrorModuleSdk);
+      return false;
+    }
+    exchange.spCapability = spRead;
+  }
+  for (size_t i = 0; i < struPlan.vecParams.size(); ++i) {
+    if (!CheckParamsAgainstCapability(struPlan.vecParams[i], *exchange.spCapability,
+                                      exchange.struFault)) {
+      exchange.bNotOffered = true;
+      exchange.nFaultAt = struPlan.vecParamsAt[i];
+      return false;
+    }
+  }
+  return true;
+}
+
+constexpr size_t kNotPlanned = static_cast<size_t>(-1);
+
+// Where each stream ID's planned record is, or kNotPlanned.
+std::vector<size_t> PlannedAt(size_t nCount, const std::vector<size_t>& vecAt) {
+  std::vector<size_t> vecIndex(nCount, kNotPlanned);
+  for (size_t i = 0; i < vecAt.size(); ++i) {
+    vecIndex[vecAt[i]] = i;
+  }
+  return vecIndex;
+}
+
+// After a write whose answer was lost: each such stream ID's status from what it now holds.
+void SettleByReadBack(const StreamSavePlan& struPlan, bool bRead, SaveExchange& exchange) {
+  const size_t nCount = exchange.vecStreamID.size();
+  const std::vector<size_t> vecParamsAt = PlannedAt(nCount, struPlan.vecParamsAt);
+  const std::vector<size_t> vecSourcesAt = PlannedAt(nCount, struPlan.vecSourcesAt);
+  const StreamConfigRead& struRead = exchange.struRead;
+  exchange.vecReadBack.assign(nCount, 0);
+  for (size_t i = 0; i < nCount && i < exchange.vecStatus.size(); ++i) {
+    if (!IsAnswerLost(exchange.vecStatus[i]) || vecParamsAt[i] == kNotPlanned) {
+      continue;  // a known answer, or nothing was written
+    }
+    exchange.vecReadBack[i] = 1;
+    if (!bRead || struRead.vecStatus[i] != 0) {
+      continue;  // still unknown
+    }
+    const bool bParams = std::memcmp(&struRead.vecParams[i], &struPlan.vecParams[vecParamsAt[i]],
+                                     sizeof(TranscodeParams)) == 0;
+    const bool bSource = vecSourcesAt[i] == kNotPlanned ||
+                         std::memcmp(&struRead.vecSources[i], &struPlan.vecSources[vecSourcesAt[i]],
+                                     sizeof(StreamSource)) == 0;
+    if (bParams && bSource) {
+      exchange.vecStatus[i] = 0;
+    } else if (bParams || bSource) {
+      exchange.vecStatus[i] = kSaveStatusPartly;
+    }
+  }
+}
+
+}  // namespace
+
 void ExchangeSave(int32_t lUserID, const TranscodeSetting& struSetting, SaveExchange& exchange) {
   const std::vector<TranscodeSetting> vecSetting(exchange.vecStreamID.size(), struSetting);
-  if (!SaveStreamConfig(lUserID, exchange.vecStreamID, vecSetting, exchange.vecStatus)) {
+  StreamSavePlan struPlan;
+  if (!PlanStreamSave(lUserID, exchange.vecStreamID, vecSetting, struPlan)) {
     Finish(exchange, false, lUserID);
     return;
   }
-  std::vector<std::string> vecSaved;
-  for (size_t i = 0; i < exchange.vecStatus.size(); ++i) {
-    if (exchange.vecStatus[i] == 0) {
-      vecSaved.push_back(exchange.vecStreamID[i]);
-    }
+  if (!CheckPlannedParams(lUserID, struPlan, exchange)) {
+    exchange.bDone = exchange.bNotOffered;
+    return;
   }
-  ReadStreamConfigs(lUserID, vecSaved, exchange.struRead);
+  if (!WriteStreamSave(lUserID, exchange.vecStreamID, struPlan, exchange.vecStatus)) {
+    Finish(exchange, false, lUserID);
+    return;
+  }
+  // The rows show what the device holds now; after a lost answer that is also the outcome.
+  CReadBackLogin login(lUserID, exchange.struLogin);
+  const bool bRead = login.Read(exchange.vecStreamID, exchange.struRead);
+  if (AnyAnswerLost(exchange.vecStatus)) {
+    SettleByReadBack(struPlan, bRead, exchange);
+  }
   Finish(exchange, true, lUserID);
 }
 

@@ -8,10 +8,13 @@
 #include <vorlan/Types.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "ParamCapabilityCheck.h"
+#include "logical/DeviceLoginRecords.h"
 #include "logical/StreamConfigRecords.h"
 
 namespace TranscoderDevicePlugin {
@@ -70,8 +73,23 @@ struct StreamIDBatch : ExchangeOutcome {
 
 struct DeleteExchange : StreamIDBatch {};
 
+// Statuses of a save that are not the device's error numbers.
+constexpr int32_t kSaveStatusPartly = -2;      // the device took part of the save only
+constexpr int32_t kSaveStatusNotOffered = -3;  // a value the device does not offer: not written
+
 struct SaveExchange : StreamIDBatch {
-  StreamConfigRead struRead;  // the saved stream IDs read again
+  // In: the device's capability, which every new record must fit before anything is written
+  // (read from the device when null), and the login settings for a read back.
+  std::shared_ptr<const AbilityKit::AudioVideoCompressInfo> spCapability;
+  TranscoderDeviceLoginInfo struLogin;
+  // Out: every stream ID of the save read again, by position (what the device holds now).
+  StreamConfigRead struRead;
+  // A record the device does not offer: nothing was written (vecStatus is then empty).
+  bool bNotOffered = false;
+  ParamFault struFault;
+  size_t nFaultAt = 0;  // the stream ID (position) whose record it was
+  // Per stream ID: its answer was lost, and its status is what the read back showed.
+  std::vector<uint8_t> vecReadBack;
 };
 
 struct RefreshExchange : ExchangeOutcome {
@@ -97,6 +115,8 @@ void ExchangeImport(int32_t lUserID, ImportExchange& exchange);
 void ExchangeImportReadBack(int32_t lUserID, ImportExchange& exchange);
 void ExchangeTakeOver(int32_t lUserID, TakeOverExchange& exchange);
 void ExchangeDelete(int32_t lUserID, DeleteExchange& exchange);
+// The save: every new record checked against the capability, then written; after a write
+// whose answer was lost, the device read again and each stream ID's status made what it holds.
 void ExchangeSave(int32_t lUserID, const TranscodeSetting& struSetting, SaveExchange& exchange);
 void ExchangeRefresh(int32_t lUserID, RefreshExchange& exchange);
 

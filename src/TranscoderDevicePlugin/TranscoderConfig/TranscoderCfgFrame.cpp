@@ -154,12 +154,9 @@ void CTranscoderCfgFrame::FillLists() {
   Ui::CTranscoderCfgFrame& ui = *m_pUi;
   const AbilityKit::AudioVideoCompressInfo* pCapability = &m_compressInfo;
   FillParamCombo(ui.m_pComboBoxResolution, ResolutionItems(pCapability, m_setAutoKeys));
-  FillParamCombo(ui.m_pcomboBox_MaxBitrate,
-                 BitrateItems(pCapability, m_setAutoKeys, &m_iSelfDefineMin, &m_iSelfDefineMax));
-  ui.m_plineEdit_customise->setValidator(
-      new VorlanGUIToolkit::CIntValidator(1, qMax(1, m_iSelfDefineMax), this));
-  ui.m_plineEdit_customise->setToolTip(
-      tr("Ranges") + QStringLiteral(":[%1~%2]").arg(m_iSelfDefineMin).arg(m_iSelfDefineMax));
+  m_pSelfDefineValidator = new VorlanGUIToolkit::CIntValidator(1, 1, this);
+  ui.m_plineEdit_customise->setValidator(m_pSelfDefineValidator);
+  FillBitrateList(static_cast<int>(CurrentValue(ui.m_pComboBoxResolution, 0)));
   const ParamValueItems vecFormats = FormatTypeItems(pCapability, m_setAutoKeys);
   FillParamCombo(ui.m_pComboBoxFormatType, vecFormats);
   ui.m_pComboBoxFormatType->setVisible(!vecFormats.isEmpty());
@@ -183,7 +180,28 @@ void CTranscoderCfgFrame::FillLists() {
   FillParamCombo(ui.m_pSMSCBox, vecServers);
   ui.m_pSMSCBox->setCurrentIndex(-1);
   ui.m_pSMSCBox->setEnabled(false);
-  MaxBitrateChange(ui.m_pcomboBox_MaxBitrate->currentIndex());
+}
+
+void CTranscoderCfgFrame::FillBitrateList(int iResolution) {
+  Ui::CTranscoderCfgFrame& ui = *m_pUi;
+  QComboBox* pCombo = ui.m_pcomboBox_MaxBitrate;
+  // The first filling starts at the list's first entry; later ones keep what was chosen.
+  const bool bRefill = pCombo->count() > 0;
+  const int iChosen = pCombo->currentIndex();
+  const int64_t llChosen = iChosen >= 0 ? pCombo->itemData(iChosen).toLongLong() : 0;
+  m_iSelfDefineMin = 0;
+  m_iSelfDefineMax = 0;
+  FillParamCombo(pCombo, BitrateItemsAt(&m_compressInfo, iResolution, m_setAutoKeys,
+                                        &m_iSelfDefineMin, &m_iSelfDefineMax));
+  m_pSelfDefineValidator->setRange(1, qMax(1, m_iSelfDefineMax));
+  ui.m_plineEdit_customise->setToolTip(
+      tr("Ranges") + QStringLiteral(":[%1~%2]").arg(m_iSelfDefineMin).arg(m_iSelfDefineMax));
+  if (bRefill) {
+    const QSignalBlocker blocker(pCombo);
+    pCombo->setCurrentIndex(
+        iChosen >= 0 ? pCombo->findData(QVariant::fromValue<qlonglong>(llChosen)) : -1);
+  }
+  MaxBitrateChange(pCombo->currentIndex());
 }
 
 void CTranscoderCfgFrame::ConnectSignals() {
@@ -208,6 +226,8 @@ void CTranscoderCfgFrame::ConnectSignals() {
           &CTranscoderCfgFrame::MaxBitrateChange);
   connect(ui.m_pcomboBox_VideoEncType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
           &CTranscoderCfgFrame::OnVideoEncTypeChange);
+  connect(ui.m_pComboBoxResolution, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+          &CTranscoderCfgFrame::OnResolutionChange);
   connect(m_pStreamIDModel, &QAbstractItemModel::rowsInserted, this,
           &CTranscoderCfgFrame::OnRowInserted);
   connect(m_pStreamIDModel, &QAbstractItemModel::rowsRemoved, this,
@@ -222,13 +242,26 @@ void CTranscoderCfgFrame::ConnectSignals() {
 
 // ---- widget rules -----------------------------------------------------------------------
 
+bool CTranscoderCfgFrame::SelfDefineChosen() const {
+  const QComboBox* pCombo = m_pUi->m_pcomboBox_MaxBitrate;
+  return pCombo->currentIndex() >= 0 &&
+         pCombo->currentData().toLongLong() == kBitrateSelfDefineValue;
+}
+
 void CTranscoderCfgFrame::MaxBitrateChange(int iIndex) {
   const bool bSelfDefine =
-      iIndex >= 0 && m_pUi->m_pcomboBox_MaxBitrate->itemData(iIndex).toLongLong() < 0 &&
-      m_pUi->m_pcomboBox_MaxBitrate->itemData(iIndex).toLongLong() != kBitrateAutoValue;
+      iIndex >= 0 &&
+      m_pUi->m_pcomboBox_MaxBitrate->itemData(iIndex).toLongLong() == kBitrateSelfDefineValue;
   m_pUi->m_plineEdit_customise->setVisible(bSelfDefine);
   m_pUi->label_kbps->setVisible(bSelfDefine);
   m_pUi->m_pSelfBitrateLabel->setVisible(bSelfDefine);
+}
+
+// The bitrates and the self-define range differ per resolution.
+void CTranscoderCfgFrame::OnResolutionChange(int iIndex) {
+  FillBitrateList(
+      iIndex >= 0 ? static_cast<int>(m_pUi->m_pComboBoxResolution->itemData(iIndex).toLongLong())
+                  : m_struSetting.nResolution);
 }
 
 void CTranscoderCfgFrame::OnVideoEncTypeChange(int iIndex) {
@@ -345,7 +378,11 @@ void CTranscoderCfgFrame::RefillPanel() {
 void CTranscoderCfgFrame::ShowRowInPanel(const StreamIDRow& row) {
   Ui::CTranscoderCfgFrame& ui = *m_pUi;
   const TranscodeParams& struParams = row.struParams;
-  SelectParamValue(ui.m_pComboBoxResolution, struParams.byResolution);
+  {
+    const QSignalBlocker blocker(ui.m_pComboBoxResolution);
+    SelectParamValue(ui.m_pComboBoxResolution, struParams.byResolution);
+  }
+  FillBitrateList(struParams.byResolution);
   const uint32_t dwBitrate = struParams.dwBitrate;
   if (dwBitrate != kBitrateAuto && (dwBitrate & kBitrateSelfDefinedFlag) != 0) {
     SelectParamValue(ui.m_pcomboBox_MaxBitrate, kBitrateSelfDefineValue);
@@ -413,7 +450,8 @@ void CTranscoderCfgFrame::FillSettingFromWidgets() {
   } else {
     s.nBitrate = static_cast<int32_t>(llBitrate);
   }
-  if (ui.m_pcomboBox_VideoEncType->isVisibleTo(this)) {
+  // The list exists when the device lists encode types (a hidden panel still holds it).
+  if (m_compressInfo.VideoEncodeTypes().bLoaded) {
     s.nVideoEncType =
         static_cast<int32_t>(CurrentValue(ui.m_pcomboBox_VideoEncType, s.nVideoEncType));
   }

@@ -38,6 +38,7 @@ class CEncodeLogicModel;
 }
 namespace VorlanGUIToolkit {
 class CComboBox;
+class CIntValidator;
 class CMutilColumnFilterProxyModel;
 }  // namespace VorlanGUIToolkit
 
@@ -84,6 +85,7 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   void OnSortTable(int iColumn);
   void OnSearchStreamID(const QString& strText);
   void MaxBitrateChange(int iIndex);
+  void OnResolutionChange(int iIndex);
   void OnVideoEncTypeChange(int iIndex);
   void SetSMSState();
   void OnSignalInitFinished();
@@ -108,6 +110,10 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   bool StartWorker(void (CTranscoderCfgFrame::*pfnWorker)());
 
   void FillLists();
+  // The bitrate list and the self-define range of |iResolution|'s capability entry; the
+  // chosen rate stays while that entry offers it.
+  void FillBitrateList(int iResolution);
+  bool SelfDefineChosen() const;
   void ConnectSignals();
   void StartImport();
   // Applies the next portion of the import's answer; the next turn of the event loop
@@ -120,8 +126,11 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   // The parameter panel from the single selected row, or disabled.
   void RefillPanel();
   void ShowRowInPanel(const StreamIDRow& row);
-  // Reads the panel's widgets into m_struSetting.
+  // Reads the panel's widgets into m_struSetting, whether the panel is shown or hidden.
   void FillSettingFromWidgets();
+  // The input checks of a save, whether the panel is shown or hidden; false with a tool tip
+  // at the field (the panel is shown for it).
+  bool CheckPanelValues();
   // The entity shown in the panel, or -1.
   vorlan::ID CurrentEntityID() const;
   std::vector<vorlan::ID> SelectedEntityIDs() const;
@@ -142,6 +151,10 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   // One line per camera an import skipped.
   QStringList SkippedLines(const std::vector<vorlan::ID>& vecSkipped) const;
   QString StreamName(vorlan::ID idEntity) const;
+  // The save's failures, one line per stream ID, with what the device holds after a lost answer.
+  void ShowSaveFailures(const CTranscoderStreamIDInfoMgrModel::ErrorMap& mapErrors);
+  // The capability-bound values the save wrote ("Resolution: 1280*720, Max Bitrate: ...").
+  QString SavedValuesText() const;
 
   std::unique_ptr<Ui::CTranscoderCfgFrame> m_pUi;
   TranscoderDeviceRef m_srDevice;
@@ -153,6 +166,7 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   std::vector<vorlan::ID> m_vecCopyTargets;
   int m_iSelfDefineMin = 0;
   int m_iSelfDefineMax = 0;
+  VorlanGUIToolkit::CIntValidator* m_pSelfDefineValidator = nullptr;
   bool m_bInitStarted = false;
   bool m_bPanelShown = true;
   PanelModel::CEncodeLogicModel* m_pCameraModel = nullptr;

@@ -2,6 +2,7 @@
 // the wait watcher's background function and apply the answer in the queued slot; the
 // advanced and copy-to dialogs. (Import and take-over: TranscoderCfgFrameImport.cpp.)
 
+#include <DevNetKit/DevNetKit.h>
 #include <PanelModel/EncodeLogicModel.h>
 #include <PanelModel/PublicClientController.h>
 #include <VorlanGUIToolkit/MutilColumnFilterProxyModel.h>
@@ -10,7 +11,10 @@
 #include <VorlanGUIToolkit/WarningDlg.h>
 
 #include <QItemSelectionModel>
+#include <algorithm>
 
+#include "ParamValueTables.h"
+#include "StreamReadBack.h"
 #include "TranscoderAdvancedCfg.h"
 #include "TranscoderCfgFrame.h"
 #include "TranscoderStreamCopyTo.h"
@@ -57,26 +61,37 @@ void CTranscoderCfgFrame::OnSignalDeleteFinished() {
 
 // ---- save -------------------------------------------------------------------------------
 
-void CTranscoderCfgFrame::OnBtnSaveClicked() {
-  if (IsBusy()) {
-    return;
-  }
+bool CTranscoderCfgFrame::CheckPanelValues() {
   Ui::CTranscoderCfgFrame& ui = *m_pUi;
-  if (ui.m_plineEdit_customise->isVisibleTo(this)) {
+  QWidget* pField = nullptr;
+  QString strTip;
+  if (SelfDefineChosen()) {
     bool bNumber = false;
     const int iRate = ui.m_plineEdit_customise->text().trimmed().toInt(&bNumber);
     if (!bNumber || iRate < m_iSelfDefineMin || iRate > m_iSelfDefineMax) {
-      VorlanGUIToolkit::CToolTip::ShowText(
-          ui.m_plineEdit_customise->mapToGlobal(QPoint(0, ui.m_plineEdit_customise->height())),
-          tr("Ranges") + QStringLiteral(":[%1~%2]").arg(m_iSelfDefineMin).arg(m_iSelfDefineMax),
-          ui.m_plineEdit_customise);
-      return;
+      pField = ui.m_plineEdit_customise;
+      strTip =
+          tr("Ranges") + QStringLiteral(":[%1~%2]").arg(m_iSelfDefineMin).arg(m_iSelfDefineMax);
     }
   }
-  if (ui.m_pcheckBox_Connection_UseSMS->isChecked() && ui.m_pSMSCBox->currentIndex() < 0) {
-    VorlanGUIToolkit::CToolTip::ShowText(
-        ui.m_pSMSCBox->mapToGlobal(QPoint(0, ui.m_pSMSCBox->height())),
-        tr("Please Select Stream Server."), ui.m_pSMSCBox);
+  if (pField == nullptr && ui.m_pcheckBox_Connection_UseSMS->isChecked() &&
+      ui.m_pSMSCBox->currentIndex() < 0) {
+    pField = ui.m_pSMSCBox;
+    strTip = tr("Please Select Stream Server.");
+  }
+  if (pField == nullptr) {
+    return true;
+  }
+  if (!m_bPanelShown) {
+    OnShowHideBtnClicked();  // the tool tip points at the field
+  }
+  VorlanGUIToolkit::CToolTip::ShowText(pField->mapToGlobal(QPoint(0, pField->height())), strTip,
+                                       pField);
+  return false;
+}
+
+void CTranscoderCfgFrame::OnBtnSaveClicked() {
+  if (IsBusy() || !CheckPanelValues()) {
     return;
   }
   m_idSaveCurrent = CurrentEntityID();
@@ -86,6 +101,7 @@ void CTranscoderCfgFrame::OnBtnSaveClicked() {
   // The widgets are read here, on the GUI thread; the worker gets a copy.
   FillSettingFromWidgets();
   m_struSaveSetting = m_struSetting;
+  // The stream shown, then the copy targets; the model writes each stream ID once.
   std::vector<vorlan::ID> vecTargets = {m_idSaveCurrent};
   vecTargets.insert(vecTargets.end(), m_vecCopyTargets.begin(), m_vecCopyTargets.end());
   m_save = m_pStreamIDModel->PrepareSave(vecTargets);
@@ -99,8 +115,22 @@ void CTranscoderCfgFrame::SaveWorker() {
 }
 
 void CTranscoderCfgFrame::OnSignalSaveFinished() {
+  if (m_save.bNotOffered) {
+    // Nothing was written: the stream keeps its values and the copy targets stay chosen.
+    const size_t nAt = m_save.nFaultAt;
+    const QString strName =
+        nAt < m_save.vecEntityID.size() ? StreamName(m_save.vecEntityID[nAt]) : QString();
+    VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(
+        tr("Information"),
+        QStringList{strName + tr("Saving failed!") + ParamFaultLabel(m_save.struFault) +
+                    QStringLiteral(": ") + ParamFaultReason(m_save.struFault, m_compressInfo)},
+        this);
+    m_save = SaveExchange();
+    return;
+  }
   CTranscoderStreamIDInfoMgrModel::ErrorMap mapErrors;
   const bool bDone = m_pStreamIDModel->ApplySave(m_save, mapErrors);
+  const bool bReadBack = std::count(m_save.vecReadBack.begin(), m_save.vecReadBack.end(), 1) != 0;
   m_save = SaveExchange();
   if (!bDone) {
     ShowRefusal(tr("Saving failed!"));
@@ -122,12 +152,58 @@ void CTranscoderCfgFrame::OnSignalSaveFinished() {
   }
   RefillPanel();
   if (!mapErrors.empty()) {
-    ShowFailures(
-        mapErrors, [this](vorlan::ID idEntity) { return StreamName(idEntity); },
-        tr("Saving failed!"));
+    ShowSaveFailures(mapErrors);
     return;
   }
-  ShowNotice(tr("Save successful. It will take effect after reconnecting."));
+  const QString strSaved = tr("Save successful. It will take effect after reconnecting.");
+  // After a lost answer the success is what the device showed when read again: say so.
+  ShowNotice(bReadBack ? strSaved + QLatin1Char('\n') +
+                             tr("The device's answer was lost; read again, it holds the saved "
+                                "values.")
+                       : strSaved);
+}
+
+void CTranscoderCfgFrame::ShowSaveFailures(
+    const CTranscoderStreamIDInfoMgrModel::ErrorMap& mapErrors) {
+  PanelModel::CPublicClientController* pController =
+      PanelModel::CPublicClientController::Instance();
+  QStringList listLines;
+  for (const auto& [idEntity, iError] : mapErrors) {
+    QString strReason;
+    if (iError == kSaveStatusPartly) {
+      strReason = tr("The device took only part of it; the table shows what it holds.");
+    } else if (iError == DNK_PARAM_OUT_OF_RANGE) {
+      // The device does not say which value: name those that depend on its capability.
+      strReason = pController->GetErrorInfoByCode(1, iError) + QLatin1Char(' ') + SavedValuesText();
+    } else if (IsAnswerLost(iError)) {
+      strReason = pController->GetErrorInfoByCode(1, iError) + QLatin1Char(' ') +
+                  tr("The device's answer was lost and it could not be read again: what it "
+                     "holds is not known.");
+    } else {
+      strReason = pController->GetErrorInfoByCode(1, iError);
+    }
+    listLines.append(StreamName(idEntity) + tr("Saving failed!") + strReason);
+  }
+  VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Information"), listLines, this);
+}
+
+QString CTranscoderCfgFrame::SavedValuesText() const {
+  const TranscodeSetting& s = m_struSaveSetting;
+  const auto Named = [](const QString& strText, int64_t llValue) {
+    return strText.isEmpty() ? QString::number(llValue) : strText;
+  };
+  const QStringList listValues = {
+      tr("Resolution") + QStringLiteral(": ") +
+          Named(ResolutionText(&m_compressInfo, s.nResolution), s.nResolution),
+      tr("Max Bitrate") + QStringLiteral(": ") + Named(BitrateText(s.nBitrate), s.nBitrate),
+      tr("Frame Rate") + QStringLiteral(": ") +
+          Named(FrameRateText(static_cast<uint32_t>(s.nFrameRate)), s.nFrameRate),
+      tr("Format Type") + QStringLiteral(": ") +
+          Named(FormatTypeText(s.nFormatType), s.nFormatType),
+      tr("Video Encode Type") + QStringLiteral(": ") +
+          Named(VideoEncodeTypeText(s.nVideoEncType), s.nVideoEncType),
+  };
+  return listValues.join(QStringLiteral(", "));
 }
 
 // ---- dialogs ----------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "TranscoderStreamIDInfoMgrModel.h"
 
+#include <AbilityKit/AudioVideoCompressInfo.h>
 #include <PanelModel/PublicClientController.h>
 #include <VorlanGUIToolkit/TextCodec.h>
 
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <unordered_set>
 
 #include "ParamValueTables.h"
@@ -316,7 +318,21 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyDelete(const DeleteExchange& exchange
 SaveExchange CTranscoderStreamIDInfoMgrModel::PrepareSave(
     const std::vector<vorlan::ID>& vecEntityID) const {
   SaveExchange exchange;
-  CollectStreamIDs(vecEntityID, exchange);
+  // Each stream ID once, in order: one shown and also chosen as a copy target is written
+  // (and logged) once.
+  std::vector<vorlan::ID> vecUnique;
+  std::unordered_set<vorlan::ID> setSeen;
+  for (vorlan::ID idEntity : vecEntityID) {
+    if (setSeen.insert(idEntity).second) {
+      vecUnique.push_back(idEntity);
+    }
+  }
+  CollectStreamIDs(vecUnique, exchange);
+  if (const AbilityKit::AudioVideoCompressInfo* pCapability =
+          m_srDevice->GetLoadedAudioVideoCompressInfo()) {
+    exchange.spCapability = std::make_shared<AbilityKit::AudioVideoCompressInfo>(*pCapability);
+  }
+  exchange.struLogin = m_srDevice->GetLoginParam();
   return exchange;
 }
 
@@ -324,33 +340,45 @@ bool CTranscoderStreamIDInfoMgrModel::ApplySave(const SaveExchange& exchange, Er
   if (Failed(exchange)) {
     return false;
   }
+  if (exchange.bNotOffered) {
+    for (vorlan::ID idEntity : exchange.vecEntityID) {
+      mapErrors[idEntity] = kSaveStatusNotOffered;  // nothing was written
+    }
+    return true;
+  }
   const std::unordered_map<vorlan::ID, int> mapRowOf = RowsByEntity();
-  size_t nRead = 0;
   for (size_t i = 0; i < exchange.vecEntityID.size(); ++i) {
     const vorlan::ID idEntity = exchange.vecEntityID[i];
     const int32_t iStatus = exchange.StatusAt(i);
     if (iStatus != 0) {
       mapErrors[idEntity] = iStatus;
-      continue;
     }
-    const size_t nThisRead = nRead++;
     // The entity that still stands for the saved stream ID (by ID: a map lookup).
     const CTranscoderDevice::StreamIDRef srStreamIDInfo = m_srDevice->GetStreamIDInfo(idEntity);
     const auto itRow = mapRowOf.find(idEntity);
     if (!srStreamIDInfo || srStreamIDInfo->GetStreamID() != exchange.vecStreamID[i] ||
         itRow == mapRowOf.end()) {
-      mapErrors[idEntity] = 0;
+      if (iStatus == 0) {
+        mapErrors[idEntity] = 0;
+      }
       continue;
     }
-    StreamIDRow& row = m_mapRows[idEntity];
-    row.srStreamIDInfo = srStreamIDInfo;
-    TakeRead(exchange.struRead, nThisRead, row);
-    QList<QStandardItem*> listItems;
-    for (int iColumn = 0; iColumn < kColumnCount; ++iColumn) {
-      listItems.append(Item(itRow->second, iColumn));
+    // The row shows what the device holds now, whatever became of the save.
+    const bool bRead =
+        i < exchange.struRead.vecStatus.size() && exchange.struRead.vecStatus[i] == 0;
+    if (bRead) {
+      StreamIDRow& row = m_mapRows[idEntity];
+      row.srStreamIDInfo = srStreamIDInfo;
+      TakeRead(exchange.struRead, i, row);
+      QList<QStandardItem*> listItems;
+      for (int iColumn = 0; iColumn < kColumnCount; ++iColumn) {
+        listItems.append(Item(itRow->second, iColumn));
+      }
+      FillRowTexts(listItems, row);
     }
-    FillRowTexts(listItems, row);
-    WriteConfigLog(kLogTypeSave, srStreamIDInfo);
+    if (iStatus == 0 || iStatus == kSaveStatusPartly) {
+      WriteConfigLog(kLogTypeSave, srStreamIDInfo);
+    }
   }
   return true;
 }

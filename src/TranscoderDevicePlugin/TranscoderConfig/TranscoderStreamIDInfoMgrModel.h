@@ -107,6 +107,7 @@ class CTranscoderStreamIDInfoMgrModel : public VorlanGUIToolkit::CCombinationMod
   // Unmanaged stream IDs become the plug-in's: entity, row and, when clear, camera.
   TakeOverExchange PrepareTakeOver(const std::vector<std::string>& vecUnmanaged) const;
   bool ApplyTakeOver(const TakeOverExchange& exchange, UnmanagedErrorMap& mapErrors);
+  // Each entity once, in the order given.
   SaveExchange PrepareSave(const std::vector<vorlan::ID>& vecEntityID) const;
   bool ApplySave(const SaveExchange& exchange, ErrorMap& mapErrors);
 

@@ -22,6 +22,7 @@ constexpr uint32_t kErrorNotStored = 120;
 constexpr uint32_t kErrorTextTooLong = 121;
 constexpr uint32_t kErrorControlCharacter = 122;
 constexpr uint32_t kErrorStorageFailed = 123;
+constexpr uint32_t kErrorDataDirInUse = 124;  // another program holds the data directory
 
 inline Corelib::ErrorCode PluginError(uint32_t dwCode, uint32_t dwModule = kErrorModulePlugin) {
   Corelib::ErrorCode struError;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -426,31 +427,23 @@ bool AddStreamSources(int32_t lUserID, const std::vector<vorlan::ID>& vecCameraI
                                   vecStatus);
 }
 
-bool SaveStreamConfig(int32_t lUserID, const std::vector<std::string>& vecStreamID,
-                      const std::vector<TranscodeSetting>& vecSetting,
-                      std::vector<int32_t>& vecStatus) {
+bool PlanStreamSave(int32_t lUserID, const std::vector<std::string>& vecStreamID,
+                    const std::vector<TranscodeSetting>& vecSetting, StreamSavePlan& struPlan) {
   if (lUserID < 0 || vecSetting.size() < vecStreamID.size()) {
     return false;
   }
+  struPlan = StreamSavePlan();
   // Parameters: a stream whose block could not be read keeps it (a write would put zeros into
   // every byte the setting does not carry).
   std::vector<TranscodeParams> vecParams;
-  std::vector<int32_t> vecSaveStatus;
-  if (!GetTranscodeParams(lUserID, vecStreamID, vecParams, vecSaveStatus)) {
+  if (!GetTranscodeParams(lUserID, vecStreamID, vecParams, struPlan.vecStatus)) {
     return false;
   }
-  std::vector<TranscodeParams> vecReadParams;
-  std::vector<size_t> vecPosition;
-  const std::vector<int32_t> vecParamReadStatus = vecSaveStatus;
-  KeepReadable(vecSaveStatus, vecParams, vecReadParams, vecPosition);
-  for (size_t i = 0; i < vecReadParams.size(); ++i) {
-    ApplySetting(vecReadParams[i], vecSetting[vecPosition[i]]);
+  const std::vector<int32_t> vecParamReadStatus = struPlan.vecStatus;
+  KeepReadable(vecParamReadStatus, vecParams, struPlan.vecParams, struPlan.vecParamsAt);
+  for (size_t i = 0; i < struPlan.vecParams.size(); ++i) {
+    ApplySetting(struPlan.vecParams[i], vecSetting[struPlan.vecParamsAt[i]]);
   }
-  if (!WriteKept<TranscodeParams>(lUserID, vecStreamID, vecPosition, vecReadParams, vecSaveStatus,
-                                  &SetTranscodeParams)) {
-    return false;
-  }
-
   // Sources: a source that could not be read is never written (it would lose the camera), and
   // a stream whose parameters could not be read is left alone altogether.
   std::vector<StreamSource> vecOldSources;
@@ -458,26 +451,46 @@ bool SaveStreamConfig(int32_t lUserID, const std::vector<std::string>& vecStream
   if (!GetStreamSources(lUserID, vecStreamID, vecOldSources, vecReadStatus)) {
     return false;
   }
-  MergeStatuses(vecSaveStatus, vecReadStatus);
+  MergeStatuses(struPlan.vecStatus, vecReadStatus);
   for (size_t i = 0; i < vecReadStatus.size() && i < vecParamReadStatus.size(); ++i) {
     if (vecParamReadStatus[i] != 0) {
       vecReadStatus[i] = vecParamReadStatus[i];
     }
   }
   std::vector<StreamSource> vecReadSources;
-  vecPosition.clear();
-  KeepReadable(vecReadStatus, vecOldSources, vecReadSources, vecPosition);
-  std::vector<StreamSource> vecNewSources;
-  vecNewSources.reserve(vecReadSources.size());
+  KeepReadable(vecReadStatus, vecOldSources, vecReadSources, struPlan.vecSourcesAt);
+  struPlan.vecSources.reserve(vecReadSources.size());
   for (size_t i = 0; i < vecReadSources.size(); ++i) {
-    vecNewSources.push_back(MoveSource(vecReadSources[i], vecSetting[vecPosition[i]]));
+    struPlan.vecSources.push_back(
+        MoveSource(vecReadSources[i], vecSetting[struPlan.vecSourcesAt[i]]));
   }
-  if (!WriteKept<StreamSource>(lUserID, vecStreamID, vecPosition, vecNewSources, vecSaveStatus,
-                               &SetStreamSources)) {
+  return true;
+}
+
+bool WriteStreamSave(int32_t lUserID, const std::vector<std::string>& vecStreamID,
+                     const StreamSavePlan& struPlan, std::vector<int32_t>& vecStatus) {
+  std::vector<int32_t> vecSaveStatus = struPlan.vecStatus;
+  if (!WriteKept<TranscodeParams>(lUserID, vecStreamID, struPlan.vecParamsAt, struPlan.vecParams,
+                                  vecSaveStatus, &SetTranscodeParams) ||
+      !WriteKept<StreamSource>(lUserID, vecStreamID, struPlan.vecSourcesAt, struPlan.vecSources,
+                               vecSaveStatus, &SetStreamSources)) {
     return false;
   }
   vecStatus.insert(vecStatus.end(), vecSaveStatus.begin(), vecSaveStatus.end());
   return true;
+}
+
+bool SaveStreamConfig(int32_t lUserID, const std::vector<std::string>& vecStreamID,
+                      const std::vector<TranscodeSetting>& vecSetting,
+                      std::vector<int32_t>& vecStatus) {
+  StreamSavePlan struPlan;
+  return PlanStreamSave(lUserID, vecStreamID, vecSetting, struPlan) &&
+         WriteStreamSave(lUserID, vecStreamID, struPlan, vecStatus);
+}
+
+bool IsEmptySource(const StreamSource& struSource) {
+  return std::all_of(std::begin(struSource.byRaw) + sizeof(struSource.struDirect.dwSize),
+                     std::end(struSource.byRaw), [](uint8_t byValue) { return byValue == 0; });
 }
 
 bool GetTranscodeParam(int32_t lUserID, const std::string& strStreamID,

@@ -48,6 +48,26 @@ bool SaveStreamConfig(int32_t lUserID, const std::vector<std::string>& vecStream
                       const std::vector<TranscodeSetting>& vecSetting,
                       std::vector<int32_t>& vecStatus);
 
+// The same save in two halves, so that a caller can check every record before anything is
+// written, and compare what it meant to write with what the device holds afterwards.
+struct StreamSavePlan {
+  std::vector<int32_t> vecStatus;   // per stream ID: the error of a block that was not read
+  std::vector<size_t> vecParamsAt;  // the stream IDs (positions) whose parameters are written
+  std::vector<TranscodeParams> vecParams;  // ... and their new records
+  std::vector<size_t> vecSourcesAt;        // the same for the sources
+  std::vector<StreamSource> vecSources;
+};
+// Reads both blocks and builds the new records; false when the reads could not run.
+bool PlanStreamSave(int32_t lUserID, const std::vector<std::string>& vecStreamID,
+                    const std::vector<TranscodeSetting>& vecSetting, StreamSavePlan& struPlan);
+// Writes the planned parameters, then the planned sources.
+bool WriteStreamSave(int32_t lUserID, const std::vector<std::string>& vecStreamID,
+                     const StreamSavePlan& struPlan, std::vector<int32_t>& vecStatus);
+
+// The empty source (every byte after the size 0): a stream ID without a source. Writing it
+// deletes the stream ID on the device.
+bool IsEmptySource(const StreamSource& struSource);
+
 // Single reads: the record is copied out only when the call and the entry succeeded.
 bool GetTranscodeParam(int32_t lUserID, const std::string& strStreamID,
                        TranscodeParams& struParams);

@@ -56,6 +56,14 @@ bool ReadGuardFlag(vorlan::ID id) {
   return bGuard;
 }
 
+// A new device is not armed. Its row is written without reading first: no row of its ID is
+// left (a delete and the load remove them), and a read would fail while writes wait for
+// another program's lock.
+bool StoreNewGuardFlag(vorlan::ID id) {
+  DeviceGuardSession::Insert(false, static_cast<int>(id));
+  return false;
+}
+
 // The name of an alarm input: a letter by type and a number, no separator.
 std::string AlarmInputName(int32_t iType, int32_t iNumber) {
   const char* pszPrefix = "";
@@ -88,7 +96,7 @@ CTranscoderDevice::CTranscoderDevice(vorlan::ID id, const std::string& strName,
       m_struLoginParam(struLoginParam),
       m_compressInfo(std::string()),
       m_events(static_cast<int32_t>(id), mapEvents),
-      m_guard(static_cast<int32_t>(id), ReadGuardFlag(id)) {
+      m_guard(static_cast<int32_t>(id), StoreNewGuardFlag(id)) {
   RegisterWithGroups();
 }
 
@@ -260,12 +268,17 @@ void CTranscoderDevice::OnLogin(const DeviceLoginData& struData, bool bImport2Gr
     // number for a new device and drop every stored stream ID; there is nothing to apply.
     return;
   }
+  if (IsStoredElsewhere(struData.strSerialNo)) {
+    details::PostLogout(GetID(), {struData.lUserID, {}});
+    PostRecord(kRecordLoginFailed, -1, -1, kErrorModulePlugin, kErrorDuplicateLoginSettings);
+    return;
+  }
   m_lUserID = struData.lUserID;
   // Every record of this result reaches the notify loop as one task, and every row change is
   // one transaction (one disk sync).
   CNotifyBatch batch;
   CSessionTransaction transaction;
-  const bool bSerialChanged = ApplySerialNumber(struData);
+  const ESerialCheck eSerial = ApplySerialNumber(struData);
   m_wLoginPortUsed = struData.wLoginPort;
   m_iDeviceType = struData.nDeviceType;
   m_byCapabilityA = struData.byCapabilityA;
@@ -274,11 +287,12 @@ void CTranscoderDevice::OnLogin(const DeviceLoginData& struData, bool bImport2Gr
     // An unread list is not an empty one: the stored stream IDs stay until a login that
     // read the device's list tells which are gone.
     LogStreamIDListUnread(struData.nStreamIDListError);
-  } else {
+  } else if (eSerial != ESerialCheck::kReplaced) {
+    // Another device's list says nothing of the stored stream IDs: they all stay.
     ReconcileStreamIDs(struData.vecStreamID);
   }
   ReconcileAlarmInputLists(struData);
-  if (bSerialChanged) {
+  if (eSerial == ESerialCheck::kFirst) {
     StoreDeviceRow();
   }
   transaction.Commit();
@@ -291,25 +305,80 @@ void CTranscoderDevice::OnLogin(const DeviceLoginData& struData, bool bImport2Gr
   }
 }
 
-bool CTranscoderDevice::ApplySerialNumber(const DeviceLoginData& struData) {
+CTranscoderDevice::ESerialCheck CTranscoderDevice::ApplySerialNumber(
+    const DeviceLoginData& struData) {
+  std::string strStored;
+  std::string strLoggedBefore;
   {
     std::lock_guard<std::mutex> guard(m_settingsLock);
     m_strLoginIP = struData.strLoginIP;
-    if (struData.strSerialNo == m_strSerialNo) {
-      return false;
+    if (m_strSerialNo.empty()) {
+      m_strSerialNo = struData.strSerialNo;  // the first login tells who the device is
+      m_strReportedSerialNo.clear();
+      return m_strSerialNo.empty() ? ESerialCheck::kSame : ESerialCheck::kFirst;
     }
-    m_strSerialNo = struData.strSerialNo;
+    if (struData.strSerialNo == m_strSerialNo) {
+      m_strReportedSerialNo.clear();  // the stored device is back
+      return ESerialCheck::kSame;
+    }
+    strStored = m_strSerialNo;
+    strLoggedBefore = m_strReportedSerialNo;
+    m_strReportedSerialNo = struData.strSerialNo;
   }
-  // Another device answers at this address: none of the stored stream IDs is its own.
-  std::list<StreamIDRef> lstRemoved;
+  // Another device answers at this address (swapped, replaced, or the address reused). The
+  // stored configuration stays the stored device's until the operator decides; said once per
+  // serial number, not at every login.
+  if (strLoggedBefore != struData.strSerialNo) {
+    SESSION_LOG_ERROR(
+        "device %u at %s reports serial number %s instead of %s: shown as replaced, its stored "
+        "stream IDs are kept and not compared with this device's until Modify accepts the new "
+        "serial number",
+        static_cast<unsigned>(GetID()), struData.strLoginIP.c_str(), struData.strSerialNo.c_str(),
+        strStored.c_str());
+  }
+  return ESerialCheck::kReplaced;
+}
+
+bool CTranscoderDevice::IsStoredElsewhere(const std::string& strReported) {
+  if (!GetSerialNo().empty() ||
+      !GetDeviceManagerInstance()->ExistsSerialNo(strReported, true, GetID())) {
+    return false;
+  }
+  // A first login tells that this entry is a second one of a device already stored (through
+  // the IP server and by address): it stays offline, or both would manage one device's
+  // stream IDs. Said once per serial number.
+  if (m_strDuplicateSerialLogged != strReported) {
+    m_strDuplicateSerialLogged = strReported;
+    SESSION_LOG_ERROR(
+        "device %u reports serial number %s, which another stored device has: "
+        "not logged in, a device is stored once",
+        static_cast<unsigned>(GetID()), strReported.c_str());
+  }
+  return true;
+}
+
+bool CTranscoderDevice::IsReplaced() const {
+  std::lock_guard<std::mutex> guard(m_settingsLock);
+  return !m_strReportedSerialNo.empty();
+}
+
+std::string CTranscoderDevice::GetReportedSerialNo() const {
+  std::lock_guard<std::mutex> guard(m_settingsLock);
+  return m_strReportedSerialNo;
+}
+
+bool CTranscoderDevice::AcceptReportedSerialNo() {
+  const std::string strReported = GetReportedSerialNo();
+  if (GetDeviceManagerInstance()->ExistsSerialNo(strReported, true, GetID())) {
+    SetPluginError(kErrorDuplicateLoginSettings);
+    return false;
+  }
   {
-    std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
-    lstRemoved = TakeAllStreamIDsLocked();
+    std::lock_guard<std::mutex> guard(m_settingsLock);
+    m_strSerialNo = strReported;
+    m_strReportedSerialNo.clear();
   }
-  TranscoderStreamIDInfoSession::DeleteByDeviceID(static_cast<int>(GetID()));
-  for (const StreamIDRef& srStreamID : lstRemoved) {
-    RemoveStreamIDSteps(srStreamID, false);
-  }
+  StoreDeviceRow();
   return true;
 }
 
@@ -449,7 +518,10 @@ void CTranscoderDevice::ReconcileAlarmInputs(const std::list<AlarmInputRef>& lst
     // The largest IDs are read once for all the inputs created here, not once per input.
     int32_t iNextID = AlarmInputSession::GetMaxID();
     int32_t iNextEventID = AlarmInputEventSession::GetMaxID();
-    for (size_t i = lstHeld.size(); i < vecReported.size(); ++i) {
+    // Without the largest IDs (the read failed, reported) new rows would take stored ones'
+    // IDs: the inputs are made at a later login instead.
+    const size_t nCreate = iNextID < 0 || iNextEventID < 0 ? lstHeld.size() : vecReported.size();
+    for (size_t i = lstHeld.size(); i < nCreate; ++i) {
       const AlarmInputLoginEntry& struEntry = vecReported[i];
       const int32_t iNumber =
           bSecondList ? struEntry.iAlarmInputIndex : struEntry.iAlarmInputIndex + 1;
@@ -565,6 +637,7 @@ bool CTranscoderDevice::Modify(const std::string& strNewName,
       bChanged = true;
     }
   }
+  bool bSerialAccepted = false;
   if (!SameLoginParam(struLoginParam, GetLoginParam())) {
     if (GetDeviceManagerInstance()->ExistsLoginParam(struLoginParam, GetID())) {
       SetPluginError(kErrorDuplicateLoginSettings);
@@ -572,9 +645,21 @@ bool CTranscoderDevice::Modify(const std::string& strNewName,
     }
     std::lock_guard<std::mutex> guard(m_settingsLock);
     m_struLoginParam = struLoginParam;
+    // What answered at the old settings says nothing of the device at the new ones.
+    m_strReportedSerialNo.clear();
     bChanged = true;
+  } else if (IsReplaced()) {
+    // The operator confirmed the device as it is: the one that answers is now this device.
+    if (!AcceptReportedSerialNo()) {
+      return false;
+    }
+    bSerialAccepted = true;
   }
-  if (!bChanged) {
+  if (!bChanged && !bSerialAccepted) {
+    return true;
+  }
+  if (bSerialAccepted) {
+    PostRecord(kRecordModified);  // the whole row, the name with it, is written already
     return true;
   }
   const std::string strStoredName = GetName();

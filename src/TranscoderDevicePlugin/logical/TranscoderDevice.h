@@ -125,6 +125,13 @@ class CTranscoderDevice : public CEntity,
   std::string GetName() const;
   TranscoderDeviceLoginInfo GetLoginParam() const;
   std::string GetSerialNo() const;
+  // Whether the device at this device's address reported another serial number than the
+  // stored one at its last login: then another device answers there, and nothing of the
+  // stored configuration is reconciled against it until the operator accepts it (Modify
+  // with unchanged login settings) or the stored serial number is reported again.
+  bool IsReplaced() const;
+  // The serial number that device reported; empty unless IsReplaced().
+  std::string GetReportedSerialNo() const;
   int32_t GetDeviceType() const { return m_iDeviceType.load(); }
   int32_t GetUserID() const { return m_lUserID.load(); }
   std::string GetLoginIP() const;
@@ -179,9 +186,20 @@ class CTranscoderDevice : public CEntity,
  private:
   void RegisterWithGroups();
   void LoadStoredElements(bool bStreamIDsLater);
-  // The steps of a login result: the serial number (a new one drops every stored stream ID;
-  // true when it changed), the stream IDs against the reported list, the stored row.
-  bool ApplySerialNumber(const DeviceLoginData& struData);
+  // What a login's serial number says of the device that answered.
+  enum class ESerialCheck {
+    kSame,      // the stored one
+    kFirst,     // the first one known: stored now
+    kReplaced,  // another device's: the stored one stays
+  };
+  // The steps of a login result: the serial number, the stream IDs against the reported
+  // list, the stored row.
+  ESerialCheck ApplySerialNumber(const DeviceLoginData& struData);
+  // Whether a first login's |strReported| is another stored device's serial number (logged).
+  bool IsStoredElsewhere(const std::string& strReported);
+  // Takes the reported serial number of a replaced device as its own (row written); false
+  // with (0, 108) when another stored device has it.
+  bool AcceptReportedSerialNo();
   void ReconcileStreamIDs(const std::vector<StreamIDLoginEntry>& vecReported);
   void StoreDeviceRow();
   // The removal steps of one stream ID (row unless the caller deletes the rows in bulk,
@@ -214,6 +232,8 @@ class CTranscoderDevice : public CEntity,
   std::string m_strName;
   TranscoderDeviceLoginInfo m_struLoginParam;
   std::string m_strSerialNo;
+  std::string m_strReportedSerialNo;       // another device's, see IsReplaced()
+  std::string m_strDuplicateSerialLogged;  // GUI thread only
   std::atomic<int32_t> m_iDeviceType{-1};
   uint8_t m_byFlag = 0;
   std::string m_strLoginIP;

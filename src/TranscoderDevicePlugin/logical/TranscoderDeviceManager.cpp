@@ -28,6 +28,7 @@
 #include "LazyInstance.h"
 #include "PendingLogouts.h"
 #include "PluginErrors.h"
+#include "StreamIDRowMerge.h"
 #include "TranscoderDevice.h"
 #include "TranscoderStreamIDInfo.h"
 
@@ -92,6 +93,10 @@ void LoadStreamIDsOnTwoThreads(const std::vector<CTranscoderDeviceManager::Devic
   }
 }
 
+bool IsIPServerMode(int32_t iLoginMode) {
+  return iLoginMode == kLoginModeIPServer || iLoginMode == kLoginModeIPServer2;
+}
+
 bool IsDuplicate(const TranscoderDeviceLoginInfo& a, const TranscoderDeviceLoginInfo& b) {
   if (a.LoginMode != b.LoginMode) {
     return false;
@@ -141,6 +146,11 @@ bool CTranscoderDeviceManager::Load() {
     return true;
   }
   m_strLoadError.clear();
+  // Before any row is read: a device's stream ID is held by one row. A file that cannot be
+  // changed still loads (it takes no new row either).
+  if (MergeDuplicateStreamIDRows() < 0) {
+    SESSION_LOG_ERROR("the stream-ID rows could not be checked for duplicates");
+  }
   // Whatever fails to read below fails the load: a device with half its rows would drop the
   // rest at its next login or save.
   CStorageErrorWatch watch;
@@ -309,13 +319,43 @@ bool CTranscoderDeviceManager::DeleteDevice(vorlan::ID idDevice) {
 
 bool CTranscoderDeviceManager::ExistsLoginParam(const TranscoderDeviceLoginInfo& struLoginParam,
                                                 int64_t iExcludeID) const {
+  {
+    std::shared_lock<std::shared_mutex> lock(m_devicesLock);
+    for (const auto& entry : m_mapDevices) {
+      if (static_cast<int64_t>(entry.first) == iExcludeID) {
+        continue;
+      }
+      if (IsDuplicate(entry.second->GetLoginParam(), struLoginParam)) {
+        return true;
+      }
+    }
+  }
+  // The server field names a device by its serial number (or its name, which is no stored
+  // device's serial number); two server fields alone are compared above only, as different
+  // servers may know different devices by one name.
+  return IsIPServerMode(struLoginParam.LoginMode) &&
+         ExistsSerialNo(struLoginParam.LoginServerID, false, iExcludeID);
+}
+
+bool CTranscoderDeviceManager::ExistsSerialNo(const std::string& strSerialNo, bool bWithServerIDs,
+                                              int64_t iExcludeID) const {
+  if (strSerialNo.empty()) {
+    return false;
+  }
   std::shared_lock<std::shared_mutex> lock(m_devicesLock);
   for (const auto& entry : m_mapDevices) {
     if (static_cast<int64_t>(entry.first) == iExcludeID) {
       continue;
     }
-    if (IsDuplicate(entry.second->GetLoginParam(), struLoginParam)) {
+    const CTranscoderDevice& device = *entry.second;
+    if (device.GetSerialNo() == strSerialNo) {
       return true;
+    }
+    if (bWithServerIDs) {
+      const TranscoderDeviceLoginInfo struLogin = device.GetLoginParam();
+      if (IsIPServerMode(struLogin.LoginMode) && struLogin.LoginServerID == strSerialNo) {
+        return true;
+      }
     }
   }
   return false;

@@ -55,8 +55,15 @@ class CTranscoderDeviceManager : public CDeviceManagerNotifier, private Corelib:
   // Deletes the device with every row that belongs to it; false when it is unknown or its
   // rows could not be deleted (the device then stays as it was).
   bool DeleteDevice(vorlan::ID idDevice);
-  // Whether a device other than |iExcludeID| already uses these login settings.
+  // Whether a device other than |iExcludeID| already uses these login settings, or, in the
+  // IP-server modes, is known by the serial number they name (ExistsSerialNo).
   bool ExistsLoginParam(const TranscoderDeviceLoginInfo& struLoginParam, int64_t iExcludeID) const;
+  // Whether a device other than |iExcludeID| is known by serial number |strSerialNo|: the one
+  // its last login stored, or, with |bWithServerIDs|, the device name or serial number an IP
+  // server finds it by. One device stored twice (through the IP server and by address) is
+  // told apart by nothing else. An empty number matches nothing.
+  bool ExistsSerialNo(const std::string& strSerialNo, bool bWithServerIDs,
+                      int64_t iExcludeID) const;
 
   size_t GetDeviceCount() const;
   DeviceRef GetDevice(DeviceRef& srOut, vorlan::ID idDevice) const;

@@ -17,7 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "EventLoopProbe.h"
 #include "PluginHarness.h"
+#include "SanitizerBuild.h"
+#include "SqliteFile.h"
 #include "TempDataHome.h"
 
 namespace {
@@ -50,7 +53,10 @@ class CDeviceLifecycleTest : public ::testing::Test {
   }
 
   // Starts the plug-in and its cycle; answers once every device is online.
-  bool StartPlugin() {
+  bool StartPlugin() { return InitPlugin() && StartCycle(); }
+
+  // Starts the plug-in without its window and cycle, and observes its devices.
+  bool InitPlugin() {
     if (!m_pPlugin->Init()) {
       return false;
     }
@@ -60,6 +66,11 @@ class CDeviceLifecycleTest : public ::testing::Test {
     for (vorlan::IAbstractTranscoderDevice* pDevice : m_vecDevices) {
       pDevice->AddObserver(&m_collector);
     }
+    return true;
+  }
+
+  // Starts the window's side and the cycle; answers once every device is online.
+  bool StartCycle() {
     m_pPlugin->InitUI();  // the first cycle logs every device in
     return PumpUntil(
         [&] {
@@ -152,6 +163,35 @@ TEST_F(CDeviceLifecycleTest, RestartedDeviceIsOnlineAndArmedAgainWithin15Seconds
   // The other device never noticed.
   EXPECT_TRUE(m_vecDevices[1]->IsOnline());
   EXPECT_EQ(Stat(1, "loginsOk"), 1);
+  StopPlugin();
+}
+
+// Another program holds the database's lock (as the sqlite3 shell or a backup tool can) while
+// the first login of every device is applied: serial numbers and alarm inputs to store. No
+// event-loop turn waits for the lock beyond the plug-in's short bound, and once the lock is
+// free every row is stored.
+TEST_F(CDeviceLifecycleTest, FirstLoginsWhileAnotherProgramHoldsTheDatabaseLockAreStoredLater) {
+  constexpr int kDevices = 8;
+  constexpr long long kBoundedWaitMs = 150;  // the plug-in's wait for a lock on this thread
+  ASSERT_NO_FATAL_FAILURE(StartDevices(kDevices));
+  const std::string strDatabase = m_home.FilePath("TranscoderDevice");
+  const auto fnStored = [&](const char* pszSQL) {
+    const std::vector<std::string> vecRows = testsupport::QueryOnFile(strDatabase, pszSQL);
+    return vecRows.empty() ? std::string() : vecRows[0];
+  };
+  ASSERT_TRUE(InitPlugin());
+  testsupport::CEventLoopProbe probe;
+  {
+    testsupport::CSqliteFileLock lock(strDatabase);
+    ASSERT_TRUE(StartCycle());
+    PumpUntil([] { return false; }, 1000);  // the lock stays a while longer
+    EXPECT_EQ(fnStored("SELECT COUNT(*) FROM AlarmInput"), "0");
+  }
+  const std::string strDevices = std::to_string(kDevices);
+  EXPECT_TRUE(
+      PumpUntil([&] { return fnStored("SELECT COUNT(*) FROM AlarmInput") == strDevices; }, 10000));
+  EXPECT_EQ(fnStored("SELECT COUNT(*) FROM TranscoderDevice WHERE SN <> ''"), strDevices);
+  EXPECT_LE(probe.MaxGapMs(), testsupport::GuiPauseBoundMs(kBoundedWaitMs + 100));
   StopPlugin();
 }
 

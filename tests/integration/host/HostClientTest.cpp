@@ -123,6 +123,52 @@ TEST(HostClientTest, StartsAgainOnTheSameDataDirectory) {
       << second.strOutput.toStdString();
 }
 
+// One program uses a data directory at a time: while the client runs, a second client and
+// the command-line tool each say which process holds it and end with their documented exit
+// codes; once the client has ended, the tool gets past the lock.
+TEST(HostClientTest, SecondProgramOnTheSameDataDirectorySaysWhoHoldsItAndEnds) {
+  QTemporaryDir dirHome;
+  ASSERT_TRUE(dirHome.isValid());
+  QProcess client;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("VORLAN_HOME"), dirHome.path());
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  client.setProcessEnvironment(environment);
+  client.setProcessChannelMode(QProcess::MergedChannels);
+  client.start(QStringLiteral(VORLAN_CLIENT_PATH),
+               {QStringLiteral("--quit-after-ms"), QStringLiteral("60000")});
+  QString strClientOutput;
+  while (!strClientOutput.contains(QStringLiteral("InitUI: done")) &&
+         client.waitForReadyRead(30000)) {
+    strClientOutput += QString::fromLocal8Bit(client.readAll());
+  }
+  ASSERT_TRUE(strClientOutput.contains(QStringLiteral("InitUI: done")))
+      << strClientOutput.toStdString();
+  const QString strHolder = QStringLiteral("in use by process %1").arg(client.processId());
+
+  const ClientRun second = RunClient(dirHome.path(), DemoArguments());
+  EXPECT_EQ(second.iExitCode, 4) << second.strOutput.toStdString();
+  EXPECT_TRUE(second.strOutput.contains(strHolder)) << second.strOutput.toStdString();
+  EXPECT_EQ(IndexOfLineStartingWith(second.lstLines, QStringLiteral("Init: ")), -1);
+  const QStringList lstToolArguments = {QStringLiteral("backup"),
+                                        QStringLiteral("--data-dir"),
+                                        dirHome.path(),
+                                        QStringLiteral("--device"),
+                                        QStringLiteral("Nobody"),
+                                        QStringLiteral("--file"),
+                                        dirHome.filePath(QStringLiteral("backup.json"))};
+  ClientRun tool =
+      RunProgram(QStringLiteral(VORLAN_CONFIG_TOOL_PATH), dirHome.path(), lstToolArguments);
+  EXPECT_EQ(tool.iExitCode, 7) << tool.strOutput.toStdString();
+  EXPECT_TRUE(tool.strOutput.contains(strHolder)) << tool.strOutput.toStdString();
+
+  client.terminate();  // closes the window, stops the plug-in
+  ASSERT_TRUE(client.waitForFinished(30000));
+  EXPECT_EQ(client.exitCode(), 0);
+  tool = RunProgram(QStringLiteral(VORLAN_CONFIG_TOOL_PATH), dirHome.path(), lstToolArguments);
+  EXPECT_EQ(tool.iExitCode, 3) << tool.strOutput.toStdString();  // no device of that name
+}
+
 TEST(HostClientTest, RefusesABadDataFile) {
   QTemporaryDir dirHome;
   ASSERT_TRUE(dirHome.isValid());

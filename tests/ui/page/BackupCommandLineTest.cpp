@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -145,6 +148,70 @@ TEST_F(BackupCommandLineTest, BacksUpRestoresAndAnswersWithItsExitCodes) {
   ASSERT_EQ(m_sim.Control("refuse-batch 1 9105 0 23").rfind("ok", 0), 0u);
   run = Tool(Args("restore", 1, strFile));
   EXPECT_EQ(run.iExitCode, 5) << run.strError.toStdString();
+}
+
+// The exit code and the lines tell what the device holds: a record the device would not let
+// the restore read stops it before any write (5), a value the device does not offer too (4,
+// the field named), and after a lost answer the stream IDs are reported as the device holds
+// them (6: one created without its parameters and removed again).
+TEST_F(BackupCommandLineTest, ExitCodesTellWhatTheDeviceHolds) {
+  FillDeviceA();
+  const QString strFile = Path("tool.json");
+  ASSERT_EQ(Tool(Args("backup", 0, strFile)).iExitCode, 0);
+  ASSERT_EQ(Tool(Args("restore", 1, strFile)).iExitCode, 0);
+  // The same backup with a frame rate the device does not offer.
+  QFile file(strFile);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QJsonObject objRoot = QJsonDocument::fromJson(file.readAll()).object();
+  QJsonArray arrStreams = objRoot["streams"].toArray();
+  QJsonObject objStream = arrStreams[0].toObject();
+  QJsonObject objParams = objStream["params"].toObject();
+  objParams["frameRate"] = 16;
+  objStream["params"] = objParams;
+  arrStreams[0] = objStream;
+  objRoot["streams"] = arrStreams;
+  QFile fileBad(Path("badrate.json"));
+  ASSERT_TRUE(fileBad.open(QIODevice::WriteOnly));
+  fileBad.write(QJsonDocument(objRoot).toJson());
+  fileBad.close();
+  struct Case {
+    const char* szName;
+    int iDevice;
+    QString strFile;
+    std::string strFault;  // empty: none
+    int iExitCode;
+    const char* szError;
+    QStringList listWords;  // sorted
+    size_t nHeld;
+  };
+  const std::vector<Case> vecCases = {
+      {"records unreadable", 1, strFile, "refuse-batch 1 6017 1 17", 5, "", {}, 3},
+      {"value not offered", 2, Path("badrate.json"), "", 4, "streams[0].params.frameRate", {}, 0},
+      {"answer lost",
+       2,
+       strFile,
+       "reply-fault 2 drop-payload set-device-config",
+       6,
+       "",
+       {"created", "created", "refused"},
+       2},
+  };
+  for (const Case& c : vecCases) {
+    SCOPED_TRACE(c.szName);
+    const std::map<std::string, std::string> mapBefore = Held(c.iDevice);
+    ASSERT_TRUE(c.strFault.empty() || m_sim.Control(c.strFault) == "ok");
+    const Run run = Tool(Args("restore", c.iDevice, c.strFile));
+    EXPECT_EQ(run.iExitCode, c.iExitCode) << run.strError.toStdString();
+    EXPECT_TRUE(run.strError.contains(QLatin1String(c.szError))) << run.strError.toStdString();
+    QStringList listWords = Words(run);
+    listWords.sort();
+    EXPECT_EQ(listWords, c.listWords);
+    const std::map<std::string, std::string> mapHeld = Held(c.iDevice);
+    EXPECT_EQ(mapHeld.size(), c.nHeld);
+    if (c.listWords.isEmpty()) {
+      EXPECT_EQ(mapHeld, mapBefore);  // nothing written, the credentials kept
+    }
+  }
 }
 
 // A backup that cannot be written leaves no "backed-up" line and exits 4 with the reason; a

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTimer>
 #include <QTreeWidget>
@@ -20,6 +21,7 @@
 #include "TranscoderConfig/Backup/RestorePreviewDlg.h"
 #include "TranscoderConfig/Backup/TranscoderCfgBackup.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
+#include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
 
 namespace pagetest {
 namespace {
@@ -102,13 +104,34 @@ TEST_F(BackupFrameTest, BackUpThenRestoreThroughThePreview) {
   EXPECT_TRUE(StreamIDs(2).empty());
 }
 
+// A restore whose answer was lost: the "Information" list and the table show what the
+// device holds (read again through a login of its own, the first one died with the answer).
+TEST_F(BackupFrameTest, ALostAnswerIsReportedAsWhatTheDeviceHolds) {
+  FillDeviceA();
+  BackUp(Path("lost.json"), "");
+  auto pFrame = Open(1);
+  auto* pBackup = pFrame->findChild<CTranscoderCfgBackup*>();
+  pBackup->fnConfirmPreview = [](const auto&, const auto&) { return true; };
+  ASSERT_EQ(m_sim.Control("reply-fault 1 drop-payload set-device-config"), "ok");
+  CWarningDlg::ClearShownMessages();
+  ASSERT_TRUE(pBackup->StartRestore(Path("lost.json"), ""));
+  ASSERT_TRUE(PumpUntil(
+      [&] { return !CWarningDlg::ShownMessages().isEmpty() && !pFrame->IsBusy(); }, 20000));
+  const QStringList listLines = CWarningDlg::ShownMessages().last().listLines;
+  EXPECT_EQ(listLines.filter(QRegularExpression(": created$")).size(), 2)
+      << listLines.join('\n').toStdString();
+  EXPECT_EQ(listLines.filter(": refused: ").size(), 1) << listLines.join('\n').toStdString();
+  EXPECT_EQ(StreamIDs(1).size(), 2u);
+  CTranscoderStreamIDInfoMgrModel* pModel = pFrame->GetStreamIDModel();
+  ASSERT_EQ(pModel->rowCount(), 2);
+  for (int iRow = 0; iRow < pModel->rowCount(); ++iRow) {
+    EXPECT_NE(pModel->GetRowConfig(pModel->index(iRow, 0)), nullptr) << iRow;  // read again
+  }
+}
+
 TEST_F(BackupFrameTest, GuiKeepsTurningWhileASlowDeviceIsRestored) {
   FillDeviceA();
-  BackupJob job;
-  job.strFile = Path("slow.json");
-  job.exchange = PrepareBackup(m_vecDevices[0]);
-  RunBackup(m_vecDevices[0]->GetUserID(), job);
-  ASSERT_TRUE(job.bOk) << job.strError.toStdString();
+  BackUp(Path("slow.json"), "");
   auto pFrame = Open(1);
   auto* pBackup = pFrame->findChild<CTranscoderCfgBackup*>();
   pBackup->fnConfirmPreview = [](const auto&, const auto&) { return true; };

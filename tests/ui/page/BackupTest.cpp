@@ -30,18 +30,11 @@ constexpr const char* kPassphrase = "correct horse 9";
 
 class BackupRestoreTest : public CBackupTest {
  protected:
-  void BackUp(const QString& strFile, const std::string& strPassphrase) {
-    BackupJob job;
-    job.strFile = strFile;
-    job.strPassphrase = strPassphrase;
-    job.exchange = PrepareBackup(m_vecDevices[0]);
-    RunBackup(m_vecDevices[0]->GetUserID(), job);
-    ASSERT_TRUE(job.bOk) << job.strError.toStdString();
-  }
   RestoreJob Plan(int iDevice, const QString& strFile, const std::string& strPassphrase) {
     RestoreJob job;
     job.strFile = strFile;
     job.strPassphrase = strPassphrase;
+    job.exchange.struLogin = m_vecDevices[static_cast<size_t>(iDevice)]->GetLoginParam();
     RunRestorePlan(m_vecDevices[static_cast<size_t>(iDevice)]->GetUserID(), job);
     return job;
   }
@@ -173,6 +166,12 @@ TEST_F(BackupRestoreTest, BadFilesChangeNothingAndNameTheField) {
       });
     });
   };
+  auto Both = [](const Edit& first, const Edit& second) {
+    return Edit([=](QJsonObject& objRoot) {
+      first(objRoot);
+      second(objRoot);
+    });
+  };
   struct Case {
     const char* szName;
     QByteArray baRaw;  // used when edit is empty
@@ -205,6 +204,62 @@ TEST_F(BackupRestoreTest, BadFilesChangeNothingAndNameTheField) {
        Part("params", "formatType", 9),
        kPassphrase,
        "streams[D].params.formatType:"},
+      {"frame rate not offered",
+       {},
+       Part("params", "frameRate", 16),
+       kPassphrase,
+       "streams[D].params.frameRate:"},
+      {"audio type not offered",
+       {},
+       Part("params", "audioEncodeType", 0),
+       kPassphrase,
+       "streams[D].params.audioEncodeType:"},
+      {"frame type not offered",
+       {},
+       Part("params", "frameType", 1),
+       kPassphrase,
+       "streams[D].params.frameType:"},
+      {"I-frame interval zero",
+       {},
+       Part("params", "iFrameInterval", 0),
+       kPassphrase,
+       "streams[D].params.iFrameInterval:"},
+      {"stream type unknown",
+       {},
+       Part("params", "streamType", 2),
+       kPassphrase,
+       "streams[D].params.streamType:"},
+      {"bitrate type unknown",
+       {},
+       Part("params", "bitrateType", 2),
+       kPassphrase,
+       "streams[D].params.bitrateType:"},
+      {"image quality unknown",
+       {},
+       Part("params", "imageQuality", 6),
+       kPassphrase,
+       "streams[D].params.imageQuality:"},
+      {"complexity not offered",
+       {},
+       Part("params", "complexity", 3),
+       kPassphrase,
+       "streams[D].params.complexity:"},
+      {"bitrate not offered at that resolution",
+       {},
+       Both(Part("params", "resolution", 27), Part("params", "bitrate", 7)),
+       kPassphrase,
+       "streams[D].params.bitrate:"},
+      {"self-defined bitrate below that resolution's range",
+       {},
+       Both(Part("params", "resolution", 27),
+            Part("params", "bitrate", static_cast<double>(0x80000000u | 100u))),
+       kPassphrase,
+       "streams[D].params.bitrate:"},
+      {"frame rate not offered at that resolution",
+       {},
+       Both(Part("params", "resolution", 27), Part("params", "frameRate", 5)),
+       kPassphrase,
+       "streams[D].params.frameRate:"},
       {"value wider than its field",
        {},
        Part("params", "iFrameInterval", 70000),
@@ -318,6 +373,138 @@ TEST_F(BackupRestoreTest, CredentialsNoCameraSuppliesStayAsTheDeviceHasThem) {
   EXPECT_EQ(job.exchange.vecAction, std::vector<RestoreAction>(3, RestoreAction::kKeep));
   Restore(0, job);
   EXPECT_EQ(Held(0), mapA);
+}
+
+// A restore never writes over a record it could not read (without a passphrase it would
+// keep the device's credentials from it): the plan stops before anything is written.
+TEST_F(BackupRestoreTest, RecordsTheDeviceCannotReadStopTheRestoreBeforeAnyWrite) {
+  FillDeviceA();
+  BackUp(Path("plain.json"), "");
+  // Device 0 changes afterwards, so that the restore has something to write.
+  const std::string strChanged = StreamIDs(0).back();
+  TranscodeParams struParams{};
+  ASSERT_TRUE(GetTranscodeParam(m_vecDevices[0]->GetUserID(), strChanged, struParams));
+  struParams.dwBitrate = 19;
+  std::vector<int32_t> vecStatus;
+  ASSERT_TRUE(
+      SetTranscodeParams(m_vecDevices[0]->GetUserID(), {strChanged}, {struParams}, vecStatus));
+  const std::map<std::string, std::string> mapBefore = Held(0);
+  const int iWrites = SetCalls(0, "6018") + SetCalls(0, "9102");
+  for (const char* szFault : {"refuse-batch 0 6017 1 17", "refuse-batch 0 9101 1 17"}) {
+    SCOPED_TRACE(szFault);
+    ASSERT_EQ(m_sim.Control(szFault), "ok");
+    RestoreJob job = Plan(0, Path("plain.json"), "");
+    EXPECT_FALSE(job.bPlanned);
+    EXPECT_TRUE(job.bDeviceFailed);
+    EXPECT_TRUE(job.strError.contains(QString::fromStdString(strChanged)))
+        << job.strError.toStdString();
+    RunRestoreWrite(m_vecDevices[0]->GetUserID(), job);
+    EXPECT_FALSE(job.bWritten);
+    EXPECT_EQ(Held(0), mapBefore);
+  }
+  EXPECT_EQ(SetCalls(0, "6018") + SetCalls(0, "9102"), iWrites);
+}
+
+// A stream without a source (the empty source a device reports for a stream ID without one)
+// is never restored by writing that source, which would delete the stream ID: where the
+// device holds the stream ID only its parameters are written, elsewhere it is skipped, and
+// the preview says so before.
+TEST_F(BackupRestoreTest, AStreamWithoutASourceIsNeverDeleted) {
+  FillDeviceA();
+  BackUp(Path("plain.json"), "");
+  QJsonObject objRoot = QJsonDocument::fromJson(ReadFile(Path("plain.json"))).object();
+  QJsonArray arrStreams = objRoot["streams"].toArray();
+  QJsonObject objStream = arrStreams[0].toObject();
+  const std::string strSourceless = objStream["streamId"].toString().toStdString();
+  objStream["source"] = QJsonObject{{"size", 304},      {"sourceType", 0},      {"enabled", 0},
+                                    {"companyType", 0}, {"channelZero", 0},     {"address", ""},
+                                    {"port", 0},        {"streamType", 0},      {"channel", 0},
+                                    {"protocol", 0},    {"extra", QJsonArray()}};
+  QJsonObject objParams = objStream["params"].toObject();
+  objParams["bitrate"] = 19;
+  objStream["params"] = objParams;
+  arrStreams[0] = objStream;
+  objRoot["streams"] = arrStreams;
+  WriteFile(Path("nosource.json"), QJsonDocument(objRoot).toJson());
+  const std::string strSourceBefore = Held(0).at(strSourceless).substr(0, 608);
+
+  struct Case {
+    int iDevice;
+    Outcome eExpected;
+    bool bHeldAfter;
+  };
+  for (const Case& c :
+       {Case{0, RestoreResult::kChanged, true}, Case{1, RestoreResult::kSkipped, false}}) {
+    SCOPED_TRACE(c.iDevice);
+    RestoreJob job = Plan(c.iDevice, Path("nosource.json"), "");
+    ASSERT_TRUE(job.bPlanned) << job.strError.toStdString();
+    const std::vector<RestoreResult> vecPreview = PlannedResults(job.exchange);
+    EXPECT_EQ(vecPreview[0].eOutcome, c.eExpected);
+    const std::vector<RestoreResult> vecResults = Restore(c.iDevice, job);
+    EXPECT_EQ(vecResults[0].eOutcome, c.eExpected);  // the result agrees with the preview
+    const std::map<std::string, std::string> mapHeld = Held(c.iDevice);
+    ASSERT_EQ(mapHeld.count(strSourceless), c.bHeldAfter ? 1u : 0u);
+    EXPECT_EQ(mapHeld.size(), 3u - (c.bHeldAfter ? 0u : 1u));
+    if (c.bHeldAfter) {
+      EXPECT_EQ(mapHeld.at(strSourceless).substr(0, 608), strSourceBefore);  // source kept
+      EXPECT_EQ(mapHeld.at(strSourceless).substr(609 + 16, 8), "13000000");  // bitrate 19
+    }
+  }
+}
+
+// After a write whose answer was lost (dropped, garbled) or a device that went away during
+// the writes, the results are what the device holds: stream IDs created with the backup's
+// records are "created", the one created without its parameters is removed again and
+// "refused", and one that cannot be read again is "unknown", never "refused".
+TEST_F(BackupRestoreTest, AfterALostAnswerTheResultsAreWhatTheDeviceHolds) {
+  FillDeviceA();
+  BackUp(Path("sealed.json"), kPassphrase);
+  const std::map<std::string, std::string> mapA = Held(0);
+  struct Case {
+    const char* szName;
+    int iDevice;
+    std::string strFault;
+    std::string strAfter;
+    Outcome eSelfDefined;  // the stream whose parameters differ from the device's defaults
+    Outcome eOthers;
+    size_t nHeld;
+  };
+  const std::vector<Case> vecCases = {
+      {"answer dropped", 1, "reply-fault 1 drop-payload set-device-config", "clear-faults 1",
+       RestoreResult::kRefused, RestoreResult::kCreated, 2},
+      {"answer garbled", 2, "reply-fault 2 garbage set-device-config", "clear-faults 2",
+       RestoreResult::kRefused, RestoreResult::kCreated, 2},
+      {"device gone", 1, "stop-device 1", "start-device 1", RestoreResult::kUnknown,
+       RestoreResult::kUnchanged, 2},
+  };
+  for (const Case& c : vecCases) {
+    SCOPED_TRACE(c.szName);
+    const auto& srDevice = m_vecDevices[static_cast<size_t>(c.iDevice)];
+    // A login lost by an earlier case comes back first.
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+          std::vector<std::string> vecIDs;
+          return GetStreamIDList(srDevice->GetUserID(), vecIDs);
+        },
+        20000));
+    RestoreJob job = Plan(c.iDevice, Path("sealed.json"), kPassphrase);
+    ASSERT_TRUE(job.bPlanned) << job.strError.toStdString();
+    ASSERT_EQ(m_sim.Control(c.strFault).rfind("ok", 0), 0u);
+    RunRestoreWrite(srDevice->GetUserID(), job);
+    EXPECT_TRUE(job.bWritten) << job.strError.toStdString();
+    const std::vector<RestoreResult> vecResults = ApplyRestore(srDevice, job);
+    ASSERT_EQ(m_sim.Control(c.strAfter).rfind("ok", 0), 0u);
+    const std::vector<StreamBackup>& vecStreams = job.exchange.backup.vecStreams;
+    for (size_t i = 0; i < vecResults.size(); ++i) {
+      const bool bSelfDefined = (vecStreams[i].struParams.dwBitrate & kBitrateSelfDefinedFlag) != 0;
+      EXPECT_EQ(vecResults[i].eOutcome, bSelfDefined ? c.eSelfDefined : c.eOthers) << i;
+    }
+    const std::map<std::string, std::string> mapHeld = Held(c.iDevice);
+    EXPECT_EQ(mapHeld.size(), c.nHeld);
+    for (const auto& [strID, strRecords] : mapHeld) {
+      EXPECT_EQ(strRecords, mapA.at(strID));  // nothing half restored stays
+    }
+  }
 }
 
 TEST_F(BackupRestoreTest, AStreamTheDeviceCannotReadFailsTheBackupWithoutAFile) {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "SimulatorLogin.h"
+#include "TranscoderConfig/Backup/BackupJobs.h"
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
 #include "logical/StreamConfigExchange.h"
 
@@ -87,6 +88,15 @@ void CBackupTest::FillDeviceA() {
   std::vector<int32_t> vecStatus;
   ASSERT_TRUE(SetTranscodeParams(lUserID, {vecStreams[0]->GetStreamID()}, {struParams}, vecStatus));
   ASSERT_EQ(vecStatus, std::vector<int32_t>{0});
+}
+
+void CBackupTest::BackUp(const QString& strFile, const std::string& strPassphrase) {
+  BackupJob job;
+  job.strFile = strFile;
+  job.strPassphrase = strPassphrase;
+  job.exchange = PrepareBackup(m_vecDevices[0]);
+  RunBackup(m_vecDevices[0]->GetUserID(), job);
+  ASSERT_TRUE(job.bOk) << job.strError.toStdString();
 }
 
 std::map<std::string, std::string> CBackupTest::Held(int iDevice) {

@@ -33,6 +33,8 @@ class CBackupTest : public CPageTest {
   // 0 and gives the first stream a self-defined bitrate of 3000 Kbps.
   void FillDeviceA();
   void AddCamera(vorlan::ID idCamera, const QString& strName, int iServerID = -1);
+  // Backs device 0 up into |strFile| (credentials sealed under |strPassphrase|, or left out).
+  void BackUp(const QString& strFile, const std::string& strPassphrase);
   // The device's stream IDs as the simulator holds them, by stream ID: source hex + params hex.
   std::map<std::string, std::string> Held(int iDevice);
   std::vector<std::string> StreamIDs(int iDevice);

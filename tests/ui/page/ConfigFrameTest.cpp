@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -232,6 +233,60 @@ class ConfigFrameTest : public CPageTest {
     }
     return -1;
   }
+  // "Copy to..." with every offered stream ID checked and confirmed; |fnSeen| sees the
+  // dialog's model first. False when the dialog never showed its rows.
+  bool CopyToAllOthers(
+      const std::function<void(CCheckedTranscoderStreamIDInfoMgrModel*)>& fnSeen = {}) {
+    bool bDialogSeen = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      auto* pDialog = qobject_cast<CTranscoderStreamCopyTo*>(QApplication::activeModalWidget());
+      if (pDialog == nullptr || pDialog->IsBusy() || pDialog->GetModel() == nullptr ||
+          pDialog->GetModel()->rowCount() == 0) {
+        return;
+      }
+      watch.stop();
+      bDialogSeen = true;
+      CCheckedTranscoderStreamIDInfoMgrModel* pModel = pDialog->GetModel();
+      if (fnSeen) {
+        fnSeen(pModel);
+      }
+      for (int iRow = 0; iRow < pModel->rowCount(); ++iRow) {
+        pModel->setData(pModel->index(iRow, 0), Qt::Checked, Qt::CheckStateRole);
+      }
+      pDialog->GetConfirmBtn()->click();
+    });
+    watch.start(5);
+    Click("m_pBtnStreamCopyTo");
+    return bDialogSeen;
+  }
+  // Saves; the one line of the one "Information" list box that the save showed.
+  QString SaveForItsFailureLine() {
+    CWarningDlg::ClearShownMessages();
+    Click("m_pBtnSave");
+    EXPECT_TRUE(WaitIdle());
+    const auto listShown = CWarningDlg::ShownMessages();
+    if (listShown.size() != 1 || listShown.first().listLines.size() != 1) {
+      ADD_FAILURE() << "not one failure line: " << listShown.size() << " messages";
+      return QString();
+    }
+    return listShown.first().listLines.first();
+  }
+  // The entry counts of each call of configuration number |szCommand|.
+  std::vector<int> BatchSizes(const char* szCommand) {
+    std::vector<int> vecSizes;
+    const QJsonArray sizes = m_sim.DeviceStats(0)
+                                 .value("batches")
+                                 .toObject()
+                                 .value(szCommand)
+                                 .toObject()
+                                 .value("sizes")
+                                 .toArray();
+    for (const QJsonValue& size : sizes) {
+      vecSizes.push_back(size.toInt());
+    }
+    return vecSizes;
+  }
   int Calls(const char* szCommand) {
     return m_sim.DeviceStats(0)
         .value("batches")
@@ -382,28 +437,13 @@ TEST_F(ConfigFrameTest, SaveWritesTheCurrentStreamAndItsCopyTargetsAlike) {
   const CTranscoderDevice::StreamIDRef srCurrent = StreamOfRow(0);
 
   // Copy to: both other stream IDs, chosen in the dialog.
-  bool bDialogSeen = false;
-  QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    auto* pDialog = qobject_cast<CTranscoderStreamCopyTo*>(QApplication::activeModalWidget());
-    if (pDialog == nullptr || pDialog->IsBusy() || pDialog->GetModel() == nullptr ||
-        pDialog->GetModel()->rowCount() == 0) {
-      return;
-    }
-    watch.stop();
-    bDialogSeen = true;
-    CCheckedTranscoderStreamIDInfoMgrModel* pModel = pDialog->GetModel();
+  ASSERT_TRUE(CopyToAllOthers([&](CCheckedTranscoderStreamIDInfoMgrModel* pModel) {
     EXPECT_EQ(pModel->rowCount(), 2);  // the source is not offered
     EXPECT_EQ(pModel->headerData(0, Qt::Horizontal).toString(), "All");
     for (int iRow = 0; iRow < pModel->rowCount(); ++iRow) {
       EXPECT_NE(pModel->EntityIDOfRow(iRow), srCurrent->GetID());
-      pModel->setData(pModel->index(iRow, 0), Qt::Checked, Qt::CheckStateRole);
     }
-    pDialog->GetConfirmBtn()->click();
-  });
-  watch.start(5);
-  Click("m_pBtnStreamCopyTo");
-  ASSERT_TRUE(bDialogSeen);
+  }));
   EXPECT_EQ(m_pCfg->GetCopyTargets().size(), 2u);
 
   Choose("m_pComboBoxResolution", 19);
@@ -488,6 +528,240 @@ TEST_F(ConfigFrameTest, EndToEndTheReopenedFrameShowsWhatTheDeviceHolds) {
   EXPECT_TRUE(strTip.contains("BitRate: 3000Kbps")) << strTip.toStdString();
   EXPECT_TRUE(strTip.contains("Resolution: 1920*1080")) << strTip.toStdString();
   EXPECT_TRUE(strTip.contains("Format Type: TS")) << strTip.toStdString();
+}
+
+// The save checks every record it would write against the device's capability, at the
+// chosen resolution, before it writes anything (the restore's check): the field is named and
+// nothing reaches the device. The stream's own values that the panel cannot show (a bitrate
+// and a frame rate of resolution 0 only) are kept, and refused at 1920*1080.
+TEST_F(ConfigFrameTest, ValuesTheDeviceDoesNotOfferAreRefusedBeforeWriting) {
+  OpenFrame();
+  ImportSelected(101);
+  const std::string strStreamID = StreamOfRow(0)->GetStreamID();
+  TranscodeParams struParams{};
+  ASSERT_TRUE(GetTranscodeParam(m_srDevice->GetUserID(), strStreamID, struParams));
+  struParams.dwBitrate = 7;
+  struParams.dwFrameRate = 5;
+  std::vector<int32_t> vecStatus;
+  ASSERT_TRUE(SetTranscodeParams(m_srDevice->GetUserID(), {strStreamID}, {struParams}, vecStatus));
+  m_pCfg.reset();
+  OpenFrame();
+  SelectRow(0);
+  struct Case {
+    const char* szName;
+    qlonglong llBitrate;  // 0: none chosen (1920*1080's list has no 7)
+    const char* szField;
+  };
+  const std::vector<Case> vecCases = {
+      {"bitrate of resolution 0 at 1920*1080", 0, "Max Bitrate: 7 (128Kbps) "},
+      {"frame rate of resolution 0 at 1920*1080", 19, "Frame Rate: 5 (1) "},
+  };
+  const int iWrites = Calls("9102") + Calls("6018");
+  for (const Case& c : vecCases) {
+    SCOPED_TRACE(c.szName);
+    Choose("m_pComboBoxResolution", 27);
+    if (c.llBitrate != 0) {
+      Choose("m_pcomboBox_MaxBitrate", c.llBitrate);
+    }
+    const QString strLine = SaveForItsFailureLine();
+    EXPECT_TRUE(strLine.contains("Saving failed!")) << strLine.toStdString();
+    EXPECT_TRUE(strLine.contains(c.szField)) << strLine.toStdString();
+    EXPECT_TRUE(strLine.contains("1920*1080")) << strLine.toStdString();
+  }
+  EXPECT_EQ(Calls("9102") + Calls("6018"), iWrites);
+  EXPECT_EQ(Held(strStreamID).Param(5), 0);
+}
+
+// The bitrate list and the self-define range are those of the chosen resolution's entry: a
+// rate it still offers stays chosen, a self-defined rate outside its range is refused at the
+// field before anything is written.
+TEST_F(ConfigFrameTest, BitratesAndTheSelfDefineRangeFollowTheResolution) {
+  OpenFrame();
+  ImportSelected(101);
+  SelectRow(0);
+  auto* pBitrates = Find<QComboBox>("m_pcomboBox_MaxBitrate");
+  auto* pSelfDefined = Find<QLineEdit>("m_plineEdit_customise");
+  struct Case {
+    const char* szName;
+    qlonglong llResolution;
+    qlonglong llChosenBefore;  // at 1920*1080
+    std::vector<qlonglong> vecOffered;
+    qlonglong llChosenAfter;  // 0: none (no entry has the value 0)
+    const char* szRange;
+  };
+  const std::vector<Case> vecCases = {
+      {"1280*720 keeps 1024Kbps", 19, 19, {-2, 15, 19, 23, 24, -1}, 19, "Ranges:[128~8192]"},
+      {"1280*720 has no 4096Kbps", 19, 25, {-2, 15, 19, 23, 24, -1}, 0, "Ranges:[128~8192]"},
+      {"Auto-Same keeps self-define",
+       0,
+       -1,
+       {-2, 7, 11, 15, 19, 23, 24, 25, -1},
+       -1,
+       "Ranges:[32~16384]"},
+  };
+  for (const Case& c : vecCases) {
+    SCOPED_TRACE(c.szName);
+    Choose("m_pComboBoxResolution", 27);
+    Choose("m_pcomboBox_MaxBitrate", c.llChosenBefore);
+    Choose("m_pComboBoxResolution", c.llResolution);
+    std::vector<qlonglong> vecShown;
+    for (int i = 0; i < pBitrates->count(); ++i) {
+      vecShown.push_back(pBitrates->itemData(i).toLongLong());
+    }
+    EXPECT_EQ(vecShown, c.vecOffered);
+    EXPECT_EQ(pBitrates->currentIndex() >= 0 ? Chosen("m_pcomboBox_MaxBitrate") : 0,
+              c.llChosenAfter);
+    EXPECT_EQ(pSelfDefined->toolTip(), c.szRange);
+  }
+
+  const int iWrites = Calls("9102") + Calls("6018");
+  Choose("m_pComboBoxResolution", 19);
+  Choose("m_pcomboBox_MaxBitrate", -1);
+  pSelfDefined->setText("10000");  // inside resolution 0's range, outside 1280*720's
+  VorlanGUIToolkit::CToolTip::ShowText(QPoint(), "-");
+  Click("m_pBtnSave");
+  EXPECT_FALSE(m_pCfg->IsBusy());
+  EXPECT_EQ(VorlanGUIToolkit::CToolTip::LastText(), "Ranges:[128~8192]");
+  EXPECT_EQ(Calls("9102") + Calls("6018"), iWrites);
+}
+
+// A value the device refuses although its capability offered it: the line names what the
+// save wrote.
+TEST_F(ConfigFrameTest, ADeviceRefusalNamesTheValuesWritten) {
+  OpenFrame();
+  ImportSelected(101);
+  SelectRow(0);
+  ASSERT_EQ(m_sim.Control("refuse-entry 0 " + StreamOfRow(0)->GetStreamID() + " 204"), "ok");
+  Choose("m_pComboBoxResolution", 19);
+  Choose("m_pcomboBox_MaxBitrate", 19);
+  const QString strLine = SaveForItsFailureLine();
+  EXPECT_TRUE(strLine.contains("Cam-A1Saving failed!" +
+                               CPublicClientController::Instance()->GetErrorInfoByCode(1, 204)))
+      << strLine.toStdString();
+  EXPECT_TRUE(strLine.contains("Resolution: 1280*720, Max Bitrate: 1024Kbps"))
+      << strLine.toStdString();
+}
+
+// Save reads and checks the panel's values alike whether the panel is shown or hidden: the
+// self-define range holds, the chosen encode type is written.
+TEST_F(ConfigFrameTest, SaveReadsAndChecksThePanelShownOrHidden) {
+  OpenFrame();
+  ImportSelected(101);
+  SelectRow(0);
+  const std::string strStreamID = StreamOfRow(0)->GetStreamID();
+  auto* pPanel = Find<QWidget>("m_pWidgetParam");
+  const auto ShowPanel = [&](bool bShown) {
+    if (pPanel->isVisibleTo(m_pCfg.get()) != bShown) {
+      Click("m_pBtnShowHideContent");
+    }
+    ASSERT_EQ(pPanel->isVisibleTo(m_pCfg.get()), bShown);
+  };
+  struct Case {
+    const char* szName;
+    bool bShown;
+    qlonglong llEncodeType;
+  };
+  const std::vector<Case> vecCases = {
+      {"panel shown", true, 2},
+      {"panel hidden", false, 0},
+  };
+  for (const Case& c : vecCases) {
+    SCOPED_TRACE(c.szName);
+    Choose("m_pComboBoxResolution", 19);
+    Choose("m_pcomboBox_MaxBitrate", -1);
+    Find<QLineEdit>("m_plineEdit_customise")->setText("20000");  // outside every range
+    Choose("m_pcomboBox_VideoEncType", c.llEncodeType);
+    ShowPanel(c.bShown);
+    const int iWrites = Calls("9102") + Calls("6018");
+    VorlanGUIToolkit::CToolTip::ShowText(QPoint(), "-");
+    Click("m_pBtnSave");
+    EXPECT_FALSE(m_pCfg->IsBusy());
+    EXPECT_EQ(VorlanGUIToolkit::CToolTip::LastText(), "Ranges:[128~8192]");
+    EXPECT_TRUE(pPanel->isVisibleTo(m_pCfg.get()));  // shown for the tool tip
+    EXPECT_EQ(Calls("9102") + Calls("6018"), iWrites);
+
+    Find<QLineEdit>("m_plineEdit_customise")->setText("3000");
+    ShowPanel(c.bShown);
+    Click("m_pBtnSave");
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(CInformationDlg::LastTexts().last(), kSaved);
+    const HeldStream held = Held(strStreamID);
+    EXPECT_EQ(held.Param(5), 19);
+    EXPECT_EQ(held.ParamU32(8), kBitrateSelfDefinedFlag | 3000u);
+    EXPECT_EQ(held.Param(20), c.llEncodeType);
+  }
+}
+
+// A stream shown in the panel that is also a copy target is written and logged once.
+TEST_F(ConfigFrameTest, AStreamShownAndChosenAsCopyTargetIsWrittenOnce) {
+  OpenFrame();
+  ImportSelected(1, true);
+  ImportSelected(201);
+  ASSERT_EQ(Rows(), 3);
+  SelectRow(0);
+  ASSERT_TRUE(CopyToAllOthers());
+  SelectRow(1);  // one of the copy targets
+  ASSERT_EQ(m_pCfg->GetCopyTargets().size(), 2u);
+  ASSERT_EQ(m_sim.Control("reset-stats"), "ok");
+  const int iLogged = CPublicClientController::Instance()->GetOperationLog().size();
+  Choose("m_pcomboBox_Connection_Protocal", 1);  // the sources are written too
+  Click("m_pBtnSave");
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(CInformationDlg::LastTexts().last(), kSaved);
+  EXPECT_EQ(BatchSizes("9102"), std::vector<int>{2});
+  EXPECT_EQ(BatchSizes("6018"), std::vector<int>{2});
+  const auto vecLog = CPublicClientController::Instance()->GetOperationLog();
+  ASSERT_EQ(vecLog.size(), iLogged + 2);
+  EXPECT_EQ(vecLog.last().Type, 2204);
+}
+
+// A save whose answer was lost is read back: the table row and the panel show what the
+// device holds, and the message says what became of the save.
+TEST_F(ConfigFrameTest, ASaveWhoseAnswerWasLostShowsWhatTheDeviceHolds) {
+  OpenFrame();
+  ImportSelected(101);
+  const std::string strStreamID = StreamOfRow(0)->GetStreamID();
+  struct Case {
+    const char* szName;
+    uint32_t dwKbps;
+    qlonglong llProtocol;
+    const char* szShown;  // in the notice, or in the "Information" line
+    uint8_t byHeldProtocol;
+  };
+  const std::vector<Case> vecCases = {
+      {"parameters only: all of it taken", 3000, 0, "it holds the saved values", 0},
+      {"parameters and source: the source not", 2500, 1, "took only part of it", 0},
+  };
+  for (const Case& c : vecCases) {
+    SCOPED_TRACE(c.szName);
+    ASSERT_TRUE(PumpUntil(
+        [&] {  // the login a previous case lost is back
+          std::vector<std::string> vecIDs;
+          return GetStreamIDList(m_srDevice->GetUserID(), vecIDs);
+        },
+        20000));
+    SelectRow(0);
+    Choose("m_pcomboBox_MaxBitrate", -1);
+    Find<QLineEdit>("m_plineEdit_customise")->setText(QString::number(c.dwKbps));
+    Choose("m_pcomboBox_Connection_Protocal", c.llProtocol);
+    ASSERT_EQ(m_sim.Control("reply-fault 0 drop-payload set-device-config"), "ok");
+    CWarningDlg::ClearShownMessages();
+    Click("m_pBtnSave");
+    ASSERT_TRUE(WaitIdle());
+    const HeldStream held = Held(strStreamID);
+    EXPECT_EQ(held.ParamU32(8), kBitrateSelfDefinedFlag | c.dwKbps);  // the device took it
+    EXPECT_EQ(held.Source(276), c.byHeldProtocol);
+    const QString strExpectedRate = QString::number(c.dwKbps) + "Kbps";
+    EXPECT_EQ(Cell(0, CTranscoderStreamIDInfoMgrModel::kColumnBitrate), strExpectedRate);
+    EXPECT_EQ(Find<QLineEdit>("m_plineEdit_customise")->text(), QString::number(c.dwKbps));
+    EXPECT_EQ(Chosen("m_pcomboBox_Connection_Protocal"), c.byHeldProtocol);
+    QStringList listShown = CInformationDlg::LastTexts();
+    for (const auto& message : CWarningDlg::ShownMessages()) {
+      listShown += message.listLines;
+    }
+    EXPECT_TRUE(listShown.join('\n').contains(c.szShown)) << listShown.join('\n').toStdString();
+    ASSERT_EQ(m_sim.Control("clear-faults 0"), "ok");
+  }
 }
 
 // A camera that has a stream ID on this device is not imported again; it is listed.

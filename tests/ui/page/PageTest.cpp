@@ -1,6 +1,7 @@
 // The management page without a device answering: limits, the IP region add, delete and the
 // current row, rights, the online area setting, drops, the facade and the resources.
 
+#include <Corelib/FileUtil.h>
 #include <PanelModel/PublicClientController.h>
 #include <VorlanGUIToolkit/InformationDlg.h>
 #include <VorlanGUIToolkit/ToolTipForStatus.h>
@@ -31,8 +32,12 @@
 #include "AbstractManagerUI.h"
 #include "DeviceManage/DeviceManageDefs.h"
 #include "DeviceManage/TableViewWithStatus.h"
+#include "EventLoopProbe.h"
 #include "PageTestSupport.h"
+#include "SanitizerBuild.h"
+#include "SqliteFile.h"
 #include "logical/DatabaseSession/SessionSQL.h"
+#include "logical/DatabaseSession/WaitingWrites.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 
@@ -206,6 +211,37 @@ TEST_F(PageTest, RefusedDatabaseWriteShowsOneNoticeAndKeepsTheDevice) {
     }
   }
   EXPECT_EQ(nNotices, 1) << CInformationDlg::LastTexts().join('|').toStdString();
+}
+
+// Another program holds the database's lock while a device is deleted: the window waits for
+// it only briefly, says why the file lags behind, and the delete reaches the file once the
+// lock is free.
+TEST_F(PageTest, DeleteWhileAnotherProgramHoldsTheLockIsShownAndStoredLater) {
+  VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(1);
+  CreateStoredDevices(2);
+  ASSERT_TRUE(WaitForDeviceRows(2));
+  TranscoderDevicePlugin::BoundDatabaseWaits();
+  CInformationDlg::ClearLastTexts();
+  const std::string strPath = Corelib::FileUtil::GetCurExeDirUtf8() + "TranscoderDevice";
+  testsupport::CEventLoopProbe probe;
+  {
+    testsupport::CSqliteFileLock lock(strPath);
+    DeviceView()->setCurrentIndex(Cell(0, 0));
+    ClickButton("m_pBtnDel");
+    EXPECT_TRUE(WaitForDeviceRows(1));
+    EXPECT_TRUE(PumpUntil([] {
+      return CInformationDlg::LastTexts().join('|').contains("locked by another program");
+    }));
+    EXPECT_EQ(testsupport::QueryOnFile(strPath, "SELECT COUNT(*) FROM TranscoderDevice"),
+              std::vector<std::string>{"2"});
+  }
+  EXPECT_TRUE(PumpUntil([] { return TranscoderDevicePlugin::WaitingWriteCount() == 0; }));
+  EXPECT_LE(probe.MaxGapMs(),
+            testsupport::GuiPauseBoundMs(TranscoderDevicePlugin::kBoundedBusyTimeoutMs + 100));
+  TranscoderDevicePlugin::FinishWaitingWrites();
+  EXPECT_EQ(testsupport::QueryOnFile(strPath, "SELECT COUNT(*) FROM TranscoderDevice"),
+            std::vector<std::string>{"1"});
+  EXPECT_EQ(DeviceRows(), 1);
 }
 
 struct RightsCase {

@@ -36,6 +36,7 @@
 #include "TranscoderConfig/Backup/PreDeleteBackup.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
 #include "logical/DatabaseSession/DeviceSession.h"
+#include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "logical/StreamConfigExchange.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
@@ -172,10 +173,63 @@ TEST_F(SimulatorPageTest, ModifyRenamesInPlaceAndLogsInAgainOnANewPort) {
   ModifyInDialog({{"m_pPortLEdit", QString::number(m_sim.DevicePort(1))}});
   ASSERT_TRUE(PumpUntil([&] { return Stat(1, "loginsOk") == 1; }));
   EXPECT_EQ(Stat(0, "logouts"), 1);
+  EXPECT_TRUE(WaitOnline(0));
+  // Another device answers there: shown as such until a Modify confirms it.
+  ASSERT_TRUE(PumpUntil([&] {
+    return Cell(0, kColumnNetState)
+        .data(Qt::ToolTipRole)
+        .toString()
+        .contains(QString::fromStdString(m_sim.DeviceSerial(1)));
+  }));
+  EXPECT_EQ(Cell(0, kColumnSerial).data().toString().toStdString(), m_sim.DeviceSerial(0));
+  ModifyInDialog({});
   ASSERT_TRUE(PumpUntil([&] {
     return Cell(0, kColumnSerial).data().toString().toStdString() == m_sim.DeviceSerial(1);
   }));
+  EXPECT_TRUE(Cell(0, kColumnNetState).data(Qt::ToolTipRole).toString().isEmpty());
+}
+
+// A login that reports another serial number at the device's address keeps every stream
+// ID and row, and the row says which device answers, until Modify accepts it.
+TEST_F(SimulatorPageTest, ReplacedDeviceKeepsItsStreamIDsAndIsShownUntilModifyAcceptsIt) {
+  using namespace TranscoderDevicePlugin;
+  AddInDialog(0, "Sim-A");
+  ASSERT_TRUE(WaitOnline(0));
+  const std::string strOriginal = m_sim.DeviceSerial(0);
+  CTranscoderDeviceManager::DeviceRef srDevice;
+  ASSERT_TRUE(
+      GetDeviceManagerInstance()->GetDevice(srDevice, Cell(0, 0).data(kRoleDeviceID).toUInt()));
+  CTranscoderDevice::StreamIDRef srStreamID;
+  srDevice->AddStreamIDInfo(srStreamID, 9201, 1, "cam-1", "KeptA");
+  srDevice->AddStreamIDInfo(srStreamID, 9202, 2, "cam-2", "KeptB");
+
+  ASSERT_EQ(m_sim.Control("set-serial 0 REPLACED-7"), "ok");
+  srDevice->Logout();
+  ASSERT_TRUE(srDevice->Login(false, true));
+  const QString strTip = QStringLiteral(
+                             "The device at this address reports serial number REPLACED-7 "
+                             "instead of %1.")
+                             .arg(QString::fromStdString(strOriginal));
+  ASSERT_TRUE(PumpUntil([&] {
+    return Cell(0, kColumnNetState).data(Qt::ToolTipRole).toString().startsWith(strTip);
+  }));
   EXPECT_TRUE(WaitOnline(0));
+  EXPECT_TRUE(srDevice->IsReplaced());
+  std::vector<CTranscoderDevice::StreamIDRef> vecHeld;
+  srDevice->GetStreamIDInfos(vecHeld);
+  EXPECT_EQ(vecHeld.size(), 2u);
+  std::vector<StreamIDInfo> vecRows;
+  ASSERT_TRUE(TranscoderStreamIDInfoSession::Query(vecRows, static_cast<int>(srDevice->GetID())));
+  EXPECT_EQ(vecRows.size(), 2u);
+
+  ModifyInDialog({});
+  ASSERT_TRUE(PumpUntil([&] { return Cell(0, kColumnSerial).data().toString() == "REPLACED-7"; }));
+  EXPECT_TRUE(Cell(0, kColumnNetState).data(Qt::ToolTipRole).toString().isEmpty());
+  EXPECT_FALSE(srDevice->IsReplaced());
+  std::vector<TranscoderDeviceInfo> vecDevices;
+  TranscoderDeviceSession::Query(vecDevices);
+  ASSERT_EQ(vecDevices.size(), 1u);
+  EXPECT_EQ(std::string(vecDevices[0].SN), "REPLACED-7");
 }
 
 TEST_F(SimulatorPageTest, DeleteRemovesRowEntityAndRows) {

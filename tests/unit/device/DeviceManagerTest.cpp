@@ -2,13 +2,10 @@
 // shutting down, deletion while the host still holds a device, and a new device's rows.
 
 #include <Corelib/Error.h>
-#include <Corelib/Log.h>
-#include <Corelib/Singleton.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <algorithm>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,6 +31,7 @@ using TranscoderDevicePlugin::DeviceGuardSession;
 using TranscoderDevicePlugin::GetDeviceManagerInstance;
 using TranscoderDevicePlugin::TranscoderDeviceInfo;
 using TranscoderDevicePlugin::TranscoderDeviceSession;
+using StreamIDRef = CTranscoderDeviceManager::StreamIDRef;
 
 class CDeviceManagerTest : public CDeviceTest {
  protected:
@@ -57,6 +55,7 @@ class CDeviceManagerTest : public CDeviceTest {
   }
 
   CManagerRecorder m_records;
+  CDeviceRecorder m_deviceRecords;
 };
 
 // --- Limit and IDs -----------------------------------------------------------------------
@@ -155,6 +154,57 @@ TEST_F(CDeviceManagerTest, DuplicateLoginSettingsFail108) {
         ASSERT_TRUE(Manager()->DeleteDevice(srDevice->GetID()));
       }
     }
+  }
+}
+
+// One device is stored once, whether it is reached through the IP server or by address:
+// the serial number a stored device's login gave, or the IP-server field, tells it.
+TEST_F(CDeviceManagerTest, DeviceKnownBySerialNumberIsNotStoredTwice) {
+  auto fnViaServer = [](const std::string& strServerID) {
+    TranscoderDeviceLoginInfo struLogin;
+    struLogin.LoginMode = TranscoderDevicePlugin::kLoginModeIPServer;
+    struLogin.LoginAddress = "ips.example";
+    struLogin.LoginPort = 7071;
+    struLogin.UserName = "admin";
+    struLogin.UserPwd = "Device-Test-1";
+    struLogin.LoginServerID = strServerID;
+    return struLogin;
+  };
+  const DeviceRef srByAddress = NewDevice("by address");
+  ASSERT_TRUE(srByAddress);
+  srByAddress->OnLogin(LoginResult(7, "SN-X"), false, true);
+  ASSERT_EQ(srByAddress->GetSerialNo(), "SN-X");
+
+  // Added or modified through the IP server with the serial number of the stored one.
+  DeviceRef srRefused;
+  EXPECT_FALSE(Manager()->CreateDevice(srRefused, "via server", fnViaServer("SN-X")));
+  ExpectLastError(0, 108);
+  EXPECT_EQ(StoredDeviceCount(), 1u);
+  DeviceRef srViaServer;
+  ASSERT_TRUE(Manager()->CreateDevice(srViaServer, "via server", fnViaServer("SN-Y")));
+  EXPECT_FALSE(srViaServer->Modify("via server", fnViaServer("SN-X")));
+  ExpectLastError(0, 108);
+  EXPECT_EQ(srViaServer->GetLoginParam().LoginServerID, "SN-Y");
+
+  // Added by address, a device of either is told by its first login: it stays offline.
+  for (const char* pszSerial : {"SN-X", "SN-Y"}) {
+    SCOPED_TRACE(pszSerial);
+    const DeviceRef srSecond = NewDevice("second entry");
+    ASSERT_TRUE(srSecond);
+    ResetFakeSdk();
+    srSecond->AddObserver(&m_deviceRecords);
+    srSecond->OnLogin(LoginResult(8, pszSerial), false, true);
+    WaitTasks();
+    WaitRecords();
+    srSecond->RemoveObserver(&m_deviceRecords);
+    EXPECT_FALSE(srSecond->IsOnline());
+    EXPECT_EQ(srSecond->GetSerialNo(), "");
+    EXPECT_EQ(GetFakeSdkCalls().vecLoggedOut, std::vector<int32_t>{8});
+    ASSERT_FALSE(m_deviceRecords.Records().empty());
+    const DeviceRecord struLast = m_deviceRecords.Records().back();
+    EXPECT_EQ(struLast.Type, CTranscoderDevice::kRecordLoginFailed);
+    EXPECT_EQ(struLast.ErrorCode, 108);
+    ASSERT_TRUE(Manager()->DeleteDevice(srSecond->GetID()));
   }
 }
 
@@ -427,13 +477,47 @@ TEST_F(CDeviceManagerTest, LoadRemovesRowsThatBelongToNoDevice) {
   EXPECT_EQ(CountRows("DeviceEvent"), 11);
   EXPECT_EQ(CountRows("DeviceGuard"), 1);
 
-  const std::string strLogPath =
-      Corelib::CSingleton<Corelib::details::CLog>::Instance()->GetLogFilePath();
-  std::ifstream logFile(strLogPath);
-  std::stringstream log;
-  log << logFile.rdbuf();
-  EXPECT_NE(log.str().find("removed 7 rows that belonged to no device"), std::string::npos)
-      << log.str();
+  EXPECT_GT(CountInLog("removed 7 rows that belonged to no device"), 0);
+}
+
+// A file written before the unique index (two programs each added the rows) holds a
+// device's stream ID more than once: the load keeps one row each, once, and says so; from
+// then on the table takes no second row of one device's stream ID.
+TEST_F(CDeviceManagerTest, DuplicateStreamIDRowsAreMergedOnceAtLoad) {
+  const vorlan::ID idFirst = NewDevice("first")->GetID();
+  const vorlan::ID idSecond = NewDevice("second")->GetID();
+  Manager()->Shutdown();
+  ExecRaw("DROP INDEX UX_TranscoderStreamIDInfo_DeviceStreamID");
+  const std::string strInsert =
+      "INSERT INTO TranscoderStreamIDInfo (ID, TranscoderDeviceID, CameraID, StreamIDIndex, "
+      "StreamIDName, StreamID) VALUES ";
+  ExecRaw(strInsert + "(5, " + std::to_string(idFirst) + ", 11, 1, 'a', 'S-one'), (3, " +
+          std::to_string(idFirst) + ", 11, 1, 'a', 'S-one'), (9, " + std::to_string(idFirst) +
+          ", 11, 1, 'a', 'S-one'), (4, " + std::to_string(idFirst) +
+          ", 12, 1, 'b', 'S-two'), (7, " + std::to_string(idSecond) + ", 11, 1, 'a', 'S-one')");
+  const std::string strSaid = "merged duplicate stream-ID rows: removed 2 rows";
+  const int nSaidBefore = CountInLog(strSaid);
+
+  for (int iLoad = 0; iLoad < 2; ++iLoad) {
+    SCOPED_TRACE(iLoad);
+    ASSERT_TRUE(Manager()->Load());
+    EXPECT_EQ(CountInLog(strSaid), nSaidBefore + 1);
+    std::vector<StreamIDRef> vecHeld;
+    ASSERT_TRUE(Manager()->GetStreamIDInfos(vecHeld, idFirst));
+    std::vector<vorlan::ID> vecIDs;
+    for (const StreamIDRef& srStreamID : vecHeld) {
+      vecIDs.push_back(srStreamID->GetID());
+    }
+    std::sort(vecIDs.begin(), vecIDs.end());
+    EXPECT_EQ(vecIDs, (std::vector<vorlan::ID>{3, 4}));
+    ASSERT_TRUE(Manager()->GetStreamIDInfos(vecHeld, idSecond));
+    EXPECT_EQ(vecHeld.size(), 1u);
+    Manager()->Shutdown();
+  }
+  EXPECT_FALSE(TranscoderDevicePlugin::ExecSQL(strInsert + "(20, " + std::to_string(idFirst) +
+                                               ", 13, 1, 'c', 'S-two')"));
+  EXPECT_EQ(CountRows("TranscoderStreamIDInfo"), 3);
+  ASSERT_TRUE(Manager()->Load());
 }
 
 // --- What a device's settings may hold --------------------------------------------------

@@ -1,6 +1,7 @@
 #include "DeviceTestSupport.h"
 
 #include <Corelib/Error.h>
+#include <Corelib/Log.h>
 #include <Corelib/MessageLoop.h>
 #include <Corelib/Singleton.h>
 #include <Corelib/Task.h>
@@ -8,7 +9,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <utility>
 
 #include "DatabaseSession/DBConnection.h"
@@ -196,6 +199,19 @@ int CDeviceTest::CountRows(const std::string& strTable) {
 
 void CDeviceTest::ExecRaw(const std::string& strSQL) {
   ASSERT_TRUE(TranscoderDevicePlugin::ExecSQL(strSQL)) << strSQL;
+}
+
+int CDeviceTest::CountInLog(const std::string& strText) {
+  std::ifstream logFile(Corelib::CSingleton<Corelib::details::CLog>::Instance()->GetLogFilePath());
+  std::stringstream log;
+  log << logFile.rdbuf();
+  const std::string strLog = log.str();
+  int nCount = 0;
+  for (size_t nAt = strLog.find(strText); nAt != std::string::npos;
+       nAt = strLog.find(strText, nAt + strText.size())) {
+    ++nCount;
+  }
+  return nCount;
 }
 
 }  // namespace devicetest

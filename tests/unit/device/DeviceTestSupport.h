@@ -178,6 +178,8 @@ class CDeviceTest : public ::testing::Test {
   static int CountRows(const std::string& strTable);
   // Runs |strSQL| on the shared connection; fails the test when it does not run.
   static void ExecRaw(const std::string& strSQL);
+  // How often |strText| stands in the plug-in's log file so far.
+  static int CountInLog(const std::string& strText);
 
   CRecordingHub m_hub;
   std::unique_ptr<testsupport::CPluginDatabaseHome> m_pHome;

@@ -352,12 +352,6 @@ TEST_F(CTranscoderDeviceTest, ReportedStreamIDsNoEntityHoldsAreKeptAsUnmanaged) 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CStreamIDResultTest,
     ::testing::Values(
-        // Reported or not, none of the stored stream IDs belongs to another device.
-        StreamIDCase{"NewSerialNumberRemovesEveryStreamIDFirst",
-                     "SN-2",
-                     {StreamEntry("S-one"), StreamEntry("S-two"), StreamEntry("S-three")},
-                     {501, 502, 503},
-                     {}},
         StreamIDCase{"UnreportedStreamIDIsRemoved",
                      "SN-1",
                      {StreamEntry("S-three"), StreamEntry("S-one", false), StreamEntry("S-new")},
@@ -369,6 +363,54 @@ INSTANTIATE_TEST_SUITE_P(
                      {},
                      {{501, true}, {502, true}, {503, false}}}),
     [](const ::testing::TestParamInfo<StreamIDCase>& info) { return info.param.pszName; });
+
+// Another device answering at the address keeps every stored stream ID and row, is said
+// once per serial number and shown as replaced; the stored device coming back ends that, and
+// Modify with unchanged settings takes the new device as this one.
+TEST_F(CTranscoderDeviceTest, AnotherSerialNumberKeepsEveryStreamIDUntilModifyAcceptsIt) {
+  HoldThreeStreamIDs();
+  const std::string strSaid = "reports serial number SN-2 instead of SN-1";
+  const int nSaidBefore = CountInLog(strSaid);
+  NewRecords();
+  auto fnExpectHeld = [&](size_t nHeld, const std::string& strStored) {
+    std::vector<StreamIDRef> vecList;
+    m_srDevice->GetStreamIDInfos(vecList);
+    EXPECT_EQ(vecList.size(), nHeld);
+    EXPECT_EQ(CountRows("TranscoderStreamIDInfo"), static_cast<int>(nHeld));
+    EXPECT_EQ(m_srDevice->GetSerialNo(), strStored);
+    EXPECT_EQ(std::string(StoredDevice(m_srDevice->GetID()).SN), strStored);
+  };
+  int32_t lUserID = 50;
+  for (int iRound = 0; iRound < 2; ++iRound) {
+    LogIn(LoginResult(lUserID++, "SN-2", {StreamEntry("S-one")}));
+    EXPECT_EQ(NewTypes(), std::vector<int32_t>{CTranscoderDevice::kRecordLoggedIn});
+    EXPECT_TRUE(m_srDevice->IsOnline());
+    EXPECT_TRUE(m_srDevice->IsReplaced());
+    EXPECT_EQ(m_srDevice->GetReportedSerialNo(), "SN-2");
+    fnExpectHeld(3, "SN-1");
+    m_srDevice->Logout();
+    NewRecords();
+  }
+  EXPECT_EQ(CountInLog(strSaid), nSaidBefore + 1);
+
+  LogIn(LoginResult(lUserID++, "SN-1", {StreamEntry("S-one"), StreamEntry("S-two")}));
+  EXPECT_FALSE(m_srDevice->IsReplaced());
+  EXPECT_EQ(m_srDevice->GetReportedSerialNo(), "");
+  fnExpectHeld(2, "SN-1");  // its own list again: S-three is gone from it
+  m_srDevice->Logout();
+
+  LogIn(LoginResult(lUserID++, "SN-2", {StreamEntry("S-two")}));
+  EXPECT_TRUE(m_srDevice->IsReplaced());
+  EXPECT_EQ(CountInLog(strSaid), nSaidBefore + 2);
+  NewRecords();
+  EXPECT_TRUE(m_srDevice->Modify(m_srDevice->GetName(), m_srDevice->GetLoginParam()));
+  EXPECT_EQ(NewTypes(), std::vector<int32_t>{CTranscoderDevice::kRecordModified});
+  EXPECT_FALSE(m_srDevice->IsReplaced());
+  fnExpectHeld(2, "SN-2");
+  m_srDevice->Logout();
+  LogIn(LoginResult(lUserID, "SN-2", {StreamEntry("S-two")}));
+  fnExpectHeld(1, "SN-2");
+}
 
 struct ExpectedInput {
   int32_t iID;

@@ -112,6 +112,19 @@ TEST_F(CDBCheckTest, ExistingGoodFileIsOnlyRead) {
       std::vector<std::string>{"0"});
 }
 
+// The plug-in adds a unique index to the stream-ID table at its start: the check still
+// passes such a file.
+TEST_F(CDBCheckTest, FileWithTheUniqueStreamIDIndexPasses) {
+  ExecOnFile(m_home.DatabasePath(),
+             TablesWithAlarmInput(
+                 "CREATE TABLE AlarmInput (ID INTEGER PRIMARY KEY, TranscoderDeviceID INTEGER, "
+                 "Name TEXT, AlarmInputType INTEGER, AlarmInputNo INTEGER, RelatedChanNo "
+                 "INTEGER);"
+                 "CREATE UNIQUE INDEX UX_TranscoderStreamIDInfo_DeviceStreamID ON "
+                 "TranscoderStreamIDInfo (TranscoderDeviceID, StreamID);"));
+  EXPECT_EQ(RunCheck(true), "");
+}
+
 struct SBadFileCase {
   const char* pszName;
   std::string strSQL;      // made with SQLite; empty: the raw bytes below

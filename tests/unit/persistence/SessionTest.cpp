@@ -15,6 +15,8 @@
 #include "DatabaseSession/DeviceGuardSession.h"
 #include "DatabaseSession/DeviceSession.h"
 #include "DatabaseSession/RecordText.h"
+#include "DatabaseSession/SessionSQL.h"
+#include "DatabaseSession/StorageErrors.h"
 #include "DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "PersistenceHome.h"
 
@@ -32,6 +34,17 @@ TEST_F(CSessionTest, SharedConnectionUsesWriteAheadLogAndNormalSync) {
   EXPECT_EQ(rs.GetInt(0), 1);  // NORMAL
   ASSERT_TRUE(GetDBConnection()->Prepare("PRAGMA busy_timeout", rs));
   EXPECT_GT(rs.GetInt(0), 0);
+}
+
+// A statement that waits for the lock of another program in vain (at the start, where waits
+// are long) says why it failed.
+TEST_F(CSessionTest, WriteThatFindsTheDatabaseLockedNamesTheLock) {
+  ASSERT_TRUE(ExecSQL("PRAGMA busy_timeout=50"));
+  testsupport::CSqliteFileLock lock(m_pHome->DatabasePath());
+  CStorageErrorWatch watch;
+  EXPECT_FALSE(DeviceGuardSession::Insert(true, 1));
+  EXPECT_EQ(watch.FirstError().rfind("code 5: the database is locked by another program: ", 0), 0u)
+      << watch.FirstError();
 }
 
 TEST_F(CSessionTest, EveryTableStartsAtIdOne) {

@@ -10,6 +10,7 @@
 
 #include "BackupFields.h"
 #include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
+#include "logical/StreamConfigExchange.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderStreamIDInfo.h"
 
@@ -44,10 +45,26 @@ RestoreResult::Outcome OutcomeOf(RestoreAction eAction) {
       return RestoreResult::kCreated;
     case RestoreAction::kChange:
       return RestoreResult::kChanged;
+    case RestoreAction::kSkip:
+      return RestoreResult::kSkipped;
     case RestoreAction::kKeep:
       break;
   }
   return RestoreResult::kUnchanged;
+}
+
+RestoreResult::Outcome OutcomeOf(RestoreEnd eEnd, RestoreResult::Outcome ePlanned) {
+  switch (eEnd) {
+    case RestoreEnd::kRefused:
+      return RestoreResult::kRefused;
+    case RestoreEnd::kIncomplete:
+      return RestoreResult::kIncomplete;
+    case RestoreEnd::kUnknown:
+      return RestoreResult::kUnknown;
+    case RestoreEnd::kAsPlanned:
+      break;
+  }
+  return ePlanned;
 }
 
 }  // namespace
@@ -73,8 +90,8 @@ std::vector<std::string> FillCredentialsFromCameras(DeviceBackup& backup) {
   PanelModel::CPublicClientController* pController =
       PanelModel::CPublicClientController::Instance();
   for (StreamBackup& stream : backup.vecStreams) {
-    if (stream.bCredentials) {
-      continue;
+    if (stream.bCredentials || IsEmptySource(stream.struSource)) {
+      continue;  // a stream without a source has no credentials to fill
     }
     const FieldTable table = SourceCredentialFields(stream.struSource.struDirect.bySourceType);
     vorlan::ICamera* pCamera =
@@ -106,6 +123,7 @@ std::vector<RestoreResult> PlannedResults(const RestoreExchange& exchange) {
     result.strName = vecStreams[i].strName;
     result.eOutcome = i < exchange.vecAction.size() ? OutcomeOf(exchange.vecAction[i])
                                                     : RestoreResult::kUnchanged;
+    result.bParamsOnly = IsEmptySource(vecStreams[i].struSource);
     vecResults.push_back(result);
   }
   return vecResults;
@@ -129,9 +147,13 @@ std::vector<RestoreResult> ApplyRestoreToEntities(const TranscoderDeviceRef& srD
   for (size_t i = 0; i < vecStreams.size(); ++i) {
     const StreamBackup& stream = vecStreams[i];
     const int32_t iStatus = i < exchange.vecStatus.size() ? exchange.vecStatus[i] : 0;
-    if (iStatus != 0) {
-      vecResults[i].eOutcome = RestoreResult::kRefused;
-      vecResults[i].iError = iStatus;
+    const RestoreEnd eEnd =
+        i < exchange.vecEnd.size() ? exchange.vecEnd[i] : RestoreEnd::kAsPlanned;
+    vecResults[i].eOutcome = OutcomeOf(eEnd, vecResults[i].eOutcome);
+    vecResults[i].iError = iStatus;
+    // An entity for every stream ID the device holds with the backup's source, also in part.
+    const bool bHeld = eEnd == RestoreEnd::kAsPlanned || eEnd == RestoreEnd::kIncomplete;
+    if (!bHeld || vecResults[i].eOutcome == RestoreResult::kSkipped) {
       continue;
     }
     if (stream.iCameraID < 0) {

@@ -18,11 +18,20 @@ using TranscoderDeviceRef = Corelib::CScopedRefptr<CTranscoderDevice>;
 
 // What happened to one stream ID of a restore.
 struct RestoreResult {
-  enum Outcome { kCreated, kChanged, kUnchanged, kRefused };
+  enum Outcome {
+    kCreated,
+    kChanged,
+    kUnchanged,
+    kRefused,     // the device holds none of it (refused, or created and removed again)
+    kIncomplete,  // the device holds part of it
+    kUnknown,     // its answer was lost and the device could not be read again
+    kSkipped,     // no source in the backup and no such stream ID on the device: not written
+  };
   std::string strStreamID;
   std::string strName;
   Outcome eOutcome = kUnchanged;
-  int32_t iError = 0;  // the device's error when kRefused
+  int32_t iError = 0;        // the device's error when kRefused, kIncomplete or kUnknown
+  bool bParamsOnly = false;  // no source in the backup: the device's source stays
 };
 
 // The entity data of every stream ID of |srDevice|, the device's name and serial number.
@@ -34,7 +43,8 @@ BackupExchange PrepareBackup(const TranscoderDeviceRef& srDevice);
 std::vector<std::string> FillCredentialsFromCameras(DeviceBackup& backup);
 
 // After ExchangeRestoreWrite: for each stream ID the device took (or already held as the
-// backup has it), the entity with the backup's name and camera, bound to the camera.
+// backup has it, or holds in part), the entity with the backup's name and camera, bound to
+// the camera.
 // Answers one result per stream of the backup, in its order.
 std::vector<RestoreResult> ApplyRestoreToEntities(const TranscoderDeviceRef& srDevice,
                                                   const RestoreExchange& exchange);

@@ -1,11 +1,14 @@
 #include "BackupExchange.h"
 
 #include <AbilityKit/AudioVideoCompressInfo.h>
+#include <DevNetKit/DevNetKit.h>
 
 #include <cstring>
 #include <unordered_set>
 
 #include "CapabilityCheck.h"
+#include "TranscoderConfig/StreamReadBack.h"
+#include "logical/PluginErrors.h"
 #include "logical/StreamConfigExchange.h"
 
 namespace TranscoderDevicePlugin {
@@ -78,77 +81,193 @@ void ExchangeRestorePlan(int32_t lUserID, RestoreExchange& exchange) {
     FailWith(exchange, lUserID);
     return;
   }
+  // A record that could not be read is never written over (a failed read is no record).
+  for (size_t n = 0; n < vecExisting.size(); ++n) {
+    if (struRead.vecStatus[n] != 0) {
+      exchange.vecUnread.push_back(vecExisting[n]);
+      exchange.vecUnreadStatus.push_back(struRead.vecStatus[n]);
+    }
+  }
+  if (!exchange.vecUnread.empty()) {
+    exchange.bDone = false;
+    exchange.struError =
+        PluginError(static_cast<uint32_t>(exchange.vecUnreadStatus.front()), kErrorModuleSdk);
+    return;
+  }
   exchange.vecAction.assign(vecStreams.size(), RestoreAction::kCreate);
   size_t nRead = 0;
   for (size_t i = 0; i < vecStreams.size(); ++i) {
-    if (setOnDevice.count(vecStreams[i].strStreamID) == 0) {
+    StreamBackup& stream = vecStreams[i];
+    const bool bSourceless = IsEmptySource(stream.struSource);
+    if (setOnDevice.count(stream.strStreamID) == 0) {
+      exchange.vecAction[i] = bSourceless ? RestoreAction::kSkip : RestoreAction::kCreate;
       continue;
     }
     const size_t n = nRead++;
     // Credentials neither the file nor a camera supplies: the device keeps its own.
-    if (!vecStreams[i].bCredentials && struRead.vecStatus[n] == 0 &&
+    if (!stream.bCredentials && !bSourceless &&
         struRead.vecSources[n].struDirect.bySourceType ==
-            vecStreams[i].struSource.struDirect.bySourceType) {
-      CopyCredentials(struRead.vecSources[n], vecStreams[i].struSource);
-      vecStreams[i].bCredentials = true;
+            stream.struSource.struDirect.bySourceType) {
+      CopyCredentials(struRead.vecSources[n], stream.struSource);
+      stream.bCredentials = true;
     }
-    // A stream ID that could not be read counts as changed: it is written.
+    // A stream without a source keeps the device's source: only its parameters count.
     const bool bSame =
-        struRead.vecStatus[n] == 0 &&
-        std::memcmp(&struRead.vecParams[n], &vecStreams[i].struParams, sizeof(TranscodeParams)) ==
-            0 &&
-        std::memcmp(&struRead.vecSources[n], &vecStreams[i].struSource, sizeof(StreamSource)) == 0;
+        std::memcmp(&struRead.vecParams[n], &stream.struParams, sizeof(TranscodeParams)) == 0 &&
+        (bSourceless ||
+         std::memcmp(&struRead.vecSources[n], &stream.struSource, sizeof(StreamSource)) == 0);
     exchange.vecAction[i] = bSame ? RestoreAction::kKeep : RestoreAction::kChange;
   }
   exchange.bDone = true;
 }
 
+namespace {
+
+// The stream IDs of |vecAt| (positions into the backup's streams).
+std::vector<std::string> StreamIDsAt(const std::vector<StreamBackup>& vecStreams,
+                                     const std::vector<size_t>& vecAt) {
+  std::vector<std::string> vecStreamID;
+  vecStreamID.reserve(vecAt.size());
+  for (size_t i : vecAt) {
+    vecStreamID.push_back(vecStreams[i].strStreamID);
+  }
+  return vecStreamID;
+}
+
+// The end of every stream ID whose write answer was lost, from what the device holds now.
+// Created stream IDs holding their source without their parameters go to |vecRemove|.
+void SettleLostAnswers(CReadBackLogin& login, RestoreExchange& exchange,
+                       std::vector<size_t>& vecRemove) {
+  const std::vector<StreamBackup>& vecStreams = exchange.backup.vecStreams;
+  std::vector<size_t> vecAsk;
+  for (size_t i = 0; i < vecStreams.size(); ++i) {
+    if (IsAnswerLost(exchange.vecStatus[i])) {
+      vecAsk.push_back(i);
+    }
+  }
+  if (vecAsk.empty()) {
+    return;
+  }
+  StreamConfigRead struRead;
+  const bool bRead = login.Read(StreamIDsAt(vecStreams, vecAsk), struRead);
+  for (size_t k = 0; k < vecAsk.size(); ++k) {
+    const size_t i = vecAsk[k];
+    const StreamBackup& stream = vecStreams[i];
+    const int32_t iRead = bRead ? struRead.vecStatus[k] : exchange.vecStatus[i];
+    if (iRead == DNK_STREAMID_NOT_FOUND) {
+      exchange.vecEnd[i] = RestoreEnd::kRefused;  // the device does not hold it
+      continue;
+    }
+    if (iRead != 0) {
+      exchange.vecEnd[i] = RestoreEnd::kUnknown;
+      continue;
+    }
+    const bool bSourceless = IsEmptySource(stream.struSource);
+    const bool bSource = bSourceless || std::memcmp(&struRead.vecSources[k], &stream.struSource,
+                                                    sizeof(StreamSource)) == 0;
+    const bool bParams =
+        std::memcmp(&struRead.vecParams[k], &stream.struParams, sizeof(TranscodeParams)) == 0;
+    if (bSourceless) {
+      exchange.vecStatus[i] = bParams ? 0 : exchange.vecStatus[i];
+      exchange.vecEnd[i] = bParams ? RestoreEnd::kAsPlanned : RestoreEnd::kRefused;
+    } else if (bSource && bParams) {
+      exchange.vecStatus[i] = 0;
+      exchange.vecEnd[i] = RestoreEnd::kAsPlanned;
+    } else if (bSource && exchange.vecAction[i] == RestoreAction::kCreate) {
+      vecRemove.push_back(i);
+    } else {
+      exchange.vecEnd[i] = bSource || bParams ? RestoreEnd::kIncomplete : RestoreEnd::kRefused;
+    }
+  }
+}
+
+// Removes again the stream IDs of |vecRemove| that the restore created without parameters.
+void RemoveIncomplete(CReadBackLogin& login, const std::vector<size_t>& vecRemove,
+                      RestoreExchange& exchange) {
+  if (vecRemove.empty()) {
+    return;
+  }
+  std::vector<int32_t> vecStatus;
+  const bool bRan = ClearStreamSources(
+      login.UserID(), StreamIDsAt(exchange.backup.vecStreams, vecRemove), vecStatus);
+  for (size_t k = 0; k < vecRemove.size(); ++k) {
+    const bool bRemoved = bRan && k < vecStatus.size() && vecStatus[k] == 0;
+    exchange.vecEnd[vecRemove[k]] = bRemoved ? RestoreEnd::kRefused : RestoreEnd::kIncomplete;
+  }
+}
+
+}  // namespace
+
 void ExchangeRestoreWrite(int32_t lUserID, RestoreExchange& exchange) {
   const std::vector<StreamBackup>& vecStreams = exchange.backup.vecStreams;
   exchange.vecStatus.assign(vecStreams.size(), 0);
+  exchange.vecEnd.assign(vecStreams.size(), RestoreEnd::kAsPlanned);
   if (!exchange.bValid) {
     exchange.bDone = false;
     exchange.struError.dwModule = 0;
     exchange.struError.dwCode = 2;
     return;
   }
+  // Sources first: writing one creates a stream ID the device does not have. A stream
+  // without a source keeps its stream ID: its (empty) source is never written.
   std::vector<size_t> vecWritten;
-  std::vector<std::string> vecStreamID;
+  std::vector<size_t> vecSourceAt;
   std::vector<StreamSource> vecSources;
-  std::vector<TranscodeParams> vecParams;
   for (size_t i = 0; i < vecStreams.size(); ++i) {
-    if (i < exchange.vecAction.size() && exchange.vecAction[i] == RestoreAction::kKeep) {
+    const RestoreAction eAction =
+        i < exchange.vecAction.size() ? exchange.vecAction[i] : RestoreAction::kCreate;
+    if (eAction == RestoreAction::kKeep || eAction == RestoreAction::kSkip) {
       continue;
     }
     vecWritten.push_back(i);
-    vecStreamID.push_back(vecStreams[i].strStreamID);
-    vecSources.push_back(vecStreams[i].struSource);
+    if (!IsEmptySource(vecStreams[i].struSource)) {
+      vecSourceAt.push_back(i);
+      vecSources.push_back(vecStreams[i].struSource);
+    }
   }
-  // Sources first: writing one creates a stream ID the device does not have.
   std::vector<int32_t> vecStatus;
-  if (!SetStreamSources(lUserID, vecStreamID, vecSources, vecStatus)) {
+  if (!SetStreamSources(lUserID, StreamIDsAt(vecStreams, vecSourceAt), vecSources, vecStatus)) {
     FailWith(exchange, lUserID);
     return;
   }
-  // Then the parameters of the stream IDs whose source the device took.
-  std::vector<size_t> vecTaken;
-  std::vector<std::string> vecTakenID;
-  for (size_t n = 0; n < vecWritten.size(); ++n) {
-    exchange.vecStatus[vecWritten[n]] = vecStatus[n];
-    if (vecStatus[n] == 0) {
-      vecTaken.push_back(vecWritten[n]);
-      vecTakenID.push_back(vecStreamID[n]);
-      vecParams.push_back(vecStreams[vecWritten[n]].struParams);
+  for (size_t n = 0; n < vecSourceAt.size(); ++n) {
+    exchange.vecStatus[vecSourceAt[n]] = vecStatus[n];
+    if (vecStatus[n] != 0 && !IsAnswerLost(vecStatus[n])) {
+      exchange.vecEnd[vecSourceAt[n]] = RestoreEnd::kRefused;  // refused: nothing written
+    }
+  }
+  // Then the parameters of the stream IDs whose source the device took (or that keep theirs).
+  std::vector<size_t> vecParamsAt;
+  std::vector<TranscodeParams> vecParams;
+  for (size_t i : vecWritten) {
+    if (exchange.vecStatus[i] == 0) {
+      vecParamsAt.push_back(i);
+      vecParams.push_back(vecStreams[i].struParams);
     }
   }
   vecStatus.clear();  // the batch functions append
-  if (!SetTranscodeParams(lUserID, vecTakenID, vecParams, vecStatus)) {
+  if (!SetTranscodeParams(lUserID, StreamIDsAt(vecStreams, vecParamsAt), vecParams, vecStatus)) {
     FailWith(exchange, lUserID);
     return;
   }
-  for (size_t n = 0; n < vecTaken.size(); ++n) {
-    exchange.vecStatus[vecTaken[n]] = vecStatus[n];
+  std::vector<size_t> vecRemove;
+  for (size_t n = 0; n < vecParamsAt.size(); ++n) {
+    const size_t i = vecParamsAt[n];
+    exchange.vecStatus[i] = vecStatus[n];
+    // A created stream ID whose parameters the device refused holds default ones: removed.
+    const bool bCreated = exchange.vecAction[i] == RestoreAction::kCreate;
+    if (vecStatus[n] != 0 && !IsAnswerLost(vecStatus[n])) {
+      if (bCreated) {
+        vecRemove.push_back(i);
+      } else {
+        exchange.vecEnd[i] = IsEmptySource(vecStreams[i].struSource) ? RestoreEnd::kRefused
+                                                                     : RestoreEnd::kIncomplete;
+      }
+    }
   }
+  CReadBackLogin login(lUserID, exchange.struLogin);
+  SettleLostAnswers(login, exchange, vecRemove);
+  RemoveIncomplete(login, vecRemove, exchange);
   exchange.bDone = true;
 }
 

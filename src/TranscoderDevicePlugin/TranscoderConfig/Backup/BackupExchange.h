@@ -8,7 +8,10 @@
 // A restore first plans (reads the device's list and the records of the stream IDs it
 // already has, checks every value against the device's capability), then writes, in
 // batches: the sources (which create missing stream IDs), then the parameters. Stream IDs
-// that the backup does not hold are never touched.
+// that the backup does not hold are never touched, and none is ever deleted: a stream
+// without a source in the backup gets its parameters only. After a write whose answer was
+// lost the device is read again, and a stream ID the restore created without its parameters
+// is removed again.
 
 #include <QString>
 #include <map>
@@ -18,6 +21,7 @@
 #include "BackupFile.h"
 #include "BackupRecords.h"
 #include "TranscoderConfig/StreamIDExchange.h"
+#include "logical/DeviceLoginRecords.h"
 
 namespace TranscoderDevicePlugin {
 
@@ -35,17 +39,34 @@ struct BackupExchange : ExchangeOutcome {
   std::vector<int32_t> vecUnreadStatus;
 };
 
-enum class RestoreAction { kCreate, kChange, kKeep };
+// kSkip: the backup holds no source for the stream ID and the device does not have it. Only
+// a source creates a stream ID, and writing the empty one would delete it: nothing is written.
+enum class RestoreAction { kCreate, kChange, kKeep, kSkip };
+
+// What the device holds of a written stream ID at the end.
+enum class RestoreEnd {
+  kAsPlanned,   // the backup's records (or, kKeep and kSkip, nothing was to be written)
+  kRefused,     // none of it: the device refused, or the created stream ID was removed again
+  kIncomplete,  // part of it (the device held it so afterwards and it could not be undone)
+  kUnknown,     // its answer was lost and it could not be read again
+};
 
 struct RestoreExchange : ExchangeOutcome {
   DeviceBackup backup;  // in: credentials filled where the file left them out
+  // In: how to log in to read the device again when a write's answer was lost.
+  TranscoderDeviceLoginInfo struLogin;
   // Planning (ExchangeRestorePlan): one action per stream of the backup, or an error.
   std::vector<RestoreAction> vecAction;
   BackupError struInvalid;  // a value outside the device's capability (field named)
   bool bValid = false;
+  // Stream IDs on the device whose records could not be read: nothing may be written, as a
+  // restore keeps fields of them (credentials) and tells changes from equals by them.
+  std::vector<std::string> vecUnread;
+  std::vector<int32_t> vecUnreadStatus;
   // Writing (ExchangeRestoreWrite): per stream, 0 or the device's error of the failed step
-  // (kKeep streams are not written and stay 0).
+  // (kKeep and kSkip streams are not written and stay 0), and what the device holds at the end.
   std::vector<int32_t> vecStatus;
+  std::vector<RestoreEnd> vecEnd;
 };
 
 void ExchangeBackup(int32_t lUserID, BackupExchange& exchange);

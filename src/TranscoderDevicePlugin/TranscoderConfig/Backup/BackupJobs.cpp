@@ -19,17 +19,29 @@ class CJobTexts {
             static_cast<int>(outcome.struError.dwCode)));
   }
 
-  static QString Unread(const BackupExchange& exchange) {
+  // "ID (reason), ..." of stream IDs the device did not answer for.
+  static QString UnreadList(const std::vector<std::string>& vecUnread,
+                            const std::vector<int32_t>& vecStatus) {
     QStringList listIDs;
-    for (size_t i = 0; i < exchange.vecUnread.size(); ++i) {
+    for (size_t i = 0; i < vecUnread.size() && i < vecStatus.size(); ++i) {
       listIDs << QStringLiteral("%1 (%2)")
-                     .arg(QString::fromStdString(exchange.vecUnread[i]))
+                     .arg(QString::fromStdString(vecUnread[i]))
                      .arg(PanelModel::CPublicClientController::Instance()->GetErrorInfoByCode(
-                         1, exchange.vecUnreadStatus[i]));
+                         1, vecStatus[i]));
     }
+    return listIDs.join(QStringLiteral(", "));
+  }
+
+  static QString Unread(const BackupExchange& exchange) {
     return tr("the device did not answer for %n stream ID(s), no backup was written: %1", nullptr,
               static_cast<int>(exchange.vecUnread.size()))
-        .arg(listIDs.join(QStringLiteral(", ")));
+        .arg(UnreadList(exchange.vecUnread, exchange.vecUnreadStatus));
+  }
+
+  static QString Unread(const RestoreExchange& exchange) {
+    return tr("the device did not answer for %n of its stream ID(s), nothing was written: %1",
+              nullptr, static_cast<int>(exchange.vecUnread.size()))
+        .arg(UnreadList(exchange.vecUnread, exchange.vecUnreadStatus));
   }
 
   static QString Outcome(const RestoreResult& result) {
@@ -40,11 +52,21 @@ class CJobTexts {
         return tr("changed");
       case RestoreResult::kUnchanged:
         return tr("unchanged");
+      case RestoreResult::kSkipped:
+        return tr("skipped: the backup holds no source for it and the device does not have it");
+      case RestoreResult::kIncomplete:
+        return tr("incomplete: the device took only part of it: %1").arg(Reason(result));
+      case RestoreResult::kUnknown:
+        return tr("unknown: the device's answer was lost and it could not be read again: %1")
+            .arg(Reason(result));
       case RestoreResult::kRefused:
         break;
     }
-    return tr("refused: %1")
-        .arg(PanelModel::CPublicClientController::Instance()->GetErrorInfoByCode(1, result.iError));
+    return tr("refused: %1").arg(Reason(result));
+  }
+
+  static QString Reason(const RestoreResult& result) {
+    return PanelModel::CPublicClientController::Instance()->GetErrorInfoByCode(1, result.iError);
   }
 };
 
@@ -88,7 +110,8 @@ void RunRestorePlan(int32_t lUserID, RestoreJob& job) {
   ExchangeRestorePlan(lUserID, job.exchange);
   job.bDeviceFailed = !job.exchange.bDone;
   if (!job.exchange.bDone) {
-    job.strError = CJobTexts::DeviceFailure(job.exchange);
+    job.strError = job.exchange.vecUnread.empty() ? CJobTexts::DeviceFailure(job.exchange)
+                                                  : CJobTexts::Unread(job.exchange);
     return;
   }
   if (!job.exchange.bValid) {
@@ -128,6 +151,12 @@ const char* OutcomeWord(const RestoreResult& result) {
       return "changed";
     case RestoreResult::kUnchanged:
       return "unchanged";
+    case RestoreResult::kIncomplete:
+      return "incomplete";
+    case RestoreResult::kUnknown:
+      return "unknown";
+    case RestoreResult::kSkipped:
+      return "skipped";
     case RestoreResult::kRefused:
       break;
   }

@@ -57,9 +57,11 @@ void RunRestoreWrite(int32_t lUserID, RestoreJob& job);
 // GUI thread, after RunRestoreWrite.
 std::vector<RestoreResult> ApplyRestore(const TranscoderDeviceRef& srDevice, const RestoreJob& job);
 
-// "created", "changed", "unchanged" or "refused: " with the device's reason (translated).
+// "created", "changed", "unchanged", "skipped: ...", or "refused: ", "incomplete: ",
+// "unknown: " with the device's reason (translated).
 QString OutcomeText(const RestoreResult& result);
-// The same as one untranslated word for scripts: created, changed, unchanged, refused.
+// The same as one untranslated word for scripts: created, changed, unchanged, refused,
+// incomplete, unknown, skipped.
 const char* OutcomeWord(const RestoreResult& result);
 
 }  // namespace TranscoderDevicePlugin

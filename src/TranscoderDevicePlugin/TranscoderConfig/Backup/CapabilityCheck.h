@@ -1,8 +1,7 @@
 #pragma once
-// Whether the parameters of a backed-up stream ID fit the device it is restored onto: each
-// value must be one the configuration frame would offer for that device (the same value
-// tables). A part the device's capability does not list is not checked, as the frame then
-// hides its list and keeps the stored value.
+// Whether the parameters of a backed-up stream ID fit the device it is restored onto: the
+// configuration frame's own check (ParamCapabilityCheck.h), with the field named by its path
+// in the backup file.
 
 #include <cstddef>
 

@@ -31,6 +31,12 @@ class CServiceTexts {
         .toStdString();
   }
   static QString TimedOut() { return tr("no answer in time"); }
+  static std::string Unknown(int nStreams) {
+    return tr("the device's answer was lost for %n stream ID(s) and they could not be read "
+              "again: what the device holds of them is not known",
+              nullptr, nStreams)
+        .toStdString();
+  }
 };
 
 // Keeps the error of a failed login (records arrive on the notify loop).
@@ -136,6 +142,7 @@ ITranscoderConfigBackup::Result CConfigBackupService::RestoreDevice(
   RestoreJob job;
   job.strFile = QString::fromStdString(strFile);
   job.strPassphrase = strPassphrase;
+  job.exchange.struLogin = srDevice->GetLoginParam();
   RunRestorePlan(srDevice->GetUserID(), job);
   if (!job.bPlanned) {
     strError = job.strError.toStdString();
@@ -145,11 +152,16 @@ ITranscoderConfigBackup::Result CConfigBackupService::RestoreDevice(
     RunRestoreWrite(srDevice->GetUserID(), job);
   }
   bool bRefused = false;
+  int nUnknown = 0;
   for (const RestoreResult& result : ApplyRestore(srDevice, job)) {
-    bRefused = bRefused || result.eOutcome == RestoreResult::kRefused;
+    const bool bWithReason = result.eOutcome == RestoreResult::kRefused ||
+                             result.eOutcome == RestoreResult::kIncomplete ||
+                             result.eOutcome == RestoreResult::kUnknown;
+    bRefused = bRefused || bWithReason || result.eOutcome == RestoreResult::kSkipped;
+    nUnknown += result.eOutcome == RestoreResult::kUnknown ? 1 : 0;
     std::string strLine =
         Line(QLatin1String(OutcomeWord(result)), result.strStreamID, result.strName);
-    if (result.eOutcome == RestoreResult::kRefused) {
+    if (bWithReason) {
       strLine += '\t' + PanelModel::CPublicClientController::Instance()
                             ->GetErrorInfoByCode(1, result.iError)
                             .toStdString();
@@ -158,6 +170,11 @@ ITranscoderConfigBackup::Result CConfigBackupService::RestoreDevice(
   }
   if (!bDryRun && !job.bWritten) {
     strError = job.strError.toStdString();
+    return kDeviceFailed;
+  }
+  // What the device holds of some stream IDs is not known: the device call failed.
+  if (nUnknown > 0) {
+    strError = CServiceTexts::Unknown(nUnknown);
     return kDeviceFailed;
   }
   return bRefused ? kSomeRefused : kDone;

@@ -17,6 +17,7 @@
 
 #include "DeviceManage/DeviceManageDefs.h"
 #include "RestorePreviewDlg.h"
+#include "TranscoderConfig/StreamReadBack.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
 #include "logical/TranscoderStreamIDInfo.h"
@@ -167,6 +168,7 @@ bool CTranscoderCfgBackup::StartRestore(const QString& strFile, const std::strin
   m_restore = RestoreJob();
   m_restore.strFile = strFile;
   m_restore.strPassphrase = strPassphrase;
+  m_restore.exchange.struLogin = m_srDevice->GetLoginParam();
   return StartWorker(&CTranscoderCfgBackup::RestorePlanWorker,
                      &CTranscoderCfgBackup::OnRestorePlanned);
 }
@@ -200,8 +202,11 @@ void CTranscoderCfgBackup::OnRestorePlanned() {
 
 void CTranscoderCfgBackup::RestoreWriteWorker() {
   RunRestoreWrite(m_lUserID, m_restore);
-  m_refreshRead = StreamConfigRead();
-  ReadStreamConfigs(m_lUserID, m_vecRefreshIDs, m_refreshRead);
+  // The table shows what the device holds, also when the writes' login was lost.
+  CReadBackLogin login(m_lUserID, m_restore.exchange.struLogin);
+  if (!login.Read(m_vecRefreshIDs, m_refreshRead)) {
+    m_refreshRead = StreamConfigRead();
+  }
 }
 
 void CTranscoderCfgBackup::OnRestoreFinished() {

@@ -19,12 +19,16 @@ class ITranscoderConfigBackup {
     kNoDevice = 1,      // no stored device of that name, or it could not be logged in
     kBadFile = 2,       // not a backup, unknown version, cut short, wrong passphrase, a value
                         // outside the device's capability: nothing was written
-    kDeviceFailed = 3,  // the device call as a whole failed (nothing, or nothing more, written)
-    kSomeRefused = 4,   // the device refused some stream IDs; the others were restored
+    kDeviceFailed = 3,  // the device call as a whole failed (nothing, or nothing more, written),
+                        // a record on the device could not be read (nothing written), or the
+                        // answer for some stream IDs was lost and they could not be read again
+    kSomeRefused = 4,   // some stream IDs were refused, taken in part or skipped; the others
+                        // were restored
   };
 
   // One line per stream ID, tab-separated: the outcome word (backed-up; created, changed,
-  // unchanged, refused), the stream ID, its name, and for a refusal the device's reason.
+  // unchanged, refused, incomplete, unknown, skipped), the stream ID, its name, and for
+  // refused, incomplete and unknown the device's reason.
   // |strError| says why a call did not end with kDone.
   virtual Result BackupDevice(const std::string& strDevice, const std::string& strFile,
                               const std::string& strPassphrase, int iLoginTimeoutMs,

@@ -44,6 +44,7 @@ bool AlarmInputEventSession::Insert(const std::vector<AlarmInputEventInfo>& vecI
         {struInfo.ID, struInfo.AlarmInputID, struInfo.EventType, struInfo.TriggerAlarmSound ? 1 : 0,
          struInfo.TriggerSendEmail ? 1 : 0, struInfo.TriggerEMap ? 1 : 0,
          struInfo.TriggerVideo ? 1 : 0, struInfo.TriggerTVWall ? 1 : 0, struInfo.AlarmSoundID});
+    NoteRowID(kMaxID, struInfo.ID);
   }
   return bAllRan;
 }
@@ -61,7 +62,7 @@ bool AlarmInputEventSession::QueryByDevice(std::vector<AlarmInputEventInfo>& vec
       [&vecOut](const Sqlite3DO::CSQLite3Recordset& rs) { vecOut.push_back(EventRowOf(rs)); });
 }
 
-int AlarmInputEventSession::GetMaxID() { return QueryMaxID(kMaxID); }
+int AlarmInputEventSession::GetMaxID() { return QueryMaxRowID(kMaxID); }
 
 bool AlarmInputEventSession::Delete(int iID) { return ExecSQL(FormatSQL(kDelete, iID)); }
 

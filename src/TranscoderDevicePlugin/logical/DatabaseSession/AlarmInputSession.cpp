@@ -22,9 +22,11 @@ const char kUpdateName[] = "UPDATE AlarmInput SET Name = ? WHERE ID = %d";
 }  // namespace
 
 bool AlarmInputSession::Insert(const AlarmInputInfo& struInfo) {
-  return ExecCachedSQL(kInsert,
-                       {struInfo.ID, struInfo.TranscoderDeviceID, TextOf(struInfo.Name),
-                        struInfo.AlarmInputType, struInfo.AlarmInputNo, struInfo.RelatedChanNo});
+  const bool bRan = ExecCachedSQL(
+      kInsert, {struInfo.ID, struInfo.TranscoderDeviceID, TextOf(struInfo.Name),
+                struInfo.AlarmInputType, struInfo.AlarmInputNo, struInfo.RelatedChanNo});
+  NoteRowID(kMaxID, struInfo.ID);  // after: the write may be the one that begins to wait
+  return bRan;
 }
 
 bool AlarmInputSession::Query(std::vector<AlarmInputInfo>& vecOut, int iDeviceID) {
@@ -40,7 +42,7 @@ bool AlarmInputSession::Query(std::vector<AlarmInputInfo>& vecOut, int iDeviceID
   });
 }
 
-int AlarmInputSession::GetMaxID() { return QueryMaxID(kMaxID); }
+int AlarmInputSession::GetMaxID() { return QueryMaxRowID(kMaxID); }
 
 bool AlarmInputSession::Delete(int iID) { return ExecSQL(FormatSQL(kDelete, iID)); }
 

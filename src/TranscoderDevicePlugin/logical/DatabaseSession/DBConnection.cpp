@@ -9,16 +9,16 @@
 #include <string>
 
 #include "DatabaseSession/DatabaseName.h"
+#include "DatabaseSession/WaitingWrites.h"
 
 namespace TranscoderDevicePlugin {
 
 namespace {
 
 // Many single-row writes happen during a login: WAL with NORMAL sync spares each of them
-// a disk sync; the busy timeout lets the host's own check and import connections share
-// the file.
-const char kConnectionSettings[] =
-    "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA busy_timeout=5000;";
+// a disk sync. The busy timeout (WaitingWrites.h) lets the host's own check and import
+// connections share the file.
+const char kConnectionSettings[] = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
 
 // A reader never writes; it waits for a writer as the shared connection does.
 const char kReadConnectionSettings[] = "PRAGMA query_only=1; PRAGMA busy_timeout=5000;";
@@ -37,6 +37,8 @@ void OpenAtDataDirectory(Sqlite3DO::CSQLite3Connection& connection) {
   }
   s_strOpenPath = strPath;
   try {
+    // The timeout first: setting the journal mode may itself wait for another program.
+    connection.Exec("PRAGMA busy_timeout=" + std::to_string(SharedConnectionBusyTimeoutMs()));
     connection.Exec(kConnectionSettings);
   } catch (const Sqlite3DO::CSQlite3Error&) {
     // A file that is not a database fails here; its statements fail the same way later.
@@ -86,6 +88,7 @@ std::unique_ptr<Sqlite3DO::CSQLite3Connection> OpenReadConnection() {
 
 bool ReopenDBConnection() {
   Sqlite3DO::CSQLite3Connection* pConnection = GetDBConnection();
+  DropWaitingWrites();
   std::lock_guard<std::mutex> lock(s_mutexConnection);
   pConnection->Close();
   OpenAtDataDirectory(*pConnection);
@@ -94,6 +97,7 @@ bool ReopenDBConnection() {
 
 void CloseDBConnection() {
   Sqlite3DO::CSQLite3Connection* pConnection = GetDBConnection();
+  DropWaitingWrites();
   std::lock_guard<std::mutex> lock(s_mutexConnection);
   pConnection->Close();
 }

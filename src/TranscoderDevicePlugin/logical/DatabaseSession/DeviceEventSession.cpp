@@ -25,6 +25,7 @@ bool DeviceEventSession::Insert(const std::vector<DeviceEventInfo>& vecInfo) {
     bAllRan &= ExecSQL(FormatSQL(kInsert, struInfo.ID, struInfo.DeviceID, struInfo.EventType,
                                  struInfo.TriggerAlarmSound ? 1 : 0,
                                  struInfo.TriggerSendEmail ? 1 : 0, struInfo.AlarmSoundID));
+    NoteRowID(kMaxID, struInfo.ID);
   }
   return bAllRan;
 }
@@ -42,7 +43,7 @@ bool DeviceEventSession::Query(std::vector<DeviceEventInfo>& vecOut, int iDevice
   });
 }
 
-int DeviceEventSession::GetMaxID() { return QueryMaxID(kMaxID); }
+int DeviceEventSession::GetMaxID() { return QueryMaxRowID(kMaxID); }
 
 bool DeviceEventSession::Delete(int iID) { return ExecSQL(FormatSQL(kDelete, iID)); }
 

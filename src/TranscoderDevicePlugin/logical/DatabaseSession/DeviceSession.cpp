@@ -94,9 +94,11 @@ bool TranscoderDeviceSession::Insert(const TranscoderDeviceInfo& struInfo) {
     SESSION_LOG_ERROR("Base64Encode error, [%s]", pszField);
     return false;
   }
-  return ExecSQL(FormatSQL(kInsert, struInfo.ID, struInfo.LoginMode, struInfo.LoginPort),
-                 {TextOf(struInfo.Name), TextOf(struInfo.LoginAddress), strUserName, strUserPwd,
-                  TextOf(struInfo.LoginServerID), TextOf(struInfo.SN)});
+  const bool bRan = ExecSQL(FormatSQL(kInsert, struInfo.ID, struInfo.LoginMode, struInfo.LoginPort),
+                            {TextOf(struInfo.Name), TextOf(struInfo.LoginAddress), strUserName,
+                             strUserPwd, TextOf(struInfo.LoginServerID), TextOf(struInfo.SN)});
+  NoteRowID(kMaxID, struInfo.ID);  // after: the write may be the one that begins to wait
+  return bRan;
 }
 
 bool TranscoderDeviceSession::Update(const TranscoderDeviceInfo& struInfo) {
@@ -139,7 +141,7 @@ bool TranscoderDeviceSession::UpdateBasicInfo(const std::string& strName, int iL
 
 bool TranscoderDeviceSession::Delete(int iID) { return ExecSQL(FormatSQL(kDelete, iID)); }
 
-int TranscoderDeviceSession::GetMaxID() { return QueryMaxID(kMaxID); }
+int TranscoderDeviceSession::GetMaxID() { return QueryMaxRowID(kMaxID); }
 
 int TranscoderDeviceSession::HasRows() { return QueryMaxID(kAny); }
 

@@ -3,12 +3,14 @@
 #include <Sqlite3DO/SQLite3Connection.h>
 #include <Sqlite3DO/SQLite3Error.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <exception>
 
 #include "DatabaseSession/DBConnection.h"
 #include "DatabaseSession/StorageErrors.h"
+#include "DatabaseSession/WaitingWrites.h"
 
 namespace TranscoderDevicePlugin {
 
@@ -18,6 +20,7 @@ const size_t kStatementBufferBytes = 500;
 
 // A statement on a connection that is not open fails without an SQLite code of its own.
 constexpr int kNotOpenCode = -1;
+constexpr int kLockedCode = 5;  // SQLITE_BUSY
 
 // Runs |fn| (a call of |connection|); its failure is reported, never thrown.
 template <class Fn>
@@ -37,6 +40,58 @@ bool GuardedOn(Sqlite3DO::CSQLite3Connection& connection, const std::string& str
 template <class Fn>
 bool Guarded(const std::string& strSQL, Fn fn) {
   return GuardedOn(*GetDBConnection(), strSQL, fn);
+}
+
+// A write on the shared connection. On the thread whose waits are bounded it is kept, not
+// lost, when writes wait for the lock already or it finds the lock taken itself (outside a
+// transaction of the callers, whose writes must stay together).
+template <class Fn>
+bool GuardedWrite(const std::string& strSQL, const std::vector<Sqlite3DO::CSQLite3Value>& vecParams,
+                  Fn fn) {
+  if (!details::IsBoundedThread()) {
+    return Guarded(strSQL, fn);
+  }
+  if (details::WriteMustWait()) {
+    details::KeepWrite(strSQL, vecParams);
+    return true;
+  }
+  try {
+    if (fn(*GetDBConnection())) {
+      return true;
+    }
+    ReportStorageError(kNotOpenCode, "the database is not open", strSQL);
+  } catch (const Sqlite3DO::CSQlite3Error& error) {
+    if (IsLockedCode(error.GetCode()) && !details::IsInTransaction()) {
+      details::OnLockTaken();
+      details::KeepWrite(strSQL, vecParams);
+      return true;
+    }
+    ReportStorageError(error.GetCode(), error.what(), strSQL);
+  }
+  return false;
+}
+
+// A read on the shared connection; not while writes wait on the bounded thread: the file
+// lacks them, and what it answers would not be the data.
+bool ReadMayRun(const std::string& strSQL) {
+  if (!details::IsBoundedThread() || !details::WritesWait()) {
+    return true;
+  }
+  ReportStorageError(kLockedCode, "changes wait to be written", strSQL);
+  return false;
+}
+
+// Whether a transaction that could not begin found the lock taken; the failure is reported
+// unless the transaction's writes can wait instead.
+bool BeginFoundLock(const char* pszSQL) {
+  int iCode = kNotOpenCode;
+  std::string strMessage = "the database is not open";
+  GetDBConnection()->GetLastError(iCode, strMessage);
+  if (details::IsBoundedThread() && IsLockedCode(iCode) && !details::IsInTransaction()) {
+    return true;
+  }
+  ReportStorageError(iCode, strMessage, pszSQL);
+  return false;
 }
 
 // A failed transaction statement, with the connection's own last error.
@@ -59,30 +114,32 @@ std::string FormatSQL(const char* pszFormat, ...) {
 }
 
 bool ExecSQL(const std::string& strSQL) {
-  return Guarded(strSQL, [&](Sqlite3DO::CSQLite3Connection& c) { return c.Exec(strSQL); });
+  return GuardedWrite(strSQL, {}, [&](Sqlite3DO::CSQLite3Connection& c) { return c.Exec(strSQL); });
 }
 
 bool ExecSQL(const std::string& strSQL, const std::vector<Sqlite3DO::CSQLite3Value>& vecParams) {
-  return Guarded(strSQL,
-                 [&](Sqlite3DO::CSQLite3Connection& c) { return c.Exec(strSQL, vecParams); });
+  return GuardedWrite(strSQL, vecParams,
+                      [&](Sqlite3DO::CSQLite3Connection& c) { return c.Exec(strSQL, vecParams); });
 }
 
 bool ExecCachedSQL(const char* pszSQL, const std::vector<Sqlite3DO::CSQLite3Value>& vecParams) {
   // The record set steps the statement once (the write runs) and gives it back when it goes.
   Sqlite3DO::CSQLite3Recordset rs;
-  return Guarded(pszSQL, [&](Sqlite3DO::CSQLite3Connection& c) {
+  return GuardedWrite(pszSQL, vecParams, [&](Sqlite3DO::CSQLite3Connection& c) {
     return c.PrepareCached(pszSQL, vecParams, rs);
   });
 }
 
 bool QuerySQL(const std::string& strSQL, Sqlite3DO::CSQLite3Recordset& rs) {
-  return Guarded(strSQL, [&](Sqlite3DO::CSQLite3Connection& c) { return c.Prepare(strSQL, rs); });
+  return ReadMayRun(strSQL) &&
+         Guarded(strSQL, [&](Sqlite3DO::CSQLite3Connection& c) { return c.Prepare(strSQL, rs); });
 }
 
 bool QuerySQL(const std::string& strSQL, const std::vector<Sqlite3DO::CSQLite3Value>& vecParams,
               Sqlite3DO::CSQLite3Recordset& rs) {
-  return Guarded(
-      strSQL, [&](Sqlite3DO::CSQLite3Connection& c) { return c.Prepare(strSQL, vecParams, rs); });
+  return ReadMayRun(strSQL) && Guarded(strSQL, [&](Sqlite3DO::CSQLite3Connection& c) {
+           return c.Prepare(strSQL, vecParams, rs);
+         });
 }
 
 namespace {
@@ -116,7 +173,7 @@ bool QueryRows(const std::string& strSQL,
 
 bool QueryRowsByID(const char* pszSQL, int iID,
                    const std::function<void(const Sqlite3DO::CSQLite3Recordset&)>& fnRow) {
-  return QueryRowsByIDOn(*GetDBConnection(), pszSQL, iID, fnRow);
+  return ReadMayRun(pszSQL) && QueryRowsByIDOn(*GetDBConnection(), pszSQL, iID, fnRow);
 }
 
 bool QueryRowsByIDOn(Sqlite3DO::CSQLite3Connection& connection, const char* pszSQL, int iID,
@@ -136,26 +193,95 @@ int QueryMaxID(const std::string& strSQL) {
   return rs.GetInt(0);
 }
 
-bool BeginSessionTransaction() { return GetDBConnection()->BeginTransaction(); }
+int QueryMaxRowID(const char* pszMaxSQL) {
+  if (!details::IsBoundedThread() || !details::WritesWait()) {
+    return QueryMaxID(pszMaxSQL);
+  }
+  // The stored largest ID is read past the waiting writes; theirs are added from the notes.
+  Sqlite3DO::CSQLite3Recordset rs;
+  if (!Guarded(pszMaxSQL,
+               [&](Sqlite3DO::CSQLite3Connection& c) { return c.Prepare(pszMaxSQL, rs); }) ||
+      !rs.IsValid() || rs.IsEOF() || !rs.IsValidIndex(0)) {
+    return -1;
+  }
+  return std::max(rs.GetInt(0), details::WaitingRowID(pszMaxSQL));
+}
 
-bool CommitSessionTransaction() { return GetDBConnection()->Commit(); }
+void NoteRowID(const char* pszMaxSQL, int iID) {
+  if (details::IsBoundedThread()) {
+    details::NoteWaitingRowID(pszMaxSQL, iID);
+  }
+}
 
-bool RollbackSessionTransaction() { return GetDBConnection()->Rollback(); }
-
-CSessionTransaction::CSessionTransaction() : m_transaction(*GetDBConnection()) {
-  if (!m_transaction.IsActive()) {
+bool BeginSessionTransaction() {
+  if (!details::IsBoundedThread()) {
+    if (GetDBConnection()->BeginTransaction()) {
+      return true;
+    }
     ReportConnectionError("begin immediate;");
+    return false;
+  }
+  if (details::IsWaitingGroupOpen()) {
+    ReportStorageError(kNotOpenCode, "a transaction is open already", "begin immediate;");
+    return false;
+  }
+  if (!details::IsInTransaction() && details::WriteMustWait()) {
+    details::OpenWaitingGroup();  // behind the writes that wait
+    return true;
+  }
+  if (GetDBConnection()->BeginTransaction()) {
+    details::EnterTransaction();
+    return true;
+  }
+  if (!BeginFoundLock("begin immediate;")) {
+    return false;
+  }
+  details::OpenWaitingGroup();
+  details::OnLockTaken();
+  return true;
+}
+
+namespace {
+
+// Commits (|bCommit|) or rolls back: a group of waiting writes is queued or dropped, a
+// transaction on the file ends there.
+bool EndSessionTransaction(bool bCommit) {
+  Sqlite3DO::CSQLite3Connection* pConnection = GetDBConnection();
+  if (details::IsBoundedThread()) {
+    if (details::IsWaitingGroupOpen()) {
+      bCommit ? details::CloseWaitingGroup() : details::DiscardWaitingGroup();
+      return true;
+    }
+    // A failed commit leaves the transaction to the caller's rollback; retries may start
+    // either way (one that finds it still open begins nothing and tries later).
+    details::LeaveTransaction();
+  }
+  return bCommit ? pConnection->Commit() : pConnection->Rollback();
+}
+
+}  // namespace
+
+bool CommitSessionTransaction() { return EndSessionTransaction(true); }
+
+bool RollbackSessionTransaction() { return EndSessionTransaction(false); }
+
+CSessionTransaction::CSessionTransaction() : m_bActive(BeginSessionTransaction()) {}
+
+CSessionTransaction::~CSessionTransaction() {
+  if (m_bActive) {
+    RollbackSessionTransaction();
   }
 }
 
 bool CSessionTransaction::Commit() {
-  if (!m_transaction.IsActive()) {
+  if (!m_bActive) {
     return false;
   }
-  if (!m_transaction.Commit()) {
+  if (!CommitSessionTransaction()) {
     ReportConnectionError("commit");
-    return false;
+    return false;  // rolled back by the destructor
   }
+  m_bActive = false;
   return true;
 }
 

@@ -4,7 +4,6 @@
 // false and is reported (StorageErrors.h): logged at ERROR level with SQLite's message.
 
 #include <Sqlite3DO/SQLite3Recordset.h>
-#include <Sqlite3DO/SQLite3Transaction.h>
 #include <Sqlite3DO/SQLite3Value.h>
 
 #include <functional>
@@ -21,11 +20,14 @@ namespace TranscoderDevicePlugin {
 // 500-byte buffer. Text values never go in here: they are bound as '?' parameters.
 std::string FormatSQL(const char* pszFormat, ...) __attribute__((format(printf, 1, 2)));
 
+// A write. On the thread whose waits are bounded (WaitingWrites.h) a write that finds the
+// database locked by another program is kept and written later: it answers true.
 bool ExecSQL(const std::string& strSQL);
 bool ExecSQL(const std::string& strSQL, const std::vector<Sqlite3DO::CSQLite3Value>& vecParams);
 // As ExecSQL with parameters, for a write that runs many times in a row with the same text
 // (every value bound): its compiled statement is kept and reused.
 bool ExecCachedSQL(const char* pszSQL, const std::vector<Sqlite3DO::CSQLite3Value>& vecParams);
+// A read. On the thread whose waits are bounded it fails (reported) while writes wait.
 bool QuerySQL(const std::string& strSQL, Sqlite3DO::CSQLite3Recordset& rs);
 bool QuerySQL(const std::string& strSQL, const std::vector<Sqlite3DO::CSQLite3Value>& vecParams,
               Sqlite3DO::CSQLite3Recordset& rs);
@@ -49,7 +51,17 @@ bool QueryRowsByIDOn(Sqlite3DO::CSQLite3Connection& connection, const char* pszS
 // -1 when the query could not run at all (closed database, missing table).
 int QueryMaxID(const std::string& strSQL);
 
-// "begin immediate;", "commit" and "rollback" on the shared connection.
+// The largest ID of a table, |pszMaxSQL| being its "SELECT MAX(ID) FROM <table> ": as stored
+// (-1 when it cannot be read), or larger while a row given a larger ID (NoteRowID) waits to
+// be written (WaitingWrites.h), so that IDs handed out meanwhile stay unique.
+int QueryMaxRowID(const char* pszMaxSQL);
+// A row of the table of |pszMaxSQL| was written, or kept to be written, with |iID|.
+void NoteRowID(const char* pszMaxSQL, int iID);
+
+// "begin immediate;", "commit" and "rollback" on the shared connection. A failed begin is
+// reported. On the thread whose waits are bounded (WaitingWrites.h) a transaction that finds
+// the lock taken, or writes waiting for it, keeps its writes as one group that is written
+// with them later, all or nothing: its reads fail meanwhile, and its commit answers true.
 bool BeginSessionTransaction();
 bool CommitSessionTransaction();
 bool RollbackSessionTransaction();
@@ -59,11 +71,14 @@ bool RollbackSessionTransaction();
 class CSessionTransaction {
  public:
   CSessionTransaction();
-  bool IsActive() const { return m_transaction.IsActive(); }
+  ~CSessionTransaction();
+  CSessionTransaction(const CSessionTransaction&) = delete;
+  CSessionTransaction& operator=(const CSessionTransaction&) = delete;
+  bool IsActive() const { return m_bActive; }
   bool Commit();
 
  private:
-  Sqlite3DO::CSQLite3Transaction m_transaction;
+  bool m_bActive;
 };
 
 // Rows changed by the last write on the shared connection.

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "DatabaseSession/SessionLog.h"
+#include "DatabaseSession/WaitingWrites.h"
 
 namespace TranscoderDevicePlugin {
 
@@ -22,7 +23,9 @@ std::function<void(const std::string&)>& Handler() {
 
 }  // namespace
 
-void ReportStorageError(int iCode, const std::string& strMessage, const std::string& strSQL) {
+void ReportStorageError(int iCode, const std::string& strRawMessage, const std::string& strSQL) {
+  // A lock held by another program is named as such: it is not a fault of the file.
+  const std::string strMessage = IsLockedCode(iCode) ? LockedMessage(strRawMessage) : strRawMessage;
   // Statements hold no values (they are bound), so the text names the table and the kind
   // of change without any stored data.
   SESSION_LOG_ERROR("database statement failed, code %d: %s, statement [%s]", iCode,

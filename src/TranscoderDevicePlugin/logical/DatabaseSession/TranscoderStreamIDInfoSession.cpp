@@ -45,9 +45,11 @@ bool TranscoderStreamIDInfoSession::QueryEach(
 }
 
 bool TranscoderStreamIDInfoSession::Insert(const StreamIDInfo& struInfo) {
-  return ExecSQL(FormatSQL(kInsert, struInfo.ID, struInfo.TranscoderDeviceID, struInfo.CameraID,
-                           struInfo.StreamIDIndex),
-                 {TextOf(struInfo.StreamIDName), TextOf(struInfo.StreamID)});
+  const bool bRan = ExecSQL(FormatSQL(kInsert, struInfo.ID, struInfo.TranscoderDeviceID,
+                                      struInfo.CameraID, struInfo.StreamIDIndex),
+                            {TextOf(struInfo.StreamIDName), TextOf(struInfo.StreamID)});
+  NoteRowID(kMaxID, struInfo.ID);  // after: the write may be the one that begins to wait
+  return bRan;
 }
 
 bool TranscoderStreamIDInfoSession::UpdateStreamIDName(const std::string& strName, int iID) {
@@ -64,7 +66,7 @@ bool TranscoderStreamIDInfoSession::DeleteByDeviceID(int iDeviceID) {
   return ExecSQL(FormatSQL(kDeleteByDeviceID, iDeviceID));
 }
 
-int TranscoderStreamIDInfoSession::GetMaxID() { return QueryMaxID(kMaxID); }
+int TranscoderStreamIDInfoSession::GetMaxID() { return QueryMaxRowID(kMaxID); }
 
 bool TranscoderStreamIDInfoSession::BeginTransaction() { return BeginSessionTransaction(); }
 

@@ -1,0 +1,44 @@
+#pragma once
+// The one check of a transcoding-parameter record against a device's compression capability,
+// used by every writer (the configuration frame's save, a restore) before anything is
+// written. Every field must be a value the value tables offer for that device: resolution,
+// format and video encode type from the capability (with their automatic values where the
+// device accepts one), bitrate and frame rate from the capability's entry of the record's
+// resolution, frame type, audio encode type and complexity from the capability's lists, and
+// the fixed lists of stream type, bitrate type, image quality and the I-frame range. A part
+// the capability does not list is not checked (the frame hides its list and keeps the value).
+
+#include <QString>
+#include <cstdint>
+
+#include "logical/StreamConfigRecords.h"
+
+namespace AbilityKit {
+class AudioVideoCompressInfo;
+}
+
+namespace TranscoderDevicePlugin {
+
+// The first field of a record that the device does not offer.
+struct ParamFault {
+  const char* szField = "";       // the field's name in a backup file ("frameRate")
+  const char* szLabel = "";       // the configuration UI's label, untranslated ("Frame Rate")
+  int64_t llValue = 0;            // the value; Kbps for a self-defined bitrate
+  int iResolution = -1;           // the resolution whose entry was asked, -1 for other fields
+  bool bSelfDefinedRate = false;  // a self-defined bitrate (llValue in Kbps)
+};
+
+// False with the first field the device does not offer in |struFault|.
+bool CheckParamsAgainstCapability(const TranscodeParams& struParams,
+                                  const AbilityKit::AudioVideoCompressInfo& capability,
+                                  ParamFault& struFault);
+
+// "<value> is outside what the device offers" (with "at <resolution name>" for the
+// per-resolution fields), translated; a value with a text of its own shows it too
+// ("25 (4096Kbps)").
+QString ParamFaultReason(const ParamFault& struFault,
+                         const AbilityKit::AudioVideoCompressInfo& capability);
+// The UI label of the field, translated ("Frame Rate").
+QString ParamFaultLabel(const ParamFault& struFault);
+
+}  // namespace TranscoderDevicePlugin
