@@ -2,6 +2,8 @@
 
 #include <PanelModel/PublicClientController.h>
 
+#include <cstdlib>
+
 #include "EventPump.h"
 #include "SimulatorLogin.h"
 #include "TranscoderConfig/StreamIDExchange.h"
@@ -24,6 +26,20 @@ CTranscoderDeviceManager::DeviceRef LogInDevice(const simtest::CSimulatorProcess
   srDevice->Login(false, true);
   simtest::PumpUntil([&] { return srDevice->GetUserID() >= 0; }, 60000);
   return srDevice;
+}
+
+bool StartBenchTranscoder(BenchTranscoder& bench, const char* szPasswordVariable,
+                          const std::string& strPassword,
+                          const std::vector<std::string>& vecMoreArgs) {
+  setenv(szPasswordVariable, strPassword.c_str(), 1);
+  std::vector<std::string> vecArgs = {"--devices", "1", "--password-env", szPasswordVariable};
+  vecArgs.insert(vecArgs.end(), vecMoreArgs.begin(), vecMoreArgs.end());
+  if (!bench.sim.Start(vecArgs)) {
+    return false;
+  }
+  bench.srDevice = LogInDevice(bench.sim, 0, strPassword, "Bench");
+  return bench.srDevice && bench.srDevice->GetUserID() >= 0 &&
+         bench.srDevice->GetAudioVideoCompressInfo() != nullptr;
 }
 
 bool ImportCameras(const CTranscoderDeviceManager::DeviceRef& srDevice, size_t nCount,

@@ -18,6 +18,22 @@
 
 namespace benchsupport {
 
+// One of transcoder-sim's devices logged in as a device of the plug-in, with the host cameras
+// a benchmark registers; a program makes it once.
+struct BenchTranscoder {
+  simtest::CSimulatorProcess sim;
+  std::vector<std::unique_ptr<testsupport::CFakeCamera>> vecCameras;
+  TranscoderDevicePlugin::CTranscoderDeviceManager::DeviceRef srDevice;
+  bool bReady = false;
+};
+
+// Starts the simulator with one device (and |vecMoreArgs|), its password in the environment
+// variable |szPasswordVariable|, and logs the device in with its capability read; false when
+// a step failed.
+bool StartBenchTranscoder(BenchTranscoder& bench, const char* szPasswordVariable,
+                          const std::string& strPassword,
+                          const std::vector<std::string>& vecMoreArgs = {});
+
 // Device |iDevice| of |sim| created in the device manager as |strName| and logged in (the GUI
 // thread's events turned meanwhile); null when it could not be created. Its user ID stays -1
 // when the login did not finish within a minute.

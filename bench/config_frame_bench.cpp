@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTableView>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -45,27 +44,12 @@ bool PumpUntil(const std::function<bool()>& fnCondition, int iTimeoutMs = 60000)
 }
 
 // A logged-in device holding 4096 imported stream IDs, made once for the run.
-struct BenchDevice {
-  simtest::CSimulatorProcess sim;
-  std::vector<std::unique_ptr<testsupport::CFakeCamera>> vecCameras;
-  CTranscoderDeviceManager::DeviceRef srDevice;
-  bool bReady = false;
-};
-
-BenchDevice& Device() {
-  static BenchDevice* s_pDevice = [] {
-    auto* pDevice = new BenchDevice();
-    setenv("CONFIG_BENCH_PASSWORD", kPassword, 1);
-    if (!pDevice->sim.Start(
-            {"--devices", "1", "--password-env", "CONFIG_BENCH_PASSWORD", "--capacity", "5000"})) {
-      return pDevice;
-    }
-    pDevice->srDevice = benchsupport::LogInDevice(pDevice->sim, 0, kPassword, "Bench");
-    if (!pDevice->srDevice || pDevice->srDevice->GetUserID() < 0 ||
-        pDevice->srDevice->GetAudioVideoCompressInfo() == nullptr) {
-      return pDevice;
-    }
+benchsupport::BenchTranscoder& Device() {
+  static benchsupport::BenchTranscoder* s_pDevice = [] {
+    auto* pDevice = new benchsupport::BenchTranscoder();
     pDevice->bReady =
+        benchsupport::StartBenchTranscoder(*pDevice, "CONFIG_BENCH_PASSWORD", kPassword,
+                                           {"--capacity", "5000"}) &&
         benchsupport::ImportCameras(pDevice->srDevice, kStreamIDs, pDevice->vecCameras);
     return pDevice;
   }();

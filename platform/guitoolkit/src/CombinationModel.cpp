@@ -37,6 +37,22 @@ void CCombinationModel::AppendRow(const QList<QStandardItem*>& listItems) {
   m_pOwnItems->appendRow(listItems);
 }
 
+void CCombinationModel::AppendRows(const QList<QList<QStandardItem*>>& listRows) {
+  if (listRows.isEmpty()) {
+    return;
+  }
+  // Own rows come first: they are inserted at the end of the own rows.
+  const int iFirst = m_pOwnItems->rowCount();
+  beginInsertRows(QModelIndex(), iFirst, iFirst + listRows.size() - 1);
+  {
+    const QSignalBlocker blocker(m_pOwnItems);
+    for (const QList<QStandardItem*>& listItems : listRows) {
+      m_pOwnItems->appendRow(listItems);
+    }
+  }
+  endInsertRows();
+}
+
 QStandardItem* CCombinationModel::Item(int iRow, int iColumn) const {
   return m_pOwnItems->item(iRow, iColumn);
 }

@@ -23,7 +23,9 @@ void CLogicModel::AddCamera(vorlan::ICamera* pCamera) {
   if (pCamera == nullptr) {
     return;
   }
-  RemoveCamera(pCamera->GetID());
+  if (m_hashCameras.contains(pCamera->GetID())) {
+    RemoveCamera(pCamera->GetID());
+  }
   QStandardItem* pArea = FindArea(pCamera->GetAreaID());
   if (pArea == nullptr) {
     AddArea(pCamera->GetAreaID(), QString());
@@ -34,6 +36,7 @@ void CLogicModel::AddCamera(vorlan::ICamera* pCamera) {
   pItem->setData(pCamera->GetID(), kRoleCameraID);
   pArea->appendRow(pItem);
   m_vecCameras.push_back(pCamera);
+  m_hashCameras.insert(pCamera->GetID(), pCamera);
 }
 
 void CLogicModel::RemoveCamera(vorlan::ID idCamera) {
@@ -46,11 +49,13 @@ void CLogicModel::RemoveCamera(vorlan::ID idCamera) {
                                       return pCamera->GetID() == idCamera;
                                     }),
                      m_vecCameras.end());
+  m_hashCameras.remove(idCamera);
 }
 
 void CLogicModel::ClearAll() {
   clear();
   m_vecCameras.clear();
+  m_hashCameras.clear();
 }
 
 void CLogicModel::GetAllCameras(QVector<vorlan::ICamera*>& vecCameras) const {
@@ -70,12 +75,10 @@ void CLogicModel::GetAllCamerasByAreaID(QVector<vorlan::ICamera*>& vecCameras,
     return;
   }
   for (int iRow = 0; iRow < pArea->rowCount(); ++iRow) {
-    const vorlan::ID idCamera = pArea->child(iRow)->data(kRoleCameraID).toUInt();
-    const auto it = std::find_if(
-        m_vecCameras.begin(), m_vecCameras.end(),
-        [idCamera](const vorlan::ICamera* pCamera) { return pCamera->GetID() == idCamera; });
-    if (it != m_vecCameras.end()) {
-      vecCameras.push_back(*it);
+    vorlan::ICamera* pCamera =
+        m_hashCameras.value(pArea->child(iRow)->data(kRoleCameraID).toUInt(), nullptr);
+    if (pCamera != nullptr) {
+      vecCameras.push_back(pCamera);
     }
   }
 }

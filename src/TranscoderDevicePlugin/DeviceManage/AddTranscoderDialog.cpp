@@ -12,6 +12,7 @@
 
 #include "DeviceManageDefs.h"
 #include "logical/NameRule.h"
+#include "logical/NameWidths.h"
 #include "ui_CAddTranscoderDialog.h"
 
 namespace TranscoderDevicePlugin {
@@ -50,7 +51,8 @@ CAddTranscoderDialog::CAddTranscoderDialog(QWidget* pParent, bool bModify, int i
   m_pUi->m_pUserNameLEdit->setText(pTemporary->GetValue(kKeyUserName).toString());
   m_pUi->m_pPasswordLEdit->setText(pTemporary->GetValue(kKeyPassword).toString());
 
-  m_pUi->m_pLineEditDevName->setValidator(new CRegExpValidator(CRegExpValidator::KIND_NAME, this));
+  m_pUi->m_pLineEditDevName->setValidator(
+      new CRegExpValidator(CRegExpValidator::KIND_NAME, static_cast<int>(kDeviceNameBytes), this));
   m_pUi->m_pIpLEdit->setValidator(new CRegExpValidator(CRegExpValidator::KIND_ADDRESS, this));
   m_pUi->m_pEndIpLEdit->setValidator(new CRegExpValidator(CRegExpValidator::KIND_ADDRESS, this));
   m_pUi->m_pPortLEdit->setMaxLength(kPortDigits);

@@ -6,6 +6,7 @@
 #include <VorlanGUIToolkit/IntValidator.h>
 #include <VorlanGUIToolkit/MutilColumnFilterProxyModel.h>
 #include <VorlanGUIToolkit/PushButton.h>
+#include <VorlanGUIToolkit/RegExpValidator.h>
 #include <VorlanGUIToolkit/Singleton.h>
 #include <VorlanGUIToolkit/TextCodec.h>
 #include <VorlanGUIToolkit/WarningDlg.h>
@@ -13,6 +14,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include "Backup/TranscoderCfgBackup.h"
@@ -37,18 +39,7 @@ int64_t CurrentValue(const QComboBox* pCombo, int64_t llDefault) {
 }  // namespace
 
 std::string CutToLocalBytes(const QString& strText, size_t nMaxBytes) {
-  std::string strCut;
-  for (int i = 0; i < strText.size();) {
-    // One character: a surrogate pair stays together.
-    const int iLength = strText.at(i).isHighSurrogate() && i + 1 < strText.size() ? 2 : 1;
-    const std::string strChar = VorlanGUIToolkit::ConvertFromUnicode(strText.mid(i, iLength));
-    if (strCut.size() + strChar.size() > nMaxBytes) {
-      break;
-    }
-    strCut += strChar;
-    i += iLength;
-  }
-  return strCut;
+  return VorlanGUIToolkit::ConvertFromUnicodeCut(strText, nMaxBytes);
 }
 
 CTranscoderCfgFrame::CTranscoderCfgFrame(const TranscoderDeviceRef& srDevice, QWidget* pParent)
@@ -78,6 +69,8 @@ CTranscoderCfgFrame::CTranscoderCfgFrame(const TranscoderDeviceRef& srDevice, QW
   m_pUi->m_pWidgetParam->setEnabled(false);
   m_pUi->m_pBtnDel->setEnabled(false);
   m_pUi->m_pTreeView_Camera->header()->hide();
+  m_pUi->m_pLineEditStreamIDName->setValidator(new VorlanGUIToolkit::CRegExpValidator(
+      VorlanGUIToolkit::CRegExpValidator::KIND_ANY, static_cast<int>(kStreamIDNameBytes), this));
   m_pBackup = new CTranscoderCfgBackup(this, m_srDevice);
   m_pBtnTakeOver = new VorlanGUIToolkit::CPushButton(tr("Take Over"), m_pUi->m_pFrameStream);
   m_pBtnTakeOver->setObjectName(QStringLiteral("m_pBtnTakeOver"));
@@ -87,9 +80,19 @@ CTranscoderCfgFrame::CTranscoderCfgFrame(const TranscoderDeviceRef& srDevice, QW
       m_pUi->horizontalLayout_streamTitle->indexOf(m_pUi->m_pBtnDel), m_pBtnTakeOver);
   connect(&m_waitWatcher, &VorlanGUIToolkit::CWaitWatcher::SignalFinished, this,
           &CTranscoderCfgFrame::OnWorkFinished);
+  m_timerImportTurn.setSingleShot(true);
+  m_timerImportTurn.setInterval(0);
+  connect(&m_timerImportTurn, &QTimer::timeout, this, &CTranscoderCfgFrame::ApplyImportTurn);
 }
 
-CTranscoderCfgFrame::~CTranscoderCfgFrame() = default;
+CTranscoderCfgFrame::~CTranscoderCfgFrame() {
+  // The device took these stream IDs: their entities and rows are made even now.
+  if (m_bApplyingImport && m_pStreamIDModel != nullptr) {
+    bool bDone = false;
+    m_pStreamIDModel->ApplyImportPortion(
+        m_import, m_importProgress, std::numeric_limits<qint64>::max(), m_mapImportErrors, bDone);
+  }
+}
 
 void CTranscoderCfgFrame::showEvent(QShowEvent* pEvent) {
   VorlanGUIToolkit::CBaseDialogWithBottom::showEvent(pEvent);
@@ -104,7 +107,8 @@ void CTranscoderCfgFrame::showEvent(QShowEvent* pEvent) {
 }
 
 bool CTranscoderCfgFrame::IsBusy() const {
-  return m_waitWatcher.IsRunning() || (m_pBackup != nullptr && m_pBackup->IsBusy());
+  return m_waitWatcher.IsRunning() || m_bApplyingImport ||
+         (m_pBackup != nullptr && m_pBackup->IsBusy());
 }
 
 void CTranscoderCfgFrame::reject() {
@@ -463,7 +467,8 @@ void CTranscoderCfgFrame::FillSettingFromWidgets() {
   s.nStreamServerID = ui.m_pcheckBox_Connection_UseSMS->isChecked()
                           ? static_cast<int32_t>(CurrentValue(ui.m_pSMSCBox, -1))
                           : -1;
-  const std::string strName = CutToLocalBytes(ui.m_pLineEditStreamIDName->text(), sizeof(s.szName));
+  const std::string strName =
+      CutToLocalBytes(ui.m_pLineEditStreamIDName->text(), kStreamIDNameBytes);
   std::memset(s.szName, 0, sizeof(s.szName));
   std::memcpy(s.szName, strName.data(), strName.size());
 }

@@ -19,7 +19,9 @@
 #include <VorlanGUIToolkit/WaitWatcher.h>
 
 #include <QItemSelection>
+#include <QPersistentModelIndex>
 #include <QStringList>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <set>
@@ -126,6 +128,13 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   bool SelfDefineChosen() const;
   void ConnectSignals();
   void StartImport();
+  // Applies the next portion of the import's answer; the next turn of the event loop
+  // applies the one after, so that a large import never stops the window for long.
+  void ApplyImportTurn();
+  void FinishImport(bool bApplied);
+  // The tree item an Import Select moves on to: the next camera (a camera was imported) or
+  // the next group (a group was); invalid at the end of the tree.
+  QModelIndex NextImportItem(const QModelIndex& miImported) const;
   // The parameter panel from the single selected row, or disabled.
   void RefillPanel();
   void ShowRowInPanel(const StreamIDRow& row);
@@ -187,6 +196,14 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   SaveExchange& m_save;
   TakeOverExchange& m_takeOver;
   TranscodeSetting& m_struSaveSetting;
+  // An import's answer is applied in portions of about this long, one per turn of the event
+  // loop (a camera costs some 0.1 ms: entity, row, log line).
+  static constexpr qint64 kImportTurnBudgetMs = 8;
+  ImportProgress m_importProgress;
+  CTranscoderStreamIDInfoMgrModel::ErrorMap m_mapImportErrors;
+  bool m_bApplyingImport = false;
+  QPersistentModelIndex m_miImportNext;  // where the tree moves once the import is applied
+  QTimer m_timerImportTurn;              // single shot, 0 ms: the next portion
   vorlan::ID m_idSaveCurrent = static_cast<vorlan::ID>(-1);
   void (CTranscoderCfgFrame::*m_pfnFinished)() = nullptr;
   VorlanGUIToolkit::CWaitWatcher m_waitWatcher;

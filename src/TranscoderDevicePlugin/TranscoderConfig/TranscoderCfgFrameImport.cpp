@@ -70,11 +70,28 @@ void CTranscoderCfgFrame::OnBtnImportSelectClicked() {
         vecCameras, miCurrent.data(PanelModel::CLogicModel::kRoleAreaID).toUInt());
     AppendImportable(vecCameras, m_vecPendingCameras);
   }
+  // The tree moves on once the import is applied: its new rows select their camera.
+  m_miImportNext = NextImportItem(miCurrent);
   StartImport();
-  const QModelIndex miBelow = pTree->indexBelow(miCurrent);
-  if (miBelow.isValid()) {
-    pTree->setCurrentIndex(miBelow);
+}
+
+QModelIndex CTranscoderCfgFrame::NextImportItem(const QModelIndex& miImported) const {
+  const QAbstractItemModel* pModel = miImported.model();
+  const QModelIndex miArea = miImported.parent();
+  if (!miArea.isValid()) {
+    return miImported.sibling(miImported.row() + 1, 0);
   }
+  if (miImported.row() + 1 < pModel->rowCount(miArea)) {
+    return miImported.sibling(miImported.row() + 1, 0);
+  }
+  // The first camera of the groups after this one.
+  for (int iArea = miArea.row() + 1; iArea < pModel->rowCount(); ++iArea) {
+    const QModelIndex miNextArea = pModel->index(iArea, 0);
+    if (pModel->rowCount(miNextArea) > 0) {
+      return pModel->index(0, 0, miNextArea);
+    }
+  }
+  return QModelIndex();
 }
 
 void CTranscoderCfgFrame::OnBtnImportAllClicked() {
@@ -82,6 +99,7 @@ void CTranscoderCfgFrame::OnBtnImportAllClicked() {
     return;
   }
   m_vecPendingCameras.clear();
+  m_miImportNext = QPersistentModelIndex();
   QVector<vorlan::ICamera*> vecCameras;
   PanelModel::CPublicClientController::Instance()->GetEncodeGroupMgrModel()->GetAllCameras(
       vecCameras);
@@ -98,6 +116,7 @@ void CTranscoderCfgFrame::StartImport() {
                                                      SkippedLines(m_import.vecSkipped), this);
     }
     m_import = ImportExchange();
+    FinishImport(true);
     return;
   }
   m_lUserID = m_srDevice->GetUserID();
@@ -135,13 +154,43 @@ int32_t CTranscoderCfgFrame::WaitForNextLogin(const TranscoderDeviceRef& srDevic
 }
 
 void CTranscoderCfgFrame::OnImportFinished() {
-  CTranscoderStreamIDInfoMgrModel::ErrorMap mapErrors;
-  const bool bDone = m_pStreamIDModel->ApplyImport(m_import, mapErrors);
+  m_bApplyingImport = true;
+  m_importProgress = ImportProgress();
+  m_mapImportErrors.clear();
+  ApplyImportTurn();
+}
+
+void CTranscoderCfgFrame::ApplyImportTurn() {
+  bool bDone = false;
+  const bool bApplied = m_pStreamIDModel->ApplyImportPortion(
+      m_import, m_importProgress, kImportTurnBudgetMs, m_mapImportErrors, bDone);
+  if (!bDone) {
+    // A timer, not a posted call (which would go before the timers that wait).
+    m_timerImportTurn.start();
+    return;
+  }
+  m_bApplyingImport = false;
+  FinishImport(bApplied);
+}
+
+void CTranscoderCfgFrame::FinishImport(bool bApplied) {
   const ImportExchange import = std::move(m_import);
   m_import = ImportExchange();
-  if (!bDone) {
+  m_importProgress = ImportProgress();
+  CTranscoderStreamIDInfoMgrModel::ErrorMap mapErrors;
+  mapErrors.swap(m_mapImportErrors);
+  // A refused import stays on its item, to be tried again.
+  if (bApplied && m_miImportNext.isValid()) {
+    m_pUi->m_pTreeView_Camera->setCurrentIndex(m_miImportNext);
+    m_pUi->m_pTreeView_Camera->scrollTo(m_miImportNext);
+  }
+  m_miImportNext = QPersistentModelIndex();
+  if (!bApplied) {
     ShowRefusal(tr("Importing failed."));
     return;
+  }
+  if (import.vecCameraID.empty()) {
+    return;  // nothing was sent: the skipped cameras were listed already
   }
   const size_t nUnmanaged = import.bReadBack ? m_srDevice->GetUnmanagedStreamIDs().size() : 0;
   if (nUnmanaged > 0) {

@@ -4,9 +4,11 @@
 #include <PanelModel/PublicClientController.h>
 #include <VorlanGUIToolkit/TextCodec.h>
 
+#include <QElapsedTimer>
 #include <QStandardItem>
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <unordered_set>
 
@@ -154,71 +156,97 @@ ImportExchange CTranscoderStreamIDInfoMgrModel::PrepareImport(
 
 bool CTranscoderStreamIDInfoMgrModel::ApplyImport(const ImportExchange& exchange,
                                                   ErrorMap& mapErrors) {
+  ImportProgress progress;
+  bool bDone = false;
+  return ApplyImportPortion(exchange, progress, std::numeric_limits<qint64>::max(), mapErrors,
+                            bDone);
+}
+
+bool CTranscoderStreamIDInfoMgrModel::ApplyImportPortion(const ImportExchange& exchange,
+                                                         ImportProgress& progress,
+                                                         qint64 llBudgetMs, ErrorMap& mapErrors,
+                                                         bool& bDone) {
+  bDone = true;
   if (Failed(exchange)) {
     return false;
   }
-  // A source whose answer was lost and which the device was read back to hold was imported.
-  std::unordered_map<std::string, size_t> mapReadBack;
-  for (size_t i = 0; i < exchange.struUnmanaged.vecStreamID.size(); ++i) {
-    mapReadBack.emplace(exchange.struUnmanaged.vecStreamID[i], i);
+  if (!progress.bStarted) {
+    progress.bStarted = true;
+    // A source whose answer was lost and which the device was read back to hold was imported.
+    for (size_t i = 0; i < exchange.struUnmanaged.vecStreamID.size(); ++i) {
+      progress.mapReadBack.emplace(exchange.struUnmanaged.vecStreamID[i], i);
+    }
   }
-  std::unordered_set<std::string> setImported;
-  PanelModel::CPublicClientController* pController =
-      PanelModel::CPublicClientController::Instance();
-  size_t nRead = 0;  // the read blocks of the taken stream IDs, in the same order
-  for (size_t i = 0; i < exchange.vecCameraID.size(); ++i) {
-    const vorlan::ID idCamera = exchange.vecCameraID[i];
-    const int32_t iStatus = i < exchange.vecStatus.size() ? exchange.vecStatus[i] : -1;
-    const StreamConfigRead* pRead = &exchange.struRead;
-    size_t nThisRead = 0;
-    if (iStatus == 0) {
-      nThisRead = nRead++;
-    } else {
-      const auto itHeld = IsAnswerLost(iStatus) && i < exchange.vecNewStreamID.size()
-                              ? mapReadBack.find(exchange.vecNewStreamID[i])
-                              : mapReadBack.end();
-      if (itHeld == mapReadBack.end()) {
-        mapErrors[idCamera] = iStatus;
-        continue;
-      }
-      pRead = &exchange.struUnmanaged;
-      nThisRead = itHeld->second;
+  QElapsedTimer clock;
+  clock.start();
+  QList<QList<QStandardItem*>> listRows;
+  while (progress.nNext < exchange.vecCameraID.size()) {
+    ApplyImportedCamera(exchange, progress.nNext++, progress, listRows, mapErrors);
+    if (clock.elapsed() >= llBudgetMs) {
+      break;
     }
-    vorlan::ICamera* pCamera = pController->GetICameraByID(idCamera);
-    const int iMaxID = TranscoderStreamIDInfoSession::GetMaxID();
-    if (pCamera == nullptr || iMaxID < 0) {
-      mapErrors[idCamera] = 0;
-      continue;
-    }
-    const vorlan::ID idEntity = static_cast<vorlan::ID>(iMaxID + 1);
-    CTranscoderDevice::StreamIDRef srStreamIDInfo;
-    m_srDevice->AddStreamIDInfo(srStreamIDInfo, idEntity, static_cast<int32_t>(idCamera),
-                                VorlanGUIToolkit::ConvertFromUnicode(pCamera->GetName()),
-                                exchange.vecNewStreamID[i]);
-    if (!srStreamIDInfo) {
-      mapErrors[idCamera] = 0;
-      continue;
-    }
-    setImported.insert(exchange.vecNewStreamID[i]);
-    pCamera->SetStreamIDInfoID(static_cast<int>(idEntity));
-    WriteConfigLog(kLogTypeImport, srStreamIDInfo);
-    StreamIDRow row;
-    row.srStreamIDInfo = srStreamIDInfo;
-    TakeRead(*pRead, nThisRead, row);
-    AppendStreamRow(std::move(row));
   }
-  if (exchange.bReadBack) {
+  AppendRows(listRows);  // one insertion for the portion
+  bDone = progress.nNext >= exchange.vecCameraID.size();
+  if (bDone && exchange.bReadBack) {
     // Everything else the device holds besides the plug-in's stream IDs.
     std::vector<std::string> vecUnmanaged;
     for (const std::string& strID : exchange.struUnmanaged.vecStreamID) {
-      if (setImported.count(strID) == 0) {
+      if (progress.setImported.count(strID) == 0) {
         vecUnmanaged.push_back(strID);
       }
     }
     m_srDevice->SetUnmanagedStreamIDs(std::move(vecUnmanaged));
-    AppendUnmanagedRows(exchange.struUnmanaged, setImported);
+    AppendUnmanagedRows(exchange.struUnmanaged, progress.setImported);
   }
   return true;
+}
+
+void CTranscoderStreamIDInfoMgrModel::ApplyImportedCamera(const ImportExchange& exchange, size_t i,
+                                                          ImportProgress& progress,
+                                                          QList<QList<QStandardItem*>>& listRows,
+                                                          ErrorMap& mapErrors) {
+  const vorlan::ID idCamera = exchange.vecCameraID[i];
+  const int32_t iStatus = i < exchange.vecStatus.size() ? exchange.vecStatus[i] : -1;
+  const StreamConfigRead* pRead = &exchange.struRead;
+  size_t nThisRead = 0;
+  if (iStatus == 0) {
+    nThisRead = progress.nRead++;  // the read blocks of the taken stream IDs, in order
+  } else {
+    const auto itHeld = IsAnswerLost(iStatus) && i < exchange.vecNewStreamID.size()
+                            ? progress.mapReadBack.find(exchange.vecNewStreamID[i])
+                            : progress.mapReadBack.end();
+    if (itHeld == progress.mapReadBack.end()) {
+      mapErrors[idCamera] = iStatus;
+      return;
+    }
+    pRead = &exchange.struUnmanaged;
+    nThisRead = itHeld->second;
+  }
+  vorlan::ICamera* pCamera =
+      PanelModel::CPublicClientController::Instance()->GetICameraByID(idCamera);
+  const int iMaxID = TranscoderStreamIDInfoSession::GetMaxID();
+  if (pCamera == nullptr || iMaxID < 0) {
+    mapErrors[idCamera] = 0;
+    return;
+  }
+  const vorlan::ID idEntity = static_cast<vorlan::ID>(iMaxID + 1);
+  CTranscoderDevice::StreamIDRef srStreamIDInfo;
+  m_srDevice->AddStreamIDInfo(srStreamIDInfo, idEntity, static_cast<int32_t>(idCamera),
+                              VorlanGUIToolkit::ConvertFromUnicode(pCamera->GetName()),
+                              exchange.vecNewStreamID[i]);
+  if (!srStreamIDInfo) {
+    mapErrors[idCamera] = 0;
+    return;
+  }
+  progress.setImported.insert(exchange.vecNewStreamID[i]);
+  pCamera->SetStreamIDInfoID(static_cast<int>(idEntity));
+  WriteConfigLog(kLogTypeImport, srStreamIDInfo);
+  StreamIDRow row;
+  row.srStreamIDInfo = srStreamIDInfo;
+  TakeRead(*pRead, nThisRead, row);
+  listRows.append(MakeRowItems(row));
+  m_mapRows[idEntity] = std::move(row);
 }
 
 // ---- delete -----------------------------------------------------------------------------

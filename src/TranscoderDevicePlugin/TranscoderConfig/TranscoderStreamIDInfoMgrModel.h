@@ -40,6 +40,16 @@ struct StreamIDRow {
   StreamSource struSource{};
 };
 
+// How far the answer of one import has been applied (ApplyImportPortion): the next camera of
+// the exchange, the read blocks used so far, and what the read-back needs at the end.
+struct ImportProgress {
+  size_t nNext = 0;
+  size_t nRead = 0;
+  std::unordered_map<std::string, size_t> mapReadBack;  // stream ID -> its read-back entry
+  std::unordered_set<std::string> setImported;
+  bool bStarted = false;
+};
+
 class CTranscoderStreamIDInfoMgrModel : public VorlanGUIToolkit::CCombinationModel {
   Q_OBJECT
 
@@ -84,6 +94,12 @@ class CTranscoderStreamIDInfoMgrModel : public VorlanGUIToolkit::CCombinationMod
   // holds its stream ID; every other stream ID read back that no entity holds gets a "not
   // managed" row.
   bool ApplyImport(const ImportExchange& exchange, ErrorMap& mapErrors);
+  // The same in portions: each call applies more cameras of |exchange| for about
+  // |llBudgetMs| (at least one; their rows inserted at once) and sets |bDone| once every
+  // camera and the read-back are applied; false, with |bDone| set, when the device call as a
+  // whole failed.
+  bool ApplyImportPortion(const ImportExchange& exchange, ImportProgress& progress,
+                          qint64 llBudgetMs, ErrorMap& mapErrors, bool& bDone);
   DeleteExchange PrepareDelete(const std::vector<vorlan::ID>& vecEntityID,
                                const std::vector<std::string>& vecUnmanaged = {}) const;
   bool ApplyDelete(const DeleteExchange& exchange, ErrorMap& mapErrors,
@@ -120,6 +136,10 @@ class CTranscoderStreamIDInfoMgrModel : public VorlanGUIToolkit::CCombinationMod
   // Stores the read blocks of |struRead| entry |i| into |row|.
   static void TakeRead(const StreamConfigRead& struRead, size_t i, StreamIDRow& row);
   void AppendStreamRow(StreamIDRow row);
+  // One import's camera |i|: entity, host camera, log and the row's items (appended to
+  // |listRows|), or an entry of |mapErrors|.
+  void ApplyImportedCamera(const ImportExchange& exchange, size_t i, ImportProgress& progress,
+                           QList<QList<QStandardItem*>>& listRows, ErrorMap& mapErrors);
   // "Not managed" rows for the stream IDs of |struRead| that have none yet, except those of
   // |setLeaveOut|.
   void AppendUnmanagedRows(const StreamConfigRead& struRead,

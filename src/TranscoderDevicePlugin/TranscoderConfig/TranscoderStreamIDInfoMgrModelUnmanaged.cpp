@@ -86,6 +86,7 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyTakeOver(const TakeOverExchange& exch
 
 void CTranscoderStreamIDInfoMgrModel::AppendUnmanagedRows(
     const StreamConfigRead& struRead, const std::unordered_set<std::string>& setLeaveOut) {
+  QList<QList<QStandardItem*>> listRows;
   for (size_t i = 0; i < struRead.vecStreamID.size(); ++i) {
     StreamIDRow row;
     row.strUnmanagedID = struRead.vecStreamID[i];
@@ -94,10 +95,10 @@ void CTranscoderStreamIDInfoMgrModel::AppendUnmanagedRows(
       continue;
     }
     TakeRead(struRead, i, row);
-    QList<QStandardItem*> listItems = MakeRowItems(row);
+    listRows.append(MakeRowItems(row));
     m_mapUnmanagedRows[row.strUnmanagedID] = std::move(row);
-    AppendRow(listItems);
   }
+  AppendRows(listRows);
 }
 
 std::string CTranscoderStreamIDInfoMgrModel::UnmanagedIDOfRow(int iRow) const {

@@ -30,7 +30,7 @@ uint32_t CheckDeviceSettings(const std::string& strName,
 }
 
 std::string StoredDeviceName(const std::string& strName) {
-  return CutUtf8(strName, kMaxDeviceNameBytes);
+  return CutUtf8(strName, kDeviceNameBytes);
 }
 
 }  // namespace TranscoderDevicePlugin

@@ -9,11 +9,10 @@
 #include <string>
 
 #include "DeviceLoginRecords.h"
+#include "NameWidths.h"
 #include "PluginErrors.h"
 
 namespace TranscoderDevicePlugin {
-
-constexpr size_t kMaxDeviceNameBytes = 64;
 
 // 0 when the settings can be stored as they are, else kErrorTextTooLong or
 // kErrorControlCharacter.

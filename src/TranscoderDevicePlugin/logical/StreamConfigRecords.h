@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "NameWidths.h"
+
 namespace TranscoderDevicePlugin {
 
 // Configuration command numbers.
@@ -196,7 +198,7 @@ struct TranscodeSetting {
   int32_t nFrameType = 0;
   int32_t nAudioEncType = 0;
   int32_t nComplexity = 0;
-  char szName[101] = {};  // the source name text the UI shows (local 8-bit)
+  char szName[kStreamIDNameBytes + 1] = {};  // the source name text the UI shows (local 8-bit)
 };
 
 }  // namespace TranscoderDevicePlugin

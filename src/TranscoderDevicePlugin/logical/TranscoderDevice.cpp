@@ -153,6 +153,7 @@ bool CTranscoderDevice::LoadStoredStreamIDs(Sqlite3DO::CSQLite3Connection* pConn
                                                            iIndex, std::move(strName),
                                                            std::move(strStreamID), false, this));
         m_mapStreamIDs.emplace_hint(m_mapStreamIDs.end(), srStreamID->GetID(), srStreamID);
+        m_streamIndexes.Take(srStreamID->GetCameraID(), srStreamID->GetStreamIDIndex());
         m_lstStreamIDs.push_back(std::move(srStreamID));
       },
       pConnection);
@@ -406,6 +407,7 @@ void CTranscoderDevice::ReconcileStreamIDs(const std::vector<StreamIDLoginEntry>
         ++it;
       } else {
         m_mapStreamIDs.erase((*it)->GetID());
+        m_streamIndexes.Release((*it)->GetCameraID(), (*it)->GetStreamIDIndex());
         vecGone.push_back(*it);
         it = m_lstStreamIDs.erase(it);
       }
@@ -564,8 +566,18 @@ void CTranscoderDevice::RemoveStreamIDSteps(const StreamIDRef& srStreamIDInfo, b
 }
 
 void CTranscoderDevice::EraseStreamIDLocked(const StreamIDRef& srStreamIDInfo) {
-  m_mapStreamIDs.erase(srStreamIDInfo->GetID());
+  if (m_mapStreamIDs.erase(srStreamIDInfo->GetID()) != 0) {
+    m_streamIndexes.Release(srStreamIDInfo->GetCameraID(), srStreamIDInfo->GetStreamIDIndex());
+  }
   m_lstStreamIDs.remove(srStreamIDInfo);
+}
+
+std::list<CTranscoderDevice::StreamIDRef> CTranscoderDevice::TakeAllStreamIDsLocked() {
+  std::list<StreamIDRef> lstTaken;
+  lstTaken.swap(m_lstStreamIDs);
+  m_mapStreamIDs.clear();
+  m_streamIndexes.Clear();
+  return lstTaken;
 }
 
 void CTranscoderDevice::Logout() {
@@ -761,18 +773,21 @@ CTranscoderDevice::StreamIDRef CTranscoderDevice::AddStreamIDInfo(StreamIDRef& s
                                                                   int32_t iCameraID,
                                                                   const std::string& strName,
                                                                   const std::string& strStreamID) {
+  // The index is taken under the lock, so that two adds never get the same one.
   int32_t iIndex = 1;
-  for (bool bTaken = true; bTaken;) {
-    bTaken = std::any_of(m_lstStreamIDs.begin(), m_lstStreamIDs.end(), [&](const StreamIDRef& s) {
-      return s->GetCameraID() == iCameraID && s->GetStreamIDIndex() == iIndex;
-    });
-    if (bTaken) {
-      ++iIndex;
-    }
+  {
+    std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
+    iIndex = m_streamIndexes.SmallestFree(iCameraID);
+    m_streamIndexes.Take(iCameraID, iIndex);
   }
-  TranscoderStreamIDInfoSession::Insert(StreamIDInfo(static_cast<int32_t>(id),
-                                                     static_cast<int32_t>(GetID()), iCameraID,
-                                                     iIndex, strName, strStreamID));
+  if (!TranscoderStreamIDInfoSession::Insert(StreamIDInfo(static_cast<int32_t>(id),
+                                                          static_cast<int32_t>(GetID()), iCameraID,
+                                                          iIndex, strName, strStreamID))) {
+    std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
+    m_streamIndexes.Release(iCameraID, iIndex);
+    srOut = StreamIDRef();
+    return srOut;
+  }
   srOut = StreamIDRef(
       new CTranscoderStreamIDInfo(id, iCameraID, iIndex, strName, strStreamID, false, this));
   std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
@@ -862,8 +877,7 @@ void CTranscoderDevice::ReleaseAll() {
   std::list<StreamIDRef> lstRemoved;
   {
     std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
-    lstRemoved.swap(m_lstStreamIDs);
-    m_mapStreamIDs.clear();
+    lstRemoved = TakeAllStreamIDsLocked();
     m_vecUnmanagedStreamIDs.clear();
   }
   CNotifyBatch batch;

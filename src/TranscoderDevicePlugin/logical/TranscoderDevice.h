@@ -26,6 +26,7 @@
 #include "Entity.h"
 #include "EventSetting.h"
 #include "ObserverNotifier.h"
+#include "StreamIndexPool.h"
 
 namespace Sqlite3DO {
 class CSQLite3Connection;
@@ -151,7 +152,9 @@ class CTranscoderDevice : public CEntity,
   bool GetEventConfig(vorlan::EventSetting& struOut, int iEventType) const;
   bool SetEventConfig(int iEventType, const vorlan::EventSetting& struSetting);
 
-  // Stores a new stream ID (row and entity) made on the device for |iCameraID|.
+  // Stores a new stream ID (row and entity) made on the device for |iCameraID|, with the
+  // smallest index its camera does not use; |srOut| stays null when the row could not be
+  // written.
   StreamIDRef AddStreamIDInfo(StreamIDRef& srOut, vorlan::ID id, int32_t iCameraID,
                               const std::string& strName, const std::string& strStreamID);
   // Removes a stream ID from the plug-in (row, entity), not from the device.
@@ -207,6 +210,8 @@ class CTranscoderDevice : public CEntity,
   // record); the caller erases it from the containers first and holds no lock of the device.
   void RemoveAlarmInputSteps(const AlarmInputRef& srAlarmInput);
   void EraseStreamIDLocked(const StreamIDRef& srStreamIDInfo);
+  // Every stream ID leaves the containers (under the lock); answers them.
+  std::list<StreamIDRef> TakeAllStreamIDsLocked();
   void LogStreamIDListUnread(int32_t nSdkError) const;
   // The alarm inputs against the reported lists: the inputs beyond a list's length leave the
   // containers under the lock, the entities and rows change outside it, and the created
@@ -241,6 +246,7 @@ class CTranscoderDevice : public CEntity,
   std::map<vorlan::ID, StreamIDRef> m_mapStreamIDs;
   std::list<StreamIDRef> m_lstStreamIDs;
   std::vector<std::string> m_vecUnmanagedStreamIDs;  // under m_streamIDLock
+  CStreamIndexPool m_streamIndexes;                  // under m_streamIDLock
   mutable std::shared_mutex m_streamIDLock;
 
   std::map<vorlan::ID, AlarmInputRef> m_mapAlarmInputs;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "DatabaseSession/TranscoderStreamIDInfoSession.h"
+#include "NameWidths.h"
 #include "StripedLocks.h"
 
 namespace TranscoderDevicePlugin {
@@ -15,7 +16,7 @@ CTranscoderStreamIDInfo::CTranscoderStreamIDInfo(vorlan::ID id, int32_t iCameraI
                                                  CTranscoderDevice* pDevice)
     : CEntity(id),
       CTranscoderDeviceElement(pDevice),
-      m_strStreamIDName(std::move(strStreamIDName)),
+      m_strStreamIDName(CutStreamIDName(strStreamIDName)),
       m_strStreamID(std::move(strStreamID)),
       m_iCameraID(iCameraID),
       m_iStreamIDIndex(iStreamIDIndex),
@@ -39,7 +40,8 @@ std::string CTranscoderStreamIDInfo::GetStreamIDName() const {
   return m_strStreamIDName;
 }
 
-void CTranscoderStreamIDInfo::SetStreamIDName(const std::string& strName) {
+void CTranscoderStreamIDInfo::SetStreamIDName(const std::string& strNewName) {
+  const std::string strName = CutStreamIDName(strNewName);
   {
     std::lock_guard<std::mutex> lock(details::StripedMutexFor(this));
     if (strName == m_strStreamIDName) {

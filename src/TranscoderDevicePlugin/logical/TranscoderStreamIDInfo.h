@@ -43,7 +43,7 @@ class CTranscoderStreamIDInfo : public CEntity,
 
   // Stores a changed flag and posts record 0 (now present) or 1 (now absent).
   void SetPresent(bool bPresent);
-  // Stores and writes a changed name; posts nothing.
+  // Stores and writes a changed name, cut to kStreamIDNameBytes; posts nothing.
   void SetStreamIDName(const std::string& strName);
 
   // Marks the stream ID removed and posts record 2.

@@ -41,6 +41,8 @@
 #include "TranscoderConfig/CheckedTranscoderStreamIDInfoMgrModel.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
 #include "TranscoderConfig/TranscoderStreamCopyTo.h"
+#include "logical/DatabaseSession/DeviceSession.h"
+#include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "logical/StreamConfigExchange.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
@@ -862,6 +864,103 @@ TEST_F(ConfigFrameTest, StreamIDsFoundAtLoginCanBeTakenOverOrRemoved) {
   std::sort(vecOnDevice.begin(), vecOnDevice.end());
   EXPECT_EQ(vecOnDevice, (std::vector<std::string>{"LeftBehind01", "LeftBehind02"}));
   EXPECT_TRUE(m_srDevice->GetUnmanagedStreamIDs().empty());
+}
+
+// After an Import Select the tree moves on: to the next camera, the first of the next group
+// after a group's last camera, so that the next click imports the next one.
+TEST_F(ConfigFrameTest, ImportSelectMovesOnToTheNextCamera) {
+  OpenFrame();
+  ImportSelected(103);  // the last camera of "Hall"
+  QTreeView* pTree = Find<QTreeView>("m_pTreeView_Camera");
+  EXPECT_EQ(pTree->currentIndex().data(PanelModel::CLogicModel::kRoleCameraID).toUInt(), 201u);
+  Click("m_pBtnImportSelect");
+  ASSERT_TRUE(WaitIdle());
+  ASSERT_EQ(Rows(), 2);
+  QStringList listNames = {Cell(0, 0), Cell(1, 0)};
+  listNames.sort();
+  EXPECT_EQ(listNames, QStringList({"Cam-A2", "Cam-B1"}));
+
+  ImportSelected(1, true);  // a group moves on to the next group
+  EXPECT_EQ(pTree->currentIndex().data(PanelModel::CLogicModel::kRoleAreaID).toUInt(), 2u);
+}
+
+// Import All of 4096 cameras: the answer is applied in portions, the window keeps turning.
+TEST_F(ConfigFrameTest, ImportAllOf4096CamerasNeverStopsTheWindowLong) {
+  constexpr int kCameras = 4096;
+  for (int i = 0; i < kCameras; ++i) {
+    AddCamera(static_cast<vorlan::ID>(10000 + i), static_cast<vorlan::ID>(3 + i / 1024),
+              QStringLiteral("Bulk-%1").arg(i));
+  }
+  OpenFrame();
+  testsupport::CEventLoopProbe probe;
+  Click("m_pBtnImportAll");
+  ASSERT_TRUE(WaitIdle(120000));
+  EXPECT_LT(probe.MaxGapMs(), testsupport::GuiPauseBoundMs(50));
+  ASSERT_EQ(Rows(), kCameras + 3);
+  EXPECT_EQ(m_sim.StreamIDs(0).size(), static_cast<size_t>(kCameras + 3));
+  EXPECT_EQ(CInformationDlg::LastTexts().last(), kSaved);
+  for (int iRow : {0, kCameras / 2, kCameras + 2}) {
+    EXPECT_EQ(Cell(iRow, CTranscoderStreamIDInfoMgrModel::kColumnIndex), "1") << iRow;
+  }
+}
+
+// A name at and over its width, with multi-byte characters: the device's name and a stream's
+// name (from its camera, and typed into the source name field) are cut between characters to
+// the same width in memory, in the database, in the table and in the field.
+TEST_F(ConfigFrameTest, NamesKeepOneWidthCutBetweenCharacters) {
+  const std::string strEuro = "\xe2\x82\xac";  // 3 bytes
+  std::string str33Euros;
+  for (int i = 0; i < 33; ++i) {
+    str33Euros += strEuro;
+  }
+  const std::string strAtWidth = str33Euros;  // 99 bytes
+  const std::string strOverWidth = "a" + str33Euros;
+  const std::string strCut = strOverWidth.substr(0, 1 + 32 * 3);
+
+  CTranscoderDeviceManager::DeviceRef srNamed;
+  TranscoderDeviceLoginInfo struOther = simtest::DeviceLogin(m_sim, 0, kPassword);
+  struOther.LoginAddress = "127.0.0.98";  // another device, never logged in
+  ASSERT_TRUE(GetDeviceManagerInstance()->CreateDevice(srNamed, "d" + str33Euros, struOther));
+  const std::string strDeviceCut = "d" + str33Euros.substr(0, 21 * 3);  // 64 bytes
+  EXPECT_EQ(srNamed->GetName(), strDeviceCut);
+  std::vector<TranscoderDeviceInfo> vecDeviceRows;
+  ASSERT_TRUE(TranscoderDeviceSession::Query(vecDeviceRows));
+  for (const TranscoderDeviceInfo& struRow : vecDeviceRows) {
+    if (struRow.ID == static_cast<int32_t>(srNamed->GetID())) {
+      EXPECT_EQ(std::string(struRow.Name), strDeviceCut);
+    }
+  }
+
+  AddCamera(301, 3, QString::fromStdString(strAtWidth));
+  AddCamera(302, 3, QString::fromStdString(strOverWidth));
+  OpenFrame();
+  ImportSelected(3, true);
+  ASSERT_EQ(Rows(), 2);
+  std::vector<StreamIDInfo> vecRows;
+  ASSERT_TRUE(TranscoderStreamIDInfoSession::Query(vecRows, static_cast<int>(m_srDevice->GetID())));
+  ASSERT_EQ(vecRows.size(), 2u);
+  for (int iRow = 0; iRow < 2; ++iRow) {
+    const CTranscoderDevice::StreamIDRef srStream = StreamOfRow(iRow);
+    const std::string strExpected = srStream->GetCameraID() == 301 ? strAtWidth : strCut;
+    EXPECT_EQ(srStream->GetStreamIDName(), strExpected);
+    EXPECT_EQ(Cell(iRow, 0).toStdString(), strExpected);
+    const auto itRow = std::find_if(vecRows.begin(), vecRows.end(), [&](const StreamIDInfo& r) {
+      return r.ID == static_cast<int32_t>(srStream->GetID());
+    });
+    ASSERT_NE(itRow, vecRows.end());
+    EXPECT_EQ(std::string(itRow->StreamIDName), strExpected);
+    SelectRow(iRow);
+    EXPECT_EQ(Find<QLineEdit>("m_pLineEditStreamIDName")->text().toStdString(), strExpected);
+  }
+  // Typed (or pasted) into the source name field, the name stops at the same width.
+  auto* pName = Find<QLineEdit>("m_pLineEditStreamIDName");
+  pName->clear();
+  pName->insert(QString::fromStdString(strOverWidth));
+  EXPECT_EQ(pName->text().toStdString(), strCut);
+  // A name longer than the width never reaches memory or the row whole.
+  const CTranscoderDevice::StreamIDRef srStream = StreamOfRow(0);
+  srStream->SetStreamIDName(strOverWidth + strEuro);
+  EXPECT_EQ(srStream->GetStreamIDName(), strCut);
 }
 
 TEST_F(ConfigFrameTest, GuiKeepsTurningWhileTheDeviceAnswersSlowly) {

@@ -153,6 +153,33 @@ TEST_F(DialogTest, DirectionAndControlCharactersInNamesAreRefused) {
   }
 }
 
+// The nick name field holds up to 64 bytes of the local 8-bit text: a longer name, typed or
+// pasted, is cut between characters, never inside a multi-byte one.
+TEST_F(DialogTest, NickNameHoldsItsWidthInBytesCutBetweenCharacters) {
+  const QString strEuro = QString::fromUtf8("\xe2\x82\xac");  // 3 bytes
+  const struct {
+    QString strPasted;
+    QString strKept;
+  } vecCases[] = {
+      {QString(64, 'n'), QString(64, 'n')},
+      {QString(70, 'n'), QString(64, 'n')},
+      {"n" + strEuro.repeated(21), "n" + strEuro.repeated(21)},    // 64 bytes
+      {"nn" + strEuro.repeated(21), "nn" + strEuro.repeated(20)},  // the last one would not fit
+  };
+  for (const auto& c : vecCases) {
+    SCOPED_TRACE(c.strPasted.toStdString());
+    auto pDialog = Open("m_pRadioBtnIP");
+    auto* pName = pDialog->findChild<QLineEdit*>("m_pLineEditDevName");
+    pName->clear();
+    pName->insert(c.strPasted);
+    EXPECT_EQ(pName->text(), c.strKept);
+    TypeInto(pDialog.get(), "m_pIpLEdit", "127.0.0.30");
+    ClickConfirm(pDialog.get());
+    EXPECT_EQ(pDialog->result(), QDialog::Accepted);
+    EXPECT_EQ(m_struInfo.strName, c.strKept);
+  }
+}
+
 TEST_F(DialogTest, PortThatIsNoNumberCountsAsZero) {
   auto pDialog = Open("m_pRadioBtnIP");
   TypeInto(pDialog.get(), "m_pLineEditDevName", "Hall");

@@ -128,6 +128,30 @@ class CTranscoderDeviceTest : public CDeviceTest {
 
 // --- Login requests --------------------------------------------------------------------
 
+// A new stream ID takes the smallest index its camera does not use, also after removals.
+TEST_F(CTranscoderDeviceTest, NewStreamIDTakesTheSmallestFreeIndexOfItsCamera) {
+  struct Step {
+    int32_t iCameraID;
+    int iRemove;  // the position (in adds) of a stream ID to remove first, or -1
+    int32_t iExpectedIndex;
+  };
+  const Step steps[] = {{11, -1, 1}, {11, -1, 2}, {11, -1, 3}, {12, -1, 1},
+                        {11, 1, 2},  {11, -1, 4}, {11, 0, 1},  {12, 3, 1}};
+  std::vector<StreamIDRef> vecAdded;
+  for (const Step& step : steps) {
+    if (step.iRemove >= 0) {
+      m_srDevice->RemoveStreamIDInfo(vecAdded[static_cast<size_t>(step.iRemove)]);
+    }
+    StreamIDRef srNew;
+    const size_t nAdded = vecAdded.size();
+    m_srDevice->AddStreamIDInfo(srNew, static_cast<vorlan::ID>(700 + nAdded), step.iCameraID, "cam",
+                                "S-" + std::to_string(nAdded));
+    ASSERT_TRUE(srNew);
+    EXPECT_EQ(srNew->GetStreamIDIndex(), step.iExpectedIndex) << "add " << nAdded;
+    vecAdded.push_back(srNew);
+  }
+}
+
 TEST_F(CTranscoderDeviceTest, LoginOfAnOnlineDeviceAnswersFalseAndQueuesNothing) {
   LogIn(LoginResult(31, "SN-31"));
   for (bool bPriority : {false, true}) {

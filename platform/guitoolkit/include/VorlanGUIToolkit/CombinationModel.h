@@ -36,6 +36,8 @@ class VORLANGUITOOLKIT_EXPORT CCombinationModel : public QAbstractItemModel {
 
   // Own rows, shown before every sub-model's rows. The model takes the items.
   void AppendRow(const QList<QStandardItem*>& listItems);
+  // Appends several own rows in one insertion (one rowsInserted for all of them).
+  void AppendRows(const QList<QList<QStandardItem*>>& listRows);
   QStandardItem* Item(int iRow, int iColumn = 0) const;
   int OwnRowCount() const;
   void RemoveOwnRows(int iRow, int iCount);

@@ -13,7 +13,11 @@
 //   64  Address: IPv4, IPv6 or domain name. Up to 64 characters of ASCII letters, digits,
 //       '.', '-' and ':'.
 //
-// Any other kind restricts nothing.
+// Any other kind (KIND_ANY) restricts nothing.
+//
+// With a byte width, the length is capped at that many bytes of the local 8-bit encoding
+// instead of the kind's character count (for names stored in byte fields): a longer text,
+// typed or pasted, is cut to the width between characters.
 
 #include <VorlanGUIToolkit/VorlanGUIToolkitExport.h>
 
@@ -26,6 +30,7 @@ class VORLANGUITOOLKIT_EXPORT CRegExpValidator : public QRegExpValidator {
 
  public:
   enum EKind {
+    KIND_ANY = 0,
     KIND_NAME = 32,
     KIND_IP_ADDRESS = 39,
     KIND_DEVICE_SERIAL = 48,
@@ -33,11 +38,17 @@ class VORLANGUITOOLKIT_EXPORT CRegExpValidator : public QRegExpValidator {
   };
 
   explicit CRegExpValidator(int iKind, QObject* pParent = nullptr);
+  // |iMaxBytes| > 0: capped at that many bytes instead of the kind's character count.
+  CRegExpValidator(int iKind, int iMaxBytes, QObject* pParent);
 
   int GetKind() const { return m_iKind; }
+  int GetMaxBytes() const { return m_iMaxBytes; }
+
+  State validate(QString& strInput, int& iPos) const override;
 
  private:
   int m_iKind;
+  int m_iMaxBytes = 0;
 };
 
 }  // namespace VorlanGUIToolkit

@@ -6,6 +6,7 @@
 #include <PanelModel/PanelModelExport.h>
 #include <vorlan/ICamera.h>
 
+#include <QHash>
 #include <QModelIndex>
 #include <QStandardItemModel>
 #include <QString>
@@ -42,6 +43,7 @@ class PANELMODEL_EXPORT CLogicModel : public QStandardItemModel {
   QStandardItem* FindArea(vorlan::ID idArea) const;
 
   QVector<vorlan::ICamera*> m_vecCameras;
+  QHash<vorlan::ID, vorlan::ICamera*> m_hashCameras;  // the same cameras by ID
 };
 
 }  // namespace PanelModel

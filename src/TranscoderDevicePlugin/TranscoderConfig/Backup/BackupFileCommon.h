@@ -18,7 +18,6 @@ namespace details {
 // The value of the file's "format" member.
 QString FormatName();
 extern const char* const kKeyCheckContext;
-constexpr size_t kNameMax = 99;
 // Why a stream ID is refused (the rule is IsValidStreamID's).
 QString StreamIDRuleText();
 

@@ -16,6 +16,7 @@
 #include "BackupFileCommon.h"
 #include "CredentialCipher.h"
 #include "logical/NameRule.h"
+#include "logical/NameWidths.h"
 #include "logical/StreamIDRule.h"
 
 namespace TranscoderDevicePlugin {
@@ -250,6 +251,10 @@ bool CBackupFile::Decode(const QByteArray& baFile, const std::string& strPassphr
     return decoder.Fail(QStringLiteral("device.name"), UnsafeNameText());
   }
   result.strDeviceName = VorlanGUIToolkit::ConvertFromUnicode(strText);
+  if (result.strDeviceName.size() > kDeviceNameBytes) {
+    return decoder.Fail(QStringLiteral("device.name"),
+                        tr("longer than %1 bytes").arg(kDeviceNameBytes));
+  }
   if (!decoder.Text(objDevice, "serialNo", QStringLiteral("device.serialNo"), strText)) {
     return false;
   }
@@ -361,9 +366,9 @@ bool CBackupFile::Decode(const QByteArray& baFile, const std::string& strPassphr
       return decoder.Fail(strPath + QStringLiteral(".name"), UnsafeNameText());
     }
     stream.strName = VorlanGUIToolkit::ConvertFromUnicode(strText);
-    if (stream.strName.size() > kNameMax) {
+    if (stream.strName.size() > kStreamIDNameBytes) {
       return decoder.Fail(strPath + QStringLiteral(".name"),
-                          tr("longer than %1 bytes").arg(kNameMax));
+                          tr("longer than %1 bytes").arg(kStreamIDNameBytes));
     }
     if (!decoder.Integer(objStream, "cameraId", strPath + QStringLiteral(".cameraId"), -1,
                          2147483647.0, llCamera) ||

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "NameWidths.h"
+
 namespace TranscoderDevicePlugin {
 
 // A stored stream-ID row: one camera stream imported into a transcoder.
@@ -12,7 +14,7 @@ struct StreamIDInfo {
   int32_t TranscoderDeviceID = -1;
   int32_t CameraID = -1;
   int32_t StreamIDIndex = 1;
-  char StreamIDName[100] = {};
+  char StreamIDName[kStreamIDNameBytes + 1] = {};
   char StreamID[32] = {};  // a stream ID of 32 characters fills it, unterminated
 
   StreamIDInfo() = default;

@@ -3,13 +3,15 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "NameWidths.h"
+
 namespace TranscoderDevicePlugin {
 
 // A stored device row. User name and password are clear text here; the table holds them
 // only encoded. A record holds no pointers and is copied as a whole.
 struct TranscoderDeviceInfo {
   int32_t ID = -1;
-  char Name[65] = {};
+  char Name[kDeviceNameBytes + 1] = {};
   int32_t LoginMode = 0;
   char LoginAddress[65] = {};
   uint16_t LoginPort = 0;
