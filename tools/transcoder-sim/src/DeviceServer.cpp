@@ -69,6 +69,10 @@ void CDeviceServer::Accept() {
       return;  // the listener was stopped (and maybe started again) meanwhile
     }
     if (!error) {
+      // An answer goes out in more than one write (header, payload): without this, Nagle's
+      // algorithm holds the second write until the client's delayed acknowledgement.
+      boost::system::error_code ignored;
+      socket.set_option(boost::asio::ip::tcp::no_delay(true), ignored);
       ++m_model.Counters().ullConnections;
       auto pConnection = std::make_shared<CDeviceConnection>(std::move(socket), *this);
       m_vecConnections.erase(
