@@ -63,11 +63,6 @@ CTranscoderCfgBackup::CTranscoderCfgBackup(CTranscoderCfgFrame* pFrame,
   };
 }
 
-details::CfgBackupJobs::~CfgBackupJobs() {
-  OPENSSL_cleanse(&backup.strPassphrase[0], backup.strPassphrase.size());
-  OPENSSL_cleanse(&restore.strPassphrase[0], restore.strPassphrase.size());
-}
-
 CTranscoderCfgBackup::~CTranscoderCfgBackup() = default;
 
 bool CTranscoderCfgBackup::StartWorker(void (*pfnWorker)(Jobs&),

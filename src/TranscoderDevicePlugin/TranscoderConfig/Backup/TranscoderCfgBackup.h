@@ -26,14 +26,9 @@ namespace TranscoderDevicePlugin {
 class CTranscoderCfgFrame;
 
 namespace details {
-// What the workers fill; shared with a running worker, it may outlive the frame. Clears the
-// passphrases when it goes.
+// What the workers fill; shared with a running worker, it may outlive the frame. Each job
+// overwrites its passphrase when it goes.
 struct CfgBackupJobs {
-  CfgBackupJobs() = default;
-  CfgBackupJobs(const CfgBackupJobs&) = delete;
-  CfgBackupJobs& operator=(const CfgBackupJobs&) = delete;
-  ~CfgBackupJobs();
-
   int32_t lUserID = -1;
   BackupJob backup;
   RestoreJob restore;
