@@ -137,7 +137,8 @@ class PANELMODEL_EXPORT CPublicClientController : public QObject {
   bool m_bAllGranted = true;
   QSet<int> m_setGranted;
 
-  // Apart from m_mutex: a batch of thousands of lines must not hold up lookups.
+  // Apart from m_mutex: a batch of thousands of lines must not hold up lookups. Guards the
+  // two members below; held only to append, never while calling back or taking another lock.
   mutable std::mutex m_mutexOperationLog;
   QVector<OperationLogEntry> m_vecOperationLog;
   std::unique_ptr<details::COperationLogFile> m_pOperationLogFile;
