@@ -1,6 +1,7 @@
 #include "TranscoderStreamIDInfoMgrModel.h"
 
 #include <AbilityKit/AudioVideoCompressInfo.h>
+#include <PanelModel/OperationLogBatch.h>
 #include <PanelModel/PublicClientController.h>
 #include <VorlanGUIToolkit/TextCodec.h>
 
@@ -207,6 +208,7 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyImportPortion(const ImportExchange& e
   QElapsedTimer clock;
   clock.start();
   QList<QList<QStandardItem*>> listRows;
+  const PanelModel::COperationLogBatch logBatch;  // the portion's lines: one time, one write
   while (progress.nNext < exchange.vecCameraID.size()) {
     ApplyImportedCamera(exchange, progress.nNext++, progress, listRows, mapErrors);
     if (clock.elapsed() >= llBudgetMs) {
@@ -300,6 +302,7 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyDelete(const DeleteExchange& exchange
   const std::unordered_map<std::string, int> mapUnmanagedRowOf = RowsByUnmanaged();
   std::vector<int> vecRows;
   std::vector<std::string> vecRemovedUnmanaged;
+  const PanelModel::COperationLogBatch logBatch;  // one time, one write for the removal
   for (size_t i = 0; i < exchange.vecEntityID.size(); ++i) {
     const vorlan::ID idEntity = exchange.vecEntityID[i];
     const int32_t iStatus = exchange.StatusAt(i);
@@ -374,6 +377,7 @@ bool CTranscoderStreamIDInfoMgrModel::ApplySave(const SaveExchange& exchange, Er
     return true;
   }
   const std::unordered_map<vorlan::ID, int> mapRowOf = RowsByEntity();
+  const PanelModel::COperationLogBatch logBatch;  // one time, one write for the save
   for (size_t i = 0; i < exchange.vecEntityID.size(); ++i) {
     const vorlan::ID idEntity = exchange.vecEntityID[i];
     const int32_t iStatus = exchange.StatusAt(i);

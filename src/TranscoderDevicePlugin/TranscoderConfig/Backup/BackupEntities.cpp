@@ -1,5 +1,6 @@
 #include "BackupEntities.h"
 
+#include <PanelModel/OperationLogBatch.h>
 #include <PanelModel/PublicClientController.h>
 #include <openssl/crypto.h>
 
@@ -143,6 +144,7 @@ std::vector<RestoreResult> ApplyRestoreToEntities(const TranscoderDeviceRef& srD
     mapEntities.emplace(srEntity->GetStreamID(), srEntity);
   }
   int iNextID = -1;  // read once: the rows are inserted in one transaction
+  const PanelModel::COperationLogBatch logBatch;  // one time, one write for the restore
   TranscoderStreamIDInfoSession::BeginTransaction();
   for (size_t i = 0; i < vecStreams.size(); ++i) {
     const StreamBackup& stream = vecStreams[i];
