@@ -2,9 +2,9 @@
 // (loopback): opening the frame until its table is filled and painted, and a save of one
 // parameter block to all of its stream IDs (the four-step device save, the rows read again,
 // updated and logged). Every iteration also runs the floor of the same work, so that each
-// round has its own: for opening, the list and both blocks read by a bare client; for a save,
-// both blocks read, both written and both read again by a bare client, and the log lines
-// appended in one write.
+// round has its own: for opening, both blocks read by a bare client (the dialog knows the
+// stream IDs); for a save, both blocks read, both written and both read again by a bare
+// client, and the log lines appended in one write.
 //   config_frame_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 // (five rounds of five iterations; the table at the end summarises them)
 
@@ -114,14 +114,13 @@ void BM_OpenFrame(benchmark::State& state) {
   const CTranscoderDeviceManager::DeviceRef& srDevice = Device(state);
   const int32_t lUserID = srDevice->GetUserID();
   const int iRows = static_cast<int>(state.range(0));
+  const std::vector<std::string> vecIDs = StreamIDs(srDevice);
   benchsupport::CFloorTimer timer(state, "open configuration dialog");
   for (auto _ : state) {
     const bool bFloor = timer.Floor([&] {
       std::vector<TranscodeParams> vecParams;
       std::vector<StreamSource> vecSources;
-      const std::vector<std::string> vecIDs = benchsupport::BareReadList(lUserID);
-      return static_cast<int>(vecIDs.size()) == iRows &&
-             benchsupport::BareReadBlocks(lUserID, vecIDs, vecParams, vecSources);
+      return benchsupport::BareReadBlocks(lUserID, vecIDs, vecParams, vecSources);
     });
     std::unique_ptr<CTranscoderCfgFrame> pFrame;
     const bool bFilled = timer.Operation([&] {
