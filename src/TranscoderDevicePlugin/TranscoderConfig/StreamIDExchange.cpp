@@ -151,9 +151,9 @@ bool CheckPlannedParams(int32_t lUserID, const StreamSavePlan& struPlan, SaveExc
     }
     exchange.spCapability = spRead;
   }
+  CParamCapabilityCheck check(*exchange.spCapability);
   for (size_t i = 0; i < struPlan.vecParams.size(); ++i) {
-    if (!CheckParamsAgainstCapability(struPlan.vecParams[i], *exchange.spCapability,
-                                      exchange.struFault)) {
+    if (!check.Check(struPlan.vecParams[i], exchange.struFault)) {
       exchange.bNotOffered = true;
       exchange.nFaultAt = struPlan.vecParamsAt[i];
       return false;
