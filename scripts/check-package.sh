@@ -92,6 +92,19 @@ run_clean() {
   env -i HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime" QT_QPA_PLATFORM=offscreen "$@"
 }
 
+# run_host_program STATUS [VAR=VALUE...] PROGRAM ARGS...: runs a program that loads the
+# plug-in (clean environment, at most 60 s), prints its output (kept in OUTPUT), and fails
+# unless it ended with STATUS having loaded the packaged plug-in.
+run_host_program() {
+  local expected=$1 status=0
+  shift
+  OUTPUT=$(run_clean timeout 60 env "$@" 2>&1) || status=$?
+  echo "$OUTPUT"
+  [ "$status" -eq "$expected" ] || fail "ended with $status, $expected expected: $*"
+  grep -qxF "plug-in: $PLUGIN_DIR/libTranscoderDevicePlugin.so" <<<"$OUTPUT" ||
+    fail "the packaged plug-in was not loaded: $*"
+}
+
 echo "--- vorlan-client --help"
 help=$(run_clean "$BIN/vorlan-client" --help) || fail "vorlan-client --help failed"
 grep -q -- "--plugin-dir" <<<"$help" || fail "vorlan-client --help lacks --plugin-dir"
@@ -106,9 +119,13 @@ grep -q "backup or restore" <<<"$help" || fail "vorlan-transcoder-config --help 
 
 echo "--- transcoder-sim, then the client against it"
 SIM_OUT="$WORK/sim.out"
-SIM_PASSWORD="Pk$(od -An -N6 -tx1 /dev/urandom | tr -d ' \n')"
-run_clean SIM_PASSWORD="$SIM_PASSWORD" "$BIN/transcoder-sim" --devices 1 \
-  --password-env SIM_PASSWORD --discovery-port 0 >"$SIM_OUT" 2>&1 &
+# A fresh device password, only in a file of mode 0600 (never on a command line).
+(
+  umask 077
+  printf '{"password": "Pk%s", "devices": 1}\n' "$(od -An -N6 -tx1 /dev/urandom | tr -d ' \n')" \
+    >"$WORK/sim.json"
+)
+run_clean "$BIN/transcoder-sim" --config "$WORK/sim.json" --discovery-port 0 >"$SIM_OUT" 2>&1 &
 SIM_PID=$!
 for _ in $(seq 1 100); do
   if grep -q '^ready$' "$SIM_OUT" || ! kill -0 "$SIM_PID" 2>/dev/null; then break; fi
@@ -118,18 +135,10 @@ grep -q '^ready$' "$SIM_OUT" || fail "transcoder-sim did not start:"$'\n'"$(cat 
 CONTROL_PORT=$(awk '$1 == "control" {print $3}' "$SIM_OUT")
 DISCOVERY_PORT=$(awk '$1 == "discovery" {print $3}' "$SIM_OUT")
 
-set +e
-client_out=$(run_clean VORLAN_HOME="$WORK/data" VORLAN_DSCO_TARGET="127.0.0.1:$DISCOVERY_PORT" \
-  timeout 60 "$BIN/vorlan-client" --data "$ROOT/usr/share/vorlan/demo-data.json" \
-  --quit-after-ms 3000 2>&1)
-status=$?
-set -e
-echo "$client_out"
-[ "$status" -eq 0 ] || fail "vorlan-client ended with $status"
-grep -qxF "plug-in: $PLUGIN_DIR/libTranscoderDevicePlugin.so" <<<"$client_out" ||
-  fail "vorlan-client did not load the packaged plug-in"
-grep -qx "Init: true" <<<"$client_out" || fail "the plug-in did not start"
-grep -qx "Uninit: done" <<<"$client_out" || fail "the plug-in did not stop"
+run_host_program 0 VORLAN_HOME="$WORK/data" VORLAN_DSCO_TARGET="127.0.0.1:$DISCOVERY_PORT" \
+  "$BIN/vorlan-client" --data "$ROOT/usr/share/vorlan/demo-data.json" --quit-after-ms 3000
+grep -qx "Init: true" <<<"$OUTPUT" || fail "the plug-in did not start"
+grep -qx "Uninit: done" <<<"$OUTPUT" || fail "the plug-in did not stop"
 
 # The page's LAN discovery asked the simulator.
 exec 3<>"/dev/tcp/127.0.0.1/$CONTROL_PORT"
@@ -141,15 +150,8 @@ inquiries=$(sed -n 's/.*"inquiries":\([0-9]*\).*/\1/p' <<<"$stats")
 echo "the simulator answered $inquiries discovery inquiries"
 
 echo "--- vorlan-transcoder-config on the client's data"
-set +e
-tool_out=$(run_clean timeout 60 "$BIN/vorlan-transcoder-config" backup --data-dir "$WORK/data" \
-  --device Nobody --file "$WORK/backup.json" 2>&1)
-status=$?
-set -e
-echo "$tool_out"
 # 3: no transcoder of that name, so the tool got past the plug-in's start.
-[ "$status" -eq 3 ] || fail "vorlan-transcoder-config ended with $status, 3 expected"
-grep -qxF "plug-in: $PLUGIN_DIR/libTranscoderDevicePlugin.so" <<<"$tool_out" ||
-  fail "vorlan-transcoder-config did not load the packaged plug-in"
+run_host_program 3 "$BIN/vorlan-transcoder-config" backup --data-dir "$WORK/data" \
+  --device Nobody --file "$WORK/backup.json"
 
 echo "package check passed: $(basename "$PACKAGE")"
