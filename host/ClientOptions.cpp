@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 
 #include "ConsoleOut.h"
 
@@ -34,7 +35,15 @@ bool ParseSize(const QString& strText, QSize& sizeOut) {
 }  // namespace
 
 QString CClientOptionsParser::DefaultPluginDir() {
-  return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../plugins"));
+  const QString strBinDir = QCoreApplication::applicationDirPath();
+  // An installed program: the plug-in folder under the library folder. A build tree has no
+  // such folder, so its programs go on to its plugins/ folder.
+  const QString strInstalled =
+      QDir::cleanPath(strBinDir + QLatin1Char('/') + QStringLiteral(VORLAN_PLUGINDIR_FROM_BINDIR));
+  if (QFileInfo(strInstalled).isDir()) {
+    return strInstalled;
+  }
+  return QDir::cleanPath(strBinDir + QStringLiteral("/../plugins"));
 }
 
 bool CClientOptionsParser::Parse(const QStringList& lstArguments, ClientOptions& struOptions) {
