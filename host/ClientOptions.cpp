@@ -34,16 +34,24 @@ bool ParseSize(const QString& strText, QSize& sizeOut) {
 
 }  // namespace
 
+namespace {
+
+QString InstalledPluginDir() {
+  return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                         QStringLiteral(VORLAN_PLUGINDIR_FROM_BINDIR));
+}
+
+}  // namespace
+
+bool CClientOptionsParser::IsInstalled() { return QFileInfo(InstalledPluginDir()).isDir(); }
+
 QString CClientOptionsParser::DefaultPluginDir() {
-  const QString strBinDir = QCoreApplication::applicationDirPath();
   // An installed program: the plug-in folder under the library folder. A build tree has no
   // such folder, so its programs go on to its plugins/ folder.
-  const QString strInstalled =
-      QDir::cleanPath(strBinDir + QLatin1Char('/') + QStringLiteral(VORLAN_PLUGINDIR_FROM_BINDIR));
-  if (QFileInfo(strInstalled).isDir()) {
-    return strInstalled;
+  if (IsInstalled()) {
+    return InstalledPluginDir();
   }
-  return QDir::cleanPath(strBinDir + QStringLiteral("/../plugins"));
+  return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../plugins"));
 }
 
 bool CClientOptionsParser::Parse(const QStringList& lstArguments, ClientOptions& struOptions) {

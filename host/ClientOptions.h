@@ -32,6 +32,9 @@ class CClientOptionsParser {
   // The installed plug-in folder relative to the executable when there is one, else the
   // build's plugins/ folder next to the executable's bin/ folder.
   static QString DefaultPluginDir();
+  // Whether this program runs from the installed layout (its installed plug-in folder
+  // exists), not from a build tree.
+  static bool IsInstalled();
 };
 
 }  // namespace VorlanClient

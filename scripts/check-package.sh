@@ -149,6 +149,16 @@ inquiries=$(sed -n 's/.*"inquiries":\([0-9]*\).*/\1/p' <<<"$stats")
 [ "${inquiries:-0}" -ge 1 ] || fail "the client's discovery never reached the simulator: $stats"
 echo "the simulator answered $inquiries discovery inquiries"
 
+echo "--- the installed client without VORLAN_HOME keeps its data in the user's folder"
+run_host_program 0 VORLAN_DSCO_TARGET="127.0.0.1:$DISCOVERY_PORT" \
+  "$BIN/vorlan-client" --data "$ROOT/usr/share/vorlan/demo-data.json" --quit-after-ms 1000
+USER_DATA="$WORK/home/.local/share/vorlan"
+[ -f "$USER_DATA/vorlan.lock" ] || [ -n "$(ls -A "$USER_DATA" 2>/dev/null)" ] ||
+  fail "the installed client kept no data in $USER_DATA"
+[ "$(stat -c %a "$USER_DATA")" = 700 ] || fail "$USER_DATA is not of mode 0700"
+[ -z "$(find "$ROOT/usr" -newer "$WORK/sim.json" -type f -name '*.db*')" ] ||
+  fail "the installed client wrote its database into the installed folders"
+
 echo "--- vorlan-transcoder-config on the client's data"
 # 3: no transcoder of that name, so the tool got past the plug-in's start.
 run_host_program 3 "$BIN/vorlan-transcoder-config" backup --data-dir "$WORK/data" \
