@@ -224,5 +224,28 @@ TEST(ObserverListTest, RecordOfAnObjectDestroyedBeforeDeliveryIsDropped) {
   EXPECT_TRUE(observer.Types().empty());
 }
 
+// An object nobody observes (a stream ID that a login finds present) posts nothing: an
+// observer added afterwards gets only what is posted after it came, even while the earlier
+// record would still have been waiting for the notify loop.
+TEST(ObserverListTest, RecordPostedBeforeTheFirstObserverReachesNoOne) {
+  CGate release;
+  CGate loopBlocked;
+  DomainTest::PostToNotifyLoop([&] {
+    loopBlocked.Open();
+    release.Wait();
+  });
+  ASSERT_TRUE(loopBlocked.Wait());
+
+  CSubject subject;
+  EXPECT_TRUE(subject.PostNotify(Record(1)));
+  CObserver observer;
+  ASSERT_TRUE(subject.AddObserver(&observer));
+  EXPECT_TRUE(subject.PostNotify(Record(2)));
+  release.Open();
+  WaitNotifyIdle();
+
+  EXPECT_EQ(observer.Types(), (std::vector<int32_t>{2}));
+}
+
 }  // namespace
 }  // namespace TranscoderDevicePlugin
