@@ -15,6 +15,7 @@
 
 #include "DeviceSdkAdapter.h"
 #include "DomainContext.h"
+#include "ListReadGate.h"
 #include "StreamIDRule.h"
 
 namespace TranscoderDevicePlugin {
@@ -263,6 +264,7 @@ bool GetStreamIDList(int32_t lUserID, std::vector<std::string>& vecStreamID) {
   if (lUserID < 0) {
     return false;
   }
+  const CListReadGate::CPass pass(CListReadGate::Instance());
   // One buffer per read, freed when it ends: nothing of a read stays for the next. It is
   // left uninitialised, so that a block this large (mapped on its own) costs only the pages
   // the answer writes; only the header is cleared, and the entries read are the ones the
