@@ -8,10 +8,15 @@
 // so that the next iteration logs in and creates them again.
 // BM_PluginOnline64With8Silent: the same with the first 8 devices never answering (the
 // simulator holds their answers): the time until the 56 others are online.
+// Counters rss_mb and hwm_mb: the process's resident memory once the devices are online and
+// the burst of login results is over (the heap's free memory handed back), and its peak
+// during the start (highest of the starts). The process bounds its heap arenas at start as
+// vorlan-client does.
 //   plugin_online_bench
 //   plugin_online_bench --benchmark_repetitions=3
 
 #include <Corelib/MessageLoop.h>
+#include <Corelib/ProcessHeap.h>
 #include <Corelib/Singleton.h>
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -35,9 +40,11 @@
 #include "DatabaseSession/StreamIDInfo.h"
 #include "DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "PluginContext.h"
+#include "ProcessMemory.h"
 #include "SimulatorLogin.h"
 #include "SimulatorProcess.h"
 #include "logical/AlarmInput.h"
+#include "logical/FreeMemoryRelease.h"
 #include "logical/GlobalTimer.h"
 #include "logical/NetworkDataHub.h"
 #include "logical/TranscoderDevice.h"
@@ -58,6 +65,19 @@ constexpr int kTickMs = 5;
 constexpr int kDeadlineMs = 20000;
 constexpr const char* kPasswordVar = "BENCH_SIM_PASSWORD";
 constexpr const char* kPassword = "Bench-Pass-1";
+
+// The resident memory of one start: once online and quiet, and the peak during it.
+struct StartMemory {
+  double dResidentMB = 0;
+  double dPeakMB = 0;
+};
+
+// Turns the GUI thread's events for |iMs| milliseconds.
+void RunEventsFor(int iMs) {
+  QEventLoop loop;
+  QTimer::singleShot(iMs, &loop, &QEventLoop::quit);
+  loop.exec();
+}
 
 double Milliseconds(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
@@ -215,8 +235,12 @@ bool AllOnline(int nSkipped, std::vector<bool>& vecDone) {
 // One start as the plug-in does it; answers the time from Start() until all are online (or
 // a negative value when the deadline passed first) and leaves everything stopped, the devices
 // logged out and no alarm-input row stored.
-double OneStart(double& dSetupMs, bool& bRowsStored, double& dWorstDelayMs, int nSilent = 0) {
+double OneStart(double& dSetupMs, bool& bRowsStored, double& dWorstDelayMs, int nSilent = 0,
+                StartMemory* pMemory = nullptr) {
   CTranscoderDeviceManager* pManager = GetDeviceManagerInstance();
+  // The peak of this start only, from what the previous one left once handed back.
+  Corelib::ProcessHeap::ReleaseFreeMemory();
+  testsupport::ResetPeakResident();
   const Clock::time_point setup = Clock::now();
   pManager->Load();  // the plug-in's Init
   auto pHub = std::make_unique<CNetworkDataHub>();
@@ -240,6 +264,13 @@ double OneStart(double& dSetupMs, bool& bRowsStored, double& dWorstDelayMs, int 
   }
   const double dElapsedMs = Milliseconds(Clock::now() - start);
   dWorstDelayMs = probe.WorstMs();
+  if (pMemory != nullptr) {
+    // Untimed: the burst of results ends, the heap's free memory goes back on a worker.
+    RunEventsFor(static_cast<int>(CFreeMemoryRelease::kQuietTime.count()) + 500);
+    GetWorkThread()->WaitIdle(kDeadlineMs);
+    pMemory->dResidentMB = testsupport::ResidentMegabytes();
+    pMemory->dPeakMB = testsupport::PeakResidentMegabytes();
+  }
 
   // The alarm inputs of the entities are those the rows say, and no stream ID row was lost.
   const int nAnswering = kDevices - nSilent;
@@ -271,6 +302,7 @@ double OneStart(double& dSetupMs, bool& bRowsStored, double& dWorstDelayMs, int 
 struct StartTotals {
   double dSetupMs = 0;       // Load, hub and work loop, over all starts
   double dWorstDelayMs = 0;  // the GUI event loop's worst delay in any start
+  StartMemory memory;        // the highest of the starts
 };
 
 // One timed start per iteration (|nSilent| devices never answering); false, with |pszError|
@@ -280,7 +312,8 @@ bool TimeStarts(benchmark::State& state, int nSilent, const char* pszError, Star
   bool bRowsStored = false;
   double dWorstDelayMs = 0;
   for (auto _ : state) {
-    const double dMs = OneStart(dSetupMs, bRowsStored, dWorstDelayMs, nSilent);
+    StartMemory memory;
+    const double dMs = OneStart(dSetupMs, bRowsStored, dWorstDelayMs, nSilent, &memory);
     if (dMs < 0 || !bRowsStored) {
       state.SkipWithError(pszError);
       return false;
@@ -288,6 +321,8 @@ bool TimeStarts(benchmark::State& state, int nSilent, const char* pszError, Star
     state.SetIterationTime(dMs / 1000.0);
     totals.dSetupMs += dSetupMs;
     totals.dWorstDelayMs = std::max(totals.dWorstDelayMs, dWorstDelayMs);
+    totals.memory.dResidentMB = std::max(totals.memory.dResidentMB, memory.dResidentMB);
+    totals.memory.dPeakMB = std::max(totals.memory.dPeakMB, memory.dPeakMB);
   }
   return true;
 }
@@ -321,6 +356,8 @@ void BM_PluginOnline64(benchmark::State& state) {
   state.counters["logins_per_start"] = (g_pFleet->LoginsOk() - nLoginsBefore) / dIterations;
   state.counters["first_start_ms"] = dFirstMs;
   state.counters["load_hub_loop_ms"] = totals.dSetupMs / dIterations;
+  state.counters["rss_mb"] = totals.memory.dResidentMB;
+  state.counters["hwm_mb"] = totals.memory.dPeakMB;
 }
 BENCHMARK(BM_PluginOnline64)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -335,6 +372,8 @@ void BM_PluginOnline64With8Silent(benchmark::State& state) {
   g_pFleet->Silence(kSilentDevices, false);
   state.counters["answering"] = kDevices - kSilentDevices;
   state.counters["gui_worst_delay_ms"] = totals.dWorstDelayMs;
+  state.counters["rss_mb"] = totals.memory.dResidentMB;
+  state.counters["hwm_mb"] = totals.memory.dPeakMB;
 }
 BENCHMARK(BM_PluginOnline64With8Silent)
     ->Iterations(3)
@@ -344,6 +383,8 @@ BENCHMARK(BM_PluginOnline64With8Silent)
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As vorlan-client does, before any thread starts.
+  Corelib::ProcessHeap::BoundThreadHeaps();
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
