@@ -273,6 +273,16 @@ CSessionTransaction::~CSessionTransaction() {
   }
 }
 
+bool CSessionTransaction::IsOpen() const {
+  if (!m_bActive) {
+    return false;
+  }
+  if (details::IsBoundedThread() && details::IsWaitingGroupOpen()) {
+    return true;  // its writes are kept, none has run
+  }
+  return GetDBConnection()->IsInTransaction();
+}
+
 bool CSessionTransaction::Commit() {
   if (!m_bActive) {
     return false;

@@ -75,6 +75,9 @@ class CSessionTransaction {
   CSessionTransaction(const CSessionTransaction&) = delete;
   CSessionTransaction& operator=(const CSessionTransaction&) = delete;
   bool IsActive() const { return m_bActive; }
+  // Whether it is still open: a failed statement may have made SQLite roll it back, and the
+  // writes after would then be written at once, each on its own.
+  bool IsOpen() const;
   bool Commit();
 
  private:
