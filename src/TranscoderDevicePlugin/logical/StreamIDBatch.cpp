@@ -13,32 +13,31 @@ CStreamIDBatch::CStreamIDBatch(const Corelib::CScopedRefptr<CTranscoderDevice>& 
     : m_srDevice(srDevice) {}
 
 CStreamIDBatch::~CStreamIDBatch() {
-  if (m_pTransaction) {
-    m_pTransaction.reset();  // rolled back
-    ReleaseIndexes();
-  }
+  m_pTransaction.reset();  // not committed: rolled back
+  ReleaseIndexes();
 }
 
 bool CStreamIDBatch::Begin() { return EnsureTransaction(); }
 
 bool CStreamIDBatch::EnsureTransaction() {
-  if (!m_pTransaction) {
+  if (!m_bStarted) {
     // Begun with the first row, so that a batch with nothing to write writes nothing.
-    m_pTransaction = std::make_unique<CSessionTransaction>();
+    m_bStarted = true;
+    m_bJoined = IsSessionTransactionOpen();
+    if (!m_bJoined) {
+      m_pTransaction = std::make_unique<CSessionTransaction>();
+    }
   }
-  return m_pTransaction->IsActive() && !m_bLost;
+  // Outside a transaction a row could outlive a failed batch: none is written then.
+  return !m_bLost && (m_bJoined || m_pTransaction->IsActive());
 }
 
-void CStreamIDBatch::CheckStillOpen() {
-  // A failed statement that ended the transaction ends the batch: what it wrote is gone, and
-  // rows written after it would be committed one by one.
-  m_bLost = m_bLost || !m_pTransaction->IsOpen();
-}
+void CStreamIDBatch::CheckStillOpen() { m_bLost = m_bLost || !IsSessionTransactionOpen(); }
 
 bool CStreamIDBatch::Add(int32_t iCameraID, const std::string& strName,
                          const std::string& strStreamID) {
   if (!EnsureTransaction()) {
-    return false;  // written outside a transaction, a row could outlive a failed batch
+    return false;
   }
   if (m_iLastID < 0) {
     // Read once: within the transaction no other row can come in between.
@@ -71,10 +70,7 @@ bool CStreamIDBatch::Remove(const StreamIDRef& srStreamID) {
 
 std::vector<CStreamIDBatch::StreamIDRef> CStreamIDBatch::Commit() {
   std::vector<StreamIDRef> vecNew;
-  if (!m_pTransaction) {
-    return vecNew;  // nothing was written
-  }
-  const bool bCommitted = !m_bLost && m_pTransaction->Commit();
+  const bool bCommitted = !m_bLost && (m_bJoined || !m_pTransaction || m_pTransaction->Commit());
   m_pTransaction.reset();
   if (!bCommitted) {
     ReleaseIndexes();

@@ -4,7 +4,8 @@
 // the device, and the removed ones leave it, only when that transaction commits. A batch that
 // is not committed, or whose commit fails, leaves the entities as they were: the new rows are
 // rolled back with their indexes freed, the removed stream IDs stay with their rows.
-// One batch at a time (a transaction does not nest).
+// Within a transaction of the caller the batch writes into it: the caller commits or rolls
+// back the rows, and Commit makes the entities.
 
 #include <Corelib/RefCounted.h>
 #include <vorlan/Types.h>
@@ -34,7 +35,6 @@ class CStreamIDBatch {
   // other row writes until Commit then join it. They are written with it or not at all, but
   // what they changed in memory stays when it fails. False when it could not begin (reported).
   bool Begin();
-
   // Writes the row of a new stream ID of |iCameraID|, with the next free entity ID and the
   // smallest free index of its camera; false when the transaction, the largest ID or the row
   // could not be had (reported): nothing of it is kept.
@@ -54,13 +54,17 @@ class CStreamIDBatch {
     std::string strStreamID;
   };
   bool EnsureTransaction();
+  // After a failed statement: whether SQLite ended the transaction with it. Then what the
+  // batch wrote is gone, and rows written after it would be committed one by one: it ends.
   void CheckStillOpen();
   void ReleaseIndexes();
 
   Corelib::CScopedRefptr<CTranscoderDevice> m_srDevice;
-  std::unique_ptr<CSessionTransaction> m_pTransaction;
-  bool m_bLost = false;  // SQLite ended the transaction after a failed statement
-  int m_iLastID = -1;    // the largest entity ID so far; -1 until read
+  bool m_bStarted = false;
+  bool m_bJoined = false;                               // writes into the caller's transaction
+  std::unique_ptr<CSessionTransaction> m_pTransaction;  // its own, unless joined
+  bool m_bLost = false;
+  int m_iLastID = -1;  // the largest entity ID so far; -1 until read
   std::vector<NewStreamID> m_vecAdded;
   std::vector<StreamIDRef> m_vecRemoved;
 };
