@@ -78,7 +78,7 @@ std::vector<CStreamIDBatch::StreamIDRef> CStreamIDBatch::Commit() {
   }
   CNotifyBatch notify;
   for (const StreamIDRef& srStreamID : m_vecRemoved) {
-    m_srDevice->RemoveStreamIDInfoWithoutRow(srStreamID);
+    m_srDevice->RemoveHeldStreamID(srStreamID, false);  // its row is deleted
   }
   m_vecRemoved.clear();
   vecNew.reserve(m_vecAdded.size());

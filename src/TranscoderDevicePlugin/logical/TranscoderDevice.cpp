@@ -564,10 +564,12 @@ void CTranscoderDevice::RemoveStreamIDSteps(const StreamIDRef& srStreamIDInfo, b
   PostRecord(kRecordStreamIDRemoved, -1, static_cast<int32_t>(srStreamIDInfo->GetID()));
 }
 
-void CTranscoderDevice::EraseStreamIDLocked(const StreamIDRef& srStreamIDInfo) {
-  if (m_streamIDs.Erase(srStreamIDInfo)) {
-    m_streamIndexes.Release(srStreamIDInfo->GetCameraID(), srStreamIDInfo->GetStreamIDIndex());
+bool CTranscoderDevice::EraseStreamIDLocked(const StreamIDRef& srStreamIDInfo) {
+  if (!m_streamIDs.Erase(srStreamIDInfo)) {
+    return false;
   }
+  m_streamIndexes.Release(srStreamIDInfo->GetCameraID(), srStreamIDInfo->GetStreamIDIndex());
+  return true;
 }
 
 std::vector<CTranscoderDevice::StreamIDRef> CTranscoderDevice::TakeAllStreamIDsLocked() {
@@ -808,20 +810,19 @@ void CTranscoderDevice::RemoveStreamIDInfo(const StreamIDRef& srStreamIDInfo) {
   if (!srStreamIDInfo) {
     return;
   }
+  RemoveHeldStreamID(srStreamIDInfo, true);
+}
+
+void CTranscoderDevice::RemoveHeldStreamID(const StreamIDRef& srStreamIDInfo, bool bDeleteRow) {
   const StreamIDRef srKeep = srStreamIDInfo;
   {
     std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
-    EraseStreamIDLocked(srKeep);
+    if (!EraseStreamIDLocked(srKeep)) {
+      // Removed already: its ID may be another stream ID's by now, whose row and camera stay.
+      return;
+    }
   }
-  RemoveStreamIDSteps(srKeep, true);
-}
-
-void CTranscoderDevice::RemoveStreamIDInfoWithoutRow(const StreamIDRef& srStreamIDInfo) {
-  {
-    std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
-    EraseStreamIDLocked(srStreamIDInfo);
-  }
-  RemoveStreamIDSteps(srStreamIDInfo, false);
+  RemoveStreamIDSteps(srKeep, bDeleteRow);
 }
 
 void CTranscoderDevice::SyncStreamIDInfos() {

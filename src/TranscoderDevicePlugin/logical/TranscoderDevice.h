@@ -158,7 +158,8 @@ class CTranscoderDevice : public CEntity,
   // written. Several at once go through a CStreamIDBatch (one transaction).
   StreamIDRef AddStreamIDInfo(StreamIDRef& srOut, vorlan::ID id, int32_t iCameraID,
                               const std::string& strName, const std::string& strStreamID);
-  // Removes a stream ID from the plug-in (row, entity), not from the device.
+  // Removes a stream ID from the plug-in (row, entity), not from the device; nothing for one
+  // removed already.
   void RemoveStreamIDInfo(const StreamIDRef& srStreamIDInfo);
   // Reads the device's list and drops the stream IDs it no longer has.
   void SyncStreamIDInfos();
@@ -212,7 +213,8 @@ class CTranscoderDevice : public CEntity,
   // The removal steps of one alarm input (rows with its events, detach, destroy task,
   // record); the caller erases it from the containers first and holds no lock of the device.
   void RemoveAlarmInputSteps(const AlarmInputRef& srAlarmInput);
-  void EraseStreamIDLocked(const StreamIDRef& srStreamIDInfo);
+  // false when the device does not hold |srStreamIDInfo| (removed already).
+  bool EraseStreamIDLocked(const StreamIDRef& srStreamIDInfo);
   // Every stream ID leaves the containers (under the lock); answers them.
   std::vector<StreamIDRef> TakeAllStreamIDsLocked();
   // The halves of an add: the row of a new stream ID, with the smallest free index of its
@@ -224,8 +226,9 @@ class CTranscoderDevice : public CEntity,
                                  const std::string& strName, const std::string& strStreamID);
   // A written row was rolled back: its index is free again.
   void ReleaseStreamIndex(int32_t iCameraID, int32_t iIndex);
-  // Removes a stream ID whose row the caller deleted already.
-  void RemoveStreamIDInfoWithoutRow(const StreamIDRef& srStreamIDInfo);
+  // Removes a held stream ID: containers, then the steps, with its row unless the caller
+  // deleted it already; nothing for one the device no longer holds.
+  void RemoveHeldStreamID(const StreamIDRef& srStreamIDInfo, bool bDeleteRow);
   void LogStreamIDListUnread(int32_t nSdkError) const;
   // The alarm inputs against the reported lists: the inputs beyond a list's length leave the
   // containers under the lock, the entities and rows change outside it, and the created
