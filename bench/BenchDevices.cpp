@@ -43,11 +43,12 @@ bool StartBenchTranscoder(BenchTranscoder& bench, const char* szPasswordVariable
 }
 
 bool ImportCameras(const CTranscoderDeviceManager::DeviceRef& srDevice, size_t nCount,
-                   std::vector<std::unique_ptr<testsupport::CFakeCamera>>& vecCameras) {
+                   std::vector<std::unique_ptr<testsupport::CFakeCamera>>& vecCameras,
+                   vorlan::ID idFirst) {
   std::vector<vorlan::ID> vecCameraIDs;
   for (size_t i = 0; i < nCount; ++i) {
     auto pCamera = std::make_unique<testsupport::CFakeCamera>();
-    pCamera->idCamera = static_cast<vorlan::ID>(10000 + i);
+    pCamera->idCamera = idFirst + static_cast<vorlan::ID>(i);
     pCamera->strName = QStringLiteral("Cam-%1").arg(i);
     pCamera->iChannelNo = static_cast<int>(i % 16) + 1;
     pCamera->ReachDirectly();

@@ -41,12 +41,13 @@ TranscoderDevicePlugin::CTranscoderDeviceManager::DeviceRef LogInDevice(
     const simtest::CSimulatorProcess& sim, int iDevice, const std::string& strPassword,
     const std::string& strName);
 
-// Registers |nCount| host cameras (IDs from 10000, names "Cam-<i>", channels 1 to 16) and
+// Registers |nCount| host cameras (IDs from |idFirst|, names "Cam-<i>", channels 1 to 16) and
 // imports them onto |srDevice| as new stream IDs; false unless every one was imported. The
 // cameras stay registered as long as |vecCameras| holds them.
 bool ImportCameras(const TranscoderDevicePlugin::CTranscoderDeviceManager::DeviceRef& srDevice,
                    size_t nCount,
-                   std::vector<std::unique_ptr<testsupport::CFakeCamera>>& vecCameras);
+                   std::vector<std::unique_ptr<testsupport::CFakeCamera>>& vecCameras,
+                   vorlan::ID idFirst = 10000);
 
 // The parameter block the benchmarks' saves write.
 TranscoderDevicePlugin::TranscodeSetting SaveSetting();

@@ -6,8 +6,10 @@
 namespace VorlanGUIToolkit {
 
 QString ConvertToUnicode(const std::string& strText, QTextCodec* pCodec) {
-  const QByteArray baText(strText.data(), static_cast<int>(strText.size()));
-  return pCodec != nullptr ? pCodec->toUnicode(baText) : QString::fromUtf8(baText);
+  // Straight from the bytes: a table fill converts thousands of names.
+  const int iSize = static_cast<int>(strText.size());
+  return pCodec != nullptr ? pCodec->toUnicode(strText.data(), iSize)
+                           : QString::fromUtf8(strText.data(), iSize);
 }
 
 std::string ConvertFromUnicode(const QString& strText, QTextCodec* pCodec) {

@@ -2,9 +2,14 @@
 // the data directory. Entries carry names only, never login data.
 
 #include <Corelib/FileUtil.h>
+#include <Corelib/Log.h>
+#include <Corelib/Singleton.h>
 #include <PanelModel/PublicClientController.h>
 
-#include <QFile>
+#include <system_error>
+
+#include "OperationLogFile.h"
+#include "PendingOperationLog.h"
 
 namespace PanelModel {
 
@@ -15,6 +20,8 @@ constexpr int kLogDeleteDevice = 40;
 constexpr int kLogImportStreamID = 2203;
 constexpr int kLogSaveStreamID = 2204;
 constexpr int kLogDeleteStreamID = 2205;
+constexpr char kLogFileName[] = "operation.log";
+constexpr char kLoggerName[] = "PanelModel";
 }  // namespace
 
 void CPublicClientController::WriteTranscoderDeviceManageLog(int iLogType,
@@ -23,16 +30,17 @@ void CPublicClientController::WriteTranscoderDeviceManageLog(int iLogType,
   QString strText;
   switch (iLogType) {
     case kLogAddDevice:
-      strText = tr("Add transcoder device: %1").arg(strDevice);
+      strText = LogText(QT_TR_NOOP("Add transcoder device: %1")).arg(strDevice);
       break;
     case kLogModifyDevice:
-      strText = tr("Modify transcoder device: %1").arg(strDevice);
+      strText = LogText(QT_TR_NOOP("Modify transcoder device: %1")).arg(strDevice);
       break;
     case kLogDeleteDevice:
-      strText = tr("Delete transcoder device: %1").arg(strDevice);
+      strText = LogText(QT_TR_NOOP("Delete transcoder device: %1")).arg(strDevice);
       break;
     default:
-      strText = tr("Transcoder device operation %1: %2").arg(iLogType).arg(strDevice);
+      strText =
+          LogText(QT_TR_NOOP("Transcoder device operation %1: %2")).arg(iLogType).arg(strDevice);
       break;
   }
   AppendOperationLog(iLogType, strText);
@@ -47,16 +55,17 @@ void CPublicClientController::WriteTranscoderConfigLog(int iLogType,
   QString strText;
   switch (iLogType) {
     case kLogImportStreamID:
-      strText = tr("Import stream ID %1 to transcoder %2").arg(strItem, strDevice);
+      strText = LogText(QT_TR_NOOP("Import stream ID %1 to transcoder %2")).arg(strItem, strDevice);
       break;
     case kLogSaveStreamID:
-      strText = tr("Save stream ID %1 of transcoder %2").arg(strItem, strDevice);
+      strText = LogText(QT_TR_NOOP("Save stream ID %1 of transcoder %2")).arg(strItem, strDevice);
       break;
     case kLogDeleteStreamID:
-      strText = tr("Delete stream ID %1 of transcoder %2").arg(strItem, strDevice);
+      strText = LogText(QT_TR_NOOP("Delete stream ID %1 of transcoder %2")).arg(strItem, strDevice);
       break;
     default:
-      strText = tr("Configuration operation %1 on %2 of device %3 (category %4, element type %5)")
+      strText = LogText(QT_TR_NOOP("Configuration operation %1 on %2 of device %3 (category %4, "
+                                   "element type %5)"))
                     .arg(iLogType)
                     .arg(strItem, strDevice)
                     .arg(iCategory)
@@ -67,37 +76,60 @@ void CPublicClientController::WriteTranscoderConfigLog(int iLogType,
 }
 
 QVector<OperationLogEntry> CPublicClientController::GetOperationLog() const {
-  std::lock_guard<std::mutex> guard(m_mutex);
+  std::lock_guard<std::mutex> guard(m_mutexOperationLog);
   return m_vecOperationLog;
 }
 
-void CPublicClientController::AppendOperationLog(int iLogType, const QString& strText) {
-  OperationLogEntry struEntry;
-  struEntry.Time = QDateTime::currentDateTime();
-  struEntry.Type = iLogType;
-  struEntry.Text = strText;
-
-  const QString strPath = QString::fromStdString(Corelib::FileUtil::GetCurExeDirUtf8()) +
-                          QStringLiteral("operation.log");
-  const QByteArray baLine =
-      (struEntry.Time.toString(Qt::ISODate) + QLatin1Char('\t') + QString::number(iLogType) +
-       QLatin1Char('\t') + strText + QLatin1Char('\n'))
-          .toUtf8();
-
-  std::lock_guard<std::mutex> guard(m_mutex);
-  m_vecOperationLog.push_back(struEntry);
-  // The file stays open between entries (a batch writes thousands); it follows a change of
-  // the data directory and a file removed meanwhile.
-  if (!m_pOperationLogFile || m_pOperationLogFile->fileName() != strPath ||
-      !QFile::exists(strPath)) {
-    m_pOperationLogFile = std::make_unique<QFile>(strPath);
-    if (!m_pOperationLogFile->open(QIODevice::WriteOnly | QIODevice::Append)) {
-      m_pOperationLogFile.reset();
-      return;
+QString CPublicClientController::LogText(const char* pszSource) {
+  details::PendingOperationLog* pPending = details::PendingOperationLog::Current();
+  if (pPending == nullptr) {
+    return tr(pszSource);
+  }
+  for (const auto& text : pPending->vecTexts) {
+    if (text.first == pszSource) {
+      return text.second;
     }
   }
-  m_pOperationLogFile->write(baLine);
-  m_pOperationLogFile->flush();
+  pPending->vecTexts.emplace_back(pszSource, tr(pszSource));
+  return pPending->vecTexts.back().second;
+}
+
+void CPublicClientController::AppendOperationLog(int iLogType, const QString& strText) {
+  if (details::PendingOperationLog* pPending = details::PendingOperationLog::Current()) {
+    pPending->Add(iLogType, strText);
+    return;
+  }
+  details::PendingOperationLog single;
+  single.Add(iLogType, strText);
+  CommitOperationLog(single);
+}
+
+void CPublicClientController::CommitOperationLog(details::PendingOperationLog& pending) {
+  if (pending.vecEntries.isEmpty()) {
+    return;
+  }
+  // Read per batch: tests and run scripts point the data directory elsewhere.
+  const std::string strPath = Corelib::FileUtil::GetCurExeDirUtf8() + kLogFileName;
+  bool bWritten = false;
+  int iError = 0;
+  {
+    std::lock_guard<std::mutex> guard(m_mutexOperationLog);
+    m_vecOperationLog += pending.vecEntries;
+    if (!m_pOperationLogFile) {
+      m_pOperationLogFile = std::make_unique<details::COperationLogFile>();
+    }
+    bWritten = m_pOperationLogFile->Append(strPath, pending.baLines.constData(),
+                                           static_cast<size_t>(pending.baLines.size()), iError);
+  }
+  if (!bWritten) {
+    // The entries stay in memory; whoever reads the error log learns what the file lacks.
+    Corelib::CSingleton<Corelib::details::CLog>::Instance()->Error(
+        kLoggerName,
+        std::string(kLogFileName) + " not written (" + strPath + ": " +
+            std::system_category().message(iError) +
+            "): " + std::to_string(pending.vecEntries.size()) + " entries",
+        CORELIB_LOG_LOCATION);
+  }
 }
 
 }  // namespace PanelModel

@@ -3,9 +3,9 @@
 #include <vorlan/IAbstractTranscoderDeviceManager.h>
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QThread>
 
+#include "OperationLogFile.h"
 #include "RemovedDeviceWatch.h"
 
 VORLAN_DEFINE_SINGLETON_EXPORT(CObjectSingleton, PanelModel::CPublicClientController);

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 #include "logical/StreamConfigRecords.h"
 
@@ -28,7 +29,27 @@ struct ParamFault {
   bool bSelfDefinedRate = false;  // a self-defined bitrate (llValue in Kbps)
 };
 
-// False with the first field the device does not offer in |struFault|.
+// The check with the device's lists made once, for the thousands of records of one save or
+// restore: the values offered per field, and per resolution those of its entry, made on the
+// first record that asks.
+// Thread rules: one thread at a time; |capability| must outlive the check.
+class CParamCapabilityCheck {
+ public:
+  explicit CParamCapabilityCheck(const AbilityKit::AudioVideoCompressInfo& capability);
+  ~CParamCapabilityCheck();
+  CParamCapabilityCheck(const CParamCapabilityCheck&) = delete;
+  CParamCapabilityCheck& operator=(const CParamCapabilityCheck&) = delete;
+
+  // False with the first field the device does not offer in |struFault|.
+  bool Check(const TranscodeParams& struParams, ParamFault& struFault);
+
+ private:
+  struct Lists;
+  const AbilityKit::AudioVideoCompressInfo& m_capability;
+  std::unique_ptr<Lists> m_pLists;
+};
+
+// The same for one record.
 bool CheckParamsAgainstCapability(const TranscodeParams& struParams,
                                   const AbilityKit::AudioVideoCompressInfo& capability,
                                   ParamFault& struFault);

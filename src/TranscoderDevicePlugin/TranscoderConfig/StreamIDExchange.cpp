@@ -3,6 +3,7 @@
 #include <AbilityKit/AudioVideoCompressInfo.h>
 #include <DevNetKit/DevNetKit.h>
 
+#include <algorithm>
 #include <cstring>
 #include <unordered_map>
 
@@ -150,9 +151,9 @@ bool CheckPlannedParams(int32_t lUserID, const StreamSavePlan& struPlan, SaveExc
     }
     exchange.spCapability = spRead;
   }
+  CParamCapabilityCheck check(*exchange.spCapability);
   for (size_t i = 0; i < struPlan.vecParams.size(); ++i) {
-    if (!CheckParamsAgainstCapability(struPlan.vecParams[i], *exchange.spCapability,
-                                      exchange.struFault)) {
+    if (!check.Check(struPlan.vecParams[i], exchange.struFault)) {
       exchange.bNotOffered = true;
       exchange.nFaultAt = struPlan.vecParamsAt[i];
       return false;
@@ -229,6 +230,39 @@ void ExchangeSave(int32_t lUserID, const TranscodeSetting& struSetting, SaveExch
 void ExchangeRefresh(int32_t lUserID, RefreshExchange& exchange) {
   Finish(exchange, ReadStreamConfigs(lUserID, exchange.struRead.vecStreamID, exchange.struRead),
          lUserID);
+}
+
+void ExchangeRefreshInSlices(int32_t lUserID, RefreshExchange& exchange, size_t nSlice,
+                             const std::function<void(size_t)>& fnSliceRead) {
+  StreamConfigRead& struRead = exchange.struRead;
+  const size_t nCount = struRead.vecStreamID.size();
+  if (nCount == 0 || nSlice == 0) {
+    ExchangeRefresh(lUserID, exchange);  // nothing to slice: the one read answers as before
+    return;
+  }
+  struRead.vecParams.resize(nCount);
+  struRead.vecSources.resize(nCount);
+  struRead.vecStatus.resize(nCount);
+  for (size_t nStart = 0; nStart < nCount; nStart += nSlice) {
+    const auto itFirst = struRead.vecStreamID.begin() + static_cast<std::ptrdiff_t>(nStart);
+    const auto itEnd = itFirst + static_cast<std::ptrdiff_t>(std::min(nSlice, nCount - nStart));
+    StreamConfigRead struSlice;
+    if (!ReadStreamConfigs(lUserID, std::vector<std::string>(itFirst, itEnd), struSlice) ||
+        struSlice.vecParams.size() != struSlice.vecStreamID.size() ||
+        struSlice.vecSources.size() != struSlice.vecStreamID.size() ||
+        struSlice.vecStatus.size() != struSlice.vecStreamID.size()) {
+      Finish(exchange, false, lUserID);
+      return;
+    }
+    std::copy(struSlice.vecParams.begin(), struSlice.vecParams.end(),
+              struRead.vecParams.begin() + static_cast<std::ptrdiff_t>(nStart));
+    std::copy(struSlice.vecSources.begin(), struSlice.vecSources.end(),
+              struRead.vecSources.begin() + static_cast<std::ptrdiff_t>(nStart));
+    std::copy(struSlice.vecStatus.begin(), struSlice.vecStatus.end(),
+              struRead.vecStatus.begin() + static_cast<std::ptrdiff_t>(nStart));
+    fnSliceRead(nStart + struSlice.vecStreamID.size());
+  }
+  Finish(exchange, true, lUserID);
 }
 
 }  // namespace TranscoderDevicePlugin

@@ -8,6 +8,7 @@
 #include <vorlan/Types.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -119,5 +120,10 @@ void ExchangeDelete(int32_t lUserID, DeleteExchange& exchange);
 // whose answer was lost, the device read again and each stream ID's status made what it holds.
 void ExchangeSave(int32_t lUserID, const TranscodeSetting& struSetting, SaveExchange& exchange);
 void ExchangeRefresh(int32_t lUserID, RefreshExchange& exchange);
+// The same in slices of |nSlice| stream IDs (the same requests): the read vectors are sized
+// first and filled in place, and |fnSliceRead| learns after each slice how many entries, from
+// the first, are read, so that a caller may apply those while the rest is read.
+void ExchangeRefreshInSlices(int32_t lUserID, RefreshExchange& exchange, size_t nSlice,
+                             const std::function<void(size_t)>& fnSliceRead);
 
 }  // namespace TranscoderDevicePlugin

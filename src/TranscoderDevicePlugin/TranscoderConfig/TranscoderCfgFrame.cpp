@@ -21,6 +21,7 @@
 #include "DeviceManage/DeviceManageDefs.h"
 #include "ParamCombo.h"
 #include "ParamValueTables.h"
+#include "logical/StreamConfigExchange.h"
 #include "ui_CTranscoderCfgFrame.h"
 
 namespace TranscoderDevicePlugin {
@@ -83,6 +84,10 @@ CTranscoderCfgFrame::CTranscoderCfgFrame(const TranscoderDeviceRef& srDevice, QW
   m_timerImportTurn.setSingleShot(true);
   m_timerImportTurn.setInterval(0);
   connect(&m_timerImportTurn, &QTimer::timeout, this, &CTranscoderCfgFrame::ApplyImportTurn);
+  // Polled rather than signalled: the worker never reaches the frame, which may go first.
+  m_timerReadRows.setTimerType(Qt::PreciseTimer);
+  m_timerReadRows.setInterval(1);
+  connect(&m_timerReadRows, &QTimer::timeout, this, &CTranscoderCfgFrame::ApplyReadRows);
 }
 
 CTranscoderCfgFrame::~CTranscoderCfgFrame() {
@@ -103,7 +108,30 @@ void CTranscoderCfgFrame::showEvent(QShowEvent* pEvent) {
   m_lUserID = m_srDevice->GetUserID();
   m_pStreamIDModel = new CTranscoderStreamIDInfoMgrModel(m_srDevice, this);
   m_refresh = m_pStreamIDModel->PrepareRefresh(kNoEntity, true);
-  StartWorker(&CTranscoderCfgFrame::InitWorker, &CTranscoderCfgFrame::OnInitFinished);
+  if (StartWorker(&CTranscoderCfgFrame::InitWorker, &CTranscoderCfgFrame::OnInitFinished)) {
+    m_timerReadRows.start();
+  }
+  // What needs no answer of the device is made while the worker reads: the camera tree, the
+  // parameter lists and the empty table.
+  SetUpLists();
+}
+
+void CTranscoderCfgFrame::SetUpLists() {
+  m_pCameraModel = new PanelModel::CEncodeLogicModel(nullptr, this, 0);
+  m_pUi->m_pTreeView_Camera->setModel(m_pCameraModel);
+  for (int iValue : m_compressInfo.AutoParameters().vecValues) {
+    m_setAutoKeys.insert(iValue);
+  }
+  FillLists();
+
+  m_pStreamIDProxy = new VorlanGUIToolkit::CMutilColumnFilterProxyModel(this);
+  m_pStreamIDProxy->setSourceModel(m_pStreamIDModel);
+  QTableView* pTable = m_pUi->m_pTableViewTranscoderStream;
+  pTable->setModel(m_pStreamIDProxy);
+  pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+  pTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  pTable->setSortingEnabled(true);
+  pTable->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
 }
 
 bool CTranscoderCfgFrame::IsBusy() const {
@@ -131,26 +159,24 @@ void CTranscoderCfgFrame::OnWorkFinished() {
 }
 
 void CTranscoderCfgFrame::InitWorker(Exchanges& exchanges) {
-  ExchangeRefresh(exchanges.lUserID, exchanges.refresh);
+  // Slices of four batches: the table fills while the next slice is read.
+  constexpr size_t kSlice = 4 * kStreamConfigBatchSize;
+  ExchangeRefreshInSlices(exchanges.lUserID, exchanges.refresh, kSlice, [&exchanges](size_t n) {
+    exchanges.nRefreshRead.store(n, std::memory_order_release);
+  });
+}
+
+void CTranscoderCfgFrame::ApplyReadRows() {
+  const size_t nRead = m_spExchanges->nRefreshRead.load(std::memory_order_acquire);
+  if (nRead > m_nReadRowsApplied) {
+    m_pStreamIDModel->ApplyRefreshPortion(m_refresh, m_nReadRowsApplied, nRead);
+    m_nReadRowsApplied = nRead;
+  }
 }
 
 void CTranscoderCfgFrame::OnInitFinished() {
-  m_pCameraModel = new PanelModel::CEncodeLogicModel(nullptr, this, 0);
-  m_pUi->m_pTreeView_Camera->setModel(m_pCameraModel);
-  for (int iValue : m_compressInfo.AutoParameters().vecValues) {
-    m_setAutoKeys.insert(iValue);
-  }
-  FillLists();
-
-  m_pStreamIDProxy = new VorlanGUIToolkit::CMutilColumnFilterProxyModel(this);
-  m_pStreamIDProxy->setSourceModel(m_pStreamIDModel);
-  QTableView* pTable = m_pUi->m_pTableViewTranscoderStream;
-  pTable->setModel(m_pStreamIDProxy);
-  pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-  pTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  pTable->setSortingEnabled(true);
-  pTable->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-  const bool bRead = m_pStreamIDModel->ApplyRefresh(m_refresh);
+  m_timerReadRows.stop();
+  const bool bRead = m_pStreamIDModel->FinishRefresh(m_refresh, m_nReadRowsApplied);
   m_refresh = RefreshExchange();
   ConnectSignals();
   UpdateStreamCountLabel();

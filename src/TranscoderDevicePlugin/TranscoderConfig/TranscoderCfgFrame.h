@@ -22,6 +22,7 @@
 #include <QPersistentModelIndex>
 #include <QStringList>
 #include <QTimer>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <set>
@@ -61,6 +62,9 @@ struct CfgFrameExchanges {
   SaveExchange save;
   TakeOverExchange takeOver;
   TranscodeSetting struSaveSetting;
+  // Entries of refresh.struRead read so far by the first read (written by the worker with
+  // release order, read by the GUI thread with acquire order before it reads those entries).
+  std::atomic<size_t> nRefreshRead{0};
 };
 }  // namespace details
 
@@ -120,6 +124,11 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   // Runs |pfnWorker| on the shared record; |pfnFinished| applies its answer.
   bool StartWorker(void (*pfnWorker)(Exchanges&), void (CTranscoderCfgFrame::*pfnFinished)());
   void OnWorkFinished();
+  // The camera tree, the parameter lists and the stream table's models (GUI thread, while
+  // the first read runs).
+  void SetUpLists();
+  // The rows of the first read that the worker has read since the last call (GUI thread).
+  void ApplyReadRows();
 
   void FillLists();
   // The bitrate list and the self-define range of |iResolution|'s capability entry; the
@@ -204,6 +213,8 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   bool m_bApplyingImport = false;
   QPersistentModelIndex m_miImportNext;  // where the tree moves once the import is applied
   QTimer m_timerImportTurn;              // single shot, 0 ms: the next portion
+  QTimer m_timerReadRows;                // while the first read runs: rows read so far
+  size_t m_nReadRowsApplied = 0;
   vorlan::ID m_idSaveCurrent = static_cast<vorlan::ID>(-1);
   void (CTranscoderCfgFrame::*m_pfnFinished)() = nullptr;
   VorlanGUIToolkit::CWaitWatcher m_waitWatcher;

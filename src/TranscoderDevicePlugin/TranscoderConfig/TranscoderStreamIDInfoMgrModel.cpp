@@ -1,6 +1,7 @@
 #include "TranscoderStreamIDInfoMgrModel.h"
 
 #include <AbilityKit/AudioVideoCompressInfo.h>
+#include <PanelModel/OperationLogBatch.h>
 #include <PanelModel/PublicClientController.h>
 #include <VorlanGUIToolkit/TextCodec.h>
 
@@ -13,6 +14,7 @@
 #include <unordered_set>
 
 #include "ParamValueTables.h"
+#include "StreamIDCellItem.h"
 #include "logical/DatabaseSession/SessionSQL.h"
 #include "logical/PluginName.h"
 #include "logical/StreamIDBatch.h"
@@ -106,12 +108,23 @@ RefreshExchange CTranscoderStreamIDInfoMgrModel::PrepareRefresh(vorlan::ID idLea
 }
 
 bool CTranscoderStreamIDInfoMgrModel::ApplyRefresh(const RefreshExchange& exchange) {
-  m_mapRows.clear();
-  m_mapUnmanagedRows.clear();
+  return FinishRefresh(exchange, 0);
+}
+
+void CTranscoderStreamIDInfoMgrModel::ApplyRefreshPortion(const RefreshExchange& exchange,
+                                                          size_t nFrom, size_t nTo) {
+  if (nFrom == 0) {
+    m_hashCellTexts.clear();  // the device's capability names resolutions: read it again
+    m_mapRows.clear();
+    m_mapUnmanagedRows.clear();
+  }
+  const size_t nEntities = exchange.vecEntityID.size();
+  nTo = std::min(nTo, nEntities + exchange.vecUnmanaged.size());
   QList<QList<QStandardItem*>> listRows;
-  if (exchange.bDone) {
-    for (size_t i = 0; i < exchange.vecEntityID.size(); ++i) {
-      StreamIDRow row;
+  listRows.reserve(static_cast<int>(nTo > nFrom ? nTo - nFrom : 0));
+  for (size_t i = nFrom; i < nTo; ++i) {
+    StreamIDRow row;
+    if (i < nEntities) {
       row.srStreamIDInfo = m_srDevice->GetStreamIDInfo(exchange.vecEntityID[i]);
       if (!row.srStreamIDInfo) {
         continue;  // removed meanwhile
@@ -119,17 +132,32 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyRefresh(const RefreshExchange& exchan
       TakeRead(exchange.struRead, i, row);
       listRows.append(MakeRowItems(row));
       m_mapRows[exchange.vecEntityID[i]] = std::move(row);
-    }
-    for (size_t j = 0; j < exchange.vecUnmanaged.size(); ++j) {
-      StreamIDRow row;
-      row.strUnmanagedID = exchange.vecUnmanaged[j];
-      TakeRead(exchange.struRead, exchange.vecEntityID.size() + j, row);
+    } else {
+      row.strUnmanagedID = exchange.vecUnmanaged[i - nEntities];
+      TakeRead(exchange.struRead, i, row);
       listRows.append(MakeRowItems(row));
       m_mapUnmanagedRows[row.strUnmanagedID] = std::move(row);
     }
   }
-  ResetOwnRows(listRows);
-  return !Failed(exchange);
+  if (nFrom == 0) {
+    ResetOwnRows(listRows);
+  } else {
+    AppendRows(listRows);
+  }
+}
+
+bool CTranscoderStreamIDInfoMgrModel::FinishRefresh(const RefreshExchange& exchange,
+                                                    size_t nApplied) {
+  if (Failed(exchange)) {
+    // A read that failed shows no rows, never some of them as if they were all.
+    ApplyRefreshPortion(exchange, 0, 0);
+    return false;
+  }
+  const size_t nAll = exchange.vecEntityID.size() + exchange.vecUnmanaged.size();
+  if (nApplied == 0 || nApplied < nAll) {
+    ApplyRefreshPortion(exchange, nApplied, nAll);
+  }
+  return true;
 }
 
 // ---- import -----------------------------------------------------------------------------
@@ -184,6 +212,7 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyImportPortion(const ImportExchange& e
   const size_t nLimit = bUnbounded ? exchange.vecCameraID.size() : progress.nPortionCameras;
   // The portion's rows in one transaction; entities, cameras, log and rows once it committed.
   CStreamIDBatch batch(m_srDevice);
+  const PanelModel::COperationLogBatch logBatch;  // the portion's lines: one time, one write
   std::vector<NewStreamIDRow> vecWritten;
   size_t nCameras = 0;
   while (progress.nNext < exchange.vecCameraID.size() && nCameras < nLimit) {
@@ -302,6 +331,7 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyDelete(const DeleteExchange& exchange
   const std::unordered_map<std::string, int> mapUnmanagedRowOf = RowsByUnmanaged();
   std::vector<int> vecRows;
   std::vector<std::string> vecRemovedUnmanaged;
+  const PanelModel::COperationLogBatch logBatch;  // one time, one write for the removal
   // The device no longer holds them: the entities go whatever becomes of the rows, whose
   // deletes are written together (a row left behind is loaded at the next start and dropped
   // at the login after, the device's list not holding it).
@@ -381,6 +411,7 @@ bool CTranscoderStreamIDInfoMgrModel::ApplySave(const SaveExchange& exchange, Er
     return true;
   }
   const std::unordered_map<vorlan::ID, int> mapRowOf = RowsByEntity();
+  const PanelModel::COperationLogBatch logBatch;  // one time, one write for the save
   for (size_t i = 0; i < exchange.vecEntityID.size(); ++i) {
     const vorlan::ID idEntity = exchange.vecEntityID[i];
     const int32_t iStatus = exchange.StatusAt(i);
@@ -470,11 +501,9 @@ void CTranscoderStreamIDInfoMgrModel::DecorateRow(QList<QStandardItem*>& /*listI
 
 QList<QStandardItem*> CTranscoderStreamIDInfoMgrModel::MakeRowItems(const StreamIDRow& row) const {
   QList<QStandardItem*> listItems;
+  listItems.reserve(kColumnCount);
   for (int iColumn = 0; iColumn < kColumnCount; ++iColumn) {
-    auto* pItem = new QStandardItem;
-    pItem->setEditable(false);
-    pItem->setData(QVariant(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
-    listItems.append(pItem);
+    listItems.append(new CStreamIDCellItem);
   }
   listItems[kColumnSource]->setData(row.srStreamIDInfo ? row.srStreamIDInfo->GetID() : kNoEntity,
                                     kRoleStreamIDInfoID);
@@ -487,12 +516,25 @@ QList<QStandardItem*> CTranscoderStreamIDInfoMgrModel::MakeRowItems(const Stream
   return listItems;
 }
 
+template <class MakeText>
+QString CTranscoderStreamIDInfoMgrModel::CellText(int iColumn, uint32_t dwValue,
+                                                  const MakeText& fnMake) const {
+  const quint64 ullKey = (static_cast<quint64>(iColumn) << 32) | dwValue;
+  auto it = m_hashCellTexts.constFind(ullKey);
+  if (it == m_hashCellTexts.cend()) {
+    it = m_hashCellTexts.insert(ullKey, fnMake());
+  }
+  return *it;
+}
+
 void CTranscoderStreamIDInfoMgrModel::FillRowTexts(const QList<QStandardItem*>& listItems,
                                                    const StreamIDRow& row) const {
   if (row.srStreamIDInfo) {
     listItems[kColumnSource]->setText(
         VorlanGUIToolkit::ConvertToUnicode(row.srStreamIDInfo->GetStreamIDName()));
-    listItems[kColumnIndex]->setText(QString::number(row.srStreamIDInfo->GetStreamIDIndex()));
+    const int32_t iIndex = row.srStreamIDInfo->GetStreamIDIndex();
+    listItems[kColumnIndex]->setText(CellText(kColumnIndex, static_cast<uint32_t>(iIndex),
+                                              [iIndex] { return QString::number(iIndex); }));
   } else {
     listItems[kColumnSource]->setText(QString::fromStdString(row.strUnmanagedID));
     listItems[kColumnIndex]->setText(tr("not managed"));
@@ -508,13 +550,24 @@ void CTranscoderStreamIDInfoMgrModel::FillRowTexts(const QList<QStandardItem*>& 
     return;
   }
   const TranscodeParams& struParams = row.struParams;
-  const vorlan::ID idDevice = m_srDevice->GetID();
-  listItems[kColumnResolution]->setText(ResolutionText(idDevice, struParams.byResolution));
-  listItems[kColumnBitrate]->setText(BitrateText(struParams.dwBitrate));
-  listItems[kColumnFormatType]->setText(FormatTypeText(struParams.byFormatType));
-  listItems[kColumnVideoEncodeType]->setText(VideoEncodeTypeText(struParams.byVideoEncodeType));
+  const AbilityKit::AudioVideoCompressInfo* pCapability =
+      m_srDevice->GetLoadedAudioVideoCompressInfo();
+  listItems[kColumnResolution]->setText(CellText(kColumnResolution, struParams.byResolution, [&] {
+    return ResolutionText(pCapability, struParams.byResolution);
+  }));
+  listItems[kColumnBitrate]->setText(CellText(kColumnBitrate, struParams.dwBitrate,
+                                              [&] { return BitrateText(struParams.dwBitrate); }));
+  listItems[kColumnFormatType]->setText(CellText(kColumnFormatType, struParams.byFormatType, [&] {
+    return FormatTypeText(struParams.byFormatType);
+  }));
+  listItems[kColumnVideoEncodeType]->setText(
+      CellText(kColumnVideoEncodeType, struParams.byVideoEncodeType,
+               [&] { return VideoEncodeTypeText(struParams.byVideoEncodeType); }));
   for (int iColumn = kColumnResolution; iColumn < kColumnCount; ++iColumn) {
-    listItems[iColumn]->setToolTip(QString());
+    // Only a row that showed a failed read has a tool tip to take away.
+    if (listItems[iColumn]->data(Qt::ToolTipRole).isValid()) {
+      listItems[iColumn]->setData(QVariant(), Qt::ToolTipRole);
+    }
   }
 }
 

@@ -10,6 +10,8 @@
 #include <VorlanGUIToolkit/CombinationModel.h>
 #include <vorlan/Types.h>
 
+#include <QHash>
+#include <QString>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -98,6 +100,13 @@ class CTranscoderStreamIDInfoMgrModel : public VorlanGUIToolkit::CCombinationMod
   RefreshExchange PrepareRefresh(vorlan::ID idLeaveOut = static_cast<vorlan::ID>(-1),
                                  bool bUnmanaged = false) const;
   bool ApplyRefresh(const RefreshExchange& exchange);
+  // ApplyRefresh in portions, while the worker still reads (ExchangeRefreshInSlices): the rows
+  // of entries [|nFrom|, |nTo|) of |exchange|, whose blocks are read that far (entries past
+  // the entities are the "not managed" stream IDs); the portion from 0 replaces every row.
+  // FinishRefresh then applies the entries from |nApplied| on once the read has ended, or
+  // takes every row away when it failed.
+  void ApplyRefreshPortion(const RefreshExchange& exchange, size_t nFrom, size_t nTo);
+  bool FinishRefresh(const RefreshExchange& exchange, size_t nApplied);
   // Each camera once; a camera that has a stream ID on this device already is skipped.
   ImportExchange PrepareImport(const std::vector<vorlan::ID>& vecCameraID) const;
   // A source whose answer was lost counts as imported when the device's list, read back,
@@ -143,6 +152,10 @@ class CTranscoderStreamIDInfoMgrModel : public VorlanGUIToolkit::CCombinationMod
 
   QList<QStandardItem*> MakeRowItems(const StreamIDRow& row) const;
   void FillRowTexts(const QList<QStandardItem*>& listItems, const StreamIDRow& row) const;
+  // The text of |dwValue| in parameter column |iColumn|, made by |fnMake| once per value: the
+  // rows of a table share a handful of values, and copies of a QString share its text.
+  template <class MakeText>
+  QString CellText(int iColumn, uint32_t dwValue, const MakeText& fnMake) const;
   // Stores the read blocks of |struRead| entry |i| into |row|.
   static void TakeRead(const StreamConfigRead& struRead, size_t i, StreamIDRow& row);
   void AppendStreamRow(StreamIDRow row);
@@ -182,6 +195,7 @@ class CTranscoderStreamIDInfoMgrModel : public VorlanGUIToolkit::CCombinationMod
   TranscoderDeviceRef m_srDevice;
   std::unordered_map<vorlan::ID, StreamIDRow> m_mapRows;
   std::unordered_map<std::string, StreamIDRow> m_mapUnmanagedRows;
+  mutable QHash<quint64, QString> m_hashCellTexts;  // column << 32 | value -> text
 };
 
 }  // namespace TranscoderDevicePlugin

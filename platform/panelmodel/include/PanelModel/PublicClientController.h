@@ -4,7 +4,9 @@
 // One instance per process, owned by this library: Instance() and
 // VorlanGUIToolkit::CObjectSingleton<CPublicClientController>::Instance() reach the same one.
 // Registration happens on the host's GUI thread before plug-ins read; lookups, error texts and log
-// entries may then run on any thread.
+// entries may then run on any thread. The operation log is written from the GUI thread and from
+// workers: one lock of its own guards the memory log and the file, and is held only to append;
+// a batch's lines (COperationLogBatch) land together, never mixed with another thread's.
 
 #include <PanelModel/LogicModel.h>
 #include <PanelModel/OperationLogEntry.h>
@@ -25,7 +27,6 @@
 #include <utility>
 #include <vector>
 
-class QFile;
 class QWidget;
 
 namespace vorlan {
@@ -35,9 +36,13 @@ class IAbstractTranscoderDeviceManager;
 
 namespace PanelModel {
 
+class COperationLogBatch;
+
 namespace details {
+class COperationLogFile;
 class CRemovedDeviceWatch;
-}
+struct PendingOperationLog;
+}  // namespace details
 
 class PANELMODEL_EXPORT CPublicClientController : public QObject {
   Q_OBJECT
@@ -73,8 +78,10 @@ class PANELMODEL_EXPORT CPublicClientController : public QObject {
   // false when the device is unknown.
   bool ShowRemoteConfig(vorlan::ID idDevice, int iCategory, QWidget* pWidget, int iFlag);
 
-  // Operation log; names are local 8-bit text. Entries stay in memory and are appended to
-  // "operation.log" in the data directory.
+  // Operation log; names are local 8-bit text, never login data. Entries stay in memory and
+  // are appended to "operation.log" in the data directory, one line each; a file that cannot
+  // be written is reported to the error log (the entries stay in memory). Inside a
+  // COperationLogBatch the entries of this thread wait for the batch's end.
   void WriteTranscoderDeviceManageLog(int iLogType, const std::string& strName);
   void WriteTranscoderConfigLog(int iLogType, const std::string& strDeviceName, int iCategory,
                                 const std::string& strElement, int iElementType);
@@ -111,10 +118,14 @@ class PANELMODEL_EXPORT CPublicClientController : public QObject {
 
  private:
   friend class VorlanGUIToolkit::CObjectSingleton<CPublicClientController>;
+  friend class COperationLogBatch;
   CPublicClientController();
   ~CPublicClientController() override;
 
+  // |pszSource| translated; inside a batch once per batch.
+  static QString LogText(const char* pszSource);
   void AppendOperationLog(int iLogType, const QString& strText);
+  void CommitOperationLog(details::PendingOperationLog& pending);
   bool IsGranted(int iPermission) const;
   bool AnswerRight(bool bGranted, QWidget* pWidget, int iWay) const;
   vorlan::IAbstractDevice* GetTranscoderDevice(vorlan::ID idDevice);
@@ -125,8 +136,12 @@ class PANELMODEL_EXPORT CPublicClientController : public QObject {
   std::map<std::pair<int, vorlan::ID>, vorlan::IAbstractDevice*> m_mapDevices;
   bool m_bAllGranted = true;
   QSet<int> m_setGranted;
+
+  // Apart from m_mutex: a batch of thousands of lines must not hold up lookups. Guards the
+  // two members below; held only to append, never while calling back or taking another lock.
+  mutable std::mutex m_mutexOperationLog;
   QVector<OperationLogEntry> m_vecOperationLog;
-  std::unique_ptr<QFile> m_pOperationLogFile;  // under m_mutex
+  std::unique_ptr<details::COperationLogFile> m_pOperationLogFile;
 
   // Apart from m_mutex: the manager is called while it is held.
   mutable std::mutex m_mutexTranscoder;

@@ -1,5 +1,6 @@
 #include "BackupEntities.h"
 
+#include <PanelModel/OperationLogBatch.h>
 #include <PanelModel/PublicClientController.h>
 #include <openssl/crypto.h>
 
@@ -146,6 +147,7 @@ std::vector<RestoreResult> ApplyRestoreToEntities(const TranscoderDeviceRef& srD
   // to their cameras and logged once it committed.
   CStreamIDBatch batch(srDevice);
   batch.Begin();
+  const PanelModel::COperationLogBatch logBatch;  // one time, one write for the restore
   struct Logged {
     size_t nStream;
     CTranscoderDevice::StreamIDRef srEntity;  // null: the nNew-th entity of the batch

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "CapabilityCheck.h"
+#include "TranscoderConfig/ParamCapabilityCheck.h"
 #include "TranscoderConfig/StreamReadBack.h"
 #include "logical/PluginErrors.h"
 #include "logical/StreamConfigExchange.h"
@@ -65,8 +66,10 @@ void ExchangeRestorePlan(int32_t lUserID, RestoreExchange& exchange) {
     return;
   }
   exchange.bValid = true;
+  CParamCapabilityCheck check(capability);
   for (size_t i = 0; i < vecStreams.size() && exchange.bValid; ++i) {
-    exchange.bValid = CheckAgainstCapability(vecStreams[i], capability, i, exchange.struInvalid);
+    exchange.bValid =
+        CheckAgainstCapability(vecStreams[i], check, capability, i, exchange.struInvalid);
   }
   // The records of the stream IDs the device has already, to tell changes from equals.
   const std::unordered_set<std::string> setOnDevice(vecOnDevice.begin(), vecOnDevice.end());

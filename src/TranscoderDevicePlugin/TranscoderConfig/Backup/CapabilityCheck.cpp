@@ -4,11 +4,11 @@
 
 namespace TranscoderDevicePlugin {
 
-bool CheckAgainstCapability(const StreamBackup& stream,
+bool CheckAgainstCapability(const StreamBackup& stream, CParamCapabilityCheck& check,
                             const AbilityKit::AudioVideoCompressInfo& capability, size_t nStream,
                             BackupError& error) {
   ParamFault struFault;
-  if (CheckParamsAgainstCapability(stream.struParams, capability, struFault)) {
+  if (check.Check(stream.struParams, struFault)) {
     return true;
   }
   error.strField =

@@ -14,8 +14,10 @@ class AudioVideoCompressInfo;
 
 namespace TranscoderDevicePlugin {
 
-// False with the field of stream |nStream| named in |error|.
-bool CheckAgainstCapability(const StreamBackup& stream,
+class CParamCapabilityCheck;
+
+// False with the field of stream |nStream| named in |error|; |check| is made on |capability|.
+bool CheckAgainstCapability(const StreamBackup& stream, CParamCapabilityCheck& check,
                             const AbilityKit::AudioVideoCompressInfo& capability, size_t nStream,
                             BackupError& error);
 
