@@ -212,7 +212,6 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyImportPortion(const ImportExchange& e
   const size_t nLimit = bUnbounded ? exchange.vecCameraID.size() : progress.nPortionCameras;
   // The portion's rows in one transaction; entities, cameras, log and rows once it committed.
   CStreamIDBatch batch(m_srDevice);
-  const PanelModel::COperationLogBatch logBatch;  // the portion's lines: one time, one write
   std::vector<NewStreamIDRow> vecWritten;
   size_t nCameras = 0;
   while (progress.nNext < exchange.vecCameraID.size() && nCameras < nLimit) {
@@ -227,12 +226,16 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyImportPortion(const ImportExchange& e
   }
   const std::vector<CTranscoderDevice::StreamIDRef> vecNew = batch.Commit();
   QList<QList<QStandardItem*>> listRows;
-  for (size_t j = 0; j < vecWritten.size(); ++j) {
-    ShowImportedCamera(vecWritten[j],
-                       j < vecNew.size() ? vecNew[j] : CTranscoderDevice::StreamIDRef(), progress,
-                       listRows, mapErrors);
+  {
+    const PanelModel::COperationLogBatch logBatch;  // the portion's lines: one time, one write
+    for (size_t j = 0; j < vecWritten.size(); ++j) {
+      ShowImportedCamera(vecWritten[j],
+                         j < vecNew.size() ? vecNew[j] : CTranscoderDevice::StreamIDRef(), progress,
+                         listRows, mapErrors);
+    }
   }
   AppendRows(listRows);  // one insertion for the portion
+  // The pace of the whole portion, its log write with it.
   if (!bUnbounded && nCameras > 0) {
     const double dMsPerCamera = std::max(
         static_cast<double>(clock.nsecsElapsed()) / 1e6 / static_cast<double>(nCameras), 1e-3);
