@@ -868,12 +868,18 @@ void CTranscoderDevice::UpdateGroupState(const vorlan::IGroupObserver::Param& st
   if (struParam.Type != 2) {
     return;
   }
-  std::vector<StreamIDRef> vecHeld;
-  GetStreamIDInfos(vecHeld);
-  for (const StreamIDRef& srStreamID : vecHeld) {
-    if (srStreamID->GetCameraID() != static_cast<int32_t>(struParam.CameraID)) {
-      continue;
-    }
+  // Only the camera's stream IDs are taken: a host deleting its cameras one by one does not
+  // copy the whole list once per camera.
+  std::vector<StreamIDRef> vecOfCamera;
+  {
+    std::shared_lock<std::shared_mutex> lock(m_streamIDLock);
+    m_streamIDs.ForEach([&](const StreamIDRef& srStreamID) {
+      if (srStreamID->GetCameraID() == static_cast<int32_t>(struParam.CameraID)) {
+        vecOfCamera.push_back(srStreamID);
+      }
+    });
+  }
+  for (const StreamIDRef& srStreamID : vecOfCamera) {
     std::vector<int32_t> vecStatus;
     ClearStreamSources(GetUserID(), {srStreamID->GetStreamID()}, vecStatus);
     RemoveStreamIDInfo(srStreamID);
