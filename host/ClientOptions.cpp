@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 
 #include "ConsoleOut.h"
 
@@ -33,7 +34,23 @@ bool ParseSize(const QString& strText, QSize& sizeOut) {
 
 }  // namespace
 
+namespace {
+
+QString InstalledPluginDir() {
+  return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                         QStringLiteral(VORLAN_PLUGINDIR_FROM_BINDIR));
+}
+
+}  // namespace
+
+bool CClientOptionsParser::IsInstalled() { return QFileInfo(InstalledPluginDir()).isDir(); }
+
 QString CClientOptionsParser::DefaultPluginDir() {
+  // An installed program: the plug-in folder under the library folder. A build tree has no
+  // such folder, so its programs go on to its plugins/ folder.
+  if (IsInstalled()) {
+    return InstalledPluginDir();
+  }
   return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../plugins"));
 }
 

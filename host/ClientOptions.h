@@ -29,8 +29,12 @@ class CClientOptionsParser {
   // Parses the application's arguments; prints the reason and answers false on a bad one.
   // --help and --version exit from inside.
   static bool Parse(const QStringList& lstArguments, ClientOptions& struOptions);
-  // The build's plugins/ folder next to the executable's bin/ folder.
+  // The installed plug-in folder relative to the executable when there is one, else the
+  // build's plugins/ folder next to the executable's bin/ folder.
   static QString DefaultPluginDir();
+  // Whether this program runs from the installed layout (its installed plug-in folder
+  // exists), not from a build tree.
+  static bool IsInstalled();
 };
 
 }  // namespace VorlanClient

@@ -10,6 +10,8 @@
 
 #include "ClientOptions.h"
 #include "ClientSession.h"
+#include "ConsoleOut.h"
+#include "DataDirectory.h"
 #include "UnixSignalWatcher.h"
 
 namespace {
@@ -51,6 +53,11 @@ int main(int argc, char* argv[]) {
   VorlanClient::ClientOptions struOptions;
   if (!VorlanClient::CClientOptionsParser::Parse(QApplication::arguments(), struOptions)) {
     return VorlanClient::CClientSession::kExitBadData;
+  }
+  QString strError;
+  if (!VorlanClient::ChooseDataDirectory(strError)) {
+    VorlanClient::PrintLine(strError);
+    return VorlanClient::CClientSession::kExitPluginFailed;
   }
 
   VorlanClient::CClientSession session;
