@@ -2,6 +2,7 @@
 // services and the client's data, and shows its management page. Closing the window stops
 // the plug-in (UninitUI, then Uninit); its devices stay in its database.
 
+#include <Corelib/ProcessHeap.h>
 #include <Corelib/SecretMemory.h>
 
 #include <QApplication>
@@ -37,6 +38,9 @@ int main(int argc, char* argv[]) {
   // The process holds device and camera passwords (and a backup passphrase): no core dump
   // or other process of this user may read them out of its memory.
   Corelib::SecretMemory::KeepSecretsOutOfDumps();
+  // Before any thread starts: the device workers' heaps stay few, and the megabyte buffers
+  // of a burst of logins go back to the system instead of staying in those heaps.
+  Corelib::ProcessHeap::BoundThreadHeaps();
   if (AsksForHelp(argc, argv)) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vorlan-client"));

@@ -143,6 +143,7 @@ bool LoginDevice(DeviceLoginData& struOut, const TranscoderDeviceLoginInfo& stru
 
   std::vector<std::string> vecStreamID;
   if (GetStreamIDList(lHandle, vecStreamID)) {
+    struOut.vecStreamID.reserve(vecStreamID.size());
     for (const std::string& strStreamID : vecStreamID) {
       struOut.vecStreamID.push_back(MakeStreamIDLoginEntry(strStreamID));
     }

@@ -130,6 +130,7 @@ size_t CNetworkDataHub::WorkOf(const DeviceLoginData& struData) {
 void CNetworkDataHub::ApplyLogin(const Corelib::CScopedRefptr<CTranscoderDevice>& srDevice,
                                  const DeviceLoginData& struParam, bool bImport2Group,
                                  bool bPriority) {
+  m_freeMemoryRelease.OnApplied(WorkOf(struParam));
   if (srDevice && srDevice->IsValid()) {
     srDevice->OnLogin(struParam, bImport2Group, bPriority);
     if (m_setEndedLogins.erase(struParam.lUserID) != 0 &&

@@ -16,6 +16,7 @@
 
 #include "DeviceGuard.h"
 #include "DeviceLoginRecords.h"
+#include "FreeMemoryRelease.h"
 #include "INetworkDataHub.h"
 #include "ReconnectScheduler.h"
 #include "TranscoderDevice.h"
@@ -88,6 +89,7 @@ class CNetworkDataHub : public QObject, public INetworkDataHub {
   std::set<int32_t> m_setEndedLogins;
   std::deque<WaitingLogin> m_dequeWaiting;
   size_t m_nWorkThisTurn = 0;
+  CFreeMemoryRelease m_freeMemoryRelease;  // after a burst of applied results
   bool m_bTurnEndPosted = false;
 };
 

@@ -17,8 +17,8 @@
 namespace TranscoderDevicePlugin {
 
 // |O| is the host's observer interface and |kNotify| its notification operation (slot 0).
-// The observer list and the task factory are made on first use: most stream IDs are never
-// observed or changed, and a device loads thousands of them at start-up.
+// The observer list and the task factory are made when the first observer is added: most
+// stream IDs are never observed, and a device loads thousands of them at start-up.
 template <class O, void (O::*kNotify)(const typename O::Param&)>
 class CObserverNotifier {
  public:
@@ -39,10 +39,16 @@ class CObserverNotifier {
   }
 
   // Queues |struParam| for the observers on the notify loop (with the open batch of this
-  // thread, if any); false when the loop refused.
+  // thread, if any); false when the loop refused. Before the first observer is added a
+  // record has no one to reach and is not posted: making the state here would give every
+  // stream ID that a login finds present a list and a task factory of its own.
   bool PostNotify(const Param& struParam) {
+    State* pState = m_pState.load(std::memory_order_acquire);
+    if (pState == nullptr) {
+      return true;
+    }
     std::unique_ptr<Corelib::CTask> pTask(
-        GetState().factory.NewRunnableMethod(&CObserverNotifier::NotifyObservers, struParam));
+        pState->factory.NewRunnableMethod(&CObserverNotifier::NotifyObservers, struParam));
     return CNotifyBatch::PostTask(std::move(pTask));
   }
 

@@ -10,12 +10,12 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <unordered_set>
 
 #include "DeviceSdkAdapter.h"
 #include "DomainContext.h"
+#include "ListReadGate.h"
 #include "StreamIDRule.h"
 
 namespace TranscoderDevicePlugin {
@@ -258,91 +258,40 @@ bool WriteKept(int32_t lUserID, const std::vector<std::string>& vecStreamID,
   return true;
 }
 
-// The 2 MiB answer buffers of the list reads, kept for the next read instead of being
-// allocated and zero-filled each time; as many as reads ran at once, at most a few idle.
-class CListBuffers {
- public:
-  using Buffer = std::unique_ptr<std::vector<uint8_t>>;
-  static constexpr size_t kMaxIdle = 8;
-
-  static Buffer Take() {
-    {
-      std::lock_guard<std::mutex> lock(s_mutex);
-      if (!s_vecIdle.empty()) {
-        Buffer pBuffer = std::move(s_vecIdle.back());
-        s_vecIdle.pop_back();
-        return pBuffer;
-      }
-    }
-    try {
-      return std::make_unique<std::vector<uint8_t>>(kStreamIDListBufferSize);
-    } catch (const std::bad_alloc&) {
-      return nullptr;
-    }
-  }
-
-  static void Give(Buffer pBuffer) {
-    std::lock_guard<std::mutex> lock(s_mutex);
-    if (s_vecIdle.size() < kMaxIdle) {
-      s_vecIdle.push_back(std::move(pBuffer));
-    }
-  }
-
- private:
-  static std::mutex s_mutex;
-  static std::vector<Buffer> s_vecIdle;
-};
-
-std::mutex CListBuffers::s_mutex;
-std::vector<CListBuffers::Buffer> CListBuffers::s_vecIdle;
-
-// A buffer taken for one read and given back when the read ends.
-class CListBufferLease {
- public:
-  CListBufferLease() : m_pBuffer(CListBuffers::Take()) {}
-  ~CListBufferLease() {
-    if (m_pBuffer) {
-      CListBuffers::Give(std::move(m_pBuffer));
-    }
-  }
-  CListBufferLease(const CListBufferLease&) = delete;
-  CListBufferLease& operator=(const CListBufferLease&) = delete;
-  std::vector<uint8_t>* Get() const { return m_pBuffer.get(); }
-
- private:
-  CListBuffers::Buffer m_pBuffer;
-};
-
 }  // namespace
 
 bool GetStreamIDList(int32_t lUserID, std::vector<std::string>& vecStreamID) {
   if (lUserID < 0) {
     return false;
   }
-  CListBufferLease lease;
-  if (lease.Get() == nullptr) {
+  const CListReadGate::CPass pass(CListReadGate::Instance());
+  // One buffer per read, freed when it ends: nothing of a read stays for the next. It is
+  // left uninitialised, so that a block this large (mapped on its own) costs only the pages
+  // the answer writes; only the header is cleared, and the entries read are the ones the
+  // answer wrote.
+  const std::unique_ptr<uint8_t[]> pBuffer(new (std::nothrow) uint8_t[kStreamIDListBufferSize]);
+  if (!pBuffer) {
     return false;
   }
-  std::vector<uint8_t>& vecBuffer = *lease.Get();
-  // Only the header is cleared: the entries read are the ones the answer wrote.
-  std::memset(vecBuffer.data(), 0, sizeof(StreamIDListHeader));
+  std::memset(pBuffer.get(), 0, sizeof(StreamIDListHeader));
   if (DNK_GetDeviceConfig(lUserID, kCmdGetStreamIDList, kAllEntries, nullptr, 0, nullptr,
-                          vecBuffer.data(), static_cast<uint32_t>(vecBuffer.size())) == 0) {
+                          pBuffer.get(), static_cast<uint32_t>(kStreamIDListBufferSize)) == 0) {
     (void)DNK_GetLastError();
     return false;
   }
   StreamIDListHeader struHeader;
-  std::memcpy(&struHeader, vecBuffer.data(), sizeof(struHeader));
+  std::memcpy(&struHeader, pBuffer.get(), sizeof(struHeader));
   // The device's count and entry size must fit the buffer, and each ID its width: a list
   // that does not fit is a failed read, never a list of empty or cut IDs.
-  const size_t nMaxEntries = (vecBuffer.size() - sizeof(struHeader)) / kStreamIDListEntrySize;
+  const size_t nMaxEntries =
+      (kStreamIDListBufferSize - sizeof(struHeader)) / kStreamIDListEntrySize;
   if (struHeader.dwCount > nMaxEntries || struHeader.dwEntrySize != kStreamIDListEntrySize) {
     return false;
   }
   std::vector<std::string> vecRead;
   vecRead.reserve(struHeader.dwCount);
   for (size_t i = 0; i < struHeader.dwCount; ++i) {
-    const char* pEntry = reinterpret_cast<const char*>(vecBuffer.data()) + sizeof(struHeader) +
+    const char* pEntry = reinterpret_cast<const char*>(pBuffer.get()) + sizeof(struHeader) +
                          i * kStreamIDListEntrySize;
     const size_t nLength = strnlen(pEntry, kMaxStreamIDLength + 1);
     if (nLength > kMaxStreamIDLength) {
@@ -350,7 +299,12 @@ bool GetStreamIDList(int32_t lUserID, std::vector<std::string>& vecStreamID) {
     }
     vecRead.emplace_back(pEntry, nLength);
   }
-  vecStreamID.insert(vecStreamID.end(), vecRead.begin(), vecRead.end());
+  if (vecStreamID.empty()) {
+    vecStreamID.swap(vecRead);  // the usual case: no copy, the capacity exactly the count
+  } else {
+    vecStreamID.insert(vecStreamID.end(), std::make_move_iterator(vecRead.begin()),
+                       std::make_move_iterator(vecRead.end()));
+  }
   return true;
 }
 

@@ -4,61 +4,94 @@
 
 namespace TranscoderDevicePlugin {
 
+namespace {
+
+// Below this the frontier follows from whether index 1 is used.
+constexpr int32_t kFirstMarkedIndex = 3;
+
+uint64_t KeyOf(int32_t iCameraID, int32_t iIndex) {
+  return (static_cast<uint64_t>(static_cast<uint32_t>(iCameraID)) << 32) |
+         static_cast<uint32_t>(iIndex);
+}
+
+}  // namespace
+
+bool CStreamIndexPool::IsUsed(int32_t iCameraID, int32_t iIndex) const {
+  return m_mapUsed.count(KeyOf(iCameraID, iIndex)) != 0;
+}
+
+int32_t CStreamIndexPool::Frontier(int32_t iCameraID) const {
+  const auto it = m_mapFrontier.find(iCameraID);
+  if (it != m_mapFrontier.end()) {
+    return it->second;
+  }
+  return IsUsed(iCameraID, 1) ? 2 : 1;
+}
+
+void CStreamIndexPool::SetFrontier(int32_t iCameraID, int32_t iFrontier) {
+  if (iFrontier >= kFirstMarkedIndex) {
+    m_mapFrontier[iCameraID] = iFrontier;
+  } else {
+    m_mapFrontier.erase(iCameraID);
+  }
+}
+
 int32_t CStreamIndexPool::SmallestFree(int32_t iCameraID) const {
   const auto itHole = m_setHoles.lower_bound({iCameraID, std::numeric_limits<int32_t>::min()});
   if (itHole != m_setHoles.end() && itHole->first == iCameraID) {
     return itHole->second;
   }
-  const auto it = m_mapCameras.find(iCameraID);
-  return it != m_mapCameras.end() ? it->second.iFrontier : 1;
+  return Frontier(iCameraID);
 }
 
 void CStreamIndexPool::Take(int32_t iCameraID, int32_t iIndex) {
-  CameraIndexes& camera = m_mapCameras[iCameraID];
-  auto it = camera.mapUsed.emplace(iIndex, 0).first;
-  if (++it->second > 1 || iIndex < 1) {
+  int32_t iFrontier = Frontier(iCameraID);
+  if (++m_mapUsed[KeyOf(iCameraID, iIndex)] > 1 || iIndex < 1) {
     return;  // used already, or outside the indexes handed out
   }
-  if (iIndex < camera.iFrontier) {
+  if (iIndex < iFrontier) {
     m_setHoles.erase({iCameraID, iIndex});
     return;
   }
-  // Past the run of used indexes that now reaches the frontier.
-  while (it != camera.mapUsed.end() && it->first == camera.iFrontier) {
-    ++camera.iFrontier;
-    ++it;
+  if (iIndex > iFrontier) {
+    return;
   }
+  // Past the run of used indexes that now reaches the frontier.
+  while (IsUsed(iCameraID, iFrontier)) {
+    ++iFrontier;
+  }
+  SetFrontier(iCameraID, iFrontier);
 }
 
 void CStreamIndexPool::Release(int32_t iCameraID, int32_t iIndex) {
-  const auto itCamera = m_mapCameras.find(iCameraID);
-  if (itCamera == m_mapCameras.end()) {
+  const auto it = m_mapUsed.find(KeyOf(iCameraID, iIndex));
+  if (it == m_mapUsed.end()) {
     return;
   }
-  CameraIndexes& camera = itCamera->second;
-  const auto it = camera.mapUsed.find(iIndex);
-  if (it == camera.mapUsed.end() || --it->second > 0) {
+  const int32_t iFrontier = Frontier(iCameraID);
+  if (--it->second > 0) {
     return;
   }
-  camera.mapUsed.erase(it);
-  if (camera.mapUsed.empty()) {
-    // A camera without a used index starts again from 1: its holes go with it.
-    const auto itFirst = m_setHoles.lower_bound({iCameraID, std::numeric_limits<int32_t>::min()});
-    auto itLast = itFirst;
-    while (itLast != m_setHoles.end() && itLast->first == iCameraID) {
-      ++itLast;
-    }
-    m_setHoles.erase(itFirst, itLast);
-    m_mapCameras.erase(itCamera);
-    return;
+  m_mapUsed.erase(it);
+  if (iIndex < 1 || iIndex > iFrontier) {
+    return;  // above the frontier a free index is no hole
   }
-  if (iIndex >= 1 && iIndex < camera.iFrontier) {
+  if (iIndex < iFrontier - 1) {
     m_setHoles.emplace(iCameraID, iIndex);
+    return;
   }
+  // Just below the frontier: it comes down, past the holes below, so that a camera whose
+  // stream IDs all went keeps nothing.
+  int32_t iLowered = iIndex;
+  while (iLowered > 1 && m_setHoles.erase({iCameraID, iLowered - 1}) != 0) {
+    --iLowered;
+  }
+  SetFrontier(iCameraID, iLowered);
 }
 
 void CStreamIndexPool::Clear() {
-  m_mapCameras.clear();
+  m_mapUsed.clear();
+  m_mapFrontier.clear();
   m_setHoles.clear();
 }
 

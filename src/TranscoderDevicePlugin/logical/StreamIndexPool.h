@@ -1,14 +1,18 @@
 #pragma once
 // The stream-ID indexes in use per camera on one device, so that a new stream ID gets the
-// smallest free index of its camera without a scan of the device's stream IDs. Per camera
-// a frontier: every index below it is used or a released hole, and the frontier only moves
-// up, past the run of used indexes it reaches; the released holes below the frontiers are
-// kept for the whole device in one ordered set. Taking, releasing and finding the smallest
-// free index cost a few ordered lookups, and the frontier walks each used index once.
+// smallest free index of its camera without a scan of the device's stream IDs. Per camera a
+// frontier: every index below it is used or a released hole, the frontier itself is free.
+// Taking the frontier walks it up past the run of used indexes it reaches; releasing the
+// index just below it walks it down past the holes there; a release further down leaves a
+// hole. Each step of a walk crosses an index that was taken or released since it was last
+// crossed, so every operation costs a few hash or ordered lookups on the whole.
+// A device holds thousands of stream IDs, nearly all of them the only one of their camera
+// (index 1): each used index is one small hash entry, a camera keeps a frontier of its own
+// only when that is above 2, and the holes (inside a run of three or more) are one ordered
+// set for the device, empty as a rule.
 // Thread rules: none of its own; the device guards it with its stream-ID lock.
 
 #include <cstdint>
-#include <map>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -26,12 +30,17 @@ class CStreamIndexPool {
   void Clear();
 
  private:
-  struct CameraIndexes {
-    std::map<int32_t, uint32_t> mapUsed;  // index -> stream IDs using it
-    int32_t iFrontier = 1;                // the smallest free index not in m_setHoles
-  };
-  std::unordered_map<int32_t, CameraIndexes> m_mapCameras;
-  std::set<std::pair<int32_t, int32_t>> m_setHoles;  // (camera, free index below its frontier)
+  bool IsUsed(int32_t iCameraID, int32_t iIndex) const;
+  int32_t Frontier(int32_t iCameraID) const;
+  void SetFrontier(int32_t iCameraID, int32_t iFrontier);
+
+  // (camera, index) -> stream IDs using it.
+  std::unordered_map<uint64_t, uint32_t> m_mapUsed;
+  // The frontier of the cameras where it is above 2; for the others it is 1 or 2, whichever
+  // index 1 says.
+  std::unordered_map<int32_t, int32_t> m_mapFrontier;
+  // (camera, free index below its frontier).
+  std::set<std::pair<int32_t, int32_t>> m_setHoles;
 };
 
 }  // namespace TranscoderDevicePlugin

@@ -135,6 +135,8 @@ TEST_F(AdapterTest, StreamIDsOnTheDeviceComeWithTheLogin) {
   DeviceLoginData struData;
   ASSERT_TRUE(LoginDevice(struData, DirectLogin()));
   m_vecHandles.push_back(struData.lUserID);
+  // The result travels to the GUI thread and may wait there: it holds no spare room.
+  EXPECT_EQ(struData.vecStreamID.capacity(), struData.vecStreamID.size());
   std::vector<std::string> vecSeen;
   for (const auto& struEntry : struData.vecStreamID) {
     EXPECT_EQ(struEntry.byValid, 1);

@@ -55,6 +55,30 @@ class CObserver final : public IAbstractTranscoderDeviceManagerObserver {
   DomainTest::CRecordLog<Param> m_log;
 };
 
+// Holds the notify loop inside one task until Release(), so that records posted meanwhile
+// wait for it.
+class CHeldNotifyLoop {
+ public:
+  CHeldNotifyLoop() {
+    DomainTest::PostToNotifyLoop([this] {
+      m_held.Open();
+      m_release.Wait();
+    });
+    m_bHeld = m_held.Wait();
+  }
+  ~CHeldNotifyLoop() {
+    Release();
+    WaitNotifyIdle();  // the task is done with the gates
+  }
+  bool IsHeld() const { return m_bHeld; }
+  void Release() { m_release.Open(); }
+
+ private:
+  CGate m_held;
+  CGate m_release;
+  bool m_bHeld = false;
+};
+
 TEST(ObserverListTest, NullObserversAreRefused) {
   CSubject subject;
   EXPECT_FALSE(subject.AddObserver(nullptr));
@@ -205,23 +229,36 @@ TEST(ObserverListTest, RemoveObserverSyncWaitsForTheRunningNotification) {
 }
 
 TEST(ObserverListTest, RecordOfAnObjectDestroyedBeforeDeliveryIsDropped) {
-  CGate release;
-  CGate loopBlocked;
-  DomainTest::PostToNotifyLoop([&] {
-    loopBlocked.Open();
-    release.Wait();
-  });
-  ASSERT_TRUE(loopBlocked.Wait());
+  CHeldNotifyLoop loop;
+  ASSERT_TRUE(loop.IsHeld());
 
   CObserver observer;
   auto pSubject = std::make_unique<CSubject>();
   pSubject->AddObserver(&observer);
   EXPECT_TRUE(pSubject->PostNotify(Record(1)));
   pSubject.reset();
-  release.Open();
+  loop.Release();
   WaitNotifyIdle();
 
   EXPECT_TRUE(observer.Types().empty());
+}
+
+// An object nobody observes (a stream ID that a login finds present) posts nothing: an
+// observer added afterwards gets only what is posted after it came, even while the earlier
+// record would still have been waiting for the notify loop.
+TEST(ObserverListTest, RecordPostedBeforeTheFirstObserverReachesNoOne) {
+  CHeldNotifyLoop loop;
+  ASSERT_TRUE(loop.IsHeld());
+
+  CSubject subject;
+  EXPECT_TRUE(subject.PostNotify(Record(1)));
+  CObserver observer;
+  ASSERT_TRUE(subject.AddObserver(&observer));
+  EXPECT_TRUE(subject.PostNotify(Record(2)));
+  loop.Release();
+  WaitNotifyIdle();
+
+  EXPECT_EQ(observer.Types(), (std::vector<int32_t>{2}));
 }
 
 }  // namespace

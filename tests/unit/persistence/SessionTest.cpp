@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 
 #include "DatabaseSession/AlarmInputEventSession.h"
 #include "DatabaseSession/AlarmInputEventTriggerCameraSession.h"
@@ -34,6 +35,18 @@ TEST_F(CSessionTest, SharedConnectionUsesWriteAheadLogAndNormalSync) {
   EXPECT_EQ(rs.GetInt(0), 1);  // NORMAL
   ASSERT_TRUE(GetDBConnection()->Prepare("PRAGMA busy_timeout", rs));
   EXPECT_GT(rs.GetInt(0), 0);
+}
+
+// The load's second connection only reads, each row once: its page cache is kept small, and
+// a write through it is refused.
+TEST_F(CSessionTest, ReadConnectionHasASmallPageCacheAndNeverWrites) {
+  const std::unique_ptr<Sqlite3DO::CSQLite3Connection> upReader = OpenReadConnection();
+  ASSERT_TRUE(upReader);
+  Sqlite3DO::CSQLite3Recordset rs;
+  ASSERT_TRUE(upReader->Prepare("PRAGMA cache_size", rs));
+  EXPECT_EQ(rs.GetInt(0), -512);  // KiB
+  ASSERT_TRUE(upReader->Prepare("PRAGMA query_only", rs));
+  EXPECT_EQ(rs.GetInt(0), 1);
 }
 
 // A statement that waits for the lock of another program in vain (at the start, where waits

@@ -20,8 +20,11 @@ namespace {
 // connections share the file.
 const char kConnectionSettings[] = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
 
-// A reader never writes; it waits for a writer as the shared connection does.
-const char kReadConnectionSettings[] = "PRAGMA query_only=1; PRAGMA busy_timeout=5000;";
+// A reader never writes; it waits for a writer as the shared connection does. It reads each
+// row once (the load takes half the devices' stream IDs through it), so a small page cache
+// serves: 512 KiB instead of the default 2 MB.
+const char kReadConnectionSettings[] =
+    "PRAGMA query_only=1; PRAGMA busy_timeout=5000; PRAGMA cache_size=-512;";
 
 std::atomic<Sqlite3DO::CSQLite3Connection*> s_pConnection{nullptr};
 std::mutex s_mutexConnection;
