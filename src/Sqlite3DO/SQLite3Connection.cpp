@@ -223,6 +223,10 @@ bool CSQLite3Connection::Commit() { return ExecPlain("commit"); }
 
 bool CSQLite3Connection::Rollback() { return ExecPlain("rollback"); }
 
+bool CSQLite3Connection::IsInTransaction() const {
+  return m_pDB != nullptr && sqlite3_get_autocommit(m_pDB) == 0;
+}
+
 bool CSQLite3Connection::GetLastError(int& iCode, std::string& strMessage) const {
   if (m_pDB == nullptr) {
     return false;

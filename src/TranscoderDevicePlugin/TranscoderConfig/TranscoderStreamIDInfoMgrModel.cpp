@@ -15,8 +15,9 @@
 
 #include "ParamValueTables.h"
 #include "StreamIDCellItem.h"
-#include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
+#include "logical/DatabaseSession/SessionSQL.h"
 #include "logical/PluginName.h"
+#include "logical/StreamIDBatch.h"
 
 namespace TranscoderDevicePlugin {
 namespace {
@@ -207,15 +208,41 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyImportPortion(const ImportExchange& e
   }
   QElapsedTimer clock;
   clock.start();
-  QList<QList<QStandardItem*>> listRows;
-  const PanelModel::COperationLogBatch logBatch;  // the portion's lines: one time, one write
-  while (progress.nNext < exchange.vecCameraID.size()) {
-    ApplyImportedCamera(exchange, progress.nNext++, progress, listRows, mapErrors);
+  const bool bUnbounded = llBudgetMs == std::numeric_limits<qint64>::max();
+  const size_t nLimit = bUnbounded ? exchange.vecCameraID.size() : progress.nPortionCameras;
+  // The portion's rows in one transaction; entities, cameras, log and rows once it committed.
+  CStreamIDBatch batch(m_srDevice);
+  std::vector<NewStreamIDRow> vecWritten;
+  size_t nCameras = 0;
+  while (progress.nNext < exchange.vecCameraID.size() && nCameras < nLimit) {
+    NewStreamIDRow newRow;
+    ++nCameras;
+    if (WriteImportedCamera(exchange, progress.nNext++, progress, batch, newRow, mapErrors)) {
+      vecWritten.push_back(std::move(newRow));
+    }
     if (clock.elapsed() >= llBudgetMs) {
       break;
     }
   }
+  const std::vector<CTranscoderDevice::StreamIDRef> vecNew = batch.Commit();
+  QList<QList<QStandardItem*>> listRows;
+  {
+    const PanelModel::COperationLogBatch logBatch;  // the portion's lines: one time, one write
+    for (size_t j = 0; j < vecWritten.size(); ++j) {
+      ShowImportedCamera(vecWritten[j],
+                         j < vecNew.size() ? vecNew[j] : CTranscoderDevice::StreamIDRef(), progress,
+                         listRows, mapErrors);
+    }
+  }
   AppendRows(listRows);  // one insertion for the portion
+  // The pace of the whole portion, its log write with it.
+  if (!bUnbounded && nCameras > 0) {
+    const double dMsPerCamera = std::max(
+        static_cast<double>(clock.nsecsElapsed()) / 1e6 / static_cast<double>(nCameras), 1e-3);
+    progress.nPortionCameras =
+        static_cast<size_t>(std::clamp(static_cast<double>(llBudgetMs) / dMsPerCamera, 1.0,
+                                       static_cast<double>(exchange.vecCameraID.size()) + 1.0));
+  }
   bDone = progress.nNext >= exchange.vecCameraID.size();
   if (bDone && exchange.bReadBack) {
     // Everything else the device holds besides the plug-in's stream IDs.
@@ -231,9 +258,10 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyImportPortion(const ImportExchange& e
   return true;
 }
 
-void CTranscoderStreamIDInfoMgrModel::ApplyImportedCamera(const ImportExchange& exchange, size_t i,
+bool CTranscoderStreamIDInfoMgrModel::WriteImportedCamera(const ImportExchange& exchange, size_t i,
                                                           ImportProgress& progress,
-                                                          QList<QList<QStandardItem*>>& listRows,
+                                                          CStreamIDBatch& batch,
+                                                          NewStreamIDRow& newRow,
                                                           ErrorMap& mapErrors) {
   const vorlan::ID idCamera = exchange.vecCameraID[i];
   const int32_t iStatus = i < exchange.vecStatus.size() ? exchange.vecStatus[i] : -1;
@@ -247,33 +275,37 @@ void CTranscoderStreamIDInfoMgrModel::ApplyImportedCamera(const ImportExchange& 
                             : progress.mapReadBack.end();
     if (itHeld == progress.mapReadBack.end()) {
       mapErrors[idCamera] = iStatus;
-      return;
+      return false;
     }
     pRead = &exchange.struUnmanaged;
     nThisRead = itHeld->second;
   }
   vorlan::ICamera* pCamera =
       PanelModel::CPublicClientController::Instance()->GetICameraByID(idCamera);
-  const int iMaxID = TranscoderStreamIDInfoSession::GetMaxID();
-  if (pCamera == nullptr || iMaxID < 0) {
+  if (pCamera == nullptr || !batch.Add(static_cast<int32_t>(idCamera),
+                                       VorlanGUIToolkit::ConvertFromUnicode(pCamera->GetName()),
+                                       exchange.vecNewStreamID[i])) {
     mapErrors[idCamera] = 0;
-    return;
+    return false;
   }
-  const vorlan::ID idEntity = static_cast<vorlan::ID>(iMaxID + 1);
-  CTranscoderDevice::StreamIDRef srStreamIDInfo;
-  m_srDevice->AddStreamIDInfo(srStreamIDInfo, idEntity, static_cast<int32_t>(idCamera),
-                              VorlanGUIToolkit::ConvertFromUnicode(pCamera->GetName()),
-                              exchange.vecNewStreamID[i]);
+  newRow = NewStreamIDRow{idCamera, pCamera, pRead, nThisRead, exchange.vecNewStreamID[i]};
+  return true;
+}
+
+void CTranscoderStreamIDInfoMgrModel::ShowImportedCamera(
+    const NewStreamIDRow& newRow, const CTranscoderDevice::StreamIDRef& srStreamIDInfo,
+    ImportProgress& progress, QList<QList<QStandardItem*>>& listRows, ErrorMap& mapErrors) {
   if (!srStreamIDInfo) {
-    mapErrors[idCamera] = 0;
+    mapErrors[newRow.idCamera] = 0;  // the batch's transaction failed
     return;
   }
-  progress.setImported.insert(exchange.vecNewStreamID[i]);
-  pCamera->SetStreamIDInfoID(static_cast<int>(idEntity));
+  const vorlan::ID idEntity = srStreamIDInfo->GetID();
+  progress.setImported.insert(newRow.strStreamID);
+  newRow.pCamera->SetStreamIDInfoID(static_cast<int>(idEntity));
   WriteConfigLog(kLogTypeImport, srStreamIDInfo);
   StreamIDRow row;
   row.srStreamIDInfo = srStreamIDInfo;
-  TakeRead(*pRead, nThisRead, row);
+  TakeRead(*newRow.pRead, newRow.nRead, row);
   listRows.append(MakeRowItems(row));
   m_mapRows[idEntity] = std::move(row);
 }
@@ -303,6 +335,10 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyDelete(const DeleteExchange& exchange
   std::vector<int> vecRows;
   std::vector<std::string> vecRemovedUnmanaged;
   const PanelModel::COperationLogBatch logBatch;  // one time, one write for the removal
+  // The device no longer holds them: the entities go whatever becomes of the rows, whose
+  // deletes are written together (a row left behind is loaded at the next start and dropped
+  // at the login after, the device's list not holding it).
+  CSessionTransaction transaction;
   for (size_t i = 0; i < exchange.vecEntityID.size(); ++i) {
     const vorlan::ID idEntity = exchange.vecEntityID[i];
     const int32_t iStatus = exchange.StatusAt(i);
@@ -338,6 +374,7 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyDelete(const DeleteExchange& exchange
       vecRows.push_back(it->second);
     }
   }
+  transaction.Commit();
   m_srDevice->ForgetUnmanagedStreamIDs(vecRemovedUnmanaged);
   RemoveRows(std::move(vecRows));
   return true;

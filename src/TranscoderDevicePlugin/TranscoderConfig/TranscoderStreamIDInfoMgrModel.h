@@ -22,7 +22,13 @@
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderStreamIDInfo.h"
 
+namespace vorlan {
+class ICamera;
+}
+
 namespace TranscoderDevicePlugin {
+
+class CStreamIDBatch;
 
 using TranscoderDeviceRef = Corelib::CScopedRefptr<CTranscoderDevice>;
 
@@ -47,6 +53,10 @@ struct StreamIDRow {
 struct ImportProgress {
   size_t nNext = 0;
   size_t nRead = 0;
+  // The cameras of the next portion: the first is small, the next ones fill the budget at
+  // the pace of the one before. (A portion's rows are written before its entities, rows and
+  // log lines are made, after the commit: the time cannot be watched camera by camera.)
+  size_t nPortionCameras = 64;
   std::unordered_map<std::string, size_t> mapReadBack;  // stream ID -> its read-back entry
   std::unordered_set<std::string> setImported;
   bool bStarted = false;
@@ -149,10 +159,26 @@ class CTranscoderStreamIDInfoMgrModel : public VorlanGUIToolkit::CCombinationMod
   // Stores the read blocks of |struRead| entry |i| into |row|.
   static void TakeRead(const StreamConfigRead& struRead, size_t i, StreamIDRow& row);
   void AppendStreamRow(StreamIDRow row);
-  // One import's camera |i|: entity, host camera, log and the row's items (appended to
-  // |listRows|), or an entry of |mapErrors|.
-  void ApplyImportedCamera(const ImportExchange& exchange, size_t i, ImportProgress& progress,
-                           QList<QList<QStandardItem*>>& listRows, ErrorMap& mapErrors);
+  // A new stream ID whose row is written in a batch, waiting for the batch to commit: its
+  // host camera (null for none) and its read blocks (entry |nRead| of |pRead|).
+  struct NewStreamIDRow {
+    vorlan::ID idCamera;
+    vorlan::ICamera* pCamera;
+    const StreamConfigRead* pRead;
+    size_t nRead;
+    std::string strStreamID;
+  };
+  // One import's camera |i|: its row written in |batch| (false, with an entry of
+  // |mapErrors|, when it gets none).
+  bool WriteImportedCamera(const ImportExchange& exchange, size_t i, ImportProgress& progress,
+                           CStreamIDBatch& batch, NewStreamIDRow& newRow, ErrorMap& mapErrors);
+  // Once its batch committed: the entity |srStreamIDInfo| (null: none, an entry of
+  // |mapErrors|) of an imported camera bound to it, logged, and its row's items appended to
+  // |listRows|.
+  void ShowImportedCamera(const NewStreamIDRow& newRow,
+                          const CTranscoderDevice::StreamIDRef& srStreamIDInfo,
+                          ImportProgress& progress, QList<QList<QStandardItem*>>& listRows,
+                          ErrorMap& mapErrors);
   // "Not managed" rows for the stream IDs of |struRead| that have none yet, except those of
   // |setLeaveOut|.
   void AppendUnmanagedRows(const StreamConfigRead& struRead,

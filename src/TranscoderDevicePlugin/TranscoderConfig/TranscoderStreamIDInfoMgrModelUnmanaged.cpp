@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "TranscoderStreamIDInfoMgrModel.h"
-#include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
+#include "logical/StreamIDBatch.h"
 
 namespace TranscoderDevicePlugin {
 
@@ -36,33 +36,45 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyTakeOver(const TakeOverExchange& exch
       PanelModel::CPublicClientController::Instance();
   const StreamConfigRead& struRead = exchange.struRead;
   const std::unordered_map<std::string, int> mapRowOf = RowsByUnmanaged();
-  std::vector<int> vecRows;
-  std::vector<std::string> vecTaken;
-  std::vector<StreamIDRow> vecNewRows;
+  // The rows in one transaction; entities, cameras, log and rows once it committed.
+  CStreamIDBatch batch(m_srDevice);
+  std::vector<NewStreamIDRow> vecWritten;
   for (size_t i = 0; i < struRead.vecStreamID.size(); ++i) {
     const std::string& strID = struRead.vecStreamID[i];
     const int32_t iStatus = i < struRead.vecStatus.size() ? struRead.vecStatus[i] : -1;
-    const int iMaxID = TranscoderStreamIDInfoSession::GetMaxID();
-    if (iStatus != 0 || iMaxID < 0) {
-      mapErrors[strID] = iStatus;  // 0: the plug-in could not store it
+    if (iStatus != 0) {
+      mapErrors[strID] = iStatus;
       continue;
     }
     const vorlan::ID idCamera = i < exchange.vecCamera.size() ? exchange.vecCamera[i] : kNoEntity;
     vorlan::ICamera* pCamera =
         idCamera != kNoEntity ? pController->GetICameraByID(idCamera) : nullptr;
-    const vorlan::ID idEntity = static_cast<vorlan::ID>(iMaxID + 1);
-    CTranscoderDevice::StreamIDRef srStreamIDInfo;
-    m_srDevice->AddStreamIDInfo(
-        srStreamIDInfo, idEntity, pCamera != nullptr ? static_cast<int32_t>(idCamera) : -1,
-        pCamera != nullptr ? VorlanGUIToolkit::ConvertFromUnicode(pCamera->GetName()) : strID,
-        strID);
+    if (!batch.Add(
+            pCamera != nullptr ? static_cast<int32_t>(idCamera) : -1,
+            pCamera != nullptr ? VorlanGUIToolkit::ConvertFromUnicode(pCamera->GetName()) : strID,
+            strID)) {
+      mapErrors[strID] = 0;  // the plug-in could not store it
+      continue;
+    }
+    vecWritten.push_back(NewStreamIDRow{idCamera, pCamera, &struRead, i, strID});
+  }
+  const std::vector<CTranscoderDevice::StreamIDRef> vecNew = batch.Commit();
+  std::vector<int> vecRows;
+  std::vector<std::string> vecTaken;
+  std::vector<StreamIDRow> vecNewRows;
+  for (size_t j = 0; j < vecWritten.size(); ++j) {
+    const NewStreamIDRow& newRow = vecWritten[j];
+    const std::string& strID = newRow.strStreamID;
+    const CTranscoderDevice::StreamIDRef srStreamIDInfo =
+        j < vecNew.size() ? vecNew[j] : CTranscoderDevice::StreamIDRef();
     if (!srStreamIDInfo) {
-      mapErrors[strID] = 0;
+      mapErrors[strID] = 0;  // the batch's transaction failed
       continue;
     }
     // A camera that has a stream ID already keeps its link to it.
+    vorlan::ICamera* pCamera = newRow.pCamera;
     if (pCamera != nullptr && pCamera->GetStreamIDInfoID() == -1) {
-      pCamera->SetStreamIDInfoID(static_cast<int>(idEntity));
+      pCamera->SetStreamIDInfoID(static_cast<int>(srStreamIDInfo->GetID()));
     }
     WriteConfigLog(kLogTypeImport, srStreamIDInfo);
     vecTaken.push_back(strID);
@@ -73,7 +85,7 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyTakeOver(const TakeOverExchange& exch
     }
     StreamIDRow row;
     row.srStreamIDInfo = srStreamIDInfo;
-    TakeRead(struRead, i, row);
+    TakeRead(struRead, newRow.nRead, row);
     vecNewRows.push_back(std::move(row));
   }
   m_srDevice->ForgetUnmanagedStreamIDs(vecTaken);

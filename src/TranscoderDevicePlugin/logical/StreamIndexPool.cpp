@@ -1,12 +1,12 @@
 #include "StreamIndexPool.h"
 
-#include <algorithm>
+#include <limits>
 
 namespace TranscoderDevicePlugin {
 
 namespace {
 
-// Below this the smallest free index follows from whether index 1 is used.
+// Below this the frontier follows from whether index 1 is used.
 constexpr int32_t kFirstMarkedIndex = 3;
 
 uint64_t KeyOf(int32_t iCameraID, int32_t iIndex) {
@@ -20,33 +20,47 @@ bool CStreamIndexPool::IsUsed(int32_t iCameraID, int32_t iIndex) const {
   return m_mapUsed.count(KeyOf(iCameraID, iIndex)) != 0;
 }
 
-int32_t CStreamIndexPool::SmallestFree(int32_t iCameraID) const {
-  const auto it = m_mapSmallestFree.find(iCameraID);
-  if (it != m_mapSmallestFree.end()) {
+int32_t CStreamIndexPool::Frontier(int32_t iCameraID) const {
+  const auto it = m_mapFrontier.find(iCameraID);
+  if (it != m_mapFrontier.end()) {
     return it->second;
   }
   return IsUsed(iCameraID, 1) ? 2 : 1;
 }
 
-void CStreamIndexPool::SetSmallestFree(int32_t iCameraID, int32_t iSmallestFree) {
-  if (iSmallestFree >= kFirstMarkedIndex) {
-    m_mapSmallestFree[iCameraID] = iSmallestFree;
+void CStreamIndexPool::SetFrontier(int32_t iCameraID, int32_t iFrontier) {
+  if (iFrontier >= kFirstMarkedIndex) {
+    m_mapFrontier[iCameraID] = iFrontier;
   } else {
-    m_mapSmallestFree.erase(iCameraID);
+    m_mapFrontier.erase(iCameraID);
   }
 }
 
+int32_t CStreamIndexPool::SmallestFree(int32_t iCameraID) const {
+  const auto itHole = m_setHoles.lower_bound({iCameraID, std::numeric_limits<int32_t>::min()});
+  if (itHole != m_setHoles.end() && itHole->first == iCameraID) {
+    return itHole->second;
+  }
+  return Frontier(iCameraID);
+}
+
 void CStreamIndexPool::Take(int32_t iCameraID, int32_t iIndex) {
-  int32_t iSmallestFree = SmallestFree(iCameraID);
-  ++m_mapUsed[KeyOf(iCameraID, iIndex)];
-  if (iIndex != iSmallestFree) {
+  int32_t iFrontier = Frontier(iCameraID);
+  if (++m_mapUsed[KeyOf(iCameraID, iIndex)] > 1 || iIndex < 1) {
+    return;  // used already, or outside the indexes handed out
+  }
+  if (iIndex < iFrontier) {
+    m_setHoles.erase({iCameraID, iIndex});
     return;
   }
-  // Past the run of used indexes that now reaches the smallest free one.
-  while (IsUsed(iCameraID, iSmallestFree)) {
-    ++iSmallestFree;
+  if (iIndex > iFrontier) {
+    return;
   }
-  SetSmallestFree(iCameraID, iSmallestFree);
+  // Past the run of used indexes that now reaches the frontier.
+  while (IsUsed(iCameraID, iFrontier)) {
+    ++iFrontier;
+  }
+  SetFrontier(iCameraID, iFrontier);
 }
 
 void CStreamIndexPool::Release(int32_t iCameraID, int32_t iIndex) {
@@ -54,19 +68,31 @@ void CStreamIndexPool::Release(int32_t iCameraID, int32_t iIndex) {
   if (it == m_mapUsed.end()) {
     return;
   }
-  const int32_t iSmallestFree = SmallestFree(iCameraID);
+  const int32_t iFrontier = Frontier(iCameraID);
   if (--it->second > 0) {
     return;
   }
   m_mapUsed.erase(it);
-  if (iIndex >= 1) {
-    SetSmallestFree(iCameraID, std::min(iSmallestFree, iIndex));
+  if (iIndex < 1 || iIndex > iFrontier) {
+    return;  // above the frontier a free index is no hole
   }
+  if (iIndex < iFrontier - 1) {
+    m_setHoles.emplace(iCameraID, iIndex);
+    return;
+  }
+  // Just below the frontier: it comes down, past the holes below, so that a camera whose
+  // stream IDs all went keeps nothing.
+  int32_t iLowered = iIndex;
+  while (iLowered > 1 && m_setHoles.erase({iCameraID, iLowered - 1}) != 0) {
+    --iLowered;
+  }
+  SetFrontier(iCameraID, iLowered);
 }
 
 void CStreamIndexPool::Clear() {
   m_mapUsed.clear();
-  m_mapSmallestFree.clear();
+  m_mapFrontier.clear();
+  m_setHoles.clear();
 }
 
 }  // namespace TranscoderDevicePlugin

@@ -1,15 +1,21 @@
 #pragma once
 // The stream-ID indexes in use per camera on one device, so that a new stream ID gets the
-// smallest free index of its camera without a scan of the device's stream IDs: taking and
-// releasing an index cost a lookup, and finding the smallest free one walks only the run of
-// used indexes that starts at the last free one.
+// smallest free index of its camera without a scan of the device's stream IDs. Per camera a
+// frontier: every index below it is used or a released hole, the frontier itself is free.
+// Taking the frontier walks it up past the run of used indexes it reaches; releasing the
+// index just below it walks it down past the holes there; a release further down leaves a
+// hole. Each step of a walk crosses an index that was taken or released since it was last
+// crossed, so every operation costs a few hash or ordered lookups on the whole.
 // A device holds thousands of stream IDs, nearly all of them the only one of their camera
-// (index 1): each used index is one small hash entry, and a camera keeps a smallest-free
-// mark of its own only when that is above 2.
+// (index 1): each used index is one small hash entry, a camera keeps a frontier of its own
+// only when that is above 2, and the holes (inside a run of three or more) are one ordered
+// set for the device, empty as a rule.
 // Thread rules: none of its own; the device guards it with its stream-ID lock.
 
 #include <cstdint>
+#include <set>
 #include <unordered_map>
+#include <utility>
 
 namespace TranscoderDevicePlugin {
 
@@ -25,13 +31,16 @@ class CStreamIndexPool {
 
  private:
   bool IsUsed(int32_t iCameraID, int32_t iIndex) const;
-  void SetSmallestFree(int32_t iCameraID, int32_t iSmallestFree);
+  int32_t Frontier(int32_t iCameraID) const;
+  void SetFrontier(int32_t iCameraID, int32_t iFrontier);
 
   // (camera, index) -> stream IDs using it.
   std::unordered_map<uint64_t, uint32_t> m_mapUsed;
-  // The smallest free index of the cameras where it is above 2; for the others it is 1
-  // or 2, whichever index 1 says.
-  std::unordered_map<int32_t, int32_t> m_mapSmallestFree;
+  // The frontier of the cameras where it is above 2; for the others it is 1 or 2, whichever
+  // index 1 says.
+  std::unordered_map<int32_t, int32_t> m_mapFrontier;
+  // (camera, free index below its frontier).
+  std::set<std::pair<int32_t, int32_t>> m_setHoles;
 };
 
 }  // namespace TranscoderDevicePlugin

@@ -152,9 +152,9 @@ bool CTranscoderDevice::LoadStoredStreamIDs(Sqlite3DO::CSQLite3Connection* pConn
         StreamIDRef srStreamID(new CTranscoderStreamIDInfo(static_cast<vorlan::ID>(iID), iCameraID,
                                                            iIndex, std::move(strName),
                                                            std::move(strStreamID), false, this));
-        m_mapStreamIDs.emplace_hint(m_mapStreamIDs.end(), srStreamID->GetID(), srStreamID);
-        m_streamIndexes.Take(srStreamID->GetCameraID(), srStreamID->GetStreamIDIndex());
-        m_lstStreamIDs.push_back(std::move(srStreamID));
+        if (m_streamIDs.Append(srStreamID)) {  // row IDs are unique
+          m_streamIndexes.Take(srStreamID->GetCameraID(), srStreamID->GetStreamIDIndex());
+        }
       },
       pConnection);
 }
@@ -398,19 +398,18 @@ void CTranscoderDevice::ReconcileStreamIDs(const std::vector<StreamIDLoginEntry>
   std::vector<std::string> vecUnmanaged;
   {
     std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
-    vecKept.reserve(m_lstStreamIDs.size());
-    for (auto it = m_lstStreamIDs.begin(); it != m_lstStreamIDs.end();) {
-      const auto itReported = mapReported.find((*it)->GetStreamID());
+    vecKept.reserve(m_streamIDs.Size());
+    m_streamIDs.ForEach([&](const StreamIDRef& srStreamID) {
+      const auto itReported = mapReported.find(srStreamID->GetStreamID());
       if (itReported != mapReported.end()) {
-        vecKept.emplace_back(*it, itReported->second.bValid);
+        vecKept.emplace_back(srStreamID, itReported->second.bValid);
         itReported->second.bHeld = true;
-        ++it;
       } else {
-        m_mapStreamIDs.erase((*it)->GetID());
-        m_streamIndexes.Release((*it)->GetCameraID(), (*it)->GetStreamIDIndex());
-        vecGone.push_back(*it);
-        it = m_lstStreamIDs.erase(it);
+        vecGone.push_back(srStreamID);
       }
+    });
+    for (const StreamIDRef& srStreamID : vecGone) {
+      EraseStreamIDLocked(srStreamID);
     }
     // What the device holds and no entity does, in the device's order.
     for (const StreamIDLoginEntry& struEntry : vecReported) {
@@ -565,19 +564,17 @@ void CTranscoderDevice::RemoveStreamIDSteps(const StreamIDRef& srStreamIDInfo, b
   PostRecord(kRecordStreamIDRemoved, -1, static_cast<int32_t>(srStreamIDInfo->GetID()));
 }
 
-void CTranscoderDevice::EraseStreamIDLocked(const StreamIDRef& srStreamIDInfo) {
-  if (m_mapStreamIDs.erase(srStreamIDInfo->GetID()) != 0) {
-    m_streamIndexes.Release(srStreamIDInfo->GetCameraID(), srStreamIDInfo->GetStreamIDIndex());
+bool CTranscoderDevice::EraseStreamIDLocked(const StreamIDRef& srStreamIDInfo) {
+  if (!m_streamIDs.Erase(srStreamIDInfo)) {
+    return false;
   }
-  m_lstStreamIDs.remove(srStreamIDInfo);
+  m_streamIndexes.Release(srStreamIDInfo->GetCameraID(), srStreamIDInfo->GetStreamIDIndex());
+  return true;
 }
 
-std::list<CTranscoderDevice::StreamIDRef> CTranscoderDevice::TakeAllStreamIDsLocked() {
-  std::list<StreamIDRef> lstTaken;
-  lstTaken.swap(m_lstStreamIDs);
-  m_mapStreamIDs.clear();
+std::vector<CTranscoderDevice::StreamIDRef> CTranscoderDevice::TakeAllStreamIDsLocked() {
   m_streamIndexes.Clear();
-  return lstTaken;
+  return m_streamIDs.TakeAll();
 }
 
 void CTranscoderDevice::Logout() {
@@ -606,9 +603,7 @@ int32_t CTranscoderDevice::TakeLogin() {
   m_guard.Disarm();
   {
     std::shared_lock<std::shared_mutex> lock(m_streamIDLock);
-    for (const StreamIDRef& srStreamID : m_lstStreamIDs) {
-      srStreamID->SetPresent(false);
-    }
+    m_streamIDs.ForEach([](const StreamIDRef& srStreamID) { srStreamID->SetPresent(false); });
   }
   {
     std::shared_lock<std::shared_mutex> lock(m_alarmInputLock);
@@ -718,7 +713,7 @@ const AbilityKit::AudioVideoCompressInfo* CTranscoderDevice::GetLoadedAudioVideo
 
 bool CTranscoderDevice::GetStreamIDInfos(std::vector<StreamIDRef>& vecOut) const {
   std::shared_lock<std::shared_mutex> lock(m_streamIDLock);
-  vecOut.assign(m_lstStreamIDs.begin(), m_lstStreamIDs.end());
+  m_streamIDs.CopyTo(vecOut);
   return true;
 }
 
@@ -730,8 +725,7 @@ bool CTranscoderDevice::GetAlarmInputs(std::vector<AlarmInputRef>& vecOut) const
 
 CTranscoderDevice::StreamIDRef CTranscoderDevice::GetStreamIDInfo(vorlan::ID id) const {
   std::shared_lock<std::shared_mutex> lock(m_streamIDLock);
-  const auto it = m_mapStreamIDs.find(id);
-  return it != m_mapStreamIDs.end() ? it->second : StreamIDRef();
+  return m_streamIDs.Find(id);
 }
 
 CTranscoderDevice::AlarmInputRef CTranscoderDevice::GetAlarmInput(vorlan::ID id) const {
@@ -743,12 +737,7 @@ CTranscoderDevice::AlarmInputRef CTranscoderDevice::GetAlarmInput(vorlan::ID id)
 CTranscoderDevice::StreamIDRef CTranscoderDevice::GetStreamIDInfoByStreamID(
     const std::string& strStreamID) const {
   std::shared_lock<std::shared_mutex> lock(m_streamIDLock);
-  for (const StreamIDRef& srStreamID : m_lstStreamIDs) {
-    if (srStreamID->GetStreamID() == strStreamID) {
-      return srStreamID;
-    }
-  }
-  return StreamIDRef();
+  return m_streamIDs.FindByStreamID(strStreamID);
 }
 
 CTranscoderDevice::AlarmInputRef CTranscoderDevice::GetAlarmInputByIndex(int32_t iIndex) const {
@@ -773,6 +762,15 @@ CTranscoderDevice::StreamIDRef CTranscoderDevice::AddStreamIDInfo(StreamIDRef& s
                                                                   int32_t iCameraID,
                                                                   const std::string& strName,
                                                                   const std::string& strStreamID) {
+  const int32_t iIndex = InsertStreamIDRow(id, iCameraID, strName, strStreamID);
+  srOut =
+      iIndex < 0 ? StreamIDRef() : AttachStreamIDInfo(id, iCameraID, iIndex, strName, strStreamID);
+  return srOut;
+}
+
+int32_t CTranscoderDevice::InsertStreamIDRow(vorlan::ID id, int32_t iCameraID,
+                                             const std::string& strName,
+                                             const std::string& strStreamID) {
   // The index is taken under the lock, so that two adds never get the same one.
   int32_t iIndex = 1;
   {
@@ -783,29 +781,48 @@ CTranscoderDevice::StreamIDRef CTranscoderDevice::AddStreamIDInfo(StreamIDRef& s
   if (!TranscoderStreamIDInfoSession::Insert(StreamIDInfo(static_cast<int32_t>(id),
                                                           static_cast<int32_t>(GetID()), iCameraID,
                                                           iIndex, strName, strStreamID))) {
-    std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
-    m_streamIndexes.Release(iCameraID, iIndex);
-    srOut = StreamIDRef();
-    return srOut;
+    ReleaseStreamIndex(iCameraID, iIndex);
+    return -1;
   }
-  srOut = StreamIDRef(
+  return iIndex;
+}
+
+CTranscoderDevice::StreamIDRef CTranscoderDevice::AttachStreamIDInfo(
+    vorlan::ID id, int32_t iCameraID, int32_t iIndex, const std::string& strName,
+    const std::string& strStreamID) {
+  StreamIDRef srNew(
       new CTranscoderStreamIDInfo(id, iCameraID, iIndex, strName, strStreamID, false, this));
   std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
-  m_mapStreamIDs[id] = srOut;
-  m_lstStreamIDs.push_back(srOut);
-  return srOut;
+  if (!m_streamIDs.Append(srNew)) {
+    // Not reached: the row's ID is unique, as the written row shows.
+    m_streamIndexes.Release(iCameraID, iIndex);
+    return StreamIDRef();
+  }
+  return srNew;
+}
+
+void CTranscoderDevice::ReleaseStreamIndex(int32_t iCameraID, int32_t iIndex) {
+  std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
+  m_streamIndexes.Release(iCameraID, iIndex);
 }
 
 void CTranscoderDevice::RemoveStreamIDInfo(const StreamIDRef& srStreamIDInfo) {
   if (!srStreamIDInfo) {
     return;
   }
+  RemoveHeldStreamID(srStreamIDInfo, true);
+}
+
+void CTranscoderDevice::RemoveHeldStreamID(const StreamIDRef& srStreamIDInfo, bool bDeleteRow) {
   const StreamIDRef srKeep = srStreamIDInfo;
   {
     std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
-    EraseStreamIDLocked(srKeep);
+    if (!EraseStreamIDLocked(srKeep)) {
+      // Removed already: its ID may be another stream ID's by now, whose row and camera stay.
+      return;
+    }
   }
-  RemoveStreamIDSteps(srKeep, true);
+  RemoveStreamIDSteps(srKeep, bDeleteRow);
 }
 
 void CTranscoderDevice::SyncStreamIDInfos() {
@@ -817,6 +834,7 @@ void CTranscoderDevice::SyncStreamIDInfos() {
   std::vector<StreamIDRef> vecHeld;
   GetStreamIDInfos(vecHeld);
   CNotifyBatch batch;
+  CSessionTransaction transaction;  // the rows of the stream IDs gone, deleted together
   for (const StreamIDRef& srStreamID : vecHeld) {
     if (setOnDevice.count(srStreamID->GetStreamID()) != 0) {
       srStreamID->SetPresent(true);
@@ -824,6 +842,7 @@ void CTranscoderDevice::SyncStreamIDInfos() {
       RemoveStreamIDInfo(srStreamID);
     }
   }
+  transaction.Commit();
 }
 
 std::vector<std::string> CTranscoderDevice::GetUnmanagedStreamIDs() const {
@@ -849,12 +868,18 @@ void CTranscoderDevice::UpdateGroupState(const vorlan::IGroupObserver::Param& st
   if (struParam.Type != 2) {
     return;
   }
-  std::vector<StreamIDRef> vecHeld;
-  GetStreamIDInfos(vecHeld);
-  for (const StreamIDRef& srStreamID : vecHeld) {
-    if (srStreamID->GetCameraID() != static_cast<int32_t>(struParam.CameraID)) {
-      continue;
-    }
+  // Only the camera's stream IDs are taken: a host deleting its cameras one by one does not
+  // copy the whole list once per camera.
+  std::vector<StreamIDRef> vecOfCamera;
+  {
+    std::shared_lock<std::shared_mutex> lock(m_streamIDLock);
+    m_streamIDs.ForEach([&](const StreamIDRef& srStreamID) {
+      if (srStreamID->GetCameraID() == static_cast<int32_t>(struParam.CameraID)) {
+        vecOfCamera.push_back(srStreamID);
+      }
+    });
+  }
+  for (const StreamIDRef& srStreamID : vecOfCamera) {
     std::vector<int32_t> vecStatus;
     ClearStreamSources(GetUserID(), {srStreamID->GetStreamID()}, vecStatus);
     RemoveStreamIDInfo(srStreamID);
@@ -874,16 +899,16 @@ void CTranscoderDevice::ReleaseAll() {
   if (lUserID != -1) {
     details::PostLogout(GetID(), {lUserID, std::move(vecStreamIDs)});
   }
-  std::list<StreamIDRef> lstRemoved;
+  std::vector<StreamIDRef> vecRemoved;
   {
     std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
-    lstRemoved = TakeAllStreamIDsLocked();
+    vecRemoved = TakeAllStreamIDsLocked();
     m_vecUnmanagedStreamIDs.clear();
   }
   CNotifyBatch batch;
   CSessionTransaction transaction;
   TranscoderStreamIDInfoSession::DeleteByDeviceID(static_cast<int>(GetID()));
-  for (const StreamIDRef& srStreamID : lstRemoved) {
+  for (const StreamIDRef& srStreamID : vecRemoved) {
     RemoveStreamIDSteps(srStreamID, false);
   }
   std::list<AlarmInputRef> lstAlarmInputs;

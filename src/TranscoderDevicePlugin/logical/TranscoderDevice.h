@@ -26,6 +26,7 @@
 #include "Entity.h"
 #include "EventSetting.h"
 #include "ObserverNotifier.h"
+#include "StreamIDTable.h"
 #include "StreamIndexPool.h"
 
 namespace Sqlite3DO {
@@ -154,10 +155,11 @@ class CTranscoderDevice : public CEntity,
 
   // Stores a new stream ID (row and entity) made on the device for |iCameraID|, with the
   // smallest index its camera does not use; |srOut| stays null when the row could not be
-  // written.
+  // written. Several at once go through a CStreamIDBatch (one transaction).
   StreamIDRef AddStreamIDInfo(StreamIDRef& srOut, vorlan::ID id, int32_t iCameraID,
                               const std::string& strName, const std::string& strStreamID);
-  // Removes a stream ID from the plug-in (row, entity), not from the device.
+  // Removes a stream ID from the plug-in (row, entity), not from the device; nothing for one
+  // removed already.
   void RemoveStreamIDInfo(const StreamIDRef& srStreamIDInfo);
   // Reads the device's list and drops the stream IDs it no longer has.
   void SyncStreamIDInfos();
@@ -184,6 +186,8 @@ class CTranscoderDevice : public CEntity,
   ~CTranscoderDevice() override;
 
  private:
+  friend class CStreamIDBatch;
+
   void RegisterWithGroups();
   void LoadStoredElements(bool bStreamIDsLater);
   // What a login's serial number says of the device that answered.
@@ -209,9 +213,22 @@ class CTranscoderDevice : public CEntity,
   // The removal steps of one alarm input (rows with its events, detach, destroy task,
   // record); the caller erases it from the containers first and holds no lock of the device.
   void RemoveAlarmInputSteps(const AlarmInputRef& srAlarmInput);
-  void EraseStreamIDLocked(const StreamIDRef& srStreamIDInfo);
+  // false when the device does not hold |srStreamIDInfo| (removed already).
+  bool EraseStreamIDLocked(const StreamIDRef& srStreamIDInfo);
   // Every stream ID leaves the containers (under the lock); answers them.
-  std::list<StreamIDRef> TakeAllStreamIDsLocked();
+  std::vector<StreamIDRef> TakeAllStreamIDsLocked();
+  // The halves of an add: the row of a new stream ID, with the smallest free index of its
+  // camera taken (-1 when the row could not be written: the index is free again), and,
+  // once the row is there to stay, its entity.
+  int32_t InsertStreamIDRow(vorlan::ID id, int32_t iCameraID, const std::string& strName,
+                            const std::string& strStreamID);
+  StreamIDRef AttachStreamIDInfo(vorlan::ID id, int32_t iCameraID, int32_t iIndex,
+                                 const std::string& strName, const std::string& strStreamID);
+  // A written row was rolled back: its index is free again.
+  void ReleaseStreamIndex(int32_t iCameraID, int32_t iIndex);
+  // Removes a held stream ID: containers, then the steps, with its row unless the caller
+  // deleted it already; nothing for one the device no longer holds.
+  void RemoveHeldStreamID(const StreamIDRef& srStreamIDInfo, bool bDeleteRow);
   void LogStreamIDListUnread(int32_t nSdkError) const;
   // The alarm inputs against the reported lists: the inputs beyond a list's length leave the
   // containers under the lock, the entities and rows change outside it, and the created
@@ -243,8 +260,7 @@ class CTranscoderDevice : public CEntity,
   std::atomic<uint8_t> m_byCapabilityA{0};
   std::atomic<uint8_t> m_byCapabilityB{0};
 
-  std::map<vorlan::ID, StreamIDRef> m_mapStreamIDs;
-  std::list<StreamIDRef> m_lstStreamIDs;
+  CStreamIDTable m_streamIDs;                        // under m_streamIDLock
   std::vector<std::string> m_vecUnmanagedStreamIDs;  // under m_streamIDLock
   CStreamIndexPool m_streamIndexes;                  // under m_streamIDLock
   mutable std::shared_mutex m_streamIDLock;

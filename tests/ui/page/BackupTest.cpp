@@ -17,6 +17,7 @@
 #include "TranscoderConfig/Backup/BackupJobs.h"
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
 #include "logical/DatabaseSession/RecordText.h"
+#include "logical/DatabaseSession/SessionSQL.h"
 #include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "logical/StreamConfigExchange.h"
 #include "logical/TranscoderStreamIDInfo.h"
@@ -61,6 +62,24 @@ class BackupRestoreTest : public CBackupTest {
                                   "|" + std::to_string(sr->GetStreamIDIndex());
     }
     return mapOut;
+  }
+  // The IDs of the device's entities and of its rows, each sorted.
+  std::pair<std::vector<int>, std::vector<int>> EntityAndRowIDs(int iDevice) {
+    const auto& srDevice = m_vecDevices[static_cast<size_t>(iDevice)];
+    std::vector<CTranscoderDevice::StreamIDRef> vecStreams;
+    srDevice->GetStreamIDInfos(vecStreams);
+    std::vector<StreamIDInfo> vecRows;
+    EXPECT_TRUE(TranscoderStreamIDInfoSession::Query(vecRows, static_cast<int>(srDevice->GetID())));
+    std::pair<std::vector<int>, std::vector<int>> ids;
+    for (const auto& sr : vecStreams) {
+      ids.first.push_back(static_cast<int>(sr->GetID()));
+    }
+    for (const StreamIDInfo& struRow : vecRows) {
+      ids.second.push_back(struRow.ID);
+    }
+    std::sort(ids.first.begin(), ids.first.end());
+    std::sort(ids.second.begin(), ids.second.end());
+    return ids;
   }
   QByteArray ReadFile(const QString& strFile) {
     QFile file(strFile);
@@ -518,6 +537,34 @@ TEST_F(BackupRestoreTest, AStreamTheDeviceCannotReadFailsTheBackupWithoutAFile) 
   EXPECT_FALSE(job.bOk);
   EXPECT_TRUE(job.strError.contains(QString::fromStdString(strStream)));
   EXPECT_FALSE(QFile::exists(Path("none.json")));
+}
+
+// The database rolls the restore's rows back at the second stream's row: no entity is left
+// without its row, none is made, and a restore the database takes makes them all.
+TEST_F(BackupRestoreTest, RowsRolledBackLeaveNoEntityWithoutItsRow) {
+  FillDeviceA();
+  BackUp(Path("backup.json"), kPassphrase);
+  RestoreJob job = Plan(1, Path("backup.json"), kPassphrase);
+  ASSERT_TRUE(job.bPlanned) << job.strError.toStdString();
+  const std::string strSecond = job.exchange.backup.vecStreams[1].strStreamID;
+  ASSERT_TRUE(
+      ExecSQL("CREATE TRIGGER RollBackRestore BEFORE INSERT ON TranscoderStreamIDInfo "
+              "WHEN NEW.StreamID = '" +
+              strSecond + "' BEGIN SELECT RAISE(ROLLBACK, 'rolled back'); END"));
+  Restore(1, job);
+  EXPECT_EQ(Held(1), Held(0));  // the device took them
+  EXPECT_TRUE(Entities(1).empty());
+  const auto ids = EntityAndRowIDs(1);
+  EXPECT_EQ(ids.first, ids.second);
+  ASSERT_TRUE(ExecSQL("DROP TRIGGER RollBackRestore"));
+
+  RestoreJob again = Plan(1, Path("backup.json"), kPassphrase);
+  ASSERT_TRUE(again.bPlanned) << again.strError.toStdString();
+  Restore(1, again);
+  EXPECT_EQ(Entities(1), Entities(0));  // every index free again
+  const auto idsAfter = EntityAndRowIDs(1);
+  EXPECT_EQ(idsAfter.first.size(), 3u);
+  EXPECT_EQ(idsAfter.first, idsAfter.second);
 }
 
 // The longest stream ID the device takes fills the condition's 32 bytes: it is backed up,

@@ -50,6 +50,9 @@ class CSQLite3Connection {
   bool BeginTransaction();  // "begin immediate;"
   bool Commit();            // "commit"
   bool Rollback();          // "rollback"
+  // Whether a transaction is open: SQLite may end one itself after some failed statements
+  // (a full disk, an I/O error, a lock).
+  bool IsInTransaction() const;
 
   bool GetLastError(int& iCode, std::string& strMessage) const;
   // Rows changed by the last INSERT, UPDATE or DELETE; 0 when closed.

@@ -10,8 +10,8 @@
 #include <unordered_map>
 
 #include "BackupFields.h"
-#include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "logical/StreamConfigExchange.h"
+#include "logical/StreamIDBatch.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderStreamIDInfo.h"
 
@@ -143,9 +143,18 @@ std::vector<RestoreResult> ApplyRestoreToEntities(const TranscoderDeviceRef& srD
   for (const auto& srEntity : vecEntities) {
     mapEntities.emplace(srEntity->GetStreamID(), srEntity);
   }
-  int iNextID = -1;  // read once: the rows are inserted in one transaction
+  // Every row change in one transaction (the renames too); the new entities are made, bound
+  // to their cameras and logged once it committed.
+  CStreamIDBatch batch(srDevice);
+  batch.Begin();
   const PanelModel::COperationLogBatch logBatch;  // one time, one write for the restore
-  TranscoderStreamIDInfoSession::BeginTransaction();
+  struct Logged {
+    size_t nStream;
+    CTranscoderDevice::StreamIDRef srEntity;  // null: the nNew-th entity of the batch
+    size_t nNew;
+  };
+  std::vector<Logged> vecLogged;
+  size_t nAdded = 0;
   for (size_t i = 0; i < vecStreams.size(); ++i) {
     const StreamBackup& stream = vecStreams[i];
     const int32_t iStatus = i < exchange.vecStatus.size() ? exchange.vecStatus[i] : 0;
@@ -166,26 +175,29 @@ std::vector<RestoreResult> ApplyRestoreToEntities(const TranscoderDeviceRef& srD
         itEntity != mapEntities.end() ? itEntity->second : CTranscoderDevice::StreamIDRef();
     if (srEntity && srEntity->GetCameraID() == stream.iCameraID) {
       srEntity->SetStreamIDName(stream.strName);
-      WriteRestoreLog(srDevice, vecResults[i].eOutcome, srEntity);
+      vecLogged.push_back(Logged{i, srEntity, 0});
       continue;
     }
     if (srEntity) {
-      srDevice->RemoveStreamIDInfo(srEntity);  // bound to another camera: bound anew
+      batch.Remove(srEntity);  // bound to another camera: bound anew
     }
-    if (iNextID < 0) {
-      iNextID = std::max(TranscoderStreamIDInfoSession::GetMaxID(), 0) + 1;
+    if (batch.Add(stream.iCameraID, stream.strName, stream.strStreamID)) {
+      vecLogged.push_back(Logged{i, CTranscoderDevice::StreamIDRef(), nAdded++});
     }
-    const vorlan::ID idEntity = static_cast<vorlan::ID>(iNextID++);
-    srDevice->AddStreamIDInfo(srEntity, idEntity, stream.iCameraID, stream.strName,
-                              stream.strStreamID);
-    vorlan::ICamera* pCamera =
-        pController->GetICameraByID(static_cast<vorlan::ID>(stream.iCameraID));
-    if (srEntity && pCamera != nullptr) {
-      pCamera->SetStreamIDInfoID(static_cast<int>(idEntity));
-    }
-    WriteRestoreLog(srDevice, vecResults[i].eOutcome, srEntity);
   }
-  TranscoderStreamIDInfoSession::Commit();
+  const std::vector<CTranscoderDevice::StreamIDRef> vecNew = batch.Commit();
+  for (const Logged& logged : vecLogged) {
+    CTranscoderDevice::StreamIDRef srEntity = logged.srEntity;
+    if (!srEntity && logged.nNew < vecNew.size() && vecNew[logged.nNew]) {
+      srEntity = vecNew[logged.nNew];
+      const StreamBackup& stream = vecStreams[logged.nStream];
+      if (vorlan::ICamera* pCamera =
+              pController->GetICameraByID(static_cast<vorlan::ID>(stream.iCameraID))) {
+        pCamera->SetStreamIDInfoID(static_cast<int>(srEntity->GetID()));
+      }
+    }
+    WriteRestoreLog(srDevice, vecResults[logged.nStream].eOutcome, srEntity);
+  }
   return vecResults;
 }
 

@@ -263,6 +263,13 @@ bool EndSessionTransaction(bool bCommit) {
 
 bool CommitSessionTransaction() { return EndSessionTransaction(true); }
 
+bool IsSessionTransactionOpen() {
+  if (details::IsBoundedThread() && details::IsWaitingGroupOpen()) {
+    return true;  // its writes are kept, none has run
+  }
+  return GetDBConnection()->IsInTransaction();
+}
+
 bool RollbackSessionTransaction() { return EndSessionTransaction(false); }
 
 CSessionTransaction::CSessionTransaction() : m_bActive(BeginSessionTransaction()) {}

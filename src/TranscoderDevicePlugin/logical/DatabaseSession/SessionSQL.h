@@ -65,6 +65,10 @@ void NoteRowID(const char* pszMaxSQL, int iID);
 bool BeginSessionTransaction();
 bool CommitSessionTransaction();
 bool RollbackSessionTransaction();
+// Whether a transaction is open on the shared connection (or, on the bounded thread, keeps
+// its writes to be written later). SQLite may end one itself after some failed statements (a
+// full disk, an I/O error, a lock): the writes after would be written at once, one by one.
+bool IsSessionTransactionOpen();
 
 // A transaction on the shared connection that rolls back unless committed. A failed begin
 // or commit is reported like a failed statement.
@@ -75,6 +79,8 @@ class CSessionTransaction {
   CSessionTransaction(const CSessionTransaction&) = delete;
   CSessionTransaction& operator=(const CSessionTransaction&) = delete;
   bool IsActive() const { return m_bActive; }
+  // Whether it is still open (IsSessionTransactionOpen).
+  bool IsOpen() const { return m_bActive && IsSessionTransactionOpen(); }
   bool Commit();
 
  private:

@@ -8,11 +8,12 @@ namespace TranscoderDevicePlugin {
 namespace {
 
 const char kQuery[] = "SELECT * FROM TranscoderStreamIDInfo WHERE TranscoderDeviceID = ?";
+// The statements written once per row are compiled once and bound per row (ExecCachedSQL).
 const char kInsert[] =
     "INSERT INTO TranscoderStreamIDInfo (ID, TranscoderDeviceID, CameraID, StreamIDIndex, "
-    "StreamIDName, StreamID) VALUES (%d, %d, %d, %d, ?, ?) ";
-const char kUpdateName[] = "UPDATE TranscoderStreamIDInfo SET StreamIDName = ? WHERE ID = %d";
-const char kDelete[] = "DELETE FROM TranscoderStreamIDInfo WHERE ID = %d ";
+    "StreamIDName, StreamID) VALUES (?, ?, ?, ?, ?, ?) ";
+const char kUpdateName[] = "UPDATE TranscoderStreamIDInfo SET StreamIDName = ? WHERE ID = ?";
+const char kDelete[] = "DELETE FROM TranscoderStreamIDInfo WHERE ID = ? ";
 const char kDeleteByCameraID[] = "DELETE FROM TranscoderStreamIDInfo WHERE CameraID = %d ";
 const char kDeleteByDeviceID[] =
     "DELETE FROM TranscoderStreamIDInfo WHERE TranscoderDeviceID = %d ";
@@ -45,18 +46,24 @@ bool TranscoderStreamIDInfoSession::QueryEach(
 }
 
 bool TranscoderStreamIDInfoSession::Insert(const StreamIDInfo& struInfo) {
-  const bool bRan = ExecSQL(FormatSQL(kInsert, struInfo.ID, struInfo.TranscoderDeviceID,
-                                      struInfo.CameraID, struInfo.StreamIDIndex),
-                            {TextOf(struInfo.StreamIDName), TextOf(struInfo.StreamID)});
+  const bool bRan = ExecCachedSQL(kInsert, {Sqlite3DO::CSQLite3Value(struInfo.ID),
+                                            Sqlite3DO::CSQLite3Value(struInfo.TranscoderDeviceID),
+                                            Sqlite3DO::CSQLite3Value(struInfo.CameraID),
+                                            Sqlite3DO::CSQLite3Value(struInfo.StreamIDIndex),
+                                            Sqlite3DO::CSQLite3Value(TextOf(struInfo.StreamIDName)),
+                                            Sqlite3DO::CSQLite3Value(TextOf(struInfo.StreamID))});
   NoteRowID(kMaxID, struInfo.ID);  // after: the write may be the one that begins to wait
   return bRan;
 }
 
 bool TranscoderStreamIDInfoSession::UpdateStreamIDName(const std::string& strName, int iID) {
-  return ExecSQL(FormatSQL(kUpdateName, iID), {strName});
+  return ExecCachedSQL(kUpdateName,
+                       {Sqlite3DO::CSQLite3Value(strName), Sqlite3DO::CSQLite3Value(iID)});
 }
 
-bool TranscoderStreamIDInfoSession::Delete(int iID) { return ExecSQL(FormatSQL(kDelete, iID)); }
+bool TranscoderStreamIDInfoSession::Delete(int iID) {
+  return ExecCachedSQL(kDelete, {Sqlite3DO::CSQLite3Value(iID)});
+}
 
 bool TranscoderStreamIDInfoSession::DeleteByCameraID(int iCameraID) {
   return ExecSQL(FormatSQL(kDeleteByCameraID, iCameraID));
