@@ -10,6 +10,7 @@
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
 #include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "logical/TranscoderDevice.h"
+#include "logical/DatabaseSession/SessionSQL.h"
 
 namespace benchsupport {
 
@@ -58,9 +59,9 @@ bool ImportCameras(const CTranscoderDeviceManager::DeviceRef& srDevice, size_t n
   }
   CTranscoderStreamIDInfoMgrModel model(srDevice);
   CTranscoderStreamIDInfoMgrModel::ErrorMap mapErrors;
-  TranscoderStreamIDInfoSession::BeginTransaction();
+  CSessionTransaction transaction;
   const bool bImported = model.Import(vecCameraIDs, mapErrors);
-  TranscoderStreamIDInfoSession::Commit();
+  transaction.Commit();
   return bImported && mapErrors.empty();
 }
 

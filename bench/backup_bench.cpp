@@ -32,6 +32,7 @@
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 #include "logical/TranscoderStreamIDInfo.h"
+#include "logical/DatabaseSession/SessionSQL.h"
 
 namespace {
 
@@ -130,12 +131,12 @@ void EmptyDeviceB(const std::vector<std::string>& vecOnDevice, bool bEntities) {
   if (bEntities) {
     std::vector<CTranscoderDevice::StreamIDRef> vecStreams;
     Site().srB->GetStreamIDInfos(vecStreams);
-    TranscoderStreamIDInfoSession::BeginTransaction();
+    CSessionTransaction transaction;
     for (const auto& sr : vecStreams) {
       vecIDs.push_back(sr->GetStreamID());
       Site().srB->RemoveStreamIDInfo(sr);
     }
-    TranscoderStreamIDInfoSession::Commit();
+    transaction.Commit();
   }
   std::vector<int32_t> vecStatus;
   ClearStreamSources(Site().srB->GetUserID(), vecIDs, vecStatus);

@@ -44,6 +44,7 @@
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 #include "logical/TranscoderStreamIDInfo.h"
+#include "DatabaseSession/SessionSQL.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ bool Populate(int nDevices) {
       break;
     }
     // One transaction per device spares a sync per row; the rows are the sessions' own.
-    TranscoderStreamIDInfoSession::BeginTransaction();
+    CSessionTransaction transaction;
     int32_t iStreamID = TranscoderStreamIDInfoSession::GetMaxID();
     for (int j = 0; j < kStreamIDsPerDevice; ++j) {
       CTranscoderDevice::StreamIDRef srStreamID;
@@ -174,7 +175,7 @@ bool Populate(int nDevices) {
                        "A" + std::to_string(k + 1), k, 0, -1,
                        AlarmInputEventSession::GetMaxID() + 1);
     }
-    bOk = TranscoderStreamIDInfoSession::Commit();
+    bOk = transaction.Commit();
   }
   pManager->Shutdown();
   return bOk;

@@ -143,9 +143,9 @@ class CFleet {
         return false;
       }
       // The serial number a first login stored: a new one would drop the stream IDs.
-      ExecSQL(FormatSQL("UPDATE TranscoderDevice SET SN = ? WHERE ID = %d",
-                        static_cast<int>(srDevice->GetID())),
-              {Sqlite3DO::CSQLite3Value(m_sim.DeviceSerial(i))});
+      ExecSQL("UPDATE TranscoderDevice SET SN = ? WHERE ID = ?",
+              {Sqlite3DO::CSQLite3Value(m_sim.DeviceSerial(i)),
+               Sqlite3DO::CSQLite3Value(static_cast<int>(srDevice->GetID()))});
       StoreStreamIDs(static_cast<int>(srDevice->GetID()));
     }
     pManager->Shutdown();

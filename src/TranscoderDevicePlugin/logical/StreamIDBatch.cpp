@@ -9,6 +9,15 @@
 
 namespace TranscoderDevicePlugin {
 
+bool NextStreamIDRowID(vorlan::ID& idOut) {
+  const int iLargest = TranscoderStreamIDInfoSession::GetMaxID();
+  if (iLargest < 0) {
+    return false;
+  }
+  idOut = static_cast<vorlan::ID>(iLargest) + 1;
+  return true;
+}
+
 CStreamIDBatch::CStreamIDBatch(const Corelib::CScopedRefptr<CTranscoderDevice>& srDevice)
     : m_srDevice(srDevice) {}
 
@@ -39,14 +48,10 @@ bool CStreamIDBatch::Add(int32_t iCameraID, const std::string& strName,
   if (!EnsureTransaction()) {
     return false;
   }
-  if (m_iLastID < 0) {
-    // Read once: within the transaction no other row can come in between.
-    m_iLastID = TranscoderStreamIDInfoSession::GetMaxID();
-    if (m_iLastID < 0) {
-      return false;
-    }
+  if (m_idNext == 0 && !NextStreamIDRowID(m_idNext)) {
+    return false;  // read once: within the transaction no other row can come in between
   }
-  const vorlan::ID id = static_cast<vorlan::ID>(++m_iLastID);
+  const vorlan::ID id = m_idNext++;
   const int32_t iIndex = m_srDevice->InsertStreamIDRow(id, iCameraID, strName, strStreamID);
   if (iIndex < 0) {
     CheckStillOpen();

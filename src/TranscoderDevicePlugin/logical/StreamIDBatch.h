@@ -22,6 +22,12 @@ namespace TranscoderDevicePlugin {
 class CTranscoderDevice;
 class CTranscoderStreamIDInfo;
 
+// The one allocation of new stream IDs' entity (row) IDs: one above the largest stored, or
+// waiting to be written. false when that could not be read (reported): a failed read is never
+// taken for an empty table, whose first ID would be a stored row's. Within a transaction no
+// other row comes in between, so the IDs after it follow one by one.
+bool NextStreamIDRowID(vorlan::ID& idOut);
+
 class CStreamIDBatch {
  public:
   using StreamIDRef = Corelib::CScopedRefptr<CTranscoderStreamIDInfo>;
@@ -64,7 +70,7 @@ class CStreamIDBatch {
   bool m_bJoined = false;                               // writes into the caller's transaction
   std::unique_ptr<CSessionTransaction> m_pTransaction;  // its own, unless joined
   bool m_bLost = false;
-  int m_iLastID = -1;  // the largest entity ID so far; -1 until read
+  vorlan::ID m_idNext = 0;  // the next entity ID; 0 until read
   std::vector<NewStreamID> m_vecAdded;
   std::vector<StreamIDRef> m_vecRemoved;
 };

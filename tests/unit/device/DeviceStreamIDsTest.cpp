@@ -20,6 +20,7 @@ namespace {
 
 using TranscoderDevicePlugin::CStreamIDBatch;
 using TranscoderDevicePlugin::CTranscoderStreamIDInfo;
+using TranscoderDevicePlugin::NextStreamIDRowID;
 using TranscoderDevicePlugin::StreamIDInfo;
 using TranscoderDevicePlugin::TranscoderStreamIDInfoSession;
 using StreamIDRef = Corelib::CScopedRefptr<CTranscoderStreamIDInfo>;
@@ -183,6 +184,30 @@ TEST_P(CStreamIDBatchTest, EntitiesFollowTheCommittedRowsAndFreedIndexesAreGiven
   EXPECT_EQ(Rows(), c.vecAfter);
   ExecRaw("DROP TRIGGER IF EXISTS RefuseS2");
   EXPECT_EQ(NextIndex(11), c.iNextIndex);
+}
+
+// New stream IDs take the entity ID above the largest row, from 1 in an empty table; when the
+// table cannot be read there is no ID, and a batch writes nothing, rather than give a new
+// stream ID a stored row's ID as if the table were empty.
+TEST_F(CDeviceStreamIDsTest, NextRowIDFollowsTheLargestAndAFailedReadGivesNone) {
+  vorlan::ID id = 0;
+  ASSERT_TRUE(NextStreamIDRowID(id));
+  EXPECT_EQ(id, 1u);
+  Add(41, 11, "S-41");
+  ASSERT_TRUE(NextStreamIDRowID(id));
+  EXPECT_EQ(id, 42u);
+
+  ExecRaw("ALTER TABLE TranscoderStreamIDInfo RENAME TO StreamIDsAway");
+  id = 0;
+  EXPECT_FALSE(NextStreamIDRowID(id));
+  {
+    CStreamIDBatch batch(m_srDevice);
+    EXPECT_FALSE(batch.Add(11, "cam", "S-lost"));
+    EXPECT_TRUE(batch.Commit().empty());
+  }
+  ExecRaw("ALTER TABLE StreamIDsAway RENAME TO TranscoderStreamIDInfo");
+  EXPECT_EQ(Rows(), std::vector<std::string>{"S-41:1"});
+  EXPECT_EQ(Entities(), std::vector<std::string>{"S-41:1"});
 }
 
 INSTANTIATE_TEST_SUITE_P(

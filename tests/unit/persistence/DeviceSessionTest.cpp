@@ -5,9 +5,11 @@
 
 #include "DatabaseSession/DeviceSession.h"
 #include "DatabaseSession/RecordText.h"
+#include "DatabaseSession/SessionSQL.h"
 #include "PersistenceHome.h"
 
 using TranscoderDevicePlugin::CopyText;
+using TranscoderDevicePlugin::CSessionTransaction;
 using TranscoderDevicePlugin::TranscoderDeviceInfo;
 using TranscoderDevicePlugin::TranscoderDeviceSession;
 
@@ -152,17 +154,22 @@ TEST_F(CDeviceSessionTest, FullWidthTextsWithQuotesAndInjectionAreStoredLiterall
 }
 
 TEST_F(CDeviceSessionTest, DeleteAndTransactionStatements) {
-  ASSERT_TRUE(TranscoderDeviceSession::BeginTransaction());
-  ASSERT_TRUE(TranscoderDeviceSession::Insert(MakeDevice(1, "a")));
-  ASSERT_TRUE(TranscoderDeviceSession::Insert(MakeDevice(2, "b")));
-  ASSERT_TRUE(TranscoderDeviceSession::Commit());
+  {
+    CSessionTransaction transaction;
+    ASSERT_TRUE(transaction.IsActive());
+    ASSERT_TRUE(TranscoderDeviceSession::Insert(MakeDevice(1, "a")));
+    ASSERT_TRUE(TranscoderDeviceSession::Insert(MakeDevice(2, "b")));
+    ASSERT_TRUE(transaction.Commit());
+  }
   ASSERT_TRUE(TranscoderDeviceSession::Delete(1));
   ASSERT_EQ(LoadDevices().size(), 1u);
   EXPECT_EQ(LoadDevices()[0].ID, 2);
 
-  ASSERT_TRUE(TranscoderDeviceSession::BeginTransaction());
-  ASSERT_TRUE(TranscoderDeviceSession::Delete(2));
-  ASSERT_TRUE(TranscoderDeviceSession::Rollback());
+  {
+    CSessionTransaction transaction;  // not committed: rolled back when it goes
+    ASSERT_TRUE(transaction.IsActive());
+    ASSERT_TRUE(TranscoderDeviceSession::Delete(2));
+  }
   EXPECT_EQ(LoadDevices().size(), 1u);
   // A duplicate id is refused by the table and reported.
   EXPECT_FALSE(TranscoderDeviceSession::Insert(MakeDevice(2, "again")));

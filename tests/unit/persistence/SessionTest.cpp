@@ -84,7 +84,7 @@ TEST(CClosedSessionTest, ClosedConnectionAnswersNothingWithoutThrowing) {
   EXPECT_EQ(TranscoderDeviceSession::GetMaxID(), -1);
   EXPECT_EQ(AlarmInputEventSession::GetMaxID(), -1);
   EXPECT_FALSE(TranscoderDeviceSession::Insert(TranscoderDeviceInfo()));
-  EXPECT_FALSE(TranscoderDeviceSession::BeginTransaction());
+  EXPECT_FALSE(CSessionTransaction().IsActive());
   std::vector<TranscoderDeviceInfo> vecDevices;
   TranscoderDeviceSession::Query(vecDevices);
   EXPECT_TRUE(vecDevices.empty());

@@ -15,10 +15,10 @@ const char kQueryByDevice[] =
     "SELECT e.* FROM AlarmInputEvent e JOIN AlarmInput a ON e.AlarmInputID = a.ID "
     "WHERE a.TranscoderDeviceID = ? ORDER BY e.AlarmInputID ASC, e.EventType ASC";
 const char kMaxID[] = "SELECT MAX(ID) FROM AlarmInputEvent ";
-const char kDelete[] = "DELETE FROM AlarmInputEvent WHERE ID = %d ";
+const char kDelete[] = "DELETE FROM AlarmInputEvent WHERE ID = ? ";
 const char kUpdate[] =
-    "UPDATE AlarmInputEvent SET EventType = %d, TriggerAlarmSound = %d, TriggerSendEmail = %d, "
-    "TriggerEMap = %d, TriggerVideo = %d, TriggerTVWall = %d, AlarmSoundID = %d WHERE ID = %d";
+    "UPDATE AlarmInputEvent SET EventType = ?, TriggerAlarmSound = ?, TriggerSendEmail = ?, "
+    "TriggerEMap = ?, TriggerVideo = ?, TriggerTVWall = ?, AlarmSoundID = ? WHERE ID = ?";
 
 AlarmInputEventInfo EventRowOf(const Sqlite3DO::CSQLite3Recordset& rs) {
   AlarmInputEventInfo struInfo;
@@ -64,19 +64,13 @@ bool AlarmInputEventSession::QueryByDevice(std::vector<AlarmInputEventInfo>& vec
 
 int AlarmInputEventSession::GetMaxID() { return QueryMaxRowID(kMaxID); }
 
-bool AlarmInputEventSession::Delete(int iID) { return ExecSQL(FormatSQL(kDelete, iID)); }
+bool AlarmInputEventSession::Delete(int iID) { return ExecSQL(kDelete, {iID}); }
 
 bool AlarmInputEventSession::Update(const AlarmInputEventInfo& struInfo) {
-  return ExecSQL(FormatSQL(kUpdate, struInfo.EventType, struInfo.TriggerAlarmSound ? 1 : 0,
+  return ExecSQL(kUpdate, {struInfo.EventType, struInfo.TriggerAlarmSound ? 1 : 0,
                            struInfo.TriggerSendEmail ? 1 : 0, struInfo.TriggerEMap ? 1 : 0,
                            struInfo.TriggerVideo ? 1 : 0, struInfo.TriggerTVWall ? 1 : 0,
-                           struInfo.AlarmSoundID, struInfo.ID));
+                           struInfo.AlarmSoundID, struInfo.ID});
 }
-
-bool AlarmInputEventSession::BeginTransaction() { return BeginSessionTransaction(); }
-
-bool AlarmInputEventSession::Commit() { return CommitSessionTransaction(); }
-
-bool AlarmInputEventSession::Rollback() { return RollbackSessionTransaction(); }
 
 }  // namespace TranscoderDevicePlugin

@@ -23,10 +23,6 @@ class AlarmInputEventSession {
   static int GetMaxID();
   static bool Delete(int iID);
   static bool Update(const AlarmInputEventInfo& struInfo);
-
-  static bool BeginTransaction();
-  static bool Commit();
-  static bool Rollback();
 };
 
 }  // namespace TranscoderDevicePlugin

@@ -7,18 +7,18 @@ namespace TranscoderDevicePlugin {
 namespace {
 
 const char kInsert[] =
-    "INSERT INTO AlarmInputEventTriggerCamera (AlarmInputEventID, CameraID) VALUES (%d, %d) ";
+    "INSERT INTO AlarmInputEventTriggerCamera (AlarmInputEventID, CameraID) VALUES (?, ?) ";
 const char kQuery[] = "SELECT * FROM AlarmInputEventTriggerCamera WHERE AlarmInputEventID = ?";
 const char kUpdate[] =
-    "UPDATE AlarmInputEventTriggerCamera SET CameraID = %d WHERE AlarmInputEventID = %d ";
+    "UPDATE AlarmInputEventTriggerCamera SET CameraID = ? WHERE AlarmInputEventID = ? ";
 const char kDeleteByEventID[] =
-    "DELETE FROM AlarmInputEventTriggerCamera WHERE AlarmInputEventID = %d ";
-const char kDeleteByCameraID[] = "DELETE FROM AlarmInputEventTriggerCamera WHERE CameraID = %d ";
+    "DELETE FROM AlarmInputEventTriggerCamera WHERE AlarmInputEventID = ? ";
+const char kDeleteByCameraID[] = "DELETE FROM AlarmInputEventTriggerCamera WHERE CameraID = ? ";
 
 }  // namespace
 
 bool AlarmInputEventTriggerCameraSession::Insert(const TriggerCameraInfo& struInfo) {
-  return ExecSQL(FormatSQL(kInsert, struInfo.AlarmInputEventID, struInfo.CameraID));
+  return ExecSQL(kInsert, {struInfo.AlarmInputEventID, struInfo.CameraID});
 }
 
 bool AlarmInputEventTriggerCameraSession::Query(TriggerCameraInfo& struOut,
@@ -38,21 +38,15 @@ bool AlarmInputEventTriggerCameraSession::Query(TriggerCameraInfo& struOut,
 }
 
 bool AlarmInputEventTriggerCameraSession::Update(const TriggerCameraInfo& struInfo) {
-  return ExecSQL(FormatSQL(kUpdate, struInfo.CameraID, struInfo.AlarmInputEventID));
+  return ExecSQL(kUpdate, {struInfo.CameraID, struInfo.AlarmInputEventID});
 }
 
 bool AlarmInputEventTriggerCameraSession::DeleteByEventID(int iAlarmInputEventID) {
-  return ExecSQL(FormatSQL(kDeleteByEventID, iAlarmInputEventID));
+  return ExecSQL(kDeleteByEventID, {iAlarmInputEventID});
 }
 
 bool AlarmInputEventTriggerCameraSession::DeleteByCameraID(int iCameraID) {
-  return ExecSQL(FormatSQL(kDeleteByCameraID, iCameraID));
+  return ExecSQL(kDeleteByCameraID, {iCameraID});
 }
-
-bool AlarmInputEventTriggerCameraSession::BeginTransaction() { return BeginSessionTransaction(); }
-
-bool AlarmInputEventTriggerCameraSession::Commit() { return CommitSessionTransaction(); }
-
-bool AlarmInputEventTriggerCameraSession::Rollback() { return RollbackSessionTransaction(); }
 
 }  // namespace TranscoderDevicePlugin

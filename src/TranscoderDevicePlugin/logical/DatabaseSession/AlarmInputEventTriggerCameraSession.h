@@ -15,10 +15,6 @@ class AlarmInputEventTriggerCameraSession {
   static bool Update(const TriggerCameraInfo& struInfo);
   static bool DeleteByEventID(int iAlarmInputEventID);
   static bool DeleteByCameraID(int iCameraID);
-
-  static bool BeginTransaction();
-  static bool Commit();
-  static bool Rollback();
 };
 
 }  // namespace TranscoderDevicePlugin

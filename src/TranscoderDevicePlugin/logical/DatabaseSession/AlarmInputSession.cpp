@@ -12,12 +12,12 @@ const char kInsert[] =
     "RelatedChanNo) VALUES (?, ?, ?, ?, ?, ?) ";
 const char kQuery[] = "SELECT * FROM AlarmInput WHERE TranscoderDeviceID = ?";
 const char kMaxID[] = "SELECT MAX(ID) FROM AlarmInput ";
-const char kDelete[] = "DELETE FROM AlarmInput WHERE ID = %d ";
-const char kDeleteByDeviceID[] = "DELETE FROM AlarmInput WHERE TranscoderDeviceID = %d ";
+const char kDelete[] = "DELETE FROM AlarmInput WHERE ID = ? ";
+const char kDeleteByDeviceID[] = "DELETE FROM AlarmInput WHERE TranscoderDeviceID = ? ";
 const char kUpdate[] =
-    "UPDATE AlarmInput SET Name = ?, AlarmInputType = %d, AlarmInputNo = %d, RelatedChanNo = %d "
-    "WHERE ID = %d";
-const char kUpdateName[] = "UPDATE AlarmInput SET Name = ? WHERE ID = %d";
+    "UPDATE AlarmInput SET Name = ?, AlarmInputType = ?, AlarmInputNo = ?, RelatedChanNo = ? "
+    "WHERE ID = ?";
+const char kUpdateName[] = "UPDATE AlarmInput SET Name = ? WHERE ID = ?";
 
 }  // namespace
 
@@ -44,25 +44,19 @@ bool AlarmInputSession::Query(std::vector<AlarmInputInfo>& vecOut, int iDeviceID
 
 int AlarmInputSession::GetMaxID() { return QueryMaxRowID(kMaxID); }
 
-bool AlarmInputSession::Delete(int iID) { return ExecSQL(FormatSQL(kDelete, iID)); }
+bool AlarmInputSession::Delete(int iID) { return ExecSQL(kDelete, {iID}); }
 
 bool AlarmInputSession::DeleteByDeviceID(int iDeviceID) {
-  return ExecSQL(FormatSQL(kDeleteByDeviceID, iDeviceID));
+  return ExecSQL(kDeleteByDeviceID, {iDeviceID});
 }
 
 bool AlarmInputSession::Update(const std::string& strName, int iType, int iNo, int iRelatedChanNo,
                                int iID) {
-  return ExecSQL(FormatSQL(kUpdate, iType, iNo, iRelatedChanNo, iID), {strName});
+  return ExecSQL(kUpdate, {strName, iType, iNo, iRelatedChanNo, iID});
 }
 
 bool AlarmInputSession::UpdateName(const std::string& strName, int iID) {
-  return ExecSQL(FormatSQL(kUpdateName, iID), {strName});
+  return ExecSQL(kUpdateName, {strName, iID});
 }
-
-bool AlarmInputSession::BeginTransaction() { return BeginSessionTransaction(); }
-
-bool AlarmInputSession::Commit() { return CommitSessionTransaction(); }
-
-bool AlarmInputSession::Rollback() { return RollbackSessionTransaction(); }
 
 }  // namespace TranscoderDevicePlugin

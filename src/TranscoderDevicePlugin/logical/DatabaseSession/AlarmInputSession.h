@@ -21,10 +21,6 @@ class AlarmInputSession {
   static bool DeleteByDeviceID(int iDeviceID);
   static bool Update(const std::string& strName, int iType, int iNo, int iRelatedChanNo, int iID);
   static bool UpdateName(const std::string& strName, int iID);
-
-  static bool BeginTransaction();
-  static bool Commit();
-  static bool Rollback();
 };
 
 }  // namespace TranscoderDevicePlugin

@@ -12,21 +12,21 @@ namespace {
 const char* const kDeleteDevice[] = {
     "DELETE FROM AlarmInputEventTriggerCamera WHERE AlarmInputEventID IN (SELECT ID FROM "
     "AlarmInputEvent WHERE AlarmInputID IN (SELECT ID FROM AlarmInput WHERE TranscoderDeviceID "
-    "= %d)) ",
+    "= ?)) ",
     "DELETE FROM AlarmInputEvent WHERE AlarmInputID IN (SELECT ID FROM AlarmInput WHERE "
-    "TranscoderDeviceID = %d) ",
-    "DELETE FROM AlarmInput WHERE TranscoderDeviceID = %d ",
-    "DELETE FROM TranscoderStreamIDInfo WHERE TranscoderDeviceID = %d ",
-    "DELETE FROM DeviceEvent WHERE DeviceID = %d ",
-    "DELETE FROM DeviceGuard WHERE DeviceID = %d ",
-    "DELETE FROM TranscoderDevice WHERE ID = %d ",
+    "TranscoderDeviceID = ?) ",
+    "DELETE FROM AlarmInput WHERE TranscoderDeviceID = ? ",
+    "DELETE FROM TranscoderStreamIDInfo WHERE TranscoderDeviceID = ? ",
+    "DELETE FROM DeviceEvent WHERE DeviceID = ? ",
+    "DELETE FROM DeviceGuard WHERE DeviceID = ? ",
+    "DELETE FROM TranscoderDevice WHERE ID = ? ",
 };
 
 const char* const kDeleteAlarmInput[] = {
     "DELETE FROM AlarmInputEventTriggerCamera WHERE AlarmInputEventID IN (SELECT ID FROM "
-    "AlarmInputEvent WHERE AlarmInputID = %d) ",
-    "DELETE FROM AlarmInputEvent WHERE AlarmInputID = %d ",
-    "DELETE FROM AlarmInput WHERE ID = %d ",
+    "AlarmInputEvent WHERE AlarmInputID = ?) ",
+    "DELETE FROM AlarmInputEvent WHERE AlarmInputID = ? ",
+    "DELETE FROM AlarmInput WHERE ID = ? ",
 };
 
 // The stream-ID table holds thousands of rows per device: its orphans are found through the
@@ -37,7 +37,7 @@ constexpr char kOrphanStreamIDDevices[] =
     "TranscoderDeviceID > Owner.ID) FROM Owner WHERE Owner.ID IS NOT NULL) "
     "SELECT ID FROM Owner WHERE ID IS NOT NULL AND ID NOT IN (SELECT ID FROM TranscoderDevice)";
 constexpr char kDeleteStreamIDsOfDevice[] =
-    "DELETE FROM TranscoderStreamIDInfo WHERE TranscoderDeviceID = %d ";
+    "DELETE FROM TranscoderStreamIDInfo WHERE TranscoderDeviceID = ? ";
 
 // Parents before children: rows orphaned by the first statements are found by the later.
 const char* const kDeleteOrphans[] = {
@@ -56,8 +56,8 @@ bool DeleteDeviceWithDependentRows(int iDeviceID) {
   if (!transaction.IsActive()) {
     return false;
   }
-  for (const char* pszFormat : kDeleteDevice) {
-    if (!ExecSQL(FormatSQL(pszFormat, iDeviceID))) {
+  for (const char* pszSQL : kDeleteDevice) {
+    if (!ExecSQL(pszSQL, {iDeviceID})) {
       return false;  // rolled back
     }
   }
@@ -65,8 +65,8 @@ bool DeleteDeviceWithDependentRows(int iDeviceID) {
 }
 
 bool DeleteAlarmInputWithDependentRows(int iAlarmInputID) {
-  for (const char* pszFormat : kDeleteAlarmInput) {
-    if (!ExecSQL(FormatSQL(pszFormat, iAlarmInputID))) {
+  for (const char* pszSQL : kDeleteAlarmInput) {
+    if (!ExecSQL(pszSQL, {iAlarmInputID})) {
       return false;
     }
   }
@@ -86,7 +86,7 @@ int DeleteOrphanRows() {
   }
   int nDeleted = 0;
   for (int iDeviceID : vecOrphanOwners) {
-    if (!ExecSQL(FormatSQL(kDeleteStreamIDsOfDevice, iDeviceID))) {
+    if (!ExecSQL(kDeleteStreamIDsOfDevice, {iDeviceID})) {
       return -1;
     }
     nDeleted += ChangedRows();

@@ -8,23 +8,23 @@ namespace {
 
 const char kInsert[] =
     "INSERT INTO DeviceEvent (ID, DeviceID, EventType, TriggerAlarmSound, TriggerSendEmail, "
-    "AlarmSoundID, TriggerEMap, TriggerVideo, TriggerTVWall) VALUES (%d, %d, %d, %d, %d, %d, 0, "
+    "AlarmSoundID, TriggerEMap, TriggerVideo, TriggerTVWall) VALUES (?, ?, ?, ?, ?, ?, 0, "
     "0, 0) ";
 const char kQuery[] = "SELECT * FROM DeviceEvent WHERE DeviceID = ? ORDER BY EventType ASC";
 const char kMaxID[] = "SELECT MAX(ID) FROM DeviceEvent ";
-const char kDelete[] = "DELETE FROM DeviceEvent WHERE ID = %d ";
+const char kDelete[] = "DELETE FROM DeviceEvent WHERE ID = ? ";
 const char kUpdate[] =
-    "UPDATE DeviceEvent SET EventType = %d, TriggerAlarmSound = %d, TriggerSendEmail = %d, "
-    "AlarmSoundID = %d WHERE ID = %d";
+    "UPDATE DeviceEvent SET EventType = ?, TriggerAlarmSound = ?, TriggerSendEmail = ?, "
+    "AlarmSoundID = ? WHERE ID = ?";
 
 }  // namespace
 
 bool DeviceEventSession::Insert(const std::vector<DeviceEventInfo>& vecInfo) {
   bool bAllRan = true;
   for (const DeviceEventInfo& struInfo : vecInfo) {
-    bAllRan &= ExecSQL(FormatSQL(kInsert, struInfo.ID, struInfo.DeviceID, struInfo.EventType,
-                                 struInfo.TriggerAlarmSound ? 1 : 0,
-                                 struInfo.TriggerSendEmail ? 1 : 0, struInfo.AlarmSoundID));
+    bAllRan &= ExecCachedSQL(kInsert, {struInfo.ID, struInfo.DeviceID, struInfo.EventType,
+                                       struInfo.TriggerAlarmSound ? 1 : 0,
+                                       struInfo.TriggerSendEmail ? 1 : 0, struInfo.AlarmSoundID});
     NoteRowID(kMaxID, struInfo.ID);
   }
   return bAllRan;
@@ -45,17 +45,11 @@ bool DeviceEventSession::Query(std::vector<DeviceEventInfo>& vecOut, int iDevice
 
 int DeviceEventSession::GetMaxID() { return QueryMaxRowID(kMaxID); }
 
-bool DeviceEventSession::Delete(int iID) { return ExecSQL(FormatSQL(kDelete, iID)); }
+bool DeviceEventSession::Delete(int iID) { return ExecSQL(kDelete, {iID}); }
 
 bool DeviceEventSession::Update(const DeviceEventInfo& struInfo) {
-  return ExecSQL(FormatSQL(kUpdate, struInfo.EventType, struInfo.TriggerAlarmSound ? 1 : 0,
-                           struInfo.TriggerSendEmail ? 1 : 0, struInfo.AlarmSoundID, struInfo.ID));
+  return ExecSQL(kUpdate, {struInfo.EventType, struInfo.TriggerAlarmSound ? 1 : 0,
+                           struInfo.TriggerSendEmail ? 1 : 0, struInfo.AlarmSoundID, struInfo.ID});
 }
-
-bool DeviceEventSession::BeginTransaction() { return BeginSessionTransaction(); }
-
-bool DeviceEventSession::Commit() { return CommitSessionTransaction(); }
-
-bool DeviceEventSession::Rollback() { return RollbackSessionTransaction(); }
 
 }  // namespace TranscoderDevicePlugin

@@ -20,10 +20,6 @@ class DeviceEventSession {
   static int GetMaxID();
   static bool Delete(int iID);
   static bool Update(const DeviceEventInfo& struInfo);
-
-  static bool BeginTransaction();
-  static bool Commit();
-  static bool Rollback();
 };
 
 }  // namespace TranscoderDevicePlugin

@@ -6,14 +6,14 @@ namespace TranscoderDevicePlugin {
 
 namespace {
 
-const char kInsert[] = "INSERT INTO DeviceGuard (DeviceID, AutoGuard) VALUES (%d, %d) ";
+const char kInsert[] = "INSERT INTO DeviceGuard (DeviceID, AutoGuard) VALUES (?, ?) ";
 const char kQuery[] = "SELECT * FROM DeviceGuard WHERE DeviceID = ?";
-const char kUpdate[] = "UPDATE DeviceGuard SET AutoGuard = %d WHERE DeviceID = %d";
+const char kUpdate[] = "UPDATE DeviceGuard SET AutoGuard = ? WHERE DeviceID = ?";
 
 }  // namespace
 
 bool DeviceGuardSession::Insert(bool bAutoGuard, int iDeviceID) {
-  return ExecSQL(FormatSQL(kInsert, iDeviceID, bAutoGuard ? 1 : 0));
+  return ExecSQL(kInsert, {iDeviceID, bAutoGuard ? 1 : 0});
 }
 
 bool DeviceGuardSession::Query(bool& bAutoGuard, int iDeviceID) {
@@ -32,13 +32,7 @@ bool DeviceGuardSession::Query(bool& bAutoGuard, int iDeviceID) {
 }
 
 bool DeviceGuardSession::Update(bool bAutoGuard, int iDeviceID) {
-  return ExecSQL(FormatSQL(kUpdate, bAutoGuard ? 1 : 0, iDeviceID));
+  return ExecSQL(kUpdate, {bAutoGuard ? 1 : 0, iDeviceID});
 }
-
-bool DeviceGuardSession::BeginTransaction() { return BeginSessionTransaction(); }
-
-bool DeviceGuardSession::Commit() { return CommitSessionTransaction(); }
-
-bool DeviceGuardSession::Rollback() { return RollbackSessionTransaction(); }
 
 }  // namespace TranscoderDevicePlugin

@@ -12,10 +12,6 @@ class DeviceGuardSession {
   // True and the stored flag when the device has a row; |bAutoGuard| is untouched otherwise.
   static bool Query(bool& bAutoGuard, int iDeviceID);
   static bool Update(bool bAutoGuard, int iDeviceID);
-
-  static bool BeginTransaction();
-  static bool Commit();
-  static bool Rollback();
 };
 
 }  // namespace TranscoderDevicePlugin

@@ -13,14 +13,14 @@ namespace {
 const char kQuery[] = "SELECT * FROM TranscoderDevice ";
 const char kInsert[] =
     "INSERT INTO TranscoderDevice (ID, Name, LoginMode, LoginAddress, LoginPort, UserName, "
-    "UserPwd, LoginServerID, SN) VALUES (%d, ?, %d, ?, %d, ?, ?, ?, ?) ";
+    "UserPwd, LoginServerID, SN) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ";
 const char kUpdate[] =
-    "UPDATE TranscoderDevice SET Name = ?, LoginMode = %d, LoginAddress = ?, LoginPort = %d, "
-    "UserName = ?, UserPwd = ?, LoginServerID = ?, SN = ? WHERE ID = %d ";
+    "UPDATE TranscoderDevice SET Name = ?, LoginMode = ?, LoginAddress = ?, LoginPort = ?, "
+    "UserName = ?, UserPwd = ?, LoginServerID = ?, SN = ? WHERE ID = ? ";
 const char kUpdateBasicInfo[] =
-    "UPDATE TranscoderDevice SET Name = ?, LoginMode = %d, LoginAddress = ?, LoginPort = %d, "
-    "UserName = ?, UserPwd = ?, LoginServerID = ? WHERE ID = %d ";
-const char kDelete[] = "DELETE FROM TranscoderDevice WHERE ID = %d ";
+    "UPDATE TranscoderDevice SET Name = ?, LoginMode = ?, LoginAddress = ?, LoginPort = ?, "
+    "UserName = ?, UserPwd = ?, LoginServerID = ? WHERE ID = ? ";
+const char kDelete[] = "DELETE FROM TranscoderDevice WHERE ID = ? ";
 const char kMaxID[] = "SELECT MAX(ID) FROM TranscoderDevice ";
 // Reads one row at most: whether any device is stored, not how many.
 const char kAny[] = "SELECT COUNT(*) FROM (SELECT ID FROM TranscoderDevice LIMIT 1) ";
@@ -94,9 +94,10 @@ bool TranscoderDeviceSession::Insert(const TranscoderDeviceInfo& struInfo) {
     SESSION_LOG_ERROR("Base64Encode error, [%s]", pszField);
     return false;
   }
-  const bool bRan = ExecSQL(FormatSQL(kInsert, struInfo.ID, struInfo.LoginMode, struInfo.LoginPort),
-                            {TextOf(struInfo.Name), TextOf(struInfo.LoginAddress), strUserName,
-                             strUserPwd, TextOf(struInfo.LoginServerID), TextOf(struInfo.SN)});
+  const bool bRan = ExecSQL(kInsert, {struInfo.ID, TextOf(struInfo.Name), struInfo.LoginMode,
+                                      TextOf(struInfo.LoginAddress), struInfo.LoginPort, strUserName,
+                                      strUserPwd, TextOf(struInfo.LoginServerID),
+                                      TextOf(struInfo.SN)});
   NoteRowID(kMaxID, struInfo.ID);  // after: the write may be the one that begins to wait
   return bRan;
 }
@@ -108,9 +109,9 @@ bool TranscoderDeviceSession::Update(const TranscoderDeviceInfo& struInfo) {
     SESSION_LOG_ERROR("Base64Encode error, [%s]", pszField);
     return false;
   }
-  return ExecSQL(FormatSQL(kUpdate, struInfo.LoginMode, struInfo.LoginPort, struInfo.ID),
-                 {TextOf(struInfo.Name), TextOf(struInfo.LoginAddress), strUserName, strUserPwd,
-                  TextOf(struInfo.LoginServerID), TextOf(struInfo.SN)});
+  return ExecSQL(kUpdate, {TextOf(struInfo.Name), struInfo.LoginMode, TextOf(struInfo.LoginAddress),
+                           struInfo.LoginPort, strUserName, strUserPwd,
+                           TextOf(struInfo.LoginServerID), TextOf(struInfo.SN), struInfo.ID});
 }
 
 bool TranscoderDeviceSession::UpdateBasicInfo(const std::string& strName, int iLoginMode,
@@ -133,22 +134,16 @@ bool TranscoderDeviceSession::UpdateBasicInfo(const std::string& strName, int iL
     SESSION_LOG_ERROR("Base64Encode error, [%s]", pszField);
     return false;
   }
-  return ExecSQL(
-      FormatSQL(kUpdateBasicInfo, iLoginMode, static_cast<int>(wPort), static_cast<int>(dwID)),
-      {TextOf(struInfo.Name), TextOf(struInfo.LoginAddress), strEncodedUserName, strEncodedUserPwd,
-       TextOf(struInfo.LoginServerID)});
+  return ExecSQL(kUpdateBasicInfo,
+                 {TextOf(struInfo.Name), iLoginMode, TextOf(struInfo.LoginAddress),
+                  static_cast<int>(wPort), strEncodedUserName, strEncodedUserPwd,
+                  TextOf(struInfo.LoginServerID), static_cast<int64_t>(dwID)});
 }
 
-bool TranscoderDeviceSession::Delete(int iID) { return ExecSQL(FormatSQL(kDelete, iID)); }
+bool TranscoderDeviceSession::Delete(int iID) { return ExecSQL(kDelete, {iID}); }
 
 int TranscoderDeviceSession::GetMaxID() { return QueryMaxRowID(kMaxID); }
 
 int TranscoderDeviceSession::HasRows() { return QueryMaxID(kAny); }
-
-bool TranscoderDeviceSession::BeginTransaction() { return BeginSessionTransaction(); }
-
-bool TranscoderDeviceSession::Commit() { return CommitSessionTransaction(); }
-
-bool TranscoderDeviceSession::Rollback() { return RollbackSessionTransaction(); }
 
 }  // namespace TranscoderDevicePlugin

@@ -31,10 +31,6 @@ class TranscoderDeviceSession {
   static int GetMaxID();
   // 1 when any device is stored, 0 when none, -1 when the table could not be read.
   static int HasRows();
-
-  static bool BeginTransaction();
-  static bool Commit();
-  static bool Rollback();
 };
 
 }  // namespace TranscoderDevicePlugin

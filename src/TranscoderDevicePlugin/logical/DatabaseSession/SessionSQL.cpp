@@ -4,8 +4,6 @@
 #include <Sqlite3DO/SQLite3Error.h>
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 #include <exception>
 
 #include "DatabaseSession/DBConnection.h"
@@ -15,8 +13,6 @@
 namespace TranscoderDevicePlugin {
 
 namespace {
-
-const size_t kStatementBufferBytes = 500;
 
 // A statement on a connection that is not open fails without an SQLite code of its own.
 constexpr int kNotOpenCode = -1;
@@ -103,15 +99,6 @@ void ReportConnectionError(const char* pszSQL) {
 }
 
 }  // namespace
-
-std::string FormatSQL(const char* pszFormat, ...) {
-  char szStatement[kStatementBufferBytes] = {};
-  va_list args;
-  va_start(args, pszFormat);
-  std::vsnprintf(szStatement, sizeof(szStatement), pszFormat, args);
-  va_end(args);
-  return szStatement;
-}
 
 bool ExecSQL(const std::string& strSQL) {
   return GuardedWrite(strSQL, {}, [&](Sqlite3DO::CSQLite3Connection& c) { return c.Exec(strSQL); });
@@ -213,6 +200,8 @@ void NoteRowID(const char* pszMaxSQL, int iID) {
   }
 }
 
+namespace {
+
 bool BeginSessionTransaction() {
   if (!details::IsBoundedThread()) {
     if (GetDBConnection()->BeginTransaction()) {
@@ -241,8 +230,6 @@ bool BeginSessionTransaction() {
   return true;
 }
 
-namespace {
-
 // Commits (|bCommit|) or rolls back: a group of waiting writes is queued or dropped, a
 // transaction on the file ends there.
 bool EndSessionTransaction(bool bCommit) {
@@ -259,9 +246,11 @@ bool EndSessionTransaction(bool bCommit) {
   return bCommit ? pConnection->Commit() : pConnection->Rollback();
 }
 
-}  // namespace
-
 bool CommitSessionTransaction() { return EndSessionTransaction(true); }
+
+bool RollbackSessionTransaction() { return EndSessionTransaction(false); }
+
+}  // namespace
 
 bool IsSessionTransactionOpen() {
   if (details::IsBoundedThread() && details::IsWaitingGroupOpen()) {
@@ -269,8 +258,6 @@ bool IsSessionTransactionOpen() {
   }
   return GetDBConnection()->IsInTransaction();
 }
-
-bool RollbackSessionTransaction() { return EndSessionTransaction(false); }
 
 CSessionTransaction::CSessionTransaction() : m_bActive(BeginSessionTransaction()) {}
 

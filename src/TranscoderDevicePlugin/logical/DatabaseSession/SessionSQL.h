@@ -16,9 +16,7 @@ class CSQLite3Connection;
 
 namespace TranscoderDevicePlugin {
 
-// The statement text with its integer values, formatted printf-style into a zero-filled
-// 500-byte buffer. Text values never go in here: they are bound as '?' parameters.
-std::string FormatSQL(const char* pszFormat, ...) __attribute__((format(printf, 1, 2)));
+// Every value of a statement is bound to a '?' parameter; no value is formatted into its text.
 
 // A write. On the thread whose waits are bounded (WaitingWrites.h) a write that finds the
 // database locked by another program is kept and written later: it answers true.
@@ -58,20 +56,16 @@ int QueryMaxRowID(const char* pszMaxSQL);
 // A row of the table of |pszMaxSQL| was written, or kept to be written, with |iID|.
 void NoteRowID(const char* pszMaxSQL, int iID);
 
-// "begin immediate;", "commit" and "rollback" on the shared connection. A failed begin is
-// reported. On the thread whose waits are bounded (WaitingWrites.h) a transaction that finds
-// the lock taken, or writes waiting for it, keeps its writes as one group that is written
-// with them later, all or nothing: its reads fail meanwhile, and its commit answers true.
-bool BeginSessionTransaction();
-bool CommitSessionTransaction();
-bool RollbackSessionTransaction();
 // Whether a transaction is open on the shared connection (or, on the bounded thread, keeps
 // its writes to be written later). SQLite may end one itself after some failed statements (a
 // full disk, an I/O error, a lock): the writes after would be written at once, one by one.
 bool IsSessionTransactionOpen();
 
-// A transaction on the shared connection that rolls back unless committed. A failed begin
-// or commit is reported like a failed statement.
+// The one way to group writes: a transaction on the shared connection ("begin immediate;")
+// that rolls back unless committed. A failed begin or commit is reported like a failed
+// statement. On the thread whose waits are bounded (WaitingWrites.h) a transaction that finds
+// the lock taken, or writes waiting for it, keeps its writes as one group that is written
+// with them later, all or nothing: its reads fail meanwhile, and its commit answers true.
 class CSessionTransaction {
  public:
   CSessionTransaction();

@@ -14,9 +14,9 @@ const char kInsert[] =
     "StreamIDName, StreamID) VALUES (?, ?, ?, ?, ?, ?) ";
 const char kUpdateName[] = "UPDATE TranscoderStreamIDInfo SET StreamIDName = ? WHERE ID = ?";
 const char kDelete[] = "DELETE FROM TranscoderStreamIDInfo WHERE ID = ? ";
-const char kDeleteByCameraID[] = "DELETE FROM TranscoderStreamIDInfo WHERE CameraID = %d ";
+const char kDeleteByCameraID[] = "DELETE FROM TranscoderStreamIDInfo WHERE CameraID = ? ";
 const char kDeleteByDeviceID[] =
-    "DELETE FROM TranscoderStreamIDInfo WHERE TranscoderDeviceID = %d ";
+    "DELETE FROM TranscoderStreamIDInfo WHERE TranscoderDeviceID = ? ";
 const char kMaxID[] = "SELECT MAX(ID) FROM TranscoderStreamIDInfo ";
 
 }  // namespace
@@ -66,19 +66,13 @@ bool TranscoderStreamIDInfoSession::Delete(int iID) {
 }
 
 bool TranscoderStreamIDInfoSession::DeleteByCameraID(int iCameraID) {
-  return ExecSQL(FormatSQL(kDeleteByCameraID, iCameraID));
+  return ExecSQL(kDeleteByCameraID, {iCameraID});
 }
 
 bool TranscoderStreamIDInfoSession::DeleteByDeviceID(int iDeviceID) {
-  return ExecSQL(FormatSQL(kDeleteByDeviceID, iDeviceID));
+  return ExecSQL(kDeleteByDeviceID, {iDeviceID});
 }
 
 int TranscoderStreamIDInfoSession::GetMaxID() { return QueryMaxRowID(kMaxID); }
-
-bool TranscoderStreamIDInfoSession::BeginTransaction() { return BeginSessionTransaction(); }
-
-bool TranscoderStreamIDInfoSession::Commit() { return CommitSessionTransaction(); }
-
-bool TranscoderStreamIDInfoSession::Rollback() { return RollbackSessionTransaction(); }
 
 }  // namespace TranscoderDevicePlugin

@@ -33,10 +33,6 @@ class TranscoderStreamIDInfoSession {
   static bool DeleteByDeviceID(int iDeviceID);
   // 0 for an empty table, negative when the query could not run.
   static int GetMaxID();
-
-  static bool BeginTransaction();
-  static bool Commit();
-  static bool Rollback();
 };
 
 }  // namespace TranscoderDevicePlugin
