@@ -8,9 +8,9 @@
 #include "SimulatorLogin.h"
 #include "TranscoderConfig/StreamIDExchange.h"
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
+#include "logical/DatabaseSession/SessionSQL.h"
 #include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "logical/TranscoderDevice.h"
-#include "logical/DatabaseSession/SessionSQL.h"
 
 namespace benchsupport {
 

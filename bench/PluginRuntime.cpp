@@ -30,13 +30,13 @@ bool CPluginRuntime::Start() {
   }
   m_pHub = std::make_unique<CNetworkDataHub>();
   CPluginContext::Instance()->SetNetworkDataHub(m_pHub.get());
-  GetWorkThread()->Start();
+  GetDeviceTaskPool()->Start();
   GetDeviceManagerInstance()->Load();
   return true;
 }
 
 void CPluginRuntime::Stop() {
-  GetWorkThread()->Stop();
+  GetDeviceTaskPool()->Stop();
   QCoreApplication::sendPostedEvents();
   GetDeviceManagerInstance()->Shutdown();
   Corelib::CSingleton<Corelib::CMessageLoopForNotify>::Instance()->WaitIdle(10000);

@@ -39,12 +39,12 @@
 #include "DatabaseSession/AlarmInputSession.h"
 #include "DatabaseSession/DBCheckImpl.h"
 #include "DatabaseSession/DBConnection.h"
+#include "DatabaseSession/SessionSQL.h"
 #include "DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "logical/AlarmInput.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 #include "logical/TranscoderStreamIDInfo.h"
-#include "DatabaseSession/SessionSQL.h"
 
 namespace {
 

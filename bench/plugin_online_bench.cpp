@@ -245,7 +245,7 @@ double OneStart(double& dSetupMs, bool& bRowsStored, double& dWorstDelayMs, int 
   pManager->Load();  // the plug-in's Init
   auto pHub = std::make_unique<CNetworkDataHub>();
   CPluginContext::Instance()->SetNetworkDataHub(pHub.get());
-  GetWorkThread()->Start();
+  GetDeviceTaskPool()->Start();
   auto pTimer = std::make_unique<CGlobalTimer>();
   // Wakes the event loop now and then, so that the deadline is seen without results coming.
   QTimer heartbeat;
@@ -267,7 +267,7 @@ double OneStart(double& dSetupMs, bool& bRowsStored, double& dWorstDelayMs, int 
   if (pMemory != nullptr) {
     // Untimed: the burst of results ends, the heap's free memory goes back on a worker.
     RunEventsFor(static_cast<int>(CFreeMemoryRelease::kQuietTime.count()) + 500);
-    GetWorkThread()->WaitIdle(kDeadlineMs);
+    GetDeviceTaskPool()->WaitIdle(kDeadlineMs);
     pMemory->dResidentMB = testsupport::ResidentMegabytes();
     pMemory->dPeakMB = testsupport::PeakResidentMegabytes();
   }
@@ -286,8 +286,8 @@ double OneStart(double& dSetupMs, bool& bRowsStored, double& dWorstDelayMs, int 
     srDevice->Logout();
   }
   vecDevices.clear();
-  GetWorkThread()->WaitIdle(kDeadlineMs);  // the logout tasks
-  GetWorkThread()->Stop();                 // Uninit
+  GetDeviceTaskPool()->WaitIdle(kDeadlineMs);  // the logout tasks
+  GetDeviceTaskPool()->Stop();                 // Uninit
   QCoreApplication::sendPostedEvents();
   pManager->Shutdown();
   CPluginContext::Instance()->SetNetworkDataHub(nullptr);

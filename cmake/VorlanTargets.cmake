@@ -4,6 +4,14 @@
 
 set(VORLAN_SANITIZE "" CACHE STRING "Comma-separated sanitizers for our targets (address,undefined or thread)")
 option(VORLAN_WERROR "Treat compiler warnings as errors on our targets (CI builds)" OFF)
+# The checks of the thread rules (VORLAN_DCHECK_GUI_THREAD) run in builds without NDEBUG and,
+# with this option, in the others: the sanitizer builds, which CI runs, turn it on.
+if(VORLAN_SANITIZE)
+  set(_vorlan_thread_checks_default ON)
+else()
+  set(_vorlan_thread_checks_default OFF)
+endif()
+option(VORLAN_THREAD_CHECKS "Check the thread rules also in builds with NDEBUG" ${_vorlan_thread_checks_default})
 
 function(vorlan_target_defaults target)
   target_compile_features(${target} PUBLIC cxx_std_17)
@@ -11,6 +19,9 @@ function(vorlan_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
   if(VORLAN_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(VORLAN_THREAD_CHECKS)
+    target_compile_definitions(${target} PRIVATE VORLAN_THREAD_CHECKS=1)
   endif()
   if(VORLAN_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=${VORLAN_SANITIZE} -fno-omit-frame-pointer

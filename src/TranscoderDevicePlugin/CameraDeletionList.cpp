@@ -1,8 +1,5 @@
 #include "CameraDeletionList.h"
 
-#include <algorithm>
-#include <mutex>
-
 #include "logical/LazyInstance.h"
 
 namespace TranscoderDevicePlugin {
@@ -12,31 +9,15 @@ CCameraDeletionList* CCameraDeletionList::Instance() {
 }
 
 bool CCameraDeletionList::AddObserver(ICameraDeletionObserver* pObserver) {
-  if (pObserver == nullptr) {
-    return false;
-  }
-  std::unique_lock<std::shared_mutex> lock(m_lock);
-  m_lstObservers.push_back(pObserver);
-  return true;
+  return m_observers.Add(pObserver);
 }
 
 bool CCameraDeletionList::RemoveObserver(ICameraDeletionObserver* pObserver) {
-  if (pObserver == nullptr) {
-    return false;
-  }
-  std::unique_lock<std::shared_mutex> lock(m_lock);
-  auto it = std::find(m_lstObservers.begin(), m_lstObservers.end(), pObserver);
-  if (it != m_lstObservers.end()) {
-    m_lstObservers.erase(it);
-  }
-  return true;
+  return m_observers.RemoveSync(pObserver);
 }
 
 void CCameraDeletionList::NotifyCameraDeleted(int iCameraID) {
-  std::shared_lock<std::shared_mutex> lock(m_lock);
-  for (ICameraDeletionObserver* pObserver : m_lstObservers) {
-    pObserver->OnCameraDeleted(iCameraID);
-  }
+  m_observers.Notify(&ICameraDeletionObserver::OnCameraDeleted, iCameraID);
 }
 
 }  // namespace TranscoderDevicePlugin

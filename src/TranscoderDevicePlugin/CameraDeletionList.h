@@ -1,12 +1,11 @@
 #pragma once
 // The process-wide list of camera-deletion observers, in registration order.
-// Thread rules: any thread; observers are called under the shared lock, so an observer
-// must not add or remove observers from inside its call. Lives until the library unloads.
-
-#include <list>
-#include <shared_mutex>
+// Thread rules: any thread. No lock is held while an observer runs (CObserverList): an
+// observer may add observers from inside its call; it must not remove one there, since
+// RemoveObserver waits until no call runs. Lives until the library unloads.
 
 #include "ICameraDeletionObserver.h"
+#include "logical/ObserverList.h"
 
 namespace TranscoderDevicePlugin {
 
@@ -19,16 +18,16 @@ class CCameraDeletionList {
   CCameraDeletionList(const CCameraDeletionList&) = delete;
   CCameraDeletionList& operator=(const CCameraDeletionList&) = delete;
 
-  // Appends |pObserver|; false for null.
+  // Appends |pObserver|; false for null. One added during a call is told of the next deletion.
   bool AddObserver(ICameraDeletionObserver* pObserver);
-  // Erases the first registration of |pObserver|; false for null.
+  // Erases the first registration of |pObserver| and returns once no call runs: the observer
+  // may go then. false for null.
   bool RemoveObserver(ICameraDeletionObserver* pObserver);
   // Calls every observer, in order.
   void NotifyCameraDeleted(int iCameraID);
 
  private:
-  std::list<ICameraDeletionObserver*> m_lstObservers;
-  std::shared_mutex m_lock;
+  CObserverList<ICameraDeletionObserver> m_observers;
 };
 
 }  // namespace TranscoderDevicePlugin

@@ -99,7 +99,7 @@ bool CTranscoderDevicePlugin::Init() {
   m_pAbstractDBOperation = new CAbstractDBOperation();
   m_pNetworkDataHub = new CNetworkDataHub(this);
   CPluginContext::Instance()->SetNetworkDataHub(m_pNetworkDataHub);
-  GetWorkThread()->Start();
+  GetDeviceTaskPool()->Start();
   if (!LoadDevices()) {
     return false;
   }
@@ -117,7 +117,7 @@ void CTranscoderDevicePlugin::Uninit() {
     m_pNetworkDataHub->StopConnectionReports();
   }
   // No login, logout or guard task runs after this; logouts still waiting are kept.
-  GetWorkThread()->Stop();
+  GetDeviceTaskPool()->Stop();
   if (m_pNetworkDataHub != nullptr) {
     // Results on their way to the devices still arrive, so that no login or channel they
     // carry is left open.

@@ -1,38 +1,23 @@
 #include "AlarmCallback.h"
 
-#include <mutex>
+#include "CallbackSlot.h"
 
 namespace DevNetKit {
 namespace {
 
-struct SCallbackSlot {
-  std::mutex mutex;
-  DNK_ALARM_CALLBACK pfnCallback = nullptr;
-  void* pUser = nullptr;
-};
-
-SCallbackSlot& Slot() {
-  static SCallbackSlot s_slot;
+CCallbackSlot<DNK_ALARM_CALLBACK>& Slot() {
+  static CCallbackSlot<DNK_ALARM_CALLBACK> s_slot;
   return s_slot;
 }
 
 }  // namespace
 
 void SetAlarmCallback(DNK_ALARM_CALLBACK pfnCallback, void* pUser) {
-  std::lock_guard<std::mutex> lock(Slot().mutex);
-  Slot().pfnCallback = pfnCallback;
-  Slot().pUser = pUser;
+  Slot().Set(pfnCallback, pUser);
 }
 
 void InvokeAlarmCallback(int32_t lAlarmHandle, uint32_t dwAlarmInputNo, uint32_t dwState) {
-  DNK_ALARM_CALLBACK pfnCallback = nullptr;
-  void* pUser = nullptr;
-  {
-    std::lock_guard<std::mutex> lock(Slot().mutex);
-    pfnCallback = Slot().pfnCallback;
-    pUser = Slot().pUser;
-  }
-  if (pfnCallback != nullptr) pfnCallback(lAlarmHandle, dwAlarmInputNo, dwState, pUser);
+  Slot().Invoke(lAlarmHandle, dwAlarmInputNo, dwState);
 }
 
 }  // namespace DevNetKit

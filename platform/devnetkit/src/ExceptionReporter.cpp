@@ -3,10 +3,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <shared_mutex>
 #include <system_error>
 #include <thread>
 
+#include "CallbackSlot.h"
 #include "Registry.h"
 
 namespace DevNetKit {
@@ -25,11 +25,7 @@ class CExceptionReporter {
 
   void Set(DNK_EXCEPTION_CALLBACK pfnCallback, void* pUser) {
     std::lock_guard<std::mutex> control(m_controlMutex);
-    {
-      std::unique_lock<std::shared_mutex> lock(m_callbackMutex);
-      m_pfnCallback = pfnCallback;
-      m_pUser = pUser;
-    }
+    m_callback.Set(pfnCallback, pUser);
     if (pfnCallback != nullptr) {
       StartWatch();
     } else {
@@ -37,10 +33,7 @@ class CExceptionReporter {
     }
   }
 
-  void Report(uint32_t dwType, int32_t lHandle) {
-    std::shared_lock<std::shared_mutex> lock(m_callbackMutex);
-    if (m_pfnCallback != nullptr) m_pfnCallback(dwType, lHandle, m_pUser);
-  }
+  void Report(uint32_t dwType, int32_t lHandle) { m_callback.Invoke(dwType, lHandle); }
 
  private:
   void StartWatch() {
@@ -76,10 +69,8 @@ class CExceptionReporter {
     }
   }
 
-  std::mutex m_controlMutex;          // serialises Set
-  std::shared_mutex m_callbackMutex;  // held shared while the callback runs
-  DNK_EXCEPTION_CALLBACK m_pfnCallback = nullptr;
-  void* m_pUser = nullptr;
+  std::mutex m_controlMutex;  // serialises Set
+  CCallbackSlot<DNK_EXCEPTION_CALLBACK> m_callback;
 
   std::mutex m_watchMutex;  // guards m_thread and m_bStop
   std::condition_variable m_cvStop;

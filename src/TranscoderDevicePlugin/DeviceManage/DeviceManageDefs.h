@@ -48,14 +48,10 @@ constexpr int kMaxDevicePasswordLength = 16;
 constexpr int kConfigKeyDiscoveryTargets = 23;
 constexpr int kPermissionDeviceManage = 308;
 constexpr int kPermissionRemoteConfig = 101;
-constexpr int kLogTypeAdd = 38;
-constexpr int kLogTypeModify = 39;
-constexpr int kLogTypeDelete = 40;
 constexpr const char* kDragFormat = "DeviceMrg/Drag";
 
 constexpr const char* kIconOffline = ":/Vorlan/Icon/Images/Public/Icon/NetworkOffline.png";
 constexpr const char* kIconOnline = ":/Vorlan/Icon/Images/Public/Icon/NetworkAbnormal.png";
 constexpr const char* kIconTranscoder = ":/Vorlan/Tree/Images/Public/Control/Tree/Transcoder.png";
-constexpr const char* kWaitAnimation = ":/Vorlan/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
 }  // namespace TranscoderDevicePlugin

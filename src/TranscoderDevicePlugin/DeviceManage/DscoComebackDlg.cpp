@@ -10,6 +10,7 @@
 
 #include "DeviceManageDefs.h"
 #include "DscoCalls.h"
+#include "UiResources.h"
 #include "ui_CDscoComebackDlg.h"
 
 namespace TranscoderDevicePlugin {

@@ -18,6 +18,7 @@
 
 #include "DeviceManageDefs.h"
 #include "DscoCalls.h"
+#include "UiResources.h"
 #include "ui_CDscoNetinfoDlg.h"
 
 namespace TranscoderDevicePlugin {

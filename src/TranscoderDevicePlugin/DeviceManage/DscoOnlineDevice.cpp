@@ -2,23 +2,17 @@
 
 #include <VorlanGUIToolkit/IpAddress.h>
 
-#include <algorithm>
 #include <cstring>
+
+#include "logical/DatabaseSession/RecordText.h"
 
 namespace TranscoderDevicePlugin {
 
 namespace {
 
-// Copies a text field of the report, bounded by both widths; the record is zero beforehand.
-void CopyText(char* pTarget, size_t nTarget, const char* pSource, size_t nSource) {
-  const size_t nWidth = std::min(nTarget, nSource);
-  const void* pEnd = std::memchr(pSource, '\0', nWidth);
-  const size_t nLength =
-      pEnd != nullptr ? static_cast<size_t>(static_cast<const char*>(pEnd) - pSource) : nWidth;
-  std::memcpy(pTarget, pSource, nLength);
-}
-
-#define COPY_FIELD(target, source) CopyText((target), sizeof(target), (source), sizeof(source))
+// Copies a text field of the report into the record's, bounded by both widths.
+#define COPY_FIELD(target, source) \
+  CopyTextFillingField((target), sizeof(target), TextOf((source), sizeof(source)))
 
 }  // namespace
 
@@ -30,8 +24,7 @@ QString DscoText(const char* pField, size_t nWidth) {
 }
 
 void DscoSetText(char* pField, size_t nWidth, const QByteArray& baText) {
-  std::memset(pField, 0, nWidth);
-  std::memcpy(pField, baText.constData(), std::min(nWidth, static_cast<size_t>(baText.size())));
+  CopyTextFillingField(pField, nWidth, baText.toStdString());
 }
 
 bool DscoRecordFromReport(const DSCO_DEVICE_REPORT& struReport, DSCO_ONLINE_DEVICE* pRecord,

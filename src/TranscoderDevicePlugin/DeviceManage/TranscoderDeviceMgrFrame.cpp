@@ -22,6 +22,7 @@
 #include "OnlineDeviceModel.h"
 #include "OwnedDialog.h"
 #include "TranscoderDeviceMgrModel.h"
+#include "UiResources.h"
 #include "ui_CTranscoderDeviceMgr.h"
 
 // The plug-in's images and style sheet live in a static library; they are registered

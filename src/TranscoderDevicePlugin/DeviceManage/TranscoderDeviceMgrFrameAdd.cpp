@@ -12,6 +12,7 @@
 #include "OwnedDialog.h"
 #include "TranscoderDeviceMgrFrame.h"
 #include "TranscoderDeviceMgrModel.h"
+#include "logical/OperationLogTypes.h"
 
 namespace TranscoderDevicePlugin {
 
@@ -74,7 +75,7 @@ void CTranscoderDeviceMgrFrame::AddSingleDevice(const LDEVICE_LOGIN_INFO& struIn
     ShowLastError(QString(), tr("create device failed!"));
     return;
   }
-  WriteOperationLog(kLogTypeAdd, struInfo.strName);
+  WriteOperationLog(kLogTypeDeviceAdd, struInfo.strName);
 }
 
 bool CTranscoderDeviceMgrFrame::RunRegionAdd(LDEVICE_LOGIN_INFO* pInfo,
@@ -138,7 +139,7 @@ void CTranscoderDeviceMgrFrame::OnSignalAddDevice(const LDEVICE_LOGIN_INFO struI
     return;
   }
   if (m_pDeviceMgrModel->AddDevice(struInfo, false)) {
-    WriteOperationLog(kLogTypeAdd, struInfo.strName);
+    WriteOperationLog(kLogTypeDeviceAdd, struInfo.strName);
     return;
   }
   m_listFailedNames.append(struInfo.strName + QLatin1Char(':') +

@@ -12,6 +12,7 @@
 #include "TranscoderConfig/Backup/PreDeleteBackup.h"
 #include "TranscoderDeviceMgrFrame.h"
 #include "TranscoderDeviceMgrModel.h"
+#include "logical/OperationLogTypes.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 #include "ui_CTranscoderDeviceMgr.h"
@@ -114,7 +115,7 @@ void CTranscoderDeviceMgrFrame::OnSignalDeleteDevice(const LDEVICE_LOGIN_INFO st
     return;
   }
   if (m_pDeviceMgrModel->DeleteDevice(struInfo.dwDeviceID)) {
-    WriteOperationLog(kLogTypeDelete, struInfo.strName);
+    WriteOperationLog(kLogTypeDeviceDelete, struInfo.strName);
   } else {
     m_listFailedNames.append(struInfo.strName);
   }

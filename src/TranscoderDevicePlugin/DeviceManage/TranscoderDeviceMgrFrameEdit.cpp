@@ -17,6 +17,7 @@
 #include "TranscoderConfig/TranscoderCfgFrame.h"
 #include "TranscoderDeviceMgrFrame.h"
 #include "TranscoderDeviceMgrModel.h"
+#include "logical/OperationLogTypes.h"
 #include "logical/StreamConfigExchange.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
@@ -53,7 +54,7 @@ void CTranscoderDeviceMgrFrame::OnModifyBtnClicked() {
     if (!m_pDeviceMgrModel->ModifyDevice(struInfo, miIndex)) {
       ShowLastError(QString(), tr("Modify device failed!"));
     } else {
-      WriteOperationLog(kLogTypeModify, struInfo.strName);
+      WriteOperationLog(kLogTypeDeviceModify, struInfo.strName);
     }
   }
   RefreshBeAdded();

@@ -18,9 +18,9 @@
 #include <utility>
 
 #include "Backup/TranscoderCfgBackup.h"
-#include "DeviceManage/DeviceManageDefs.h"
 #include "ParamCombo.h"
 #include "ParamValueTables.h"
+#include "UiResources.h"
 #include "logical/StreamConfigExchange.h"
 #include "ui_CTranscoderCfgFrame.h"
 

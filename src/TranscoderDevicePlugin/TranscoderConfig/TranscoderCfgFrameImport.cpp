@@ -11,13 +11,13 @@
 #include <QThread>
 
 #include "TranscoderCfgFrame.h"
+#include "logical/PluginName.h"
 #include "ui_CTranscoderCfgFrame.h"
 
 namespace TranscoderDevicePlugin {
 
 namespace {
 
-constexpr int kCameraTypeChannelZero = 2;
 // How long an import whose answer was lost waits for the device's next login to read back
 // what the device holds (the reconnection starts after one second).
 constexpr int kReadBackLoginWaitMs = 10000;

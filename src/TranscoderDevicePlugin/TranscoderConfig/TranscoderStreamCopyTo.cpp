@@ -3,7 +3,7 @@
 #include <VorlanGUIToolkit/TextCodec.h>
 
 #include "CheckedTranscoderStreamIDInfoMgrModel.h"
-#include "DeviceManage/DeviceManageDefs.h"
+#include "UiResources.h"
 #include "logical/TranscoderDeviceManager.h"
 #include "ui_DlgTranscoderStreamCopyTo.h"
 

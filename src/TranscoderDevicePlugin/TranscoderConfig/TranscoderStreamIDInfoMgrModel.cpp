@@ -16,15 +16,12 @@
 #include "ParamValueTables.h"
 #include "StreamIDCellItem.h"
 #include "logical/DatabaseSession/SessionSQL.h"
+#include "logical/OperationLogTypes.h"
 #include "logical/PluginName.h"
 #include "logical/StreamIDBatch.h"
 
 namespace TranscoderDevicePlugin {
-namespace {
-
-constexpr int kElementTypeStream = 30;
-
-}  // namespace
+namespace {}  // namespace
 
 CTranscoderStreamIDInfoMgrModel::CTranscoderStreamIDInfoMgrModel(
     const TranscoderDeviceRef& srDevice, QObject* pParent)
@@ -302,7 +299,7 @@ void CTranscoderStreamIDInfoMgrModel::ShowImportedCamera(
   const vorlan::ID idEntity = srStreamIDInfo->GetID();
   progress.setImported.insert(newRow.strStreamID);
   newRow.pCamera->SetStreamIDInfoID(static_cast<int>(idEntity));
-  WriteConfigLog(kLogTypeImport, srStreamIDInfo);
+  WriteConfigLog(kLogTypeStreamIDImport, srStreamIDInfo);
   StreamIDRow row;
   row.srStreamIDInfo = srStreamIDInfo;
   TakeRead(*newRow.pRead, newRow.nRead, row);
@@ -350,7 +347,7 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyDelete(const DeleteExchange& exchange
         }
         continue;
       }
-      WriteUnmanagedLog(kLogTypeDelete, strID);
+      WriteUnmanagedLog(kLogTypeStreamIDDelete, strID);
       vecRemovedUnmanaged.push_back(strID);
       m_mapUnmanagedRows.erase(strID);
       const auto it = mapUnmanagedRowOf.find(strID);
@@ -365,7 +362,7 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyDelete(const DeleteExchange& exchange
     }
     const CTranscoderDevice::StreamIDRef srStreamIDInfo = m_srDevice->GetStreamIDInfo(idEntity);
     if (srStreamIDInfo) {
-      WriteConfigLog(kLogTypeDelete, srStreamIDInfo);
+      WriteConfigLog(kLogTypeStreamIDDelete, srStreamIDInfo);
       m_srDevice->RemoveStreamIDInfo(srStreamIDInfo);
     }
     m_mapRows.erase(idEntity);
@@ -445,7 +442,7 @@ bool CTranscoderStreamIDInfoMgrModel::ApplySave(const SaveExchange& exchange, Er
       FillRowTexts(listItems, row);
     }
     if (iStatus == 0 || iStatus == kSaveStatusPartly) {
-      WriteConfigLog(kLogTypeSave, srStreamIDInfo);
+      WriteConfigLog(kLogTypeStreamIDSave, srStreamIDInfo);
     }
   }
   return true;

@@ -146,10 +146,6 @@ class CTranscoderStreamIDInfoMgrModel : public VorlanGUIToolkit::CCombinationMod
   virtual void DecorateRow(QList<QStandardItem*>& listItems) const;
 
  private:
-  static constexpr int kLogTypeImport = 2203;
-  static constexpr int kLogTypeSave = 2204;
-  static constexpr int kLogTypeDelete = 2205;
-
   QList<QStandardItem*> MakeRowItems(const StreamIDRow& row) const;
   void FillRowTexts(const QList<QStandardItem*>& listItems, const StreamIDRow& row) const;
   // The text of |dwValue| in parameter column |iColumn|, made by |fnMake| once per value: the

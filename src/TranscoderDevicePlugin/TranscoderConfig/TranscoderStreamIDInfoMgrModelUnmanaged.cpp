@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "TranscoderStreamIDInfoMgrModel.h"
+#include "logical/OperationLogTypes.h"
 #include "logical/StreamIDBatch.h"
 
 namespace TranscoderDevicePlugin {
@@ -76,7 +77,7 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyTakeOver(const TakeOverExchange& exch
     if (pCamera != nullptr && pCamera->GetStreamIDInfoID() == -1) {
       pCamera->SetStreamIDInfoID(static_cast<int>(srStreamIDInfo->GetID()));
     }
-    WriteConfigLog(kLogTypeImport, srStreamIDInfo);
+    WriteConfigLog(kLogTypeStreamIDImport, srStreamIDInfo);
     vecTaken.push_back(strID);
     m_mapUnmanagedRows.erase(strID);
     const auto itRow = mapRowOf.find(strID);

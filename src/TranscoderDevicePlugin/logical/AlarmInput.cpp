@@ -8,22 +8,16 @@
 #include "DatabaseSession/AlarmInputEventSession.h"
 #include "DatabaseSession/AlarmInputInfo.h"
 #include "DatabaseSession/AlarmInputSession.h"
+#include "DefaultEvents.h"
 #include "PluginErrors.h"
 #include "PluginName.h"
 
 namespace TranscoderDevicePlugin {
 
-namespace {
-
-// The sound a new alarm input's event plays.
-constexpr int32_t kDefaultAlarmSoundID = 4;
-
-}  // namespace
-
 CAlarmInput::CAlarmInput(vorlan::ID id, const std::string& strName, int32_t iAlarmInputType,
                          int32_t iAlarmInputNo, bool bState, int32_t iRelatedChanNo,
                          CTranscoderDevice* pDevice,
-                         const std::map<int32_t, EventSetting>& mapEvents)
+                         const std::map<int32_t, StoredEventSetting>& mapEvents)
     : CEntity(id),
       CTranscoderDeviceElement(pDevice),
       m_strName(strName),
@@ -182,11 +176,11 @@ Corelib::CScopedRefptr<CAlarmInput> CreateAlarmInput(vorlan::ID id, CTranscoderD
   struEvent.TriggerEMap = true;
   struEvent.TriggerVideo = true;
   struEvent.TriggerTVWall = true;
-  struEvent.AlarmSoundID = kDefaultAlarmSoundID;
+  struEvent.AlarmSoundID = kDefaultAlarmInputEventSoundID;
   AlarmInputEventSession::Insert({struEvent});
 
-  std::map<int32_t, EventSetting> mapEvents;
-  mapEvents[CAlarmInputEvent::kEventType] = MakeEventSetting(struEvent);
+  std::map<int32_t, StoredEventSetting> mapEvents;
+  mapEvents[CAlarmInputEvent::kEventType] = MakeStoredEventSetting(struEvent);
   return Corelib::CScopedRefptr<CAlarmInput>(new CAlarmInput(
       id, strName, iAlarmInputType, iAlarmInputNo, false, iRelatedChanNo, pDevice, mapEvents));
 }

@@ -19,8 +19,8 @@
 
 #include "AlarmInputEvent.h"
 #include "Entity.h"
-#include "EventSetting.h"
 #include "ObserverNotifier.h"
+#include "StoredEventSetting.h"
 #include "TranscoderDeviceElement.h"
 
 namespace TranscoderDevicePlugin {
@@ -45,7 +45,7 @@ class CAlarmInput : public CEntity,
   // |id| is the row's ID; |mapEvents| maps event type to setting.
   CAlarmInput(vorlan::ID id, const std::string& strName, int32_t iAlarmInputType,
               int32_t iAlarmInputNo, bool bState, int32_t iRelatedChanNo,
-              CTranscoderDevice* pDevice, const std::map<int32_t, EventSetting>& mapEvents);
+              CTranscoderDevice* pDevice, const std::map<int32_t, StoredEventSetting>& mapEvents);
 
   std::string GetName() const;
   int32_t GetAlarmInputType() const;

@@ -18,7 +18,7 @@ bool SameTriggers(const vorlan::EventSetting& a, const vorlan::EventSetting& b) 
 }  // namespace
 
 CAlarmInputEvent::CAlarmInputEvent(int32_t iAlarmInputID,
-                                   const std::map<int32_t, EventSetting>& mapEvents)
+                                   const std::map<int32_t, StoredEventSetting>& mapEvents)
     : m_iAlarmInputID(iAlarmInputID), m_mapEvents(mapEvents) {}
 
 CAlarmInputEvent::~CAlarmInputEvent() = default;
@@ -43,7 +43,7 @@ bool CAlarmInputEvent::SetEventConfig(int iEventType, const vorlan::EventSetting
   if (it == m_mapEvents.end()) {
     return false;
   }
-  EventSetting& struEntry = it->second;
+  StoredEventSetting& struEntry = it->second;
   vorlan::EventSetting& struHeld = struEntry.Setting;
 
   if (!SameTriggers(struHeld, struSetting)) {

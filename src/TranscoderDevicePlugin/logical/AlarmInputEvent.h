@@ -10,7 +10,7 @@
 #include <map>
 
 #include "BaseEvent.h"
-#include "EventSetting.h"
+#include "StoredEventSetting.h"
 
 namespace TranscoderDevicePlugin {
 
@@ -20,7 +20,7 @@ class CAlarmInputEvent : public CBaseEvent, private Corelib::CNonThreadSafe {
   static constexpr int32_t kEventType = 0;
 
   // |iAlarmInputID| owns the rows; |mapEvents| maps event type to setting.
-  CAlarmInputEvent(int32_t iAlarmInputID, const std::map<int32_t, EventSetting>& mapEvents);
+  CAlarmInputEvent(int32_t iAlarmInputID, const std::map<int32_t, StoredEventSetting>& mapEvents);
   ~CAlarmInputEvent() override;
 
   // false for another event type or when the setting is missing.
@@ -31,7 +31,7 @@ class CAlarmInputEvent : public CBaseEvent, private Corelib::CNonThreadSafe {
 
  private:
   const int32_t m_iAlarmInputID;
-  std::map<int32_t, EventSetting> m_mapEvents;
+  std::map<int32_t, StoredEventSetting> m_mapEvents;
 };
 
 }  // namespace TranscoderDevicePlugin

@@ -5,7 +5,8 @@
 
 namespace TranscoderDevicePlugin {
 
-CDeviceEvent::CDeviceEvent(int32_t iDeviceID, const std::map<int32_t, EventSetting>& mapEvents)
+CDeviceEvent::CDeviceEvent(int32_t iDeviceID,
+                           const std::map<int32_t, StoredEventSetting>& mapEvents)
     : m_iDeviceID(iDeviceID), m_mapEvents(mapEvents) {}
 
 CDeviceEvent::~CDeviceEvent() = default;
@@ -34,7 +35,7 @@ bool CDeviceEvent::SetEventConfig(int iEventType, const vorlan::EventSetting& st
   if (it == m_mapEvents.end()) {
     return false;
   }
-  EventSetting& struEntry = it->second;
+  StoredEventSetting& struEntry = it->second;
   vorlan::EventSetting& struHeld = struEntry.Setting;
   if (struHeld.TriggerAlarmSound == struSetting.TriggerAlarmSound &&
       struHeld.TriggerSendEmail == struSetting.TriggerSendEmail &&

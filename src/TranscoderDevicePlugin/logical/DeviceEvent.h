@@ -10,14 +10,14 @@
 #include <map>
 
 #include "BaseEvent.h"
-#include "EventSetting.h"
+#include "StoredEventSetting.h"
 
 namespace TranscoderDevicePlugin {
 
 class CDeviceEvent : public CBaseEvent, private Corelib::CNonThreadSafe {
  public:
   // |iDeviceID| owns the rows; |mapEvents| maps event type to setting.
-  CDeviceEvent(int32_t iDeviceID, const std::map<int32_t, EventSetting>& mapEvents);
+  CDeviceEvent(int32_t iDeviceID, const std::map<int32_t, StoredEventSetting>& mapEvents);
   ~CDeviceEvent() override;
 
   // Event types 20 to 29 and 36.
@@ -31,7 +31,7 @@ class CDeviceEvent : public CBaseEvent, private Corelib::CNonThreadSafe {
 
  private:
   const int32_t m_iDeviceID;
-  std::map<int32_t, EventSetting> m_mapEvents;
+  std::map<int32_t, StoredEventSetting> m_mapEvents;
 };
 
 }  // namespace TranscoderDevicePlugin

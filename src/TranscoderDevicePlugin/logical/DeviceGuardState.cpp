@@ -16,8 +16,9 @@ void DeviceGuardState::PostGuardTask(int32_t lUserID) {
   if (m_nPendingGuardTasks >= kMaxPendingGuardTasks) {
     return;
   }
-  if (GetWorkThread()->PostTask(static_cast<uint32_t>(m_idDevice),
-                                std::make_unique<details::CDeviceGuardTask>(m_idDevice, lUserID))) {
+  if (GetDeviceTaskPool()->PostTask(
+          static_cast<uint32_t>(m_idDevice),
+          std::make_unique<details::CDeviceGuardTask>(m_idDevice, lUserID))) {
     ++m_nPendingGuardTasks;
   }
 }

@@ -70,7 +70,7 @@ void CLogoutTask::Run() {
 
 void PostLogout(vorlan::ID idDevice, PendingLogout struLogout) {
   CDeviceTaskPool::TaskPtr pTask = std::make_unique<CLogoutTask>(std::move(struLogout));
-  if (!GetWorkThread()->PostTask(idDevice, std::move(pTask))) {
+  if (!GetDeviceTaskPool()->PostTask(idDevice, std::move(pTask))) {
     pTask->Run();  // the pool no longer takes tasks: end the login here
   }
 }

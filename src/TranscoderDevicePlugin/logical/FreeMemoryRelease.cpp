@@ -41,7 +41,7 @@ void CFreeMemoryRelease::OnQuiet() {
 }
 
 void CFreeMemoryRelease::PostReleaseToWorker() {
-  GetWorkThread()->PostTask(CDeviceTaskPool::kSharedKey, std::make_unique<CReleaseTask>());
+  GetDeviceTaskPool()->PostTask(CDeviceTaskPool::kSharedKey, std::make_unique<CReleaseTask>());
 }
 
 }  // namespace TranscoderDevicePlugin

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "GuiThreadCheck.h"
 #include "TranscoderDevice.h"
 #include "TranscoderDeviceManager.h"
 
@@ -35,6 +36,7 @@ void CGlobalTimer::Start() {
 }
 
 void CGlobalTimer::OnDeviceCycleTimer() {
+  VORLAN_DCHECK_GUI_THREAD();
   // The snapshot holds its own references: devices removed meanwhile live until it ends.
   std::vector<CTranscoderDeviceManager::DeviceRef> vecDevices;
   GetDeviceManagerInstance()->GetDevices(vecDevices);

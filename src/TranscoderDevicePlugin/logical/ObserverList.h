@@ -1,8 +1,10 @@
 #pragma once
 // The observers of one notifying object, in registration order (duplicates kept).
-// Thread rules: Add/Remove/RemoveSync from any thread; Notify only on the notify loop.
-// No lock is held while an observer runs: an observer may Add or Remove (itself or others)
-// from inside its notification; RemoveSync there would wait for ever and is not allowed.
+// Thread rules: Add/Remove/RemoveSync from any thread; Notify from any thread, also several at
+// once (the devices notify on the notify loop only, which keeps their records in order).
+// The rule for every call out of the plug-in's lists: no lock is held while an observer runs.
+// An observer may Add or Remove (itself or others) from inside its notification; RemoveSync
+// there would wait for ever and is not allowed.
 
 #include <algorithm>
 #include <condition_variable>
@@ -51,10 +53,10 @@ class CObserverList {
     return true;
   }
 
-  // Calls (observer->*method)(struParam) on every observer registered when it starts, in
+  // Calls (observer->*method)(args...) on every observer registered when it starts, in
   // order, skipping those removed meanwhile; the lock is taken only between the calls.
-  template <class Param>
-  void Notify(void (O::*method)(const Param&), const Param& struParam) {
+  template <class Method, class... Args>
+  void Notify(Method method, const Args&... args) {
     std::unique_lock<std::mutex> lock(m_mutex);
     ++m_nNotifying;
     const size_t nCount = m_observers.size();
@@ -64,7 +66,7 @@ class CObserverList {
         continue;
       }
       lock.unlock();
-      (pObserver->*method)(struParam);
+      (pObserver->*method)(args...);
       lock.lock();
     }
     if (--m_nNotifying == 0) {

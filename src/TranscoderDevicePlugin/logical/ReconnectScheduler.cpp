@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "GlobalTimer.h"
+#include "GuiThreadCheck.h"
 #include "TranscoderDevice.h"
 #include "TranscoderDeviceManager.h"
 
@@ -22,6 +23,7 @@ CReconnectScheduler::CReconnectScheduler(QObject* pParent) : QObject(pParent) {}
 CReconnectScheduler::~CReconnectScheduler() = default;
 
 void CReconnectScheduler::Watch(vorlan::ID idDevice) {
+  VORLAN_DCHECK_GUI_THREAD();
   if (IsWatching(idDevice)) {
     return;
   }
@@ -48,6 +50,7 @@ void CReconnectScheduler::Schedule(vorlan::ID idDevice, Backoff& struBackoff) {
 }
 
 void CReconnectScheduler::Attempt(vorlan::ID idDevice, uint64_t uGeneration) {
+  VORLAN_DCHECK_GUI_THREAD();
   const auto it = m_mapWatched.find(idDevice);
   if (it == m_mapWatched.end() || it->second.uGeneration != uGeneration) {
     return;  // settled, or watched again since

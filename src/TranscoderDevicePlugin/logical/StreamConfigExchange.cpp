@@ -13,9 +13,11 @@
 #include <new>
 #include <unordered_set>
 
+#include "DatabaseSession/RecordText.h"
 #include "DeviceSdkAdapter.h"
 #include "DomainContext.h"
 #include "ListReadGate.h"
+#include "PluginName.h"
 #include "StreamIDRule.h"
 
 namespace TranscoderDevicePlugin {
@@ -23,23 +25,15 @@ namespace {
 
 // A direct source's address area holds the IPv4 text in its first bytes.
 constexpr size_t kIPv4TextBytes = 16;
-// The host's camera type of a device's channel zero.
-constexpr int kCameraTypeChannelZero = 2;
 constexpr size_t kStreamIDLength = 16;
 static_assert(kStreamIDLength <= kStreamIDMaxLength, "a made stream ID is one the device takes");
-
-// Copies at most |nField| bytes of |strText| into a NUL-padded field (not terminated when full).
-void CopyTextField(char* pField, size_t nField, const std::string& strText) {
-  std::memset(pField, 0, nField);
-  std::memcpy(pField, strText.data(), std::min(nField, strText.size()));
-}
 
 StreamIDCondition MakeCondition(const std::string& strStreamID) {
   StreamIDCondition struCondition;
   std::memset(&struCondition, 0, sizeof(struCondition));
   if (!strStreamID.empty()) {
     struCondition.dwSize = sizeof(StreamIDCondition);
-    CopyTextField(struCondition.szStreamID, sizeof(struCondition.szStreamID), strStreamID);
+    CopyTextFillingField(struCondition.szStreamID, sizeof(struCondition.szStreamID), strStreamID);
     struCondition.iChannel = -1;
   }
   return struCondition;
@@ -121,8 +115,8 @@ void MergeStatuses(std::vector<int32_t>& vecStatus, const std::vector<int32_t>& 
 void FillServerPart(StreamSourceViaServer& struTarget, const vorlan::IStreamMediaServer& server) {
   struTarget.bySourceType = kSourceTypeStreamServer;
   struTarget.byEnable = 1;
-  CopyTextField(struTarget.szServerAddress, sizeof(struTarget.szServerAddress),
-                server.GetAddress());
+  CopyTextFillingField(struTarget.szServerAddress, sizeof(struTarget.szServerAddress),
+                       server.GetAddress());
   struTarget.wServerPort = static_cast<uint16_t>(server.GetPort());
   struTarget.byServerMode = server.GetMode() != 0 ? 1 : 0;
 }
@@ -551,9 +545,9 @@ StreamSource BuildStreamSource(vorlan::ID idCamera) {
     struDirect.byEnable = 1;
     struDirect.byTransportCompanyType = byCompanyType;
     struDirect.byChannelZero = pCamera->GetType() == kCameraTypeChannelZero ? 1 : 0;
-    CopyTextField(struDirect.szUserName, sizeof(struDirect.szUserName), struLogin.UserName);
-    CopyTextField(struDirect.szPassword, sizeof(struDirect.szPassword), struLogin.UserPwd);
-    CopyTextField(struDirect.szAddress, kIPv4TextBytes, strAddress);
+    CopyTextFillingField(struDirect.szUserName, sizeof(struDirect.szUserName), struLogin.UserName);
+    CopyTextFillingField(struDirect.szPassword, sizeof(struDirect.szPassword), struLogin.UserPwd);
+    CopyTextFillingField(struDirect.szAddress, kIPv4TextBytes, strAddress);
     struDirect.wPort = wPort;
     struDirect.byStreamType = byStreamType;
     struDirect.dwChannel = static_cast<uint32_t>(pCamera->GetChannelNo());
@@ -566,14 +560,17 @@ StreamSource BuildStreamSource(vorlan::ID idCamera) {
           pContext->FindStreamMediaServer(pCamera->GetStreamMediaServerID())) {
     FillServerPart(struViaServer, *pServer);
   }
-  CopyTextField(struViaServer.szDeviceAddress, sizeof(struViaServer.szDeviceAddress), strAddress);
+  CopyTextFillingField(struViaServer.szDeviceAddress, sizeof(struViaServer.szDeviceAddress),
+                       strAddress);
   struViaServer.wDevicePort = wPort;
   struViaServer.byChannel = static_cast<uint8_t>(pCamera->GetChannelNo());
   struViaServer.byStreamType = byStreamType;
   struViaServer.byTransportCompanyType = byCompanyType;
   struViaServer.byTransportProtocol = byProtocol;
-  CopyTextField(struViaServer.szUserName, sizeof(struViaServer.szUserName), struLogin.UserName);
-  CopyTextField(struViaServer.szPassword, sizeof(struViaServer.szPassword), struLogin.UserPwd);
+  CopyTextFillingField(struViaServer.szUserName, sizeof(struViaServer.szUserName),
+                       struLogin.UserName);
+  CopyTextFillingField(struViaServer.szPassword, sizeof(struViaServer.szPassword),
+                       struLogin.UserPwd);
   return struSource;
 }
 

@@ -29,6 +29,8 @@
 #include "DeviceSettingsCheck.h"
 #include "DeviceTasks.h"
 #include "DomainContext.h"
+#include "GuiThreadCheck.h"
+#include "HostGroups.h"
 #include "NotifyBatch.h"
 #include "PluginErrors.h"
 #include "PluginName.h"
@@ -90,7 +92,7 @@ std::string AlarmInputName(int32_t iType, int32_t iNumber) {
 
 CTranscoderDevice::CTranscoderDevice(vorlan::ID id, const std::string& strName,
                                      const TranscoderDeviceLoginInfo& struLoginParam,
-                                     const std::map<int32_t, EventSetting>& mapEvents)
+                                     const std::map<int32_t, StoredEventSetting>& mapEvents)
     : CEntity(id),
       m_strName(strName),
       m_struLoginParam(struLoginParam),
@@ -103,7 +105,7 @@ CTranscoderDevice::CTranscoderDevice(vorlan::ID id, const std::string& strName,
 CTranscoderDevice::CTranscoderDevice(vorlan::ID id, const std::string& strName,
                                      const TranscoderDeviceLoginInfo& struLoginParam,
                                      const std::string& strSerialNo,
-                                     const std::map<int32_t, EventSetting>& mapEvents,
+                                     const std::map<int32_t, StoredEventSetting>& mapEvents,
                                      bool bStreamIDsLater)
     : CEntity(id),
       m_strName(strName),
@@ -127,13 +129,14 @@ void CTranscoderDevice::LoadStoredElements(bool bStreamIDsLater) {
   // The events of all the device's alarm inputs in one query, grouped by alarm input.
   std::vector<AlarmInputEventInfo> vecEvents;
   AlarmInputEventSession::QueryByDevice(vecEvents, static_cast<int>(GetID()));
-  std::map<int32_t, std::map<int32_t, EventSetting>> mapEventsByInput;
+  std::map<int32_t, std::map<int32_t, StoredEventSetting>> mapEventsByInput;
   for (const AlarmInputEventInfo& struEvent : vecEvents) {
-    mapEventsByInput[struEvent.AlarmInputID][struEvent.EventType] = MakeEventSetting(struEvent);
+    mapEventsByInput[struEvent.AlarmInputID][struEvent.EventType] =
+        MakeStoredEventSetting(struEvent);
   }
   std::unique_lock<std::shared_mutex> lock(m_alarmInputLock);
   for (const AlarmInputInfo& struRow : vecAlarmInputs) {
-    const std::map<int32_t, EventSetting>& mapEvents = mapEventsByInput[struRow.ID];
+    const std::map<int32_t, StoredEventSetting>& mapEvents = mapEventsByInput[struRow.ID];
     AlarmInputRef srAlarmInput(new CAlarmInput(static_cast<vorlan::ID>(struRow.ID), struRow.Name,
                                                struRow.AlarmInputType, struRow.AlarmInputNo, false,
                                                struRow.RelatedChanNo, this, mapEvents));
@@ -160,16 +163,7 @@ bool CTranscoderDevice::LoadStoredStreamIDs(Sqlite3DO::CSQLite3Connection* pConn
 }
 
 void CTranscoderDevice::RegisterWithGroups() {
-  vorlan::IGroupManager* pGroupManager = GetDomainContext()->GetGroupManager();
-  if (pGroupManager == nullptr) {
-    return;
-  }
-  std::vector<vorlan::IGroup*> vecGroups;
-  pGroupManager->GetAllGroups(vecGroups);
-  for (vorlan::IGroup* pGroup : vecGroups) {
-    pGroup->AddObserver(this);
-    pGroupManager->ReleaseGroup(pGroup);
-  }
+  ForEachGroup([this](vorlan::IGroup* pGroup) { pGroup->AddObserver(this); });
 }
 
 void CTranscoderDevice::PostRecord(int32_t iType, int32_t iAlarmInputID, int32_t iStreamIDInfoID,
@@ -210,6 +204,7 @@ std::string CTranscoderDevice::GetLoginIP() const {
 }
 
 bool CTranscoderDevice::Login(bool bImport2Group, bool bPriority) {
+  VORLAN_DCHECK_GUI_THREAD();
   if (!IsValid()) {
     SetPluginError(kErrorEntityRemoved);
     return false;
@@ -223,8 +218,8 @@ bool CTranscoderDevice::Login(bool bImport2Group, bool bPriority) {
   }
   CDeviceTaskPool::TaskPtr pTask = std::make_unique<details::CLoginTask>(
       Corelib::CScopedRefptr<CTranscoderDevice>(this), bImport2Group, bPriority);
-  const bool bPosted = bPriority ? GetWorkThread()->PostPriorityTask(GetID(), std::move(pTask))
-                                 : GetWorkThread()->PostTask(GetID(), std::move(pTask));
+  const bool bPosted = bPriority ? GetDeviceTaskPool()->PostPriorityTask(GetID(), std::move(pTask))
+                                 : GetDeviceTaskPool()->PostTask(GetID(), std::move(pTask));
   if (!bPosted) {
     SetPluginError(kErrorEntityRemoved);
     return false;
@@ -243,6 +238,7 @@ void CTranscoderDevice::ReportImportToGroup() {
 
 void CTranscoderDevice::OnLogin(const DeviceLoginData& struData, bool bImport2Group,
                                 bool bPriority) {
+  VORLAN_DCHECK_GUI_THREAD();
   if (!bPriority && m_nPendingLogins > 0) {
     --m_nPendingLogins;
   }
@@ -433,15 +429,19 @@ void CTranscoderDevice::ReconcileStreamIDs(const std::vector<StreamIDLoginEntry>
 void CTranscoderDevice::StoreDeviceRow() {
   TranscoderDeviceInfo struRow;
   struRow.ID = static_cast<int32_t>(GetID());
-  std::lock_guard<std::mutex> guard(m_settingsLock);
-  CopyText(struRow.Name, m_strName);
-  struRow.LoginMode = m_struLoginParam.LoginMode;
-  CopyText(struRow.LoginAddress, m_struLoginParam.LoginAddress);
-  struRow.LoginPort = static_cast<uint16_t>(m_struLoginParam.LoginPort);
-  CopyText(struRow.UserName, m_struLoginParam.UserName);
-  CopyText(struRow.UserPwd, m_struLoginParam.UserPwd);
-  CopyText(struRow.LoginServerID, m_struLoginParam.LoginServerID);
-  CopyText(struRow.SN, m_strSerialNo);
+  {
+    // The values are taken under the lock and written after it: a write may wait for the
+    // database, and the getters of other threads must not wait with it.
+    std::lock_guard<std::mutex> guard(m_settingsLock);
+    CopyText(struRow.Name, m_strName);
+    struRow.LoginMode = m_struLoginParam.LoginMode;
+    CopyText(struRow.LoginAddress, m_struLoginParam.LoginAddress);
+    struRow.LoginPort = static_cast<uint16_t>(m_struLoginParam.LoginPort);
+    CopyText(struRow.UserName, m_struLoginParam.UserName);
+    CopyText(struRow.UserPwd, m_struLoginParam.UserPwd);
+    CopyText(struRow.LoginServerID, m_struLoginParam.LoginServerID);
+    CopyText(struRow.SN, m_strSerialNo);
+  }
   TranscoderDeviceSession::Update(struRow);
 }
 
@@ -619,6 +619,7 @@ int32_t CTranscoderDevice::TakeLogin() {
 
 bool CTranscoderDevice::Modify(const std::string& strNewName,
                                const TranscoderDeviceLoginInfo& struLoginParam) {
+  VORLAN_DCHECK_GUI_THREAD();
   if (const uint32_t dwError = CheckDeviceSettings(strNewName, struLoginParam)) {
     SetPluginError(dwError);
     return false;
@@ -667,11 +668,18 @@ bool CTranscoderDevice::Modify(const std::string& strNewName,
   return true;
 }
 
-bool CTranscoderDevice::SetGuard(bool bEnable) { return m_guard.SetGuard(bEnable, GetUserID()); }
+bool CTranscoderDevice::SetGuard(bool bEnable) {
+  VORLAN_DCHECK_GUI_THREAD();  // the guard state has no lock
+  return m_guard.SetGuard(bEnable, GetUserID());
+}
 
-bool CTranscoderDevice::Guard() { return m_guard.Guard(GetUserID()); }
+bool CTranscoderDevice::Guard() {
+  VORLAN_DCHECK_GUI_THREAD();
+  return m_guard.Guard(GetUserID());
+}
 
 void CTranscoderDevice::OnGuard(const DeviceGuard& struResult) {
+  VORLAN_DCHECK_GUI_THREAD();
   if (struResult.lAlarmHandle != -1 && GetUserID() == -1 && m_guard.IsGuardEnabled()) {
     // The device was logged out while its channel was being opened: the channel belongs to
     // an ended login, so it is closed instead of showing an offline device as armed. (With
@@ -823,26 +831,6 @@ void CTranscoderDevice::RemoveHeldStreamID(const StreamIDRef& srStreamIDInfo, bo
     }
   }
   RemoveStreamIDSteps(srKeep, bDeleteRow);
-}
-
-void CTranscoderDevice::SyncStreamIDInfos() {
-  std::vector<std::string> vecOnDevice;
-  if (!GetStreamIDList(GetUserID(), vecOnDevice)) {
-    return;
-  }
-  const std::unordered_set<std::string> setOnDevice(vecOnDevice.begin(), vecOnDevice.end());
-  std::vector<StreamIDRef> vecHeld;
-  GetStreamIDInfos(vecHeld);
-  CNotifyBatch batch;
-  CSessionTransaction transaction;  // the rows of the stream IDs gone, deleted together
-  for (const StreamIDRef& srStreamID : vecHeld) {
-    if (setOnDevice.count(srStreamID->GetStreamID()) != 0) {
-      srStreamID->SetPresent(true);
-    } else {
-      RemoveStreamIDInfo(srStreamID);
-    }
-  }
-  transaction.Commit();
 }
 
 std::vector<std::string> CTranscoderDevice::GetUnmanagedStreamIDs() const {

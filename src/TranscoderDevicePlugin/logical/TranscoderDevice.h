@@ -24,8 +24,8 @@
 #include "DeviceGuardState.h"
 #include "DeviceLoginRecords.h"
 #include "Entity.h"
-#include "EventSetting.h"
 #include "ObserverNotifier.h"
+#include "StoredEventSetting.h"
 #include "StreamIDTable.h"
 #include "StreamIndexPool.h"
 
@@ -79,13 +79,14 @@ class CTranscoderDevice : public CEntity,
   // A new device: no serial number, no stream IDs, no alarm inputs.
   CTranscoderDevice(vorlan::ID id, const std::string& strName,
                     const TranscoderDeviceLoginInfo& struLoginParam,
-                    const std::map<int32_t, EventSetting>& mapEvents);
+                    const std::map<int32_t, StoredEventSetting>& mapEvents);
   // A stored device: loads its alarm inputs from the database, and its stream IDs too unless
   // |bStreamIDsLater|: then the caller loads them with LoadStoredStreamIDs() before it shares
   // the device. A failed read is reported to the thread's storage-error watch.
   CTranscoderDevice(vorlan::ID id, const std::string& strName,
                     const TranscoderDeviceLoginInfo& struLoginParam, const std::string& strSerialNo,
-                    const std::map<int32_t, EventSetting>& mapEvents, bool bStreamIDsLater = false);
+                    const std::map<int32_t, StoredEventSetting>& mapEvents,
+                    bool bStreamIDsLater = false);
   // Makes the stored stream IDs, read on |pConnection| (a second reader) or, when null, on
   // the shared connection. On any one thread, while no other thread holds the device; false
   // when the rows could not be read whole (reported).
@@ -161,8 +162,6 @@ class CTranscoderDevice : public CEntity,
   // Removes a stream ID from the plug-in (row, entity), not from the device; nothing for one
   // removed already.
   void RemoveStreamIDInfo(const StreamIDRef& srStreamIDInfo);
-  // Reads the device's list and drops the stream IDs it no longer has.
-  void SyncStreamIDInfos();
   // The stream IDs on the device that no stream ID of the plug-in holds, as the last login
   // (or a later read of the device's list) found them: left by an import whose answer was
   // lost, or made by someone else. Kept until they are removed or taken over.
@@ -270,7 +269,7 @@ class CTranscoderDevice : public CEntity,
   std::list<AlarmInputRef> m_lstExtAlarmInputs;
   mutable std::shared_mutex m_alarmInputLock;
 
-  uint32_t m_nPendingLogins = 0;
+  uint32_t m_nPendingLogins = 0;  // GUI thread only
   CDeviceEvent m_events;
   DeviceGuardState m_guard;
 };

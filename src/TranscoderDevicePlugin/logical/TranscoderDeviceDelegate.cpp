@@ -7,12 +7,6 @@
 
 namespace TranscoderDevicePlugin {
 
-namespace {
-
-constexpr int32_t kTranscoderSubCategory = 1;
-
-}  // namespace
-
 CTranscoderDeviceDelegate::CTranscoderDeviceDelegate(
     const Corelib::CScopedRefptr<CTranscoderDevice>& srDevice)
     : m_srDevice(srDevice) {}

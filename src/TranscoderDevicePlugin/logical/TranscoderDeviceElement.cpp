@@ -9,13 +9,6 @@
 
 namespace TranscoderDevicePlugin {
 
-namespace {
-
-// The host's sub-category of transcoders (the category is kTranscoderCategory).
-constexpr int32_t kTranscoderSubCategory = 1;
-
-}  // namespace
-
 CTranscoderDeviceElement::CTranscoderDeviceElement(CTranscoderDevice* pDevice)
     : m_pDevice(pDevice) {}
 

@@ -24,19 +24,17 @@
 #include "DestroyEntityTask.h"
 #include "DeviceSettingsCheck.h"
 #include "DomainContext.h"
-#include "EventSetting.h"
+#include "HostGroups.h"
 #include "LazyInstance.h"
 #include "PendingLogouts.h"
 #include "PluginErrors.h"
+#include "StoredEventSetting.h"
 #include "StreamIDRowMerge.h"
 #include "TranscoderDevice.h"
 #include "TranscoderStreamIDInfo.h"
 
 namespace TranscoderDevicePlugin {
 namespace {
-
-// The alarm sound a new device's events start with.
-constexpr int32_t kDefaultAlarmSoundID = 3;
 
 TranscoderDeviceLoginInfo LoginInfoOf(const TranscoderDeviceInfo& struRow) {
   TranscoderDeviceLoginInfo struLogin;
@@ -49,12 +47,12 @@ TranscoderDeviceLoginInfo LoginInfoOf(const TranscoderDeviceInfo& struRow) {
   return struLogin;
 }
 
-std::map<int32_t, EventSetting> LoadDeviceEvents(int32_t iDeviceID) {
+std::map<int32_t, StoredEventSetting> LoadDeviceEvents(int32_t iDeviceID) {
   std::vector<DeviceEventInfo> vecRows;
   DeviceEventSession::Query(vecRows, iDeviceID);
-  std::map<int32_t, EventSetting> mapEvents;
+  std::map<int32_t, StoredEventSetting> mapEvents;
   for (const DeviceEventInfo& struRow : vecRows) {
-    mapEvents[struRow.EventType] = MakeEventSetting(struRow);
+    mapEvents[struRow.EventType] = MakeStoredEventSetting(struRow);
   }
   return mapEvents;
 }
@@ -110,21 +108,6 @@ bool IsDuplicate(const TranscoderDeviceLoginInfo& a, const TranscoderDeviceLogin
              a.LoginServerID == b.LoginServerID;
     default:
       return false;
-  }
-}
-
-// Calls |fn| with every host group, handing each back afterwards.
-template <class Fn>
-void ForEachGroup(Fn fn) {
-  vorlan::IGroupManager* pGroupManager = GetDomainContext()->GetGroupManager();
-  if (pGroupManager == nullptr) {
-    return;
-  }
-  std::vector<vorlan::IGroup*> vecGroups;
-  pGroupManager->GetAllGroups(vecGroups);
-  for (vorlan::IGroup* pGroup : vecGroups) {
-    fn(pGroup);
-    pGroupManager->ReleaseGroup(pGroup);
   }
 }
 
@@ -254,7 +237,7 @@ CTranscoderDeviceManager::DeviceRef CTranscoderDeviceManager::CreateDevice(
   bool bStored = iDeviceID > 0 && TranscoderDeviceSession::Insert(struRow);
 
   std::vector<DeviceEventInfo> vecEvents;
-  std::map<int32_t, EventSetting> mapEvents;
+  std::map<int32_t, StoredEventSetting> mapEvents;
   int32_t iEventID = DeviceEventSession::GetMaxID();
   for (int32_t iEventType : kDefaultDeviceEventTypes) {
     DeviceEventInfo struEvent;
@@ -263,9 +246,9 @@ CTranscoderDeviceManager::DeviceRef CTranscoderDeviceManager::CreateDevice(
     struEvent.EventType = iEventType;
     struEvent.TriggerAlarmSound = true;
     struEvent.TriggerSendEmail = true;
-    struEvent.AlarmSoundID = kDefaultAlarmSoundID;
+    struEvent.AlarmSoundID = kDefaultDeviceEventSoundID;
     vecEvents.push_back(struEvent);
-    mapEvents[iEventType] = MakeEventSetting(struEvent);
+    mapEvents[iEventType] = MakeStoredEventSetting(struEvent);
   }
   bStored = bStored && DeviceEventSession::Insert(vecEvents) && transaction.Commit();
   if (!bStored) {

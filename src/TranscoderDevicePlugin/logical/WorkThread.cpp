@@ -4,6 +4,6 @@
 
 namespace TranscoderDevicePlugin {
 
-CDeviceTaskPool* GetWorkThread() { return details::CLazyInstance<CDeviceTaskPool>::Instance(); }
+CDeviceTaskPool* GetDeviceTaskPool() { return details::CLazyInstance<CDeviceTaskPool>::Instance(); }
 
 }  // namespace TranscoderDevicePlugin

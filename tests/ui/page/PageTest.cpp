@@ -36,6 +36,7 @@
 #include "PageTestSupport.h"
 #include "SanitizerBuild.h"
 #include "SqliteFile.h"
+#include "UiResources.h"
 #include "logical/DatabaseSession/SessionSQL.h"
 #include "logical/DatabaseSession/WaitingWrites.h"
 #include "logical/TranscoderDevice.h"

@@ -29,12 +29,12 @@ using TranscoderDevicePlugin::CTranscoderDeviceManager;
 using TranscoderDevicePlugin::GetDeviceManagerInstance;
 
 void StartPluginRuntime() {
-  ASSERT_TRUE(TranscoderDevicePlugin::GetWorkThread()->Start());
+  ASSERT_TRUE(TranscoderDevicePlugin::GetDeviceTaskPool()->Start());
   GetDeviceManagerInstance()->Load();
 }
 
 void StopPluginRuntime() {
-  TranscoderDevicePlugin::GetWorkThread()->Stop();
+  TranscoderDevicePlugin::GetDeviceTaskPool()->Stop();
   QCoreApplication::sendPostedEvents();
   GetDeviceManagerInstance()->Shutdown();
   EXPECT_TRUE(Corelib::CSingleton<Corelib::CMessageLoopForNotify>::Instance()->WaitIdle(10000));

@@ -24,7 +24,7 @@ namespace devicetest {
 
 using TranscoderDevicePlugin::CPluginContext;
 using TranscoderDevicePlugin::GetDeviceManagerInstance;
-using TranscoderDevicePlugin::GetWorkThread;
+using TranscoderDevicePlugin::GetDeviceTaskPool;
 
 namespace {
 
@@ -140,12 +140,12 @@ void CDeviceTest::SetUp() {
 
   ResetFakeSdk();
   CPluginContext::Instance()->SetNetworkDataHub(&m_hub);
-  ASSERT_TRUE(GetWorkThread()->Start());
+  ASSERT_TRUE(GetDeviceTaskPool()->Start());
   GetDeviceManagerInstance()->Load();
 }
 
 void CDeviceTest::TearDown() {
-  GetWorkThread()->Stop();
+  GetDeviceTaskPool()->Stop();
   GetDeviceManagerInstance()->Shutdown();
   WaitRecords();
   CPluginContext::Instance()->SetNetworkDataHub(nullptr);
@@ -168,7 +168,7 @@ DeviceRef CDeviceTest::NewDevice(const std::string& strName) {
   return srDevice;
 }
 
-void CDeviceTest::WaitTasks() { ASSERT_TRUE(GetWorkThread()->WaitIdle(kWaitMs)); }
+void CDeviceTest::WaitTasks() { ASSERT_TRUE(GetDeviceTaskPool()->WaitIdle(kWaitMs)); }
 
 void CDeviceTest::WaitRecords() { ASSERT_TRUE(NotifyLoop()->WaitIdle(kWaitMs)); }
 

@@ -717,13 +717,13 @@ TEST_F(CTranscoderDeviceTest, LogoutStillWaitingWhenTheWorkThreadStopsEndsAtShut
   const DeviceRef srDevice = NewDevice("queued logout");
   srDevice->OnLogin(LoginResult(96, ""), false, true);
   ResetFakeSdk();
-  CLoopHold hold(TranscoderDevicePlugin::GetWorkThread(), srDevice->GetID());
+  CLoopHold hold(TranscoderDevicePlugin::GetDeviceTaskPool(), srDevice->GetID());
   srDevice->Logout();  // waits behind the held task of the same device
   // Let the held task end only once Stop has begun (the loop refuses new tasks).
   std::thread opener([&hold] {
     for (;;) {
       auto* pProbe = new CFunctionTask([] {});
-      if (!TranscoderDevicePlugin::GetWorkThread()->PostTask(pProbe)) {
+      if (!TranscoderDevicePlugin::GetDeviceTaskPool()->PostTask(pProbe)) {
         delete pProbe;
         break;
       }
@@ -731,7 +731,7 @@ TEST_F(CTranscoderDeviceTest, LogoutStillWaitingWhenTheWorkThreadStopsEndsAtShut
     }
     hold.Open();
   });
-  TranscoderDevicePlugin::GetWorkThread()->Stop();
+  TranscoderDevicePlugin::GetDeviceTaskPool()->Stop();
   opener.join();
   GetDeviceManagerInstance()->Shutdown();
   EXPECT_EQ(GetFakeSdkCalls().vecLoggedOut, std::vector<int32_t>{96});

@@ -48,7 +48,7 @@ class AlarmInputTest : public DomainTest::CDatabaseTest {
   // Input 40 of no device: "A3", type 0, number 2, related channel 9, event row 70.
   void SetUp() override {
     DomainTest::CDatabaseTest::SetUp();
-    EventSetting struEvent;
+    StoredEventSetting struEvent;
     struEvent.Setting.TriggerAlarmSound = 1;
     struEvent.Setting.AlarmSoundID = 4;
     struEvent.RowID = 70;

@@ -4,15 +4,15 @@
 #include "DatabaseSession/DeviceEventSession.h"
 #include "DomainTestSupport.h"
 #include "logical/DeviceEvent.h"
-#include "logical/EventSetting.h"
+#include "logical/StoredEventSetting.h"
 
 namespace TranscoderDevicePlugin {
 namespace {
 
 // Device 3 with a stored setting for every event type of a device, and one for type 30
 // that a device does not accept; row IDs are 100 + type.
-std::map<int32_t, EventSetting> StoredSettings() {
-  std::map<int32_t, EventSetting> mapEvents;
+std::map<int32_t, StoredEventSetting> StoredSettings() {
+  std::map<int32_t, StoredEventSetting> mapEvents;
   for (int32_t iType : {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 36}) {
     DeviceEventInfo struRow;
     struRow.ID = 100 + iType;
@@ -20,7 +20,7 @@ std::map<int32_t, EventSetting> StoredSettings() {
     struRow.EventType = iType;
     struRow.TriggerAlarmSound = true;
     struRow.AlarmSoundID = iType;
-    mapEvents[iType] = MakeEventSetting(struRow);
+    mapEvents[iType] = MakeStoredEventSetting(struRow);
   }
   return mapEvents;
 }

@@ -32,6 +32,25 @@ class CCallLog : public ICameraDeletionObserver {
   std::vector<std::string>& m_vecLog;
 };
 
+// Adds |pNext| to the list from inside its first call, as an observer that registers
+// another in reaction to a deletion would.
+class CAddingObserver : public ICameraDeletionObserver {
+ public:
+  CAddingObserver(ICameraDeletionObserver* pNext, std::vector<std::string>& vecLog)
+      : m_pNext(pNext), m_vecLog(vecLog) {}
+  void OnCameraDeleted(int iCameraID) override {
+    m_vecLog.push_back("add" + std::to_string(iCameraID));
+    if (m_pNext != nullptr) {
+      CCameraDeletionList::Instance()->AddObserver(m_pNext);
+      m_pNext = nullptr;
+    }
+  }
+
+ private:
+  ICameraDeletionObserver* m_pNext;
+  std::vector<std::string>& m_vecLog;
+};
+
 class CEventManagerDelegateTest : public CRuntimeTest {
  protected:
   static void InsertTrigger(int iEventID, int iCameraID) {
@@ -68,6 +87,21 @@ TEST_F(CEventManagerDelegateTest, TellsObserversInOrderAndDeletesOnlyThatCameras
   m_delegate.OnCameraDeleted(9);
   ASSERT_TRUE(pList->RemoveObserver(&second));
   EXPECT_EQ(vecLog, (std::vector<std::string>{"A5", "B5", "B9"}));
+}
+
+// No lock of the list is held while an observer runs: one that adds another from inside its
+// call goes on, and the added one hears the next deletion, not the running one.
+TEST_F(CEventManagerDelegateTest, AnObserverAddsAnotherFromInsideItsCall) {
+  std::vector<std::string> vecLog;
+  CCallLog late("L", vecLog);
+  CAddingObserver adding(&late, vecLog);
+  CCameraDeletionList* pList = CCameraDeletionList::Instance();
+  ASSERT_TRUE(pList->AddObserver(&adding));
+  m_delegate.OnCameraDeleted(7);
+  m_delegate.OnCameraDeleted(8);
+  ASSERT_TRUE(pList->RemoveObserver(&adding));
+  ASSERT_TRUE(pList->RemoveObserver(&late));
+  EXPECT_EQ(vecLog, (std::vector<std::string>{"add7", "add8", "L8"}));
 }
 
 TEST_F(CEventManagerDelegateTest, UnknownCameraLeavesTriggersAndNullObserversAreRefused) {

@@ -14,7 +14,7 @@ namespace runtimetest {
 using simtest::CFunctionTask;
 using TranscoderDevicePlugin::CPluginContext;
 using TranscoderDevicePlugin::GetDeviceManagerInstance;
-using TranscoderDevicePlugin::GetWorkThread;
+using TranscoderDevicePlugin::GetDeviceTaskPool;
 
 namespace {
 
@@ -42,7 +42,7 @@ std::vector<int32_t> CDeviceRecorder::Types() const {
 
 CWorkThreadGate::CWorkThreadGate() : m_pState(std::make_shared<State>()) {
   std::shared_ptr<State> pState = m_pState;
-  EXPECT_TRUE(GetWorkThread()->PostTask(new CFunctionTask([pState] {
+  EXPECT_TRUE(GetDeviceTaskPool()->PostTask(new CFunctionTask([pState] {
     std::unique_lock<std::mutex> lock(pState->mutex);
     pState->bHeld = true;
     pState->changed.notify_all();
@@ -70,12 +70,12 @@ void CRuntimeTest::SetUp() {
   CPluginContext::Instance()->SetHostInterface5(&m_hostInterface5);
   m_pHub = std::make_unique<TranscoderDevicePlugin::CNetworkDataHub>();
   CPluginContext::Instance()->SetNetworkDataHub(m_pHub.get());
-  ASSERT_TRUE(GetWorkThread()->Start());
+  ASSERT_TRUE(GetDeviceTaskPool()->Start());
   GetDeviceManagerInstance()->Load();
 }
 
 void CRuntimeTest::TearDown() {
-  GetWorkThread()->Stop();
+  GetDeviceTaskPool()->Stop();
   QCoreApplication::sendPostedEvents();
   GetDeviceManagerInstance()->Shutdown();
   WaitForNotifyLoop();
@@ -110,9 +110,9 @@ void CRuntimeTest::BringOnline(const DeviceRef& srDevice, int32_t lUserID, bool 
 }
 
 void CRuntimeTest::Settle() {
-  ASSERT_TRUE(GetWorkThread()->WaitIdle(kWaitMs));
+  ASSERT_TRUE(GetDeviceTaskPool()->WaitIdle(kWaitMs));
   QCoreApplication::sendPostedEvents();
-  ASSERT_TRUE(GetWorkThread()->WaitIdle(kWaitMs));  // what the results posted in turn
+  ASSERT_TRUE(GetDeviceTaskPool()->WaitIdle(kWaitMs));  // what the results posted in turn
   WaitForNotifyLoop();
 }
 

@@ -119,9 +119,12 @@ DNK_API int32_t DNK_SetConfig(int32_t lUserID, uint32_t dwCommand, int32_t lChan
 DNK_API void DNK_SetConnectTimeout(uint32_t dwMilliseconds);
 DNK_API void DNK_SetReceiveTimeout(uint32_t dwMilliseconds);
 
-// Called on an SDK thread for each alarm-input state message of any open alarm channel.
+// Called on an SDK thread for each alarm-input state message of any open alarm channel,
+// without a lock of the SDK held.
 typedef void (*DNK_ALARM_CALLBACK)(int32_t lAlarmHandle, uint32_t dwAlarmInputNo, uint32_t dwState,
                                    void* pUser);
+// Registers the callback (null: none). When this returns, no call of the previous callback
+// runs on another thread; it may be called from inside the callback.
 DNK_API void DNK_SetAlarmCallback(DNK_ALARM_CALLBACK pfn, void* pUser);
 
 // What an exception report is about (dwType of DNK_EXCEPTION_CALLBACK).
@@ -135,7 +138,8 @@ enum {
 typedef void (*DNK_EXCEPTION_CALLBACK)(uint32_t dwType, int32_t lHandle, void* pUser);
 // Registers the callback (null: no reports). While one is registered the SDK watches every
 // login connection (about twice a second). When this returns, no call of the previous
-// callback runs any more; do not call it from inside the callback.
+// callback runs on another thread. The callback runs without a lock of the SDK held: it may
+// register another callback from inside its call, but not none (null).
 DNK_API void DNK_SetExceptionCallback(DNK_EXCEPTION_CALLBACK pfn, void* pUser);
 
 #ifdef __cplusplus

@@ -10,6 +10,9 @@
 #include <unordered_map>
 
 #include "BackupFields.h"
+#include "logical/DatabaseSession/RecordText.h"
+#include "logical/OperationLogTypes.h"
+#include "logical/PluginName.h"
 #include "logical/StreamConfigExchange.h"
 #include "logical/StreamIDBatch.h"
 #include "logical/TranscoderDevice.h"
@@ -18,24 +21,15 @@
 namespace TranscoderDevicePlugin {
 namespace {
 
-void CopyText(const std::string& strText, uint8_t* pField, size_t nWidth) {
-  std::memset(pField, 0, nWidth);
-  std::memcpy(pField, strText.data(), std::min(strText.size(), nWidth));
-}
-
 // The client's operation log: a created stream ID as an import, a changed one as a save.
 void WriteRestoreLog(const TranscoderDeviceRef& srDevice, RestoreResult::Outcome eOutcome,
                      const CTranscoderDevice::StreamIDRef& srEntity) {
-  constexpr int kLogTypeImport = 2203;
-  constexpr int kLogTypeSave = 2204;
-  constexpr int kTranscoderCategory = 8;
-  constexpr int kElementTypeStream = 30;
   if (!srEntity || eOutcome == RestoreResult::kUnchanged) {
     return;
   }
   PanelModel::CPublicClientController::Instance()->WriteTranscoderConfigLog(
-      eOutcome == RestoreResult::kCreated ? kLogTypeImport : kLogTypeSave, srDevice->GetName(),
-      kTranscoderCategory,
+      eOutcome == RestoreResult::kCreated ? kLogTypeStreamIDImport : kLogTypeStreamIDSave,
+      srDevice->GetName(), kTranscoderCategory,
       srEntity->GetStreamIDName() + "_" + std::to_string(srEntity->GetStreamIDIndex()),
       kElementTypeStream);
 }
@@ -105,10 +99,10 @@ std::vector<std::string> FillCredentialsFromCameras(DeviceBackup& backup) {
     }
     vorlan::DeviceLoginInfo struLogin;
     pCamera->GetDeviceLoginInfo(struLogin);
-    CopyText(struLogin.UserName, stream.struSource.byRaw + table.pFields[0].nOffset,
-             table.pFields[0].nWidth);
-    CopyText(struLogin.UserPwd, stream.struSource.byRaw + table.pFields[1].nOffset,
-             table.pFields[1].nWidth);
+    CopyTextFillingField(stream.struSource.byRaw + table.pFields[0].nOffset,
+                         table.pFields[0].nWidth, struLogin.UserName);
+    CopyTextFillingField(stream.struSource.byRaw + table.pFields[1].nOffset,
+                         table.pFields[1].nWidth, struLogin.UserPwd);
     OPENSSL_cleanse(&struLogin.UserPwd[0], struLogin.UserPwd.size());
     stream.bCredentials = true;
   }

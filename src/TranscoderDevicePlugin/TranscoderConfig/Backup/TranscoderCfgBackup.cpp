@@ -15,12 +15,12 @@
 #include <set>
 #include <utility>
 
-#include "DeviceManage/DeviceManageDefs.h"
 #include "DeviceManage/OwnedDialog.h"
 #include "RestorePreviewDlg.h"
 #include "TranscoderConfig/StreamReadBack.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
+#include "UiResources.h"
 #include "logical/TranscoderStreamIDInfo.h"
 
 namespace TranscoderDevicePlugin {

@@ -12,7 +12,7 @@ struct DeviceEventInfo {
   int32_t EventType = 0;
   bool TriggerAlarmSound = false;
   bool TriggerSendEmail = false;
-  int32_t AlarmSoundID = 4;
+  int32_t AlarmSoundID = 0;
 };
 
 static_assert(offsetof(DeviceEventInfo, ID) == 0, "DeviceEventInfo layout");

@@ -94,10 +94,10 @@ bool TranscoderDeviceSession::Insert(const TranscoderDeviceInfo& struInfo) {
     SESSION_LOG_ERROR("Base64Encode error, [%s]", pszField);
     return false;
   }
-  const bool bRan = ExecSQL(kInsert, {struInfo.ID, TextOf(struInfo.Name), struInfo.LoginMode,
-                                      TextOf(struInfo.LoginAddress), struInfo.LoginPort, strUserName,
-                                      strUserPwd, TextOf(struInfo.LoginServerID),
-                                      TextOf(struInfo.SN)});
+  const bool bRan =
+      ExecSQL(kInsert, {struInfo.ID, TextOf(struInfo.Name), struInfo.LoginMode,
+                        TextOf(struInfo.LoginAddress), struInfo.LoginPort, strUserName, strUserPwd,
+                        TextOf(struInfo.LoginServerID), TextOf(struInfo.SN)});
   NoteRowID(kMaxID, struInfo.ID);  // after: the write may be the one that begins to wait
   return bRan;
 }

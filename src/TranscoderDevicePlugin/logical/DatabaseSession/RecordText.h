@@ -1,5 +1,6 @@
 #pragma once
-// Copying texts into and out of the fixed-width character fields of the records.
+// Copying texts into and out of the fixed-width character fields of the records (the
+// database's, the device's and the discovery library's): the one place that cuts and pads them.
 
 #include <cstring>
 #include <string>
@@ -34,19 +35,31 @@ void CopyText(char (&szField)[N], const std::string& strText) {
   std::memset(szField + nLength, 0, N - nLength);
 }
 
-// Copies |strText| into |szField|, cut to the field's whole width on a character boundary: a
-// text that fills the field has no terminator there (read it with TextOf).
-template <size_t N>
-void CopyTextFillingField(char (&szField)[N], const std::string& strText) {
-  const size_t nLength = Utf8CutLength(strText, N);
-  std::memcpy(szField, strText.data(), nLength);
-  std::memset(szField + nLength, 0, N - nLength);
+// Copies |strText| into the |nWidth| bytes at |pField|, cut to that whole width on a character
+// boundary and NUL-padded: a text that fills the field has no terminator there (read it with
+// TextOf).
+inline void CopyTextFillingField(void* pField, size_t nWidth, const std::string& strText) {
+  char* pBytes = static_cast<char*>(pField);
+  const size_t nLength = Utf8CutLength(strText, nWidth);
+  std::memcpy(pBytes, strText.data(), nLength);
+  std::memset(pBytes + nLength, 0, nWidth - nLength);
 }
 
-// The text of a field, never reading past its end even without a terminator.
+template <size_t N>
+void CopyTextFillingField(char (&szField)[N], const std::string& strText) {
+  CopyTextFillingField(szField, N, strText);
+}
+
+// The text of the |nWidth| bytes at |pField|, never reading past them even without a
+// terminator.
+inline std::string TextOf(const void* pField, size_t nWidth) {
+  const char* pBytes = static_cast<const char*>(pField);
+  return std::string(pBytes, strnlen(pBytes, nWidth));
+}
+
 template <size_t N>
 std::string TextOf(const char (&szField)[N]) {
-  return std::string(szField, strnlen(szField, N));
+  return TextOf(szField, N);
 }
 
 }  // namespace TranscoderDevicePlugin

@@ -15,8 +15,7 @@ const char kInsert[] =
 const char kUpdateName[] = "UPDATE TranscoderStreamIDInfo SET StreamIDName = ? WHERE ID = ?";
 const char kDelete[] = "DELETE FROM TranscoderStreamIDInfo WHERE ID = ? ";
 const char kDeleteByCameraID[] = "DELETE FROM TranscoderStreamIDInfo WHERE CameraID = ? ";
-const char kDeleteByDeviceID[] =
-    "DELETE FROM TranscoderStreamIDInfo WHERE TranscoderDeviceID = ? ";
+const char kDeleteByDeviceID[] = "DELETE FROM TranscoderStreamIDInfo WHERE TranscoderDeviceID = ? ";
 const char kMaxID[] = "SELECT MAX(ID) FROM TranscoderStreamIDInfo ";
 
 }  // namespace

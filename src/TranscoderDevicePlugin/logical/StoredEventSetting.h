@@ -12,19 +12,19 @@
 
 namespace TranscoderDevicePlugin {
 
-struct EventSetting {
+struct StoredEventSetting {
   vorlan::EventSetting Setting;  // what the host reads and writes
   int32_t RowID = -1;            // never handed to the host
 };
 
-static_assert(offsetof(EventSetting, Setting) == 0, "EventSetting layout");
-static_assert(offsetof(EventSetting, RowID) == 20, "EventSetting layout");
-static_assert(sizeof(EventSetting) == 24, "EventSetting layout");
+static_assert(offsetof(StoredEventSetting, Setting) == 0, "StoredEventSetting layout");
+static_assert(offsetof(StoredEventSetting, RowID) == 20, "StoredEventSetting layout");
+static_assert(sizeof(StoredEventSetting) == 24, "StoredEventSetting layout");
 
 // The setting stored in an alarm-input event row; the trigger camera is not part of the
 // row, so it is -1 ("none").
-EventSetting MakeEventSetting(const AlarmInputEventInfo& struRow);
+StoredEventSetting MakeStoredEventSetting(const AlarmInputEventInfo& struRow);
 // The setting stored in a device event row (sound, its ID and e-mail; the rest unused).
-EventSetting MakeEventSetting(const DeviceEventInfo& struRow);
+StoredEventSetting MakeStoredEventSetting(const DeviceEventInfo& struRow);
 
 }  // namespace TranscoderDevicePlugin

@@ -1,9 +1,9 @@
-#include "EventSetting.h"
+#include "StoredEventSetting.h"
 
 namespace TranscoderDevicePlugin {
 
-EventSetting MakeEventSetting(const AlarmInputEventInfo& struRow) {
-  EventSetting struSetting;
+StoredEventSetting MakeStoredEventSetting(const AlarmInputEventInfo& struRow) {
+  StoredEventSetting struSetting;
   struSetting.Setting.TriggerAlarmSound = struRow.TriggerAlarmSound ? 1 : 0;
   struSetting.Setting.AlarmSoundID = struRow.AlarmSoundID;
   struSetting.Setting.TriggerSendEmail = struRow.TriggerSendEmail ? 1 : 0;
@@ -15,8 +15,8 @@ EventSetting MakeEventSetting(const AlarmInputEventInfo& struRow) {
   return struSetting;
 }
 
-EventSetting MakeEventSetting(const DeviceEventInfo& struRow) {
-  EventSetting struSetting;
+StoredEventSetting MakeStoredEventSetting(const DeviceEventInfo& struRow) {
+  StoredEventSetting struSetting;
   struSetting.Setting.TriggerAlarmSound = struRow.TriggerAlarmSound ? 1 : 0;
   struSetting.Setting.AlarmSoundID = struRow.AlarmSoundID;
   struSetting.Setting.TriggerSendEmail = struRow.TriggerSendEmail ? 1 : 0;
