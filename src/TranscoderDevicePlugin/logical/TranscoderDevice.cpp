@@ -26,6 +26,7 @@
 #include "DatabaseSession/StorageErrors.h"
 #include "DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "DestroyEntityTask.h"
+#include "DeviceRow.h"
 #include "DeviceSettingsCheck.h"
 #include "DeviceTasks.h"
 #include "DomainContext.h"
@@ -428,19 +429,12 @@ void CTranscoderDevice::ReconcileStreamIDs(const std::vector<StreamIDLoginEntry>
 
 void CTranscoderDevice::StoreDeviceRow() {
   TranscoderDeviceInfo struRow;
-  struRow.ID = static_cast<int32_t>(GetID());
   {
     // The values are taken under the lock and written after it: a write may wait for the
     // database, and the getters of other threads must not wait with it.
     std::lock_guard<std::mutex> guard(m_settingsLock);
-    CopyText(struRow.Name, m_strName);
-    struRow.LoginMode = m_struLoginParam.LoginMode;
-    CopyText(struRow.LoginAddress, m_struLoginParam.LoginAddress);
-    struRow.LoginPort = static_cast<uint16_t>(m_struLoginParam.LoginPort);
-    CopyText(struRow.UserName, m_struLoginParam.UserName);
-    CopyText(struRow.UserPwd, m_struLoginParam.UserPwd);
-    CopyText(struRow.LoginServerID, m_struLoginParam.LoginServerID);
-    CopyText(struRow.SN, m_strSerialNo);
+    struRow =
+        MakeDeviceRow(static_cast<int32_t>(GetID()), m_strName, m_struLoginParam, m_strSerialNo);
   }
   TranscoderDeviceSession::Update(struRow);
 }

@@ -22,6 +22,7 @@
 #include "DatabaseSession/StorageErrors.h"
 #include "DefaultEvents.h"
 #include "DestroyEntityTask.h"
+#include "DeviceRow.h"
 #include "DeviceSettingsCheck.h"
 #include "DomainContext.h"
 #include "HostGroups.h"
@@ -225,15 +226,8 @@ CTranscoderDeviceManager::DeviceRef CTranscoderDeviceManager::CreateDevice(
 
   CSessionTransaction transaction;
   const int32_t iDeviceID = TranscoderDeviceSession::GetMaxID() + 1;
-  TranscoderDeviceInfo struRow;
-  struRow.ID = iDeviceID;
-  CopyText(struRow.Name, strName);
-  struRow.LoginMode = struLoginParam.LoginMode;
-  CopyText(struRow.LoginAddress, struLoginParam.LoginAddress);
-  struRow.LoginPort = static_cast<uint16_t>(struLoginParam.LoginPort);
-  CopyText(struRow.UserName, struLoginParam.UserName);
-  CopyText(struRow.UserPwd, struLoginParam.UserPwd);
-  CopyText(struRow.LoginServerID, struLoginParam.LoginServerID);
+  const TranscoderDeviceInfo struRow =
+      MakeDeviceRow(iDeviceID, strName, struLoginParam, std::string());
   bool bStored = iDeviceID > 0 && TranscoderDeviceSession::Insert(struRow);
 
   std::vector<DeviceEventInfo> vecEvents;
