@@ -76,19 +76,23 @@ std::vector<BackupSample> BackupSamples() {
   vecSamples.push_back(one);
 
   BackupSample layouts{"layouts", Device("Hall"), "", true};
-  for (const uint8_t byType : {uint8_t{kSourceTypeDirect}, uint8_t{kSourceTypeStreamServer},
-                               uint8_t{3}}) {
+  for (const uint8_t byType :
+       {uint8_t{kSourceTypeDirect}, uint8_t{kSourceTypeStreamServer}, uint8_t{3}}) {
     layouts.backup.vecStreams.push_back(
         Filled(byType, static_cast<uint8_t>(layouts.backup.vecStreams.size() + 1)));
   }
   vecSamples.push_back(layouts);
 
   // Quotes, backslashes, every control character class, DEL, Latin-1 and beyond in texts.
-  BackupSample special{"special", Device("Halle \"Nord\" \\ S\xc3\xbc" "d \xe2\x82\xac"), "",
-                       true};
+  BackupSample special{"special",
+                       Device("Halle \"Nord\" \\ S\xc3\xbc"
+                              "d \xe2\x82\xac"),
+                       "", true};
   special.backup.strSerialNo = "SN\"1\\2/3";
   StreamBackup quoted = Sparse();
-  quoted.strName = "Tor \"A\" \\ B / \xc3\x9c" "bergang \xe9\x96\x80 \xf0\x9f\x98\x80";
+  quoted.strName =
+      "Tor \"A\" \\ B / \xc3\x9c"
+      "bergang \xe9\x96\x80 \xf0\x9f\x98\x80";
   SetText(quoted.struSource.struDirect.szAddress, 144,
           std::string("q\"b\\s/t\tn\nr\rf\fb\b\x01\x1f\x7f\x80\xa0\xe9\xff", 23));
   special.backup.vecStreams.push_back(quoted);
@@ -101,7 +105,11 @@ std::vector<BackupSample> BackupSamples() {
 
   // Names a reader refuses or cannot give back: control characters, no UTF-8, a leading BOM.
   BackupSample unreadable{"unreadable-names", Device("Hall\t1"), "", false};
-  for (const char* szName : {"a\tb\nc\x01\x1f\x7f" "d", "bad \xff\xfe utf-8 \xc3", "\xef\xbb\xbf" "BOM"}) {
+  for (const char* szName : {"a\tb\nc\x01\x1f\x7f"
+                             "d",
+                             "bad \xff\xfe utf-8 \xc3",
+                             "\xef\xbb\xbf"
+                             "BOM"}) {
     StreamBackup stream = Sparse();
     stream.strStreamID = "n" + std::to_string(unreadable.backup.vecStreams.size());
     stream.strName = szName;
