@@ -1,0 +1,532 @@
+// The rules below follow QJsonDocument::fromJson of Qt 5.15 step by step (which text it
+// takes, and what a value then reads as), so that a file reads as it did with it.
+
+#include "BackupJsonIndex.h"
+
+#include <cstring>
+
+namespace TranscoderDevicePlugin {
+namespace details {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') {
+    return c - '0';
+  }
+  if (c >= 'a' && c <= 'f') {
+    return c - 'a' + 10;
+  }
+  if (c >= 'A' && c <= 'F') {
+    return c - 'A' + 10;
+  }
+  return -1;
+}
+
+bool IsContinuation(uint8_t by) { return (by & 0xC0) == 0x80; }
+
+}  // namespace
+
+uint32_t CJsonIndex::Push(Kind eKind, uint32_t dwOffset) {
+  const auto iNode = static_cast<uint32_t>(m_vecNodes.size());
+  // Filled in place: a node built aside and copied in would be read back whole right after
+  // its fields were stored one by one (a stall on every value).
+  Node& node = m_vecNodes.emplace_back();
+  node.dwOffset = dwOffset;
+  node.dwEnd = iNode + 1;
+  node.eKind = eKind;
+  return iNode;
+}
+
+bool CJsonIndex::Parse(const QByteArray& baText) {
+  m_baText = baText;
+  m_pText = m_baText.constData();
+  m_nSize = static_cast<size_t>(m_baText.size());
+  m_nAt = 0;
+  m_iDepth = 0;
+  m_vecNodes.clear();
+  m_vecNumbers.clear();
+  if (m_nSize > kNone / 2) {
+    return false;  // offsets are 32 bits (a backup file is at most 64 MiB)
+  }
+  m_vecNodes.reserve(m_nSize / 12 + 16);  // about one value per line of an indented file
+  if (m_nSize > 3 && std::memcmp(m_pText, "\xEF\xBB\xBF", 3) == 0) {
+    m_nAt = 3;  // a UTF-8 byte order mark
+  }
+  const char cToken = NextToken();
+  const bool bOk = cToken == '[' ? ParseArray() : cToken == '{' && ParseObject();
+  if (!bOk || EatSpace()) {
+    m_vecNodes.clear();
+    return false;
+  }
+  return true;
+}
+
+// ---- scanning -----------------------------------------------------------------------------
+
+bool CJsonIndex::EatSpace() {
+  // Locals, not members, in the loops: a byte read could alias a member and force a reload.
+  const char* const pText = m_pText;
+  const size_t nSize = m_nSize;
+  size_t nAt = m_nAt;
+  // Indentation a word at a time: most of an indented file is spaces.
+  constexpr uint64_t kEightSpaces = 0x2020202020202020ull;
+  for (uint64_t ullWord = 0; nSize - nAt >= 8; nAt += 8) {
+    std::memcpy(&ullWord, pText + nAt, 8);
+    if (ullWord != kEightSpaces) {
+      break;
+    }
+  }
+  while (nAt < nSize) {
+    const char c = pText[nAt];
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') {
+      break;
+    }
+    ++nAt;
+  }
+  m_nAt = nAt;
+  return nAt < nSize;
+}
+
+char CJsonIndex::NextToken() {
+  if (!EatSpace()) {
+    return 0;
+  }
+  const char cToken = m_pText[m_nAt++];
+  switch (cToken) {
+    case '[':
+    case '{':
+    case ':':
+    case ',':
+    case ']':
+    case '}':
+      EatSpace();
+      return cToken;
+    case '"':
+      return cToken;
+    default:
+      return 0;
+  }
+}
+
+bool CJsonIndex::ParseObject() {
+  if (++m_iDepth > kMaxDepth) {
+    return false;
+  }
+  const uint32_t iObject = Push(Kind::kObject, 0);
+  uint32_t dwMembers = 0;
+  char cToken = NextToken();
+  while (cToken == '"') {
+    if (!ParseMember()) {
+      return false;
+    }
+    ++dwMembers;
+    cToken = NextToken();
+    if (cToken != ',') {
+      break;
+    }
+    cToken = NextToken();
+    if (cToken == '}') {
+      return false;  // a comma before the end
+    }
+  }
+  if (cToken != '}') {
+    return false;
+  }
+  --m_iDepth;
+  m_vecNodes[iObject].dwLength = dwMembers;
+  m_vecNodes[iObject].dwEnd = static_cast<uint32_t>(m_vecNodes.size());
+  return true;
+}
+
+bool CJsonIndex::ParseMember() {
+  if (!ParseString() || NextToken() != ':' || !EatSpace()) {
+    return false;
+  }
+  return ParseValue();
+}
+
+bool CJsonIndex::ParseArray() {
+  if (++m_iDepth > kMaxDepth) {
+    return false;
+  }
+  const uint32_t iArray = Push(Kind::kArray, 0);
+  uint32_t dwElements = 0;
+  if (!EatSpace()) {
+    return false;
+  }
+  if (m_pText[m_nAt] == ']') {
+    NextToken();
+  } else {
+    while (true) {
+      if (!EatSpace() || !ParseValue()) {
+        return false;
+      }
+      ++dwElements;
+      const char cToken = NextToken();
+      if (cToken == ']') {
+        break;
+      }
+      if (cToken != ',') {
+        return false;
+      }
+    }
+  }
+  --m_iDepth;
+  m_vecNodes[iArray].dwLength = dwElements;
+  m_vecNodes[iArray].dwEnd = static_cast<uint32_t>(m_vecNodes.size());
+  return true;
+}
+
+bool CJsonIndex::ParseValue() {
+  const auto Word = [this](const char* szRest, size_t nNeeded, Kind eKind) {
+    // Qt asks for |nNeeded| bytes after the first letter (the word and one more).
+    const size_t nRest = std::strlen(szRest);
+    if (m_nSize - m_nAt < nNeeded || std::memcmp(m_pText + m_nAt, szRest, nRest) != 0) {
+      return false;
+    }
+    m_nAt += nRest;
+    Push(eKind, 0);
+    return true;
+  };
+  switch (m_pText[m_nAt++]) {
+    case 'n':
+      return Word("ull", 4, Kind::kNull);
+    case 't':
+      return Word("rue", 4, Kind::kTrue);
+    case 'f':
+      return Word("alse", 5, Kind::kFalse);
+    case '"':
+      return ParseString();
+    case '[':
+      return ParseArray();
+    case '{':
+      return ParseObject();
+    case ',':
+    case ']':
+    case '}':
+      return false;
+    default:
+      --m_nAt;
+      return ParseNumber();
+  }
+}
+
+bool CJsonIndex::ParseNumber() {
+  const size_t nStart = m_nAt;
+  bool bInteger = true;
+  if (m_nAt < m_nSize && m_pText[m_nAt] == '-') {
+    ++m_nAt;
+  }
+  if (m_nAt < m_nSize && m_pText[m_nAt] == '0') {
+    ++m_nAt;
+  } else {
+    while (m_nAt < m_nSize && IsDigit(m_pText[m_nAt])) {
+      ++m_nAt;
+    }
+  }
+  if (m_nAt < m_nSize && m_pText[m_nAt] == '.') {
+    bInteger = false;
+    ++m_nAt;
+    while (m_nAt < m_nSize && IsDigit(m_pText[m_nAt])) {
+      ++m_nAt;
+    }
+  }
+  if (m_nAt < m_nSize && (m_pText[m_nAt] == 'e' || m_pText[m_nAt] == 'E')) {
+    bInteger = false;
+    ++m_nAt;
+    if (m_nAt < m_nSize && (m_pText[m_nAt] == '-' || m_pText[m_nAt] == '+')) {
+      ++m_nAt;
+    }
+    while (m_nAt < m_nSize && IsDigit(m_pText[m_nAt])) {
+      ++m_nAt;
+    }
+  }
+  if (m_nAt >= m_nSize) {
+    return false;
+  }
+  const char* pNumber = m_pText + nStart;
+  const size_t nLength = m_nAt - nStart;
+  const size_t nSign = nLength > 0 && pNumber[0] == '-' ? 1 : 0;
+  double dValue = 0;
+  if (bInteger && nLength > nSign && nLength - nSign <= 18) {
+    // Exact as a 64-bit integer, as Qt reads it.
+    int64_t llValue = 0;
+    for (size_t i = nSign; i < nLength; ++i) {
+      llValue = llValue * 10 + (pNumber[i] - '0');
+    }
+    dValue = static_cast<double>(nSign != 0 ? -llValue : llValue);
+  } else {
+    // The rest as Qt converts it (its own number conversion, so that the limits are its own).
+    const QByteArray baNumber = QByteArray::fromRawData(pNumber, static_cast<int>(nLength));
+    bool bOk = false;
+    const qlonglong llValue = bInteger ? baNumber.toLongLong(&bOk) : 0;
+    dValue = bOk ? static_cast<double>(llValue) : baNumber.toDouble(&bOk);
+    if (!bOk) {
+      return false;
+    }
+  }
+  Push(Kind::kNumber, static_cast<uint32_t>(m_vecNumbers.size()));
+  m_vecNumbers.push_back(dValue);
+  return true;
+}
+
+bool CJsonIndex::ScanUtf8() {
+  const auto byFirst = static_cast<uint8_t>(m_pText[m_nAt]);
+  if (byFirst < 0x80) {
+    ++m_nAt;
+    return true;
+  }
+  size_t nBytes = 0;
+  uint32_t uMin = 0;
+  uint32_t uCode = 0;
+  if (byFirst <= 0xC1) {
+    return false;  // a continuation byte, or the start of an overlong form
+  } else if (byFirst < 0xE0) {
+    nBytes = 2;
+    uMin = 0x80;
+    uCode = byFirst & 0x1Fu;
+  } else if (byFirst < 0xF0) {
+    nBytes = 3;
+    uMin = 0x800;
+    uCode = byFirst & 0x0Fu;
+  } else if (byFirst < 0xF5) {
+    nBytes = 4;
+    uMin = 0x10000;
+    uCode = byFirst & 0x07u;
+  } else {
+    return false;
+  }
+  if (m_nSize - m_nAt < nBytes) {
+    return false;
+  }
+  for (size_t i = 1; i < nBytes; ++i) {
+    const auto by = static_cast<uint8_t>(m_pText[m_nAt + i]);
+    if (!IsContinuation(by)) {
+      return false;
+    }
+    uCode = (uCode << 6) | (by & 0x3Fu);
+  }
+  if (uCode < uMin || (uCode >= 0xD800 && uCode <= 0xDFFF) || uCode > 0x10FFFF) {
+    return false;
+  }
+  m_nAt += nBytes;
+  return true;
+}
+
+bool CJsonIndex::ScanEscape() {
+  ++m_nAt;  // the backslash
+  if (m_nAt >= m_nSize) {
+    return false;
+  }
+  if (m_pText[m_nAt++] != 'u') {
+    return true;  // Qt takes any other character after a backslash
+  }
+  if (m_nSize - m_nAt < 4) {
+    return false;
+  }
+  for (int i = 0; i < 4; ++i) {
+    if (HexValue(m_pText[m_nAt++]) < 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CJsonIndex::ParseString() {
+  const size_t nStart = m_nAt;
+  const uint32_t iNode = Push(Kind::kString, static_cast<uint32_t>(nStart));
+  bool bAscii = true;
+  bool bEscaped = false;
+  while (m_nAt < m_nSize) {
+    // Plain ASCII in a local loop; anything else one character at a time below.
+    size_t nAt = m_nAt;
+    const char* const pText = m_pText;
+    const size_t nSize = m_nSize;
+    while (nAt < nSize && pText[nAt] != '"' && pText[nAt] != '\\' &&
+           static_cast<uint8_t>(pText[nAt]) < 0x80) {
+      ++nAt;
+    }
+    m_nAt = nAt;
+    if (nAt >= nSize || pText[nAt] == '"') {
+      break;
+    }
+    if (pText[nAt] == '\\') {
+      bEscaped = true;
+      break;
+    }
+    bAscii = false;
+    if (!ScanUtf8()) {
+      return false;
+    }
+  }
+  if (!bEscaped) {
+    if (m_nAt + 1 >= m_nSize) {
+      return false;  // no closing quote, or nothing after it
+    }
+    m_vecNodes[iNode].dwLength = static_cast<uint32_t>(m_nAt - nStart);
+    m_vecNodes[iNode].byFlags = bAscii ? kAscii : 0;
+    ++m_nAt;
+    return true;
+  }
+  // Qt's second pass over a text with escapes: escapes and UTF-8 checked from the start.
+  m_nAt = nStart;
+  while (m_nAt < m_nSize && m_pText[m_nAt] != '"') {
+    if (!(m_pText[m_nAt] == '\\' ? ScanEscape() : ScanUtf8())) {
+      return false;
+    }
+  }
+  if (m_nAt >= m_nSize) {
+    return false;
+  }
+  m_vecNodes[iNode].dwLength = static_cast<uint32_t>(m_nAt - nStart);
+  m_vecNodes[iNode].byFlags = kEscaped;
+  ++m_nAt;
+  return true;
+}
+
+// ---- reading ------------------------------------------------------------------------------
+
+uint32_t CJsonIndex::FirstElement(uint32_t iList) const {
+  return m_vecNodes[iList].dwLength > 0 ? iList + 1 : kNone;
+}
+
+uint32_t CJsonIndex::NextElement(uint32_t iList, uint32_t iValue) const {
+  const uint32_t iNext = m_vecNodes[iValue].dwEnd;
+  return iNext < m_vecNodes[iList].dwEnd ? iNext : kNone;
+}
+
+bool CJsonIndex::AsciiText(uint32_t iValue, const char*& pText, size_t& nLength) const {
+  const Node& node = m_vecNodes[iValue];
+  if ((node.byFlags & kAscii) == 0) {
+    return false;
+  }
+  pText = m_pText + node.dwOffset;
+  nLength = node.dwLength;
+  return true;
+}
+
+QString CJsonIndex::Text(uint32_t iValue) const {
+  const Node& node = m_vecNodes[iValue];
+  const char* pText = m_pText + node.dwOffset;
+  if ((node.byFlags & kEscaped) == 0) {
+    // Qt keeps such a text as UTF-8 and gives it through QString::fromUtf8 (which also drops
+    // a byte order mark at its start).
+    return (node.byFlags & kAscii) != 0
+               ? QString::fromLatin1(pText, static_cast<int>(node.dwLength))
+               : QString::fromUtf8(pText, static_cast<int>(node.dwLength));
+  }
+  QString strText;
+  strText.reserve(static_cast<int>(node.dwLength));
+  const auto Append = [&strText](uint32_t uCode) {
+    if (QChar::requiresSurrogates(uCode)) {
+      strText.append(QChar(QChar::highSurrogate(uCode)));
+      strText.append(QChar(QChar::lowSurrogate(uCode)));
+    } else {
+      strText.append(QChar(static_cast<ushort>(uCode)));
+    }
+  };
+  size_t i = 0;
+  while (i < node.dwLength) {
+    const auto by = static_cast<uint8_t>(pText[i]);
+    if (by == '\\') {
+      const char cEscaped = pText[i + 1];
+      i += 2;
+      switch (cEscaped) {
+        case 'b':
+          Append(0x08);
+          break;
+        case 'f':
+          Append(0x0C);
+          break;
+        case 'n':
+          Append(0x0A);
+          break;
+        case 'r':
+          Append(0x0D);
+          break;
+        case 't':
+          Append(0x09);
+          break;
+        case 'u': {
+          uint32_t uCode = 0;
+          for (int d = 0; d < 4; ++d) {
+            uCode = (uCode << 4) | static_cast<uint32_t>(HexValue(pText[i++]));
+          }
+          Append(uCode);  // a surrogate stays one unit; a pair of them forms its character
+          break;
+        }
+        default:
+          // Any other character stands for itself; Qt takes the byte as a signed char.
+          Append(static_cast<uint32_t>(static_cast<int>(static_cast<signed char>(cEscaped))));
+          break;
+      }
+      continue;
+    }
+    size_t nBytes = by < 0x80 ? 1 : by < 0xE0 ? 2 : by < 0xF0 ? 3 : 4;  // checked when read
+    uint32_t uCode = nBytes == 1   ? by
+                     : nBytes == 2 ? (by & 0x1Fu)
+                     : nBytes == 3 ? (by & 0x0Fu)
+                                   : (by & 0x07u);
+    for (size_t b = 1; b < nBytes; ++b) {
+      uCode = (uCode << 6) | (static_cast<uint8_t>(pText[i + b]) & 0x3Fu);
+    }
+    i += nBytes;
+    Append(uCode);
+  }
+  return strText;
+}
+
+bool CJsonIndex::TextIs(uint32_t iValue, const char* szAscii) const {
+  const char* pText = nullptr;
+  size_t nLength = 0;
+  if (AsciiText(iValue, pText, nLength)) {
+    return nLength == std::strlen(szAscii) && std::memcmp(pText, szAscii, nLength) == 0;
+  }
+  return Text(iValue) == QLatin1String(szAscii);
+}
+
+bool CJsonIndex::KeyIs(uint32_t iKey, const std::string& strName) const {
+  const Node& node = m_vecNodes[iKey];
+  if ((node.byFlags & kAscii) != 0) {
+    if (node.dwLength != strName.size()) {
+      return false;
+    }
+    const char* pKey = m_pText + node.dwOffset;
+    for (size_t i = 0; i < strName.size(); ++i) {  // short names: no library call
+      if (pKey[i] != strName[i]) {
+        return false;
+      }
+    }
+    return true;
+  }
+  // A name with escapes compares by its characters. Unescaped non-ASCII never matches an
+  // ASCII name (Qt compares such a name by its UTF-8 characters, a byte order mark included).
+  return (node.byFlags & kEscaped) != 0 &&
+         Text(iKey) == QLatin1String(strName.data(), static_cast<int>(strName.size()));
+}
+
+void CJsonIndex::FindMembers(uint32_t iObject, const std::vector<std::string>& names,
+                             uint32_t* pValues) const {
+  const size_t nNames = names.size();
+  std::fill_n(pValues, nNames, kNone);
+  const uint32_t iEnd = m_vecNodes[iObject].dwEnd;
+  size_t nHint = 0;
+  for (uint32_t iKey = iObject + 1; iKey < iEnd;) {
+    const uint32_t iValue = iKey + 1;
+    for (size_t n = 0; n < nNames; ++n) {
+      const size_t nName = (nHint + n) % nNames;
+      if (KeyIs(iKey, names[nName])) {
+        pValues[nName] = iValue;  // a later member of the same name wins, as in QJsonObject
+        nHint = nName + 1;
+        break;
+      }
+    }
+    iKey = m_vecNodes[iValue].dwEnd;
+  }
+}
+
+}  // namespace details
+}  // namespace TranscoderDevicePlugin
