@@ -1,6 +1,7 @@
 #pragma once
 // Whether the backup reader's JSON index reads a text as QJsonDocument::fromJson does: the
-// same texts taken and refused, and every value the same (kind, number, text, list elements,
+// same texts taken, the same refused with the same error at the same byte, and every value
+// the same (kind, number, text, list elements,
 // and for each ASCII member name the last member of that name). For the tests and the fuzzer.
 
 #include <QJsonArray>
@@ -124,7 +125,13 @@ inline std::string JsonIndexDifference(const QByteArray& baText) {
                           parseError.errorString().toStdString() + ")";
   }
   if (!bQtTakes) {
-    return std::string();
+    const QJsonParseError error = index.Error();
+    return error.error == parseError.error && error.offset == parseError.offset
+               ? std::string()
+               : "refused as " + error.errorString().toStdString() + " at " +
+                     std::to_string(error.offset) +
+                     ", QJsonDocument: " + parseError.errorString().toStdString() + " at " +
+                     std::to_string(parseError.offset);
   }
   const QJsonValue root =
       document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());

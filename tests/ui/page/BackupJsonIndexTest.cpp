@@ -45,7 +45,8 @@ TEST(BackupJsonIndexTest, TakesAndReadsWhatQJsonDocumentDoes) {
       "[\"\\\xc3\xa9\"]", "[\"\\\"]", "[\"\\\\\"]", "[\"abc]", "[\"abc", "[\"\xc3\xa9\"]",
       "[\"\xed\xa0\x80\"]", "[\"\xc0\x80\"]", "[\"\xf4\x90\x80\x80\"]", "[\"\xf0\x9f\x98\x80\"]",
       "[\"\xef\xbf\xbe\"]", "[\"\xef\xbb\xbfx\"]", "[\"\\ufeffx\"]", "[\"\xe2\x82\"]", "[\"\xff\"]",
-      "[\"\x80\"]", "[\"a\\u0000b\"]", "[\"\xe9\"]", "[\"x\\", "[\"x\\u00",
+      "[\"\x80\"]", "[\"a\\u0000b\"]", "[\"\xe9\"]", "[\"x\\", "[\"x\\u00", "{\"\\u00e9\x06)ud1\"",
+      "[\"\\t\"",
       // Member names: repeated (the last counts), escaped, with a byte order mark.
       "{\"a\":1,\"a\":2}", "{\"\\u0061\":1,\"a\":2}", "{\"a\":1,\"\\u0061\":2}",
       "{\"\xef\xbb\xbf"
@@ -54,6 +55,17 @@ TEST(BackupJsonIndexTest, TakesAndReadsWhatQJsonDocumentDoes) {
       "format\":2}",
       "{\"\\ufeffformat\":1}", "{\"format\":\"x\",\"format\":{\"a\":[1,{\"a\":2,\"a\":3}]}}",
       "{\"\xc3\xa9\":1,\"\\u00e9\":2}", "{\"\":1}", "{1:1}", "{\"a\":1,\"a\"}",
+      // Above 16 members, Qt's unstable sort by name decides which repeated member counts.
+      "{\"audioEncodeType\":0,\"bitrate\":1,\"bitrateType\":2,\"complexity\":3,\"extra\":4,"
+      "\"formatType\":5,\"frameRate\":6,\"frameType\":7,\"iFrameInterval\":8,\"imageQuality\":9,"
+      "\"companyType\":10,\"deviceAddress\":11,\"devicePort\":12,\"enabled\":13,\"extra\":14,"
+      "\"protocol\":15,\"serverAddress\":16,\"serverMode\":17,\"serverPort\":18,\"size\":19,"
+      "\"cursyeTope\":20,\"streamType\":21}",
+      "{\"audioEncodeType\":0,\"bitrate\":1,\"bitrateType\":2,\"complexity\":3,\"extra\":4,"
+      "\"formatType\":5,\"frameRate\":6,\"frameType\":7,\"iFrameInterval\":8,\"imageQuality\":9,"
+      "\"companyType\":10,\"deviceAddress\":11,\"devicePort\":12,\"enabled\":13,\"\\u0065xtra\":14,"
+      "\"protocol\":15,\"serverAddress\":16,\"serverMode\":17,\"serverPort\":18,\"s\\u00efze\":19,"
+      "\"cursyeTope\":20,\"streamType\":21}",
       // The nesting limit: 1024 levels.
       Nested("[", "", "]", 1024), Nested("[", "", "]", 1025), Nested("{\"a\":", "1", "}", 1024),
       Nested("{\"a\":", "1", "}", 1025), Nested("[{\"a\":", "1", "}]", 512),

@@ -3,7 +3,6 @@
 
 #include <openssl/crypto.h>
 
-#include <QJsonDocument>
 #include <QJsonParseError>
 #include <array>
 #include <cmath>
@@ -420,9 +419,7 @@ bool CBackupFile::Decode(const QByteArray& baFile, const std::string& strPassphr
   CJsonIndex index;
   CDecoder decoder(index, error);
   if (!index.Parse(baFile)) {
-    // Why: as QJsonDocument says it (the index takes exactly what it takes).
-    QJsonParseError parseError;
-    QJsonDocument::fromJson(baFile, &parseError);
+    const QJsonParseError parseError = index.Error();
     return decoder.Fail(QString(), tr("not a transcoder backup: the file is cut short or is not "
                                       "JSON (%1 at byte %2)")
                                        .arg(parseError.errorString())

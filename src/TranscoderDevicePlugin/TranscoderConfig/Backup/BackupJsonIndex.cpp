@@ -3,6 +3,7 @@
 
 #include "BackupJsonIndex.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace TranscoderDevicePlugin {
@@ -46,22 +47,34 @@ bool CJsonIndex::Parse(const QByteArray& baText) {
   m_nSize = static_cast<size_t>(m_baText.size());
   m_nAt = 0;
   m_iDepth = 0;
+  m_eError = QJsonParseError::NoError;
   m_vecNodes.clear();
   m_vecNumbers.clear();
   if (m_nSize > kNone / 2) {
-    return false;  // offsets are 32 bits (a backup file is at most 64 MiB)
+    return Fail(QJsonParseError::DocumentTooLarge);  // offsets are 32 bits
   }
   m_vecNodes.reserve(m_nSize / 12 + 16);  // about one value per line of an indented file
   if (m_nSize > 3 && std::memcmp(m_pText, "\xEF\xBB\xBF", 3) == 0) {
     m_nAt = 3;  // a UTF-8 byte order mark
   }
   const char cToken = NextToken();
-  const bool bOk = cToken == '[' ? ParseArray() : cToken == '{' && ParseObject();
-  if (!bOk || EatSpace()) {
-    m_vecNodes.clear();
-    return false;
+  bool bOk = cToken == '['   ? ParseArray()
+             : cToken == '{' ? ParseObject()
+                             : Fail(QJsonParseError::IllegalValue);
+  if (bOk && EatSpace()) {
+    bOk = Fail(QJsonParseError::GarbageAtEnd);
   }
-  return true;
+  if (!bOk) {
+    m_vecNodes.clear();
+  }
+  return bOk;
+}
+
+QJsonParseError CJsonIndex::Error() const {
+  QJsonParseError error;
+  error.error = m_eError;
+  error.offset = m_eError == QJsonParseError::NoError ? 0 : static_cast<int>(m_nAt);
+  return error;
 }
 
 // ---- scanning -----------------------------------------------------------------------------
@@ -102,8 +115,6 @@ char CJsonIndex::NextToken() {
     case ',':
     case ']':
     case '}':
-      EatSpace();
-      return cToken;
     case '"':
       return cToken;
     default:
@@ -113,7 +124,7 @@ char CJsonIndex::NextToken() {
 
 bool CJsonIndex::ParseObject() {
   if (++m_iDepth > kMaxDepth) {
-    return false;
+    return Fail(QJsonParseError::DeepNesting);
   }
   const uint32_t iObject = Push(Kind::kObject, 0);
   uint32_t dwMembers = 0;
@@ -129,11 +140,11 @@ bool CJsonIndex::ParseObject() {
     }
     cToken = NextToken();
     if (cToken == '}') {
-      return false;  // a comma before the end
+      return Fail(QJsonParseError::MissingObject);  // a comma before the end
     }
   }
   if (cToken != '}') {
-    return false;
+    return Fail(QJsonParseError::UnterminatedObject);
   }
   --m_iDepth;
   m_vecNodes[iObject].dwLength = dwMembers;
@@ -142,26 +153,35 @@ bool CJsonIndex::ParseObject() {
 }
 
 bool CJsonIndex::ParseMember() {
-  if (!ParseString() || NextToken() != ':' || !EatSpace()) {
+  if (!ParseString()) {
     return false;
+  }
+  if (NextToken() != ':') {
+    return Fail(QJsonParseError::MissingNameSeparator);
+  }
+  if (!EatSpace()) {
+    return Fail(QJsonParseError::UnterminatedObject);
   }
   return ParseValue();
 }
 
 bool CJsonIndex::ParseArray() {
   if (++m_iDepth > kMaxDepth) {
-    return false;
+    return Fail(QJsonParseError::DeepNesting);
   }
   const uint32_t iArray = Push(Kind::kArray, 0);
   uint32_t dwElements = 0;
   if (!EatSpace()) {
-    return false;
+    return Fail(QJsonParseError::UnterminatedArray);
   }
   if (m_pText[m_nAt] == ']') {
     NextToken();
   } else {
     while (true) {
-      if (!EatSpace() || !ParseValue()) {
+      if (!EatSpace()) {
+        return Fail(QJsonParseError::UnterminatedArray);
+      }
+      if (!ParseValue()) {
         return false;
       }
       ++dwElements;
@@ -170,7 +190,8 @@ bool CJsonIndex::ParseArray() {
         break;
       }
       if (cToken != ',') {
-        return false;
+        return Fail(EatSpace() ? QJsonParseError::MissingValueSeparator
+                               : QJsonParseError::UnterminatedArray);
       }
     }
   }
@@ -182,12 +203,16 @@ bool CJsonIndex::ParseArray() {
 
 bool CJsonIndex::ParseValue() {
   const auto Word = [this](const char* szRest, size_t nNeeded, Kind eKind) {
-    // Qt asks for |nNeeded| bytes after the first letter (the word and one more).
-    const size_t nRest = std::strlen(szRest);
-    if (m_nSize - m_nAt < nNeeded || std::memcmp(m_pText + m_nAt, szRest, nRest) != 0) {
-      return false;
+    // Qt asks for |nNeeded| bytes after the first letter (the word and one more), then
+    // compares letter by letter, up to and with the first that differs.
+    if (m_nSize - m_nAt < nNeeded) {
+      return Fail(QJsonParseError::IllegalValue);
     }
-    m_nAt += nRest;
+    for (const char* pRest = szRest; *pRest != 0; ++pRest) {
+      if (m_pText[m_nAt++] != *pRest) {
+        return Fail(QJsonParseError::IllegalValue);
+      }
+    }
     Push(eKind, 0);
     return true;
   };
@@ -205,9 +230,10 @@ bool CJsonIndex::ParseValue() {
     case '{':
       return ParseObject();
     case ',':
+      return Fail(QJsonParseError::IllegalValue);
     case ']':
     case '}':
-      return false;
+      return Fail(QJsonParseError::MissingObject);
     default:
       --m_nAt;
       return ParseNumber();
@@ -245,7 +271,7 @@ bool CJsonIndex::ParseNumber() {
     }
   }
   if (m_nAt >= m_nSize) {
-    return false;
+    return Fail(QJsonParseError::TerminationByNumber);
   }
   const char* pNumber = m_pText + nStart;
   const size_t nLength = m_nAt - nStart;
@@ -265,7 +291,7 @@ bool CJsonIndex::ParseNumber() {
     const qlonglong llValue = bInteger ? baNumber.toLongLong(&bOk) : 0;
     dValue = bOk ? static_cast<double>(llValue) : baNumber.toDouble(&bOk);
     if (!bOk) {
-      return false;
+      return Fail(QJsonParseError::IllegalNumber);
     }
   }
   Push(Kind::kNumber, static_cast<uint32_t>(m_vecNumbers.size()));
@@ -327,9 +353,9 @@ bool CJsonIndex::ScanEscape() {
   if (m_nSize - m_nAt < 4) {
     return false;
   }
-  for (int i = 0; i < 4; ++i) {
-    if (HexValue(m_pText[m_nAt++]) < 0) {
-      return false;
+  for (int i = 0; i < 4; ++i, ++m_nAt) {
+    if (HexValue(m_pText[m_nAt]) < 0) {
+      return false;  // at the digit, as Qt
     }
   }
   return true;
@@ -359,31 +385,32 @@ bool CJsonIndex::ParseString() {
     }
     bAscii = false;
     if (!ScanUtf8()) {
-      return false;
+      return Fail(QJsonParseError::IllegalUTF8String);
     }
   }
+  // Qt steps over the quote (or the backslash) here, and wants a byte after it.
+  m_vecNodes[iNode].dwLength = static_cast<uint32_t>(m_nAt - nStart);
+  if (++m_nAt >= m_nSize) {
+    return Fail(QJsonParseError::UnterminatedString);
+  }
   if (!bEscaped) {
-    if (m_nAt + 1 >= m_nSize) {
-      return false;  // no closing quote, or nothing after it
-    }
-    m_vecNodes[iNode].dwLength = static_cast<uint32_t>(m_nAt - nStart);
     m_vecNodes[iNode].byFlags = bAscii ? kAscii : 0;
-    ++m_nAt;
     return true;
   }
   // Qt's second pass over a text with escapes: escapes and UTF-8 checked from the start.
   m_nAt = nStart;
   while (m_nAt < m_nSize && m_pText[m_nAt] != '"') {
-    if (!(m_pText[m_nAt] == '\\' ? ScanEscape() : ScanUtf8())) {
-      return false;
+    const bool bEscape = m_pText[m_nAt] == '\\';
+    if (bEscape ? !ScanEscape() : !ScanUtf8()) {
+      return Fail(bEscape ? QJsonParseError::IllegalEscapeSequence
+                          : QJsonParseError::IllegalUTF8String);
     }
-  }
-  if (m_nAt >= m_nSize) {
-    return false;
   }
   m_vecNodes[iNode].dwLength = static_cast<uint32_t>(m_nAt - nStart);
   m_vecNodes[iNode].byFlags = kEscaped;
-  ++m_nAt;
+  if (++m_nAt >= m_nSize) {
+    return Fail(QJsonParseError::UnterminatedString);
+  }
   return true;
 }
 
@@ -514,11 +541,13 @@ void CJsonIndex::FindMembers(uint32_t iObject, const std::vector<std::string>& n
   std::fill_n(pValues, nNames, kNone);
   const uint32_t iEnd = m_vecNodes[iObject].dwEnd;
   size_t nHint = 0;
+  bool bRepeated = false;
   for (uint32_t iKey = iObject + 1; iKey < iEnd;) {
     const uint32_t iValue = iKey + 1;
     for (size_t n = 0; n < nNames; ++n) {
       const size_t nName = (nHint + n) % nNames;
       if (KeyIs(iKey, names[nName])) {
+        bRepeated = bRepeated || pValues[nName] != kNone;
         pValues[nName] = iValue;  // a later member of the same name wins, as in QJsonObject
         nHint = nName + 1;
         break;
@@ -526,6 +555,79 @@ void CJsonIndex::FindMembers(uint32_t iObject, const std::vector<std::string>& n
     }
     iKey = m_vecNodes[iValue].dwEnd;
   }
+  if (bRepeated && m_vecNodes[iObject].dwLength > kStableSortMembers) {
+    FindRepeatedMembers(iObject, names, pValues);
+  }
+}
+
+// QJsonObject keeps of several members of one name the one that its std::sort by name leaves
+// last. That sort keeps equal names in order only up to 16 members (an insertion sort);
+// above, which one is last is the sort's doing: the same sort with the same comparison
+// gives the same order.
+void CJsonIndex::FindRepeatedMembers(uint32_t iObject, const std::vector<std::string>& names,
+                                     uint32_t* pValues) const {
+  std::vector<uint32_t> vecKeys;
+  const uint32_t iEnd = m_vecNodes[iObject].dwEnd;
+  for (uint32_t iKey = iObject + 1; iKey < iEnd; iKey = m_vecNodes[iKey + 1].dwEnd) {
+    vecKeys.push_back(iKey);
+  }
+  std::sort(vecKeys.begin(), vecKeys.end(),
+            [this](uint32_t iA, uint32_t iB) { return CompareKeys(iA, iB) < 0; });
+  for (size_t n = 0; n < names.size(); ++n) {
+    for (const uint32_t iKey : vecKeys) {
+      if (KeyIs(iKey, names[n])) {
+        pValues[n] = iKey + 1;
+      }
+    }
+  }
+}
+
+// Qt's order of member names: UTF-8 names (no escape) byte by byte, escaped ones (kept as
+// UTF-16) unit by unit, one of each by characters (an unpaired surrogate as U+FFFD).
+int CJsonIndex::CompareKeys(uint32_t iA, uint32_t iB) const {
+  const Node& a = m_vecNodes[iA];
+  const Node& b = m_vecNodes[iB];
+  const bool bUtf16A = (a.byFlags & kEscaped) != 0;
+  const bool bUtf16B = (b.byFlags & kEscaped) != 0;
+  if (bUtf16A && bUtf16B) {
+    return QString::compare(Text(iA), Text(iB));
+  }
+  if (bUtf16A || bUtf16B) {
+    const int iOrder = CompareUtf8WithUtf16(bUtf16A ? iB : iA, bUtf16A ? iA : iB);
+    return bUtf16A ? -iOrder : iOrder;
+  }
+  const int iOrder =
+      std::memcmp(m_pText + a.dwOffset, m_pText + b.dwOffset, std::min(a.dwLength, b.dwLength));
+  return iOrder != 0 ? iOrder : static_cast<int>(a.dwLength) - static_cast<int>(b.dwLength);
+}
+
+int CJsonIndex::CompareUtf8WithUtf16(uint32_t iUtf8, uint32_t iUtf16) const {
+  const Node& node = m_vecNodes[iUtf8];
+  const auto* pUtf8 = reinterpret_cast<const uint8_t*>(m_pText + node.dwOffset);
+  const QString strUtf16 = Text(iUtf16);
+  size_t i = 0;
+  int c = 0;
+  while (i < node.dwLength && c < strUtf16.size()) {
+    const uint8_t by = pUtf8[i];
+    const size_t nBytes = by < 0x80 ? 1 : by < 0xE0 ? 2 : by < 0xF0 ? 3 : 4;  // checked
+    uint32_t uCode1 = nBytes == 1 ? by : (by & (0xFFu >> (nBytes + 1)));
+    for (size_t b = 1; b < nBytes; ++b) {
+      uCode1 = (uCode1 << 6) | (pUtf8[i + b] & 0x3Fu);
+    }
+    i += nBytes;
+    uint32_t uCode2 = strUtf16.at(c).unicode();
+    ++c;
+    if (QChar::isHighSurrogate(uCode2) && c < strUtf16.size() && strUtf16.at(c).isLowSurrogate()) {
+      uCode2 = QChar::surrogateToUcs4(static_cast<ushort>(uCode2), strUtf16.at(c).unicode());
+      ++c;
+    } else if (QChar::isSurrogate(uCode2)) {
+      uCode2 = QChar::ReplacementCharacter;
+    }
+    if (uCode1 != uCode2) {
+      return static_cast<int>(uCode1) - static_cast<int>(uCode2);
+    }
+  }
+  return (i < node.dwLength ? 1 : 0) - (c < strUtf16.size() ? 1 : 0);
 }
 
 }  // namespace details

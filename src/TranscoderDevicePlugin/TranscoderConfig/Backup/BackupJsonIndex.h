@@ -5,10 +5,11 @@
 // It takes exactly the texts QJsonDocument::fromJson takes (a top-level object or list, at
 // most 1024 levels deep, UTF-8 checked, Qt's number and escape rules) and a value reads as
 // the QJsonValue would: the last of several members of one name counts, a text comes back as
-// QJsonValue::toString gives it. Why a text is refused: ask QJsonDocument (errors only).
+// QJsonValue::toString gives it. A refused text gets QJsonDocument's error and byte offset.
 // Thread rules: one thread at a time per object.
 
 #include <QByteArray>
+#include <QJsonParseError>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +27,8 @@ class CJsonIndex {
 
   // False when |baText| is no JSON document. Keeps a (shared) copy of |baText|.
   bool Parse(const QByteArray& baText);
+  // Why the last Parse refused its text, as QJsonDocument::fromJson tells it.
+  QJsonParseError Error() const;
   // The top-level object or list.
   static constexpr uint32_t Root() { return 0; }
 
@@ -65,6 +68,11 @@ class CJsonIndex {
   static constexpr uint8_t kAscii = 2;    // every byte below 0x80, no escape
 
   uint32_t Push(Kind eKind, uint32_t dwOffset);
+  // Records why the text is refused (where: the current position, as Qt's) and gives false.
+  bool Fail(QJsonParseError::ParseError eError) {
+    m_eError = eError;
+    return false;
+  }
   bool EatSpace();
   char NextToken();
   bool ParseObject();
@@ -75,14 +83,21 @@ class CJsonIndex {
   bool ParseString();
   bool ScanUtf8();
   bool ScanEscape();
-  // |iKey|'s name compared with an ASCII name of |nLength| bytes.
+  // |iKey|'s name compared with an ASCII name.
   bool KeyIs(uint32_t iKey, const std::string& strName) const;
+  // Objects of more members than this have Qt's sort decide which repeated member counts.
+  static constexpr uint32_t kStableSortMembers = 16;
+  void FindRepeatedMembers(uint32_t iObject, const std::vector<std::string>& names,
+                           uint32_t* pValues) const;
+  int CompareKeys(uint32_t iA, uint32_t iB) const;
+  int CompareUtf8WithUtf16(uint32_t iUtf8, uint32_t iUtf16) const;
 
   QByteArray m_baText;
   const char* m_pText = nullptr;
   size_t m_nSize = 0;
   size_t m_nAt = 0;
   int m_iDepth = 0;
+  QJsonParseError::ParseError m_eError = QJsonParseError::NoError;
   std::vector<Node> m_vecNodes;
   std::vector<double> m_vecNumbers;
 };
