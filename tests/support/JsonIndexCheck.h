@@ -82,8 +82,10 @@ inline std::string Difference(const CJsonIndex& index, uint32_t iValue, const QJ
       std::vector<std::string> vecNames = {
           "format", "version", "created",  "device", "name", "serialNo", "credentials",
           "mode",   "streams", "streamId", "extra",  "hex",  "offset",   "a"};
+      // (Not a name with a NUL: Qt sorts names as C strings but looks them up whole, so that
+      // it may not find such a name itself.)
       for (const QString& strKey : obj.keys()) {
-        if (IsAscii(strKey)) {
+        if (IsAscii(strKey) && !strKey.contains(QChar(0))) {
           vecNames.push_back(strKey.toStdString());
         }
       }

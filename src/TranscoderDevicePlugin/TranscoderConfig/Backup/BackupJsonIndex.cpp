@@ -582,8 +582,8 @@ void CJsonIndex::FindRepeatedMembers(uint32_t iObject, const std::vector<std::st
   }
 }
 
-// Qt's order of member names: UTF-8 names (no escape) byte by byte, escaped ones (kept as
-// UTF-16) unit by unit, one of each by characters (an unpaired surrogate as U+FFFD).
+// Qt's order of member names: UTF-8 names (no escape) byte by byte up to a NUL, escaped ones
+// (kept as UTF-16) unit by unit, one of each by characters (an unpaired surrogate as U+FFFD).
 int CJsonIndex::CompareKeys(uint32_t iA, uint32_t iB) const {
   const Node& a = m_vecNodes[iA];
   const Node& b = m_vecNodes[iB];
@@ -596,8 +596,10 @@ int CJsonIndex::CompareKeys(uint32_t iA, uint32_t iB) const {
     const int iOrder = CompareUtf8WithUtf16(bUtf16A ? iB : iA, bUtf16A ? iA : iB);
     return bUtf16A ? -iOrder : iOrder;
   }
+  // As Qt's Latin-1 comparison: strncmp over the shorter length (a NUL ends it), then the
+  // shorter first.
   const int iOrder =
-      std::memcmp(m_pText + a.dwOffset, m_pText + b.dwOffset, std::min(a.dwLength, b.dwLength));
+      std::strncmp(m_pText + a.dwOffset, m_pText + b.dwOffset, std::min(a.dwLength, b.dwLength));
   return iOrder != 0 ? iOrder : static_cast<int>(a.dwLength) - static_cast<int>(b.dwLength);
 }
 
