@@ -37,6 +37,19 @@ bool FromBase64(const QByteArray& baText, std::vector<uint8_t>& vecOut) {
   return true;
 }
 
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') {
+    return c - '0';
+  }
+  if (c >= 'a' && c <= 'f') {
+    return c - 'a' + 10;
+  }
+  if (c >= 'A' && c <= 'F') {
+    return c - 'A' + 10;
+  }
+  return -1;
+}
+
 const char* const kExtraName = "extra";
 
 std::vector<RecordMember> RecordMembers(std::initializer_list<FieldTable> tables) {

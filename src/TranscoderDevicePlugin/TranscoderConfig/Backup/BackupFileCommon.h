@@ -26,6 +26,8 @@ std::string StreamContext(const std::string& strStreamID);
 QByteArray ToBase64(const std::vector<uint8_t>& vecBytes);
 // False for a text (its characters as 8-bit bytes) that is not Base64.
 bool FromBase64(const QByteArray& baText, std::vector<uint8_t>& vecOut);
+// The value of a hexadecimal digit (either case), -1 for any other character.
+int HexDigitValue(char c);
 // The name of the list of a record's bytes that no field names.
 extern const char* const kExtraName;
 // A member of a record's object in the file: a field, or the extra bytes (pField null).

@@ -14,6 +14,7 @@
 #include "BackupFile.h"
 #include "BackupFileCommon.h"
 #include "BackupJsonIndex.h"
+#include "BackupJsonMembers.h"
 #include "CredentialCipher.h"
 #include "logical/NameRule.h"
 #include "logical/NameWidths.h"
@@ -26,69 +27,7 @@ using namespace details;  // the format's shared texts and helpers
 using Kind = CJsonIndex::Kind;
 constexpr uint32_t kNone = CJsonIndex::kNone;
 
-// The JSON path of a member ("streams[3].params.resolution"), made into text for an error
-// only.
-struct JsonPath {
-  const JsonPath* pParent;
-  const char* szName;  // null: the element |iIndex| of the parent list
-  size_t iIndex;
-
-  JsonPath Member(const char* szMember) const { return JsonPath{this, szMember, 0}; }
-  JsonPath Element(size_t iElement) const { return JsonPath{this, nullptr, iElement}; }
-  QString Text() const {
-    const QString strParent = pParent != nullptr ? pParent->Text() : QString();
-    if (szName == nullptr) {
-      return strParent + QStringLiteral("[%1]").arg(iIndex);
-    }
-    return strParent.isEmpty() ? QString::fromLatin1(szName)
-                               : strParent + '.' + QLatin1String(szName);
-  }
-};
-
 JsonPath TopLevel(const char* szName) { return JsonPath{nullptr, szName, 0}; }
-
-// The members an object is read for, in the file's order, and where each was found.
-class CObjectNames {
- public:
-  explicit CObjectNames(std::initializer_list<const char*> names)
-      : m_vecNames(names.begin(), names.end()) {}
-  explicit CObjectNames(const std::vector<RecordMember>& members) {
-    for (const RecordMember& member : members) {
-      m_vecNames.emplace_back(member.szName);
-    }
-  }
-  size_t Slot(const char* szName) const {
-    return static_cast<size_t>(std::find(m_vecNames.begin(), m_vecNames.end(), szName) -
-                               m_vecNames.begin());
-  }
-  const std::vector<std::string>& Names() const { return m_vecNames; }
-  // The slot of each field of |table|.
-  std::vector<size_t> Slots(const FieldTable& table) const {
-    std::vector<size_t> vecSlots;
-    for (size_t i = 0; i < table.nCount; ++i) {
-      vecSlots.push_back(Slot(table.pFields[i].szName));
-    }
-    return vecSlots;
-  }
-
- private:
-  std::vector<std::string> m_vecNames;
-};
-
-constexpr size_t kMaxMembers = 24;  // of any object read
-
-// The members of one object, found in one pass over it.
-class CMembers {
- public:
-  CMembers(const CJsonIndex& index, uint32_t iObject, const CObjectNames& names) {
-    Q_ASSERT(names.Names().size() <= kMaxMembers);
-    index.FindMembers(iObject, names.Names(), m_adwValues.data());
-  }
-  uint32_t operator[](size_t nSlot) const { return m_adwValues[nSlot]; }
-
- private:
-  std::array<uint32_t, kMaxMembers> m_adwValues{};
-};
 
 // The names of every object of the file, and for the records the slot of each field.
 struct FileNames {
@@ -100,6 +39,8 @@ struct FileNames {
   CObjectNames params{RecordMembers({ParamsFields()})};
   CObjectNames source{RecordMembers({SourceHeadFields(), SourceLayoutFields(kSourceTypeDirect),
                                      SourceLayoutFields(kSourceTypeStreamServer)})};
+  size_t nParamsExtraSlot = params.Slot(kExtraName);
+  size_t nSourceExtraSlot = source.Slot(kExtraName);
   std::vector<size_t> vecParamsSlots = params.Slots(ParamsFields());
   std::vector<size_t> vecHeadSlots = source.Slots(SourceHeadFields());
   std::vector<size_t> vecDirectSlots = source.Slots(SourceLayoutFields(kSourceTypeDirect));
@@ -283,6 +224,8 @@ class CDecoder {
       return Fail(pathExtra, iValue == kNone ? tr("missing") : tr("not a list"));
     }
     const CObjectNames& names = FileNames::Get().run;
+    const size_t nOffsetSlot = names.Slot("offset");
+    const size_t nHexSlot = names.Slot("hex");
     size_t nRun = 0;
     for (uint32_t iRun = m_index.FirstElement(iValue); iRun != kNone;
          iRun = m_index.NextElement(iValue, iRun), ++nRun) {
@@ -293,13 +236,13 @@ class CDecoder {
       const CMembers run(m_index, iRun, names);
       int64_t llOffset = 0;
       const JsonPath pathHex = pathRun.Member("hex");
-      if (!Integer(run[names.Slot("offset")], pathRun.Member("offset"), 0,
-                   static_cast<double>(nSize - 1), llOffset) ||
-          !IsText(run[names.Slot("hex")], pathHex)) {
+      if (!Integer(run[nOffsetSlot], pathRun.Member("offset"), 0, static_cast<double>(nSize - 1),
+                   llOffset) ||
+          !IsText(run[nHexSlot], pathHex)) {
         return false;
       }
       QByteArray baHex;
-      Bytes(run[names.Slot("hex")], baHex);
+      Bytes(run[nHexSlot], baHex);
       std::vector<uint8_t> vecBytes;
       if (!HexBytes(baHex, vecBytes)) {
         return Fail(pathHex, tr("not hexadecimal bytes"));
@@ -323,16 +266,10 @@ class CDecoder {
     if (baHex.isEmpty() || baHex.size() % 2 != 0) {
       return false;
     }
-    const auto Digit = [](char c) {
-      return c >= '0' && c <= '9'   ? c - '0'
-             : c >= 'a' && c <= 'f' ? c - 'a' + 10
-             : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                    : -1;
-    };
     vecOut.resize(static_cast<size_t>(baHex.size() / 2));
     for (int i = 0; i < baHex.size(); i += 2) {
-      const int iHigh = Digit(baHex.at(i));
-      const int iLow = Digit(baHex.at(i + 1));
+      const int iHigh = HexDigitValue(baHex.at(i));
+      const int iLow = HexDigitValue(baHex.at(i + 1));
       if (iHigh < 0 || iLow < 0) {
         return false;
       }
@@ -351,7 +288,7 @@ class CDecoder {
     }
     const CMembers members(m_index, iValue, names);
     const std::array<bool, sizeof(TranscodeParams)> abNone{};
-    return ReadExtra(members[names.Slot(kExtraName)], path, sizeof(TranscodeParams), abNone.data(),
+    return ReadExtra(members[file.nParamsExtraSlot], path, sizeof(TranscodeParams), abNone.data(),
                      pRecord) &&
            ReadFields(members, ParamsFields(), file.vecParamsSlots, path, pRecord);
   }
@@ -370,7 +307,7 @@ class CDecoder {
     const uint8_t bySourceType = struOut.struDirect.bySourceType;
     std::array<bool, sizeof(StreamSource)> abReserved{};
     MarkCovered(SourceCredentialFields(bySourceType), abReserved.data());
-    return ReadExtra(members[names.Slot(kExtraName)], path, sizeof(StreamSource), abReserved.data(),
+    return ReadExtra(members[file.nSourceExtraSlot], path, sizeof(StreamSource), abReserved.data(),
                      struOut.byRaw) &&
            ReadFields(members, SourceHeadFields(), file.vecHeadSlots, path, struOut.byRaw) &&
            ReadFields(members, SourceLayoutFields(bySourceType), file.LayoutSlots(bySourceType),
@@ -554,6 +491,13 @@ bool CBackupFile::Decode(const QByteArray& baFile, const std::string& strPassphr
     return decoder.Fail(pathStreams, tr("more than %1 stream IDs").arg(kMaxStreams));
   }
   const CObjectNames& namesStream = names.stream;
+  const size_t nStreamIDSlot = namesStream.Slot("streamId");
+  const size_t nNameSlot = namesStream.Slot("name");
+  const size_t nCameraSlot = namesStream.Slot("cameraId");
+  const size_t nIndexSlot = namesStream.Slot("index");
+  const size_t nParamsSlot = namesStream.Slot("params");
+  const size_t nSourceSlot = namesStream.Slot("source");
+  const size_t nSealedSlot = namesStream.Slot("credentials");
   std::unordered_set<std::string> setSeen;
   setSeen.reserve(index.Count(iStreams));
   result.vecStreams.resize(index.Count(iStreams));
@@ -567,7 +511,7 @@ bool CBackupFile::Decode(const QByteArray& baFile, const std::string& strPassphr
     const CMembers members(index, iStream, namesStream);
     StreamBackup& stream = result.vecStreams[i];
     const JsonPath pathStreamID = path.Member("streamId");
-    if (!decoder.Text(members[namesStream.Slot("streamId")], pathStreamID, strText)) {
+    if (!decoder.Text(members[nStreamIDSlot], pathStreamID, strText)) {
       return false;
     }
     stream.strStreamID = strText.toStdString();
@@ -579,16 +523,13 @@ bool CBackupFile::Decode(const QByteArray& baFile, const std::string& strPassphr
     }
     int64_t llCamera = 0;
     int64_t llIndex = 0;
-    if (!decoder.Name(members[namesStream.Slot("name")], path.Member("name"), kStreamIDNameBytes,
+    if (!decoder.Name(members[nNameSlot], path.Member("name"), kStreamIDNameBytes,
                       stream.strName) ||
-        !decoder.Integer(members[namesStream.Slot("cameraId")], path.Member("cameraId"), -1,
-                         2147483647.0, llCamera) ||
-        !decoder.Integer(members[namesStream.Slot("index")], path.Member("index"), 1, 2147483647.0,
-                         llIndex) ||
-        !decoder.Params(members[namesStream.Slot("params")], path.Member("params"),
-                        stream.struParams) ||
-        !decoder.Source(members[namesStream.Slot("source")], path.Member("source"),
-                        stream.struSource)) {
+        !decoder.Integer(members[nCameraSlot], path.Member("cameraId"), -1, 2147483647.0,
+                         llCamera) ||
+        !decoder.Integer(members[nIndexSlot], path.Member("index"), 1, 2147483647.0, llIndex) ||
+        !decoder.Params(members[nParamsSlot], path.Member("params"), stream.struParams) ||
+        !decoder.Source(members[nSourceSlot], path.Member("source"), stream.struSource)) {
       return false;
     }
     stream.iCameraID = static_cast<int32_t>(llCamera);
@@ -603,7 +544,7 @@ bool CBackupFile::Decode(const QByteArray& baFile, const std::string& strPassphr
     }
     const bool bHasCredentialFields =
         SourceCredentialFields(stream.struSource.struDirect.bySourceType).nCount > 0;
-    const uint32_t iSealed = members[namesStream.Slot("credentials")];
+    const uint32_t iSealed = members[nSealedSlot];
     const JsonPath pathSealed = path.Member("credentials");
     if (!cipher.HasKey() || !bHasCredentialFields) {
       stream.bCredentials = !bHasCredentialFields;  // nothing to fill for other layouts

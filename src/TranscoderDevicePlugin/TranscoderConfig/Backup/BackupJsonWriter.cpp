@@ -35,14 +35,12 @@ void CJsonWriter::Finish() {
 }
 
 void CJsonWriter::Indent() {
-  static const char s_szSpaces[] =
-      "                                                                ";
-  size_t nSpaces = 4 * m_vecEmpty.size();
-  while (nSpaces > 0) {
-    const size_t nChunk = std::min(nSpaces, sizeof(s_szSpaces) - 1);
-    Put(s_szSpaces, nChunk);
-    nSpaces -= nChunk;
+  const size_t nSpaces = 4 * m_vecEmpty.size();
+  if (nSpaces > m_nRoom - m_nUsed) {
+    Grow(nSpaces);
   }
+  std::memset(m_pData + m_nUsed, ' ', nSpaces);
+  m_nUsed += nSpaces;
 }
 
 void CJsonWriter::BeforeValue() {
@@ -81,14 +79,29 @@ void CJsonWriter::BeginArray() { Open('['); }
 void CJsonWriter::EndArray() { Close(']'); }
 
 void CJsonWriter::Name(const char* szName) {
+  // One room check for the separator, the indentation and the name: names come by the
+  // hundred thousand.
+  const size_t nName = std::strlen(szName);
+  const size_t nSpaces = 4 * m_vecEmpty.size();
+  const size_t nLength = 2 + nSpaces + 1 + nName + 3;
+  if (nLength > m_nRoom - m_nUsed) {
+    Grow(nLength);
+  }
+  char* pOut = m_pData + m_nUsed;
   if (!m_vecEmpty.back()) {
-    Put(",\n", 2);
+    *pOut++ = ',';
+    *pOut++ = '\n';
   }
   m_vecEmpty.back() = false;
-  Indent();
-  Put('"');
-  Put(szName, std::strlen(szName));
-  Put("\": ", 3);
+  std::memset(pOut, ' ', nSpaces);
+  pOut += nSpaces;
+  *pOut++ = '"';
+  std::memcpy(pOut, szName, nName);
+  pOut += nName;
+  *pOut++ = '"';
+  *pOut++ = ':';
+  *pOut++ = ' ';
+  m_nUsed = static_cast<size_t>(pOut - m_pData);
   m_bAfterName = true;
 }
 
