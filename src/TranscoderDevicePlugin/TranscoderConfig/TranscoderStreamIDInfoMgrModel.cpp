@@ -123,6 +123,9 @@ void CTranscoderStreamIDInfoMgrModel::ApplyRefreshPortion(const RefreshExchange&
   }
   const size_t nEntities = exchange.vecEntityID.size();
   nTo = std::min(nTo, nEntities + exchange.vecUnmanaged.size());
+  if (bReset) {
+    m_mapRows.reserve(nEntities);
+  }
   std::vector<ShownRow> vecNewRows;
   std::vector<ShownRow>& vecRows = bReset ? m_vecShown : vecNewRows;
   vecRows.reserve(vecRows.size() + (nTo > nFrom ? nTo - nFrom : 0));

@@ -231,6 +231,7 @@ class CTranscoderStreamIDInfoMgrModel : public QAbstractTableModel {
   std::unordered_map<std::string, StreamIDRow> m_mapUnmanagedRows;
   std::vector<ShownRow> m_vecShown;                 // in display order
   mutable QHash<quint64, QString> m_hashCellTexts;  // column << 32 | value -> text
+  // Translated once: data() answers them for many cells.
   QString m_strUnknown;
   QString m_strNotManaged;
   std::map<std::pair<int, int>, QVariant> m_mapHeader;  // (section, role) -> value
