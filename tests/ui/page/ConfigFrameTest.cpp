@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -245,6 +246,14 @@ class ConfigFrameTest : public CPageTest {
       }
     }
     return -1;
+  }
+  // Selects the rows whose first cells read |listTexts|, only them.
+  void SelectRowsOf(std::initializer_list<const char*> listTexts) {
+    Table()->clearSelection();
+    for (const char* szText : listTexts) {
+      Table()->selectionModel()->select(Table()->model()->index(RowOf(szText), 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
   }
   // "Copy to..." with every offered stream ID checked and confirmed; |fnSeen| sees the
   // dialog's model first. False when the dialog never showed its rows.
@@ -513,11 +522,7 @@ TEST_F(ConfigFrameTest, StreamTableSignalsMatchItsRowsThroughEveryOperation) {
 
   // The first and the last row of the model: two runs of rows.
   Table()->sortByColumn(-1, Qt::AscendingOrder);
-  Table()->clearSelection();
-  for (const char* szName : {"Cam-A1", "Aa-Renamed"}) {
-    Table()->selectionModel()->select(Table()->model()->index(RowOf(szName), 0),
-                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
-  }
+  SelectRowsOf({"Cam-A1", "Aa-Renamed"});
   Click("m_pBtnDel");
   ASSERT_TRUE(WaitIdle());
   ASSERT_EQ(Rows(), 1);
@@ -896,11 +901,7 @@ TEST_F(ConfigFrameTest, StreamIDsFoundAtLoginCanBeTakenOverOrRemoved) {
   SelectRow(RowOf("LeftBehind03"));
   EXPECT_FALSE(Find<QWidget>("m_pWidgetParam")->isEnabled());
 
-  Table()->clearSelection();
-  for (const char* szID : {"LeftBehind01", "LeftBehind02"}) {
-    Table()->selectionModel()->select(Table()->model()->index(RowOf(szID), 0),
-                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
-  }
+  SelectRowsOf({"LeftBehind01", "LeftBehind02"});
   Click("m_pBtnTakeOver");
   ASSERT_TRUE(WaitIdle());
   const CTranscoderDevice::StreamIDRef srOwn =
