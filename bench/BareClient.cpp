@@ -13,7 +13,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "TranscoderConfig/Backup/CredentialCipher.h"
+#include "service/Backup/CredentialCipher.h"
 #include "logical/StreamConfigExchange.h"
 
 namespace benchsupport {

@@ -6,7 +6,7 @@
 
 #include "EventPump.h"
 #include "SimulatorLogin.h"
-#include "TranscoderConfig/StreamIDExchange.h"
+#include "service/StreamIDExchange.h"
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
 #include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "logical/TranscoderDevice.h"

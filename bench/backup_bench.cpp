@@ -26,7 +26,7 @@
 #include "FloorTimer.h"
 #include "PluginRuntime.h"
 #include "SimulatorProcess.h"
-#include "TranscoderConfig/Backup/BackupJobs.h"
+#include "service/Backup/BackupJobs.h"
 #include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "logical/StreamConfigExchange.h"
 #include "logical/TranscoderDevice.h"

@@ -22,7 +22,7 @@
 #include "FakeCamera.h"
 #include "PluginRuntime.h"
 #include "SimulatorProcess.h"
-#include "TranscoderConfig/StreamIDExchange.h"
+#include "service/StreamIDExchange.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
 #include "logical/DatabaseSession/StreamIDInfo.h"

@@ -12,7 +12,7 @@
 
 #include "DeviceManageDefs.h"
 #include "logical/NameRule.h"
-#include "logical/NameWidths.h"
+#include "logical/DatabaseSession/NameWidths.h"
 #include "ui_CAddTranscoderDialog.h"
 
 namespace TranscoderDevicePlugin {

@@ -9,7 +9,7 @@
 #include <QItemSelectionModel>
 
 #include "DeviceManageDefs.h"
-#include "TranscoderConfig/Backup/PreDeleteBackup.h"
+#include "service/Backup/PreDeleteBackup.h"
 #include "TranscoderDeviceMgrFrame.h"
 #include "TranscoderDeviceMgrModel.h"
 #include "logical/TranscoderDevice.h"

@@ -12,7 +12,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <cstring>
 
-#include "TranscoderConfig/ParamValueTables.h"
+#include "service/ParamValueTables.h"
 #include "TranscoderDeviceMgrFrame.h"
 #include "logical/StreamConfigExchange.h"
 #include "logical/TranscoderDeviceManager.h"

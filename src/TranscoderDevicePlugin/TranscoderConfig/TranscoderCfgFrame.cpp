@@ -20,7 +20,7 @@
 #include "Backup/TranscoderCfgBackup.h"
 #include "DeviceManage/DeviceManageDefs.h"
 #include "ParamCombo.h"
-#include "ParamValueTables.h"
+#include "service/ParamValueTables.h"
 #include "logical/StreamConfigExchange.h"
 #include "ui_CTranscoderCfgFrame.h"
 

@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-#include "StreamIDExchange.h"
+#include "service/StreamIDExchange.h"
 #include "TranscoderStreamIDInfoMgrModel.h"
 
 namespace Ui {

@@ -14,8 +14,8 @@
 #include <algorithm>
 
 #include "DeviceManage/OwnedDialog.h"
-#include "ParamValueTables.h"
-#include "StreamReadBack.h"
+#include "service/ParamValueTables.h"
+#include "service/StreamReadBack.h"
 #include "TranscoderAdvancedCfg.h"
 #include "TranscoderCfgFrame.h"
 #include "TranscoderStreamCopyTo.h"

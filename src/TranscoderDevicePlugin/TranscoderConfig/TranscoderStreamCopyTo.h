@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "StreamIDExchange.h"
+#include "service/StreamIDExchange.h"
 #include "logical/TranscoderDevice.h"
 
 namespace Ui {

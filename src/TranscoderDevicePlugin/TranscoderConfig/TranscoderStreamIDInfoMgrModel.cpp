@@ -13,7 +13,7 @@
 #include <memory>
 #include <unordered_set>
 
-#include "ParamValueTables.h"
+#include "service/ParamValueTables.h"
 #include "StreamIDCellItem.h"
 #include "logical/DatabaseSession/SessionSQL.h"
 #include "logical/PluginName.h"

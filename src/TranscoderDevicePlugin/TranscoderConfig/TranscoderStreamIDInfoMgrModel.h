@@ -18,7 +18,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "StreamIDExchange.h"
+#include "service/StreamIDExchange.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderStreamIDInfo.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "DeviceLoginRecords.h"
-#include "NameWidths.h"
+#include "DatabaseSession/NameWidths.h"
 #include "PluginErrors.h"
 
 namespace TranscoderDevicePlugin {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "DatabaseSession/TranscoderStreamIDInfoSession.h"
-#include "NameWidths.h"
+#include "DatabaseSession/NameWidths.h"
 #include "StripedLocks.h"
 
 namespace TranscoderDevicePlugin {

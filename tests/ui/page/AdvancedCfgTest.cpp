@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "TranscoderConfig/ParamValueTables.h"
+#include "service/ParamValueTables.h"
 #include "TranscoderConfig/TranscoderAdvancedCfg.h"
 
 namespace pagetest {

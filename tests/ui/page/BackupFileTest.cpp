@@ -25,7 +25,7 @@
 #include <future>
 
 #include "FileContent.h"
-#include "TranscoderConfig/Backup/BackupFile.h"
+#include "service/Backup/BackupFile.h"
 
 namespace pagetest {
 namespace {

@@ -17,7 +17,7 @@
 #include "BackupTestSupport.h"
 #include "EventLoopProbe.h"
 #include "SanitizerBuild.h"
-#include "TranscoderConfig/Backup/BackupJobs.h"
+#include "service/Backup/BackupJobs.h"
 #include "TranscoderConfig/Backup/RestorePreviewDlg.h"
 #include "TranscoderConfig/Backup/TranscoderCfgBackup.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"

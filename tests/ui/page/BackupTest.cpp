@@ -14,7 +14,7 @@
 #include <set>
 
 #include "BackupTestSupport.h"
-#include "TranscoderConfig/Backup/BackupJobs.h"
+#include "service/Backup/BackupJobs.h"
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
 #include "logical/DatabaseSession/RecordText.h"
 #include "logical/DatabaseSession/SessionSQL.h"

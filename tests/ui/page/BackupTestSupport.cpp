@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "SimulatorLogin.h"
-#include "TranscoderConfig/Backup/BackupJobs.h"
+#include "service/Backup/BackupJobs.h"
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
 #include "logical/StreamConfigExchange.h"
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <set>
 
-#include "TranscoderConfig/ParamValueTables.h"
+#include "service/ParamValueTables.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"

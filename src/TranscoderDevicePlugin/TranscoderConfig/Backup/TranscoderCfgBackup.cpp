@@ -18,7 +18,7 @@
 #include "DeviceManage/DeviceManageDefs.h"
 #include "DeviceManage/OwnedDialog.h"
 #include "RestorePreviewDlg.h"
-#include "TranscoderConfig/StreamReadBack.h"
+#include "service/StreamReadBack.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
 #include "logical/TranscoderStreamIDInfo.h"

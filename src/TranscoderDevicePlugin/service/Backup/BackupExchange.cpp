@@ -7,8 +7,8 @@
 #include <unordered_set>
 
 #include "CapabilityCheck.h"
-#include "TranscoderConfig/ParamCapabilityCheck.h"
-#include "TranscoderConfig/StreamReadBack.h"
+#include "service/ParamCapabilityCheck.h"
+#include "service/StreamReadBack.h"
 #include "logical/PluginErrors.h"
 #include "logical/StreamConfigExchange.h"
 

@@ -20,7 +20,7 @@
 
 #include "BackupFile.h"
 #include "BackupRecords.h"
-#include "TranscoderConfig/StreamIDExchange.h"
+#include "service/StreamIDExchange.h"
 #include "logical/DeviceLoginRecords.h"
 
 namespace TranscoderDevicePlugin {
