@@ -6,10 +6,10 @@
 
 #include "EventPump.h"
 #include "SimulatorLogin.h"
-#include "service/StreamIDExchange.h"
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
 #include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "logical/TranscoderDevice.h"
+#include "service/StreamIDExchange.h"
 
 namespace benchsupport {
 

@@ -26,12 +26,12 @@
 #include "FloorTimer.h"
 #include "PluginRuntime.h"
 #include "SimulatorProcess.h"
-#include "service/Backup/BackupJobs.h"
 #include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "logical/StreamConfigExchange.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 #include "logical/TranscoderStreamIDInfo.h"
+#include "service/Backup/BackupJobs.h"
 
 namespace {
 

@@ -30,9 +30,8 @@ QString CPluginContext::GetErrorText(int iModule, int iCode) const {
   return PanelModel::CPublicClientController::Instance()->GetErrorInfoByCode(iModule, iCode);
 }
 
-void CPluginContext::WriteConfigLog(int iLogType, const std::string& strDeviceName,
-                                    int iCategory, const std::string& strElement,
-                                    int iElementType) const {
+void CPluginContext::WriteConfigLog(int iLogType, const std::string& strDeviceName, int iCategory,
+                                    const std::string& strElement, int iElementType) const {
   PanelModel::CPublicClientController::Instance()->WriteTranscoderConfigLog(
       iLogType, strDeviceName, iCategory, strElement, iElementType);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Process-wide holder of the host interfaces and of the network data hub's interface; the
-// domain's road to the host (IDomainContext) and the services' (IServiceContext). The pointers are written on the GUI thread
-// before the loops start and only read after.
+// domain's road to the host (IDomainContext) and the services' (IServiceContext). The
+// pointers are written on the GUI thread before the loops start and only read after.
 
 #include <vorlan/HostInterfaces.h>
 

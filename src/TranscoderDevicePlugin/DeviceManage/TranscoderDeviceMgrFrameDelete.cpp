@@ -9,11 +9,11 @@
 #include <QItemSelectionModel>
 
 #include "DeviceManageDefs.h"
-#include "service/Backup/PreDeleteBackup.h"
 #include "TranscoderDeviceMgrFrame.h"
 #include "TranscoderDeviceMgrModel.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
+#include "service/Backup/PreDeleteBackup.h"
 #include "ui_CTranscoderDeviceMgr.h"
 
 namespace TranscoderDevicePlugin {

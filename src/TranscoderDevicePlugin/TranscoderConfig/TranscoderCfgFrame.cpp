@@ -20,8 +20,8 @@
 #include "Backup/TranscoderCfgBackup.h"
 #include "DeviceManage/DeviceManageDefs.h"
 #include "ParamCombo.h"
-#include "service/ParamValueTables.h"
 #include "logical/StreamConfigExchange.h"
+#include "service/ParamValueTables.h"
 #include "ui_CTranscoderCfgFrame.h"
 
 namespace TranscoderDevicePlugin {

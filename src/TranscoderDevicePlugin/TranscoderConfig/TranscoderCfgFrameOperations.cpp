@@ -14,11 +14,11 @@
 #include <algorithm>
 
 #include "DeviceManage/OwnedDialog.h"
-#include "service/ParamValueTables.h"
-#include "service/StreamReadBack.h"
 #include "TranscoderAdvancedCfg.h"
 #include "TranscoderCfgFrame.h"
 #include "TranscoderStreamCopyTo.h"
+#include "service/ParamValueTables.h"
+#include "service/StreamReadBack.h"
 #include "ui_CTranscoderCfgFrame.h"
 
 namespace TranscoderDevicePlugin {

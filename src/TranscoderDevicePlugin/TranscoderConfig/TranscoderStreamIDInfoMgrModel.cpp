@@ -13,11 +13,11 @@
 #include <memory>
 #include <unordered_set>
 
-#include "service/ParamValueTables.h"
 #include "StreamIDCellItem.h"
 #include "logical/DatabaseSession/SessionSQL.h"
 #include "logical/PluginName.h"
 #include "logical/StreamIDBatch.h"
+#include "service/ParamValueTables.h"
 
 namespace TranscoderDevicePlugin {
 namespace {

@@ -18,9 +18,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "service/StreamIDExchange.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderStreamIDInfo.h"
+#include "service/StreamIDExchange.h"
 
 namespace vorlan {
 class ICamera;

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "DeviceLoginRecords.h"
 #include "DatabaseSession/NameWidths.h"
+#include "DeviceLoginRecords.h"
 #include "PluginErrors.h"
 
 namespace TranscoderDevicePlugin {

@@ -3,8 +3,8 @@
 #include <mutex>
 #include <utility>
 
-#include "DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "DatabaseSession/NameWidths.h"
+#include "DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "StripedLocks.h"
 
 namespace TranscoderDevicePlugin {

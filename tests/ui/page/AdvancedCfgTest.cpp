@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "service/ParamValueTables.h"
 #include "TranscoderConfig/TranscoderAdvancedCfg.h"
+#include "service/ParamValueTables.h"
 
 namespace pagetest {
 namespace {

@@ -18,10 +18,10 @@
 #include "DeviceManage/DeviceManageDefs.h"
 #include "DeviceManage/OwnedDialog.h"
 #include "RestorePreviewDlg.h"
-#include "service/StreamReadBack.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
 #include "logical/TranscoderStreamIDInfo.h"
+#include "service/StreamReadBack.h"
 
 namespace TranscoderDevicePlugin {
 

@@ -143,7 +143,8 @@ std::vector<RestoreResult> ApplyRestoreToEntities(const TranscoderDeviceRef& srD
   // to their cameras and logged once it committed.
   CStreamIDBatch batch(srDevice);
   batch.Begin();
-  const IServiceContext::LogBatch logBatch = GetServiceContext()->BeginLogBatch();  // one time, one write for the restore
+  const IServiceContext::LogBatch logBatch =
+      GetServiceContext()->BeginLogBatch();  // one time, one write for the restore
   struct Logged {
     size_t nStream;
     CTranscoderDevice::StreamIDRef srEntity;  // null: the nNew-th entity of the batch

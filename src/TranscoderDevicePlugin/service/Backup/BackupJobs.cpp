@@ -15,9 +15,8 @@ class CJobTexts {
  public:
   static QString DeviceFailure(const ExchangeOutcome& outcome) {
     return tr("the device call failed: %1")
-        .arg(GetServiceContext()->GetErrorText(
-            static_cast<int>(outcome.struError.dwModule),
-            static_cast<int>(outcome.struError.dwCode)));
+        .arg(GetServiceContext()->GetErrorText(static_cast<int>(outcome.struError.dwModule),
+                                               static_cast<int>(outcome.struError.dwCode)));
   }
 
   // "ID (reason), ..." of stream IDs the device did not answer for.
@@ -27,8 +26,7 @@ class CJobTexts {
     for (size_t i = 0; i < vecUnread.size() && i < vecStatus.size(); ++i) {
       listIDs << QStringLiteral("%1 (%2)")
                      .arg(QString::fromStdString(vecUnread[i]))
-                     .arg(GetServiceContext()->GetErrorText(
-                         1, vecStatus[i]));
+                     .arg(GetServiceContext()->GetErrorText(1, vecStatus[i]));
     }
     return listIDs.join(QStringLiteral(", "));
   }

@@ -48,9 +48,7 @@ class CLoginFailureWatch : public vorlan::IAbstractTranscoderDeviceObserver {
     }
   }
   bool Failed() const { return m_bFailed; }
-  QString Reason() const {
-    return GetServiceContext()->GetErrorText(m_iModule, m_iCode);
-  }
+  QString Reason() const { return GetServiceContext()->GetErrorText(m_iModule, m_iCode); }
 
  private:
   std::atomic<int32_t> m_iModule{0};
@@ -85,8 +83,8 @@ TranscoderDeviceRef LoggedInDevice(const std::string& strDevice, int iTimeoutMs,
   if (!srDevice->IsOnline() && !srDevice->Login(false, false)) {
     const Corelib::ErrorCode struError = Corelib::Error::GetLastError();
     strError = CServiceTexts::NotLoggedIn(
-        strDevice, GetServiceContext()->GetErrorText(
-                       static_cast<int>(struError.dwModule), static_cast<int>(struError.dwCode)));
+        strDevice, GetServiceContext()->GetErrorText(static_cast<int>(struError.dwModule),
+                                                     static_cast<int>(struError.dwCode)));
     return TranscoderDeviceRef();
   }
   // The login runs on the work thread; its result comes back through the event loop.
@@ -161,8 +159,7 @@ ITranscoderConfigBackup::Result CConfigBackupService::RestoreDevice(
     std::string strLine =
         Line(QLatin1String(OutcomeWord(result)), result.strStreamID, result.strName);
     if (bWithReason) {
-      strLine += '\t' + GetServiceContext()->GetErrorText(1, result.iError)
-                            .toStdString();
+      strLine += '\t' + GetServiceContext()->GetErrorText(1, result.iError).toStdString();
     }
     vecLines.push_back(strLine);
   }
