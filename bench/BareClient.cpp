@@ -13,8 +13,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "TranscoderConfig/Backup/CredentialCipher.h"
 #include "logical/StreamConfigExchange.h"
+#include "service/Backup/CredentialCipher.h"
 
 namespace benchsupport {
 

@@ -6,11 +6,11 @@
 
 #include "EventPump.h"
 #include "SimulatorLogin.h"
-#include "TranscoderConfig/StreamIDExchange.h"
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
 #include "logical/DatabaseSession/SessionSQL.h"
 #include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "logical/TranscoderDevice.h"
+#include "service/StreamIDExchange.h"
 
 namespace benchsupport {
 

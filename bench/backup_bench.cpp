@@ -26,13 +26,13 @@
 #include "FloorTimer.h"
 #include "PluginRuntime.h"
 #include "SimulatorProcess.h"
-#include "TranscoderConfig/Backup/BackupJobs.h"
 #include "logical/DatabaseSession/SessionSQL.h"
 #include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "logical/StreamConfigExchange.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 #include "logical/TranscoderStreamIDInfo.h"
+#include "service/Backup/BackupJobs.h"
 
 namespace {
 

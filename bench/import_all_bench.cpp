@@ -22,7 +22,6 @@
 #include "FakeCamera.h"
 #include "PluginRuntime.h"
 #include "SimulatorProcess.h"
-#include "TranscoderConfig/StreamIDExchange.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
 #include "logical/DatabaseSession/StreamIDInfo.h"
@@ -31,6 +30,7 @@
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 #include "logical/TranscoderStreamIDInfo.h"
+#include "service/StreamIDExchange.h"
 
 namespace {
 

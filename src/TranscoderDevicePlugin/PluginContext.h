@@ -1,15 +1,16 @@
 #pragma once
 // Process-wide holder of the host interfaces and of the network data hub's interface; the
-// domain's road to the host (IDomainContext). The pointers are written on the GUI thread
-// before the loops start and only read after.
+// domain's road to the host (IDomainContext) and the services' (IServiceContext). The
+// pointers are written on the GUI thread before the loops start and only read after.
 
 #include <vorlan/HostInterfaces.h>
 
 #include "logical/DomainContext.h"
+#include "service/ServiceContext.h"
 
 namespace TranscoderDevicePlugin {
 
-class CPluginContext final : public IDomainContext {
+class CPluginContext final : public IDomainContext, public IServiceContext {
  public:
   // The one context of the process, created on first use.
   static CPluginContext* Instance();
@@ -32,6 +33,11 @@ class CPluginContext final : public IDomainContext {
   const vorlan::ICamera* FindCamera(vorlan::ID idCamera) const override;
   const vorlan::IStreamMediaServer* FindStreamMediaServer(int iServerID) const override;
   unsigned GetTransportCompanyType(int iCompanyType) const override;
+  QString GetErrorText(int iModule, int iCode) const override;
+  void WriteConfigLog(int iLogType, const std::string& strDeviceName, int iCategory,
+                      const std::string& strElement, int iElementType) const override;
+  LogBatch BeginLogBatch() const override;
+  vorlan::ICamera* GetCamera(vorlan::ID idCamera) const override;
 
  private:
   vorlan::IHostInterface2* m_pHostInterface2 = nullptr;

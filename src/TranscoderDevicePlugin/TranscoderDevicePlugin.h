@@ -9,7 +9,7 @@
 #include <QObject>
 
 #include "DeviceManage/DeviceAddService.h"
-#include "TranscoderConfig/Backup/ConfigBackupService.h"
+#include "service/Backup/ConfigBackupService.h"
 
 #ifdef Q_MOC_RUN
 Q_DECLARE_INTERFACE(IClientManagerPluginAPI, "com.vorlan.IClientManagerPluginAPI/1.1.3")

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "TranscoderConfig/Backup/BackupJsonIndex.h"
+#include "service/Backup/BackupJsonIndex.h"
 
 namespace testsupport {
 

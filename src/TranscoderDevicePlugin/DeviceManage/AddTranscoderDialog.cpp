@@ -11,8 +11,8 @@
 #include <QStringList>
 
 #include "DeviceManageDefs.h"
+#include "logical/DatabaseSession/NameWidths.h"
 #include "logical/NameRule.h"
-#include "logical/NameWidths.h"
 #include "ui_CAddTranscoderDialog.h"
 
 namespace TranscoderDevicePlugin {

@@ -9,12 +9,12 @@
 #include <QItemSelectionModel>
 
 #include "DeviceManageDefs.h"
-#include "TranscoderConfig/Backup/PreDeleteBackup.h"
 #include "TranscoderDeviceMgrFrame.h"
 #include "TranscoderDeviceMgrModel.h"
 #include "logical/OperationLogTypes.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
+#include "service/Backup/PreDeleteBackup.h"
 #include "ui_CTranscoderDeviceMgr.h"
 
 namespace TranscoderDevicePlugin {

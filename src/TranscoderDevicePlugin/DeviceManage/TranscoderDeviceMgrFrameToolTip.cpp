@@ -12,11 +12,11 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <cstring>
 
-#include "TranscoderConfig/ParamValueTables.h"
 #include "TranscoderDeviceMgrFrame.h"
 #include "logical/StreamConfigExchange.h"
 #include "logical/TranscoderDeviceManager.h"
 #include "logical/TranscoderStreamIDInfo.h"
+#include "service/ParamValueTables.h"
 
 namespace TranscoderDevicePlugin {
 

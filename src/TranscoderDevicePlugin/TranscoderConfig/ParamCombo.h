@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
-#include "ParamValueTables.h"
+#include "service/ParamValueTables.h"
 
 namespace TranscoderDevicePlugin {
 

@@ -5,7 +5,7 @@
 #include <VorlanGUIToolkit/ToolTip.h>
 
 #include "ParamCombo.h"
-#include "ParamValueTables.h"
+#include "service/ParamValueTables.h"
 #include "ui_DlgTranscoderAdvancedCfg.h"
 
 namespace TranscoderDevicePlugin {

@@ -19,9 +19,9 @@
 
 #include "Backup/TranscoderCfgBackup.h"
 #include "ParamCombo.h"
-#include "ParamValueTables.h"
 #include "UiResources.h"
 #include "logical/StreamConfigExchange.h"
+#include "service/ParamValueTables.h"
 #include "ui_CTranscoderCfgFrame.h"
 
 namespace TranscoderDevicePlugin {

@@ -29,8 +29,8 @@
 #include <string>
 #include <vector>
 
-#include "StreamIDExchange.h"
 #include "TranscoderStreamIDInfoMgrModel.h"
+#include "service/StreamIDExchange.h"
 
 namespace Ui {
 class CTranscoderCfgFrame;

@@ -13,11 +13,11 @@
 #include <algorithm>
 
 #include "DeviceManage/OwnedDialog.h"
-#include "ParamValueTables.h"
-#include "StreamReadBack.h"
 #include "TranscoderAdvancedCfg.h"
 #include "TranscoderCfgFrame.h"
 #include "TranscoderStreamCopyTo.h"
+#include "service/ParamValueTables.h"
+#include "service/StreamReadBack.h"
 #include "ui_CTranscoderCfgFrame.h"
 
 namespace TranscoderDevicePlugin {

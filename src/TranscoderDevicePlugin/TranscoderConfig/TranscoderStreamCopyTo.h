@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "StreamIDExchange.h"
 #include "logical/TranscoderDevice.h"
+#include "service/StreamIDExchange.h"
 
 namespace Ui {
 class DlgTranscoderStreamCopyTo;

@@ -12,11 +12,11 @@
 #include <memory>
 #include <unordered_set>
 
-#include "ParamValueTables.h"
 #include "logical/DatabaseSession/SessionSQL.h"
 #include "logical/OperationLogTypes.h"
 #include "logical/PluginName.h"
 #include "logical/StreamIDBatch.h"
+#include "service/ParamValueTables.h"
 
 namespace TranscoderDevicePlugin {
 

@@ -20,9 +20,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "StreamIDExchange.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderStreamIDInfo.h"
+#include "service/StreamIDExchange.h"
 
 namespace vorlan {
 class ICamera;

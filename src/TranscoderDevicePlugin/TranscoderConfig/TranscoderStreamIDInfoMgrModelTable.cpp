@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-#include "ParamValueTables.h"
 #include "TranscoderStreamIDInfoMgrModel.h"
+#include "service/ParamValueTables.h"
 
 namespace TranscoderDevicePlugin {
 namespace {

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "DatabaseSession/NameWidths.h"
 #include "DeviceLoginRecords.h"
-#include "NameWidths.h"
 #include "PluginErrors.h"
 
 namespace TranscoderDevicePlugin {

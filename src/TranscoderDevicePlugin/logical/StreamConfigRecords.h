@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "NameWidths.h"
+#include "DatabaseSession/NameWidths.h"
 
 namespace TranscoderDevicePlugin {
 

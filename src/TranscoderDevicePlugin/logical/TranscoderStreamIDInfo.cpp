@@ -3,8 +3,8 @@
 #include <mutex>
 #include <utility>
 
+#include "DatabaseSession/NameWidths.h"
 #include "DatabaseSession/TranscoderStreamIDInfoSession.h"
-#include "NameWidths.h"
 #include "StripedLocks.h"
 
 namespace TranscoderDevicePlugin {

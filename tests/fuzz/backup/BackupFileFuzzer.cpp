@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "JsonIndexCheck.h"
-#include "TranscoderConfig/Backup/BackupFile.h"
+#include "service/Backup/BackupFile.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)

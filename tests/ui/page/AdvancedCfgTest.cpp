@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "TranscoderConfig/ParamValueTables.h"
 #include "TranscoderConfig/TranscoderAdvancedCfg.h"
+#include "service/ParamValueTables.h"
 
 namespace pagetest {
 namespace {

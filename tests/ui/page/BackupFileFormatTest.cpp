@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "BackupFileSamples.h"
-#include "TranscoderConfig/Backup/BackupFile.h"
+#include "service/Backup/BackupFile.h"
 
 namespace pagetest {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "TranscoderConfig/Backup/BackupRecords.h"
+#include "service/Backup/BackupRecords.h"
 
 namespace pagetest {
 

@@ -26,7 +26,7 @@
 
 #include "BackupFileSamples.h"
 #include "FileContent.h"
-#include "TranscoderConfig/Backup/BackupFile.h"
+#include "service/Backup/BackupFile.h"
 
 namespace pagetest {
 namespace {

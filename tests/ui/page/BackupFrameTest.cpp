@@ -17,11 +17,11 @@
 #include "BackupTestSupport.h"
 #include "EventLoopProbe.h"
 #include "SanitizerBuild.h"
-#include "TranscoderConfig/Backup/BackupJobs.h"
 #include "TranscoderConfig/Backup/RestorePreviewDlg.h"
 #include "TranscoderConfig/Backup/TranscoderCfgBackup.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
+#include "service/Backup/BackupJobs.h"
 
 namespace pagetest {
 namespace {

@@ -14,13 +14,13 @@
 #include <set>
 
 #include "BackupTestSupport.h"
-#include "TranscoderConfig/Backup/BackupJobs.h"
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
 #include "logical/DatabaseSession/RecordText.h"
 #include "logical/DatabaseSession/SessionSQL.h"
 #include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "logical/StreamConfigExchange.h"
 #include "logical/TranscoderStreamIDInfo.h"
+#include "service/Backup/BackupJobs.h"
 
 namespace pagetest {
 namespace {

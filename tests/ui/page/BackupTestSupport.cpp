@@ -10,9 +10,9 @@
 #include <cstdlib>
 
 #include "SimulatorLogin.h"
-#include "TranscoderConfig/Backup/BackupJobs.h"
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
 #include "logical/StreamConfigExchange.h"
+#include "service/Backup/BackupJobs.h"
 
 namespace pagetest {
 

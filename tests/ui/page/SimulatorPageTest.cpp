@@ -42,8 +42,6 @@
 #include "OnlineListFixture.h"
 #include "PageTestSupport.h"
 #include "SimulatorProcess.h"
-#include "TranscoderConfig/Backup/BackupFile.h"
-#include "TranscoderConfig/Backup/PreDeleteBackup.h"
 #include "TranscoderConfig/Backup/RestorePreviewDlg.h"
 #include "TranscoderConfig/Backup/TranscoderCfgBackup.h"
 #include "TranscoderConfig/TranscoderAdvancedCfg.h"
@@ -55,6 +53,8 @@
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 #include "logical/TranscoderStreamIDInfo.h"
+#include "service/Backup/BackupFile.h"
+#include "service/Backup/PreDeleteBackup.h"
 
 namespace pagetest {
 namespace {

@@ -7,10 +7,10 @@
 #include <functional>
 #include <set>
 
-#include "TranscoderConfig/ParamValueTables.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
+#include "service/ParamValueTables.h"
 
 namespace pagetest {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "BackupEntities.h"
+#include "service/Backup/BackupEntities.h"
 
 class QTreeWidget;
 

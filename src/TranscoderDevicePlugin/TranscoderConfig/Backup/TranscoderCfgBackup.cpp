@@ -17,11 +17,11 @@
 
 #include "DeviceManage/OwnedDialog.h"
 #include "RestorePreviewDlg.h"
-#include "TranscoderConfig/StreamReadBack.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
 #include "UiResources.h"
 #include "logical/TranscoderStreamIDInfo.h"
+#include "service/StreamReadBack.h"
 
 namespace TranscoderDevicePlugin {
 

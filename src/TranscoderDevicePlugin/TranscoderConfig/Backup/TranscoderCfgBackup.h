@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "BackupJobs.h"
+#include "service/Backup/BackupJobs.h"
 
 class QPushButton;
 

@@ -1,6 +1,6 @@
-#include "DatabaseSession/AlarmInputEventSession.h"
+#include "AlarmInputEventSession.h"
 
-#include "DatabaseSession/SessionSQL.h"
+#include "SessionSQL.h"
 
 namespace TranscoderDevicePlugin {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "DatabaseSession/AlarmInputEventInfo.h"
+#include "AlarmInputEventInfo.h"
 
 namespace TranscoderDevicePlugin {
 

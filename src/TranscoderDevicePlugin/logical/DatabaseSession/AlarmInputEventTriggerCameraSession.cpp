@@ -1,6 +1,6 @@
-#include "DatabaseSession/AlarmInputEventTriggerCameraSession.h"
+#include "AlarmInputEventTriggerCameraSession.h"
 
-#include "DatabaseSession/SessionSQL.h"
+#include "SessionSQL.h"
 
 namespace TranscoderDevicePlugin {
 

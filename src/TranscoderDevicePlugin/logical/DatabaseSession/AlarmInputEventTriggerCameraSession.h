@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DatabaseSession/TriggerCameraInfo.h"
+#include "TriggerCameraInfo.h"
 
 namespace TranscoderDevicePlugin {
 

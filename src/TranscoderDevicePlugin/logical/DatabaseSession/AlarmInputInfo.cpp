@@ -1,6 +1,6 @@
-#include "DatabaseSession/AlarmInputInfo.h"
+#include "AlarmInputInfo.h"
 
-#include "DatabaseSession/RecordText.h"
+#include "RecordText.h"
 
 namespace TranscoderDevicePlugin {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "DatabaseSession/AlarmInputInfo.h"
+#include "AlarmInputInfo.h"
 
 namespace TranscoderDevicePlugin {
 

@@ -1,10 +1,10 @@
-#include "DatabaseSession/DBCheckImpl.h"
+#include "DBCheckImpl.h"
 
 #include <StoreMigrate/DBUpdate.h>
 
 #include <QtGlobal>
 
-#include "DatabaseSession/DatabaseName.h"
+#include "DatabaseName.h"
 
 // The schema resource lives in this static library; it must be registered by hand before
 // the host's helper looks for ":/DBSchema/TranscoderDevice.sql". Q_INIT_RESOURCE has to be

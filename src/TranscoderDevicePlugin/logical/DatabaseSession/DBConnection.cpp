@@ -1,4 +1,4 @@
-#include "DatabaseSession/DBConnection.h"
+#include "DBConnection.h"
 
 #include <Corelib/FileUtil.h>
 #include <Sqlite3DO/SQLite3Connection.h>
@@ -8,8 +8,8 @@
 #include <mutex>
 #include <string>
 
-#include "DatabaseSession/DatabaseName.h"
-#include "DatabaseSession/WaitingWrites.h"
+#include "DatabaseName.h"
+#include "WaitingWrites.h"
 
 namespace TranscoderDevicePlugin {
 

@@ -1,4 +1,4 @@
-#include "DatabaseSession/DatabaseName.h"
+#include "DatabaseName.h"
 
 namespace TranscoderDevicePlugin {
 

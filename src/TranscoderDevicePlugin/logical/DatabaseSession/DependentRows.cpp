@@ -1,8 +1,8 @@
-#include "DatabaseSession/DependentRows.h"
+#include "DependentRows.h"
 
 #include <vector>
 
-#include "DatabaseSession/SessionSQL.h"
+#include "SessionSQL.h"
 
 namespace TranscoderDevicePlugin {
 

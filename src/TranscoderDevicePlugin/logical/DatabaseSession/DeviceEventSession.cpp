@@ -1,6 +1,6 @@
-#include "DatabaseSession/DeviceEventSession.h"
+#include "DeviceEventSession.h"
 
-#include "DatabaseSession/SessionSQL.h"
+#include "SessionSQL.h"
 
 namespace TranscoderDevicePlugin {
 

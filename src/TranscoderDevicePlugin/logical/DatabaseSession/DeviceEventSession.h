@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "DatabaseSession/DeviceEventInfo.h"
+#include "DeviceEventInfo.h"
 
 namespace TranscoderDevicePlugin {
 

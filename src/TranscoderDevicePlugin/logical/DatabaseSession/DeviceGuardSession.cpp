@@ -1,6 +1,6 @@
-#include "DatabaseSession/DeviceGuardSession.h"
+#include "DeviceGuardSession.h"
 
-#include "DatabaseSession/SessionSQL.h"
+#include "SessionSQL.h"
 
 namespace TranscoderDevicePlugin {
 

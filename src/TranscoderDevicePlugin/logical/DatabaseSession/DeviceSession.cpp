@@ -1,10 +1,10 @@
-#include "DatabaseSession/DeviceSession.h"
+#include "DeviceSession.h"
 
 #include <Corelib/Encrypt.h>
 
-#include "DatabaseSession/RecordText.h"
-#include "DatabaseSession/SessionLog.h"
-#include "DatabaseSession/SessionSQL.h"
+#include "RecordText.h"
+#include "SessionLog.h"
+#include "SessionSQL.h"
 
 namespace TranscoderDevicePlugin {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "DatabaseSession/TranscoderDeviceInfo.h"
+#include "TranscoderDeviceInfo.h"
 
 namespace TranscoderDevicePlugin {
 

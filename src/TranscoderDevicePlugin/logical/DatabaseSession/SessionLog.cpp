@@ -1,4 +1,4 @@
-#include "DatabaseSession/SessionLog.h"
+#include "SessionLog.h"
 
 #include <Corelib/Log.h>
 #include <Corelib/Singleton.h>

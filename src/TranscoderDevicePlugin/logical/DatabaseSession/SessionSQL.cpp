@@ -1,4 +1,4 @@
-#include "DatabaseSession/SessionSQL.h"
+#include "SessionSQL.h"
 
 #include <Sqlite3DO/SQLite3Connection.h>
 #include <Sqlite3DO/SQLite3Error.h>
@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <exception>
 
-#include "DatabaseSession/DBConnection.h"
-#include "DatabaseSession/StorageErrors.h"
-#include "DatabaseSession/WaitingWrites.h"
+#include "DBConnection.h"
+#include "StorageErrors.h"
+#include "WaitingWrites.h"
 
 namespace TranscoderDevicePlugin {
 

@@ -1,9 +1,9 @@
-#include "DatabaseSession/StorageErrors.h"
+#include "StorageErrors.h"
 
 #include <mutex>
 
-#include "DatabaseSession/SessionLog.h"
-#include "DatabaseSession/WaitingWrites.h"
+#include "SessionLog.h"
+#include "WaitingWrites.h"
 
 namespace TranscoderDevicePlugin {
 

@@ -1,6 +1,6 @@
-#include "DatabaseSession/StreamIDInfo.h"
+#include "StreamIDInfo.h"
 
-#include "DatabaseSession/RecordText.h"
+#include "RecordText.h"
 
 namespace TranscoderDevicePlugin {
 

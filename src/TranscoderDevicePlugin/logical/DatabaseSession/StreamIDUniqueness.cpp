@@ -1,6 +1,6 @@
-#include "DatabaseSession/StreamIDUniqueness.h"
+#include "StreamIDUniqueness.h"
 
-#include "DatabaseSession/SessionSQL.h"
+#include "SessionSQL.h"
 
 namespace TranscoderDevicePlugin {
 

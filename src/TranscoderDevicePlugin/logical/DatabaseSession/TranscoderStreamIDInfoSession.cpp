@@ -1,7 +1,7 @@
-#include "DatabaseSession/TranscoderStreamIDInfoSession.h"
+#include "TranscoderStreamIDInfoSession.h"
 
-#include "DatabaseSession/RecordText.h"
-#include "DatabaseSession/SessionSQL.h"
+#include "RecordText.h"
+#include "SessionSQL.h"
 
 namespace TranscoderDevicePlugin {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "DatabaseSession/StreamIDInfo.h"
+#include "StreamIDInfo.h"
 
 namespace Sqlite3DO {
 class CSQLite3Connection;

@@ -1,4 +1,4 @@
-#include "DatabaseSession/WaitingWrites.h"
+#include "WaitingWrites.h"
 
 #include <Sqlite3DO/SQLite3Connection.h>
 #include <Sqlite3DO/SQLite3Error.h>
@@ -12,9 +12,9 @@
 #include <mutex>
 #include <thread>
 
-#include "DatabaseSession/DBConnection.h"
-#include "DatabaseSession/SessionLog.h"
-#include "DatabaseSession/StorageErrors.h"
+#include "DBConnection.h"
+#include "SessionLog.h"
+#include "StorageErrors.h"
 
 namespace TranscoderDevicePlugin {
 

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "DatabaseSession/RecordText.h"
+#include "RecordText.h"
 
 namespace TranscoderDevicePlugin {
 

@@ -16,8 +16,8 @@
 #include "BackupJsonIndex.h"
 #include "BackupJsonMembers.h"
 #include "CredentialCipher.h"
+#include "logical/DatabaseSession/NameWidths.h"
 #include "logical/NameRule.h"
-#include "logical/NameWidths.h"
 #include "logical/StreamIDRule.h"
 
 namespace TranscoderDevicePlugin {

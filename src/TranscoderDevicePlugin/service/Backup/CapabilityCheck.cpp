@@ -1,6 +1,6 @@
 #include "CapabilityCheck.h"
 
-#include "TranscoderConfig/ParamCapabilityCheck.h"
+#include "service/ParamCapabilityCheck.h"
 
 namespace TranscoderDevicePlugin {
 

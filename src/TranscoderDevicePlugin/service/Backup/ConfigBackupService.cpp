@@ -1,8 +1,5 @@
 #include "ConfigBackupService.h"
 
-#include <PanelModel/PublicClientController.h>
-#include <VorlanGUIToolkit/TextCodec.h>
-
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
@@ -12,6 +9,7 @@
 #include "logical/NameRule.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
+#include "service/ServiceContext.h"
 
 namespace TranscoderDevicePlugin {
 namespace {
@@ -50,9 +48,7 @@ class CLoginFailureWatch : public vorlan::IAbstractTranscoderDeviceObserver {
     }
   }
   bool Failed() const { return m_bFailed; }
-  QString Reason() const {
-    return PanelModel::CPublicClientController::Instance()->GetErrorInfoByCode(m_iModule, m_iCode);
-  }
+  QString Reason() const { return GetServiceContext()->GetErrorText(m_iModule, m_iCode); }
 
  private:
   std::atomic<int32_t> m_iModule{0};
@@ -62,9 +58,10 @@ class CLoginFailureWatch : public vorlan::IAbstractTranscoderDeviceObserver {
 
 std::string Line(const QString& strOutcome, const std::string& strStreamID,
                  const std::string& strName) {
-  // Never a name's control or direction characters raw on a terminal.
+  // Never a name's control or direction characters raw on a terminal. Names are local 8-bit
+  // text, UTF-8 on this platform.
   return (strOutcome + '\t' + QString::fromStdString(strStreamID) + '\t' +
-          EscapedName(VorlanGUIToolkit::ConvertToUnicode(strName)))
+          EscapedName(QString::fromStdString(strName)))
       .toStdString();
 }
 
@@ -86,8 +83,8 @@ TranscoderDeviceRef LoggedInDevice(const std::string& strDevice, int iTimeoutMs,
   if (!srDevice->IsOnline() && !srDevice->Login(false, false)) {
     const Corelib::ErrorCode struError = Corelib::Error::GetLastError();
     strError = CServiceTexts::NotLoggedIn(
-        strDevice, PanelModel::CPublicClientController::Instance()->GetErrorInfoByCode(
-                       static_cast<int>(struError.dwModule), static_cast<int>(struError.dwCode)));
+        strDevice, GetServiceContext()->GetErrorText(static_cast<int>(struError.dwModule),
+                                                     static_cast<int>(struError.dwCode)));
     return TranscoderDeviceRef();
   }
   // The login runs on the work thread; its result comes back through the event loop.
@@ -162,9 +159,7 @@ ITranscoderConfigBackup::Result CConfigBackupService::RestoreDevice(
     std::string strLine =
         Line(QLatin1String(OutcomeWord(result)), result.strStreamID, result.strName);
     if (bWithReason) {
-      strLine += '\t' + PanelModel::CPublicClientController::Instance()
-                            ->GetErrorInfoByCode(1, result.iError)
-                            .toStdString();
+      strLine += '\t' + GetServiceContext()->GetErrorText(1, result.iError).toStdString();
     }
     vecLines.push_back(strLine);
   }

@@ -7,10 +7,10 @@
 #include <unordered_set>
 
 #include "CapabilityCheck.h"
-#include "TranscoderConfig/ParamCapabilityCheck.h"
-#include "TranscoderConfig/StreamReadBack.h"
 #include "logical/PluginErrors.h"
 #include "logical/StreamConfigExchange.h"
+#include "service/ParamCapabilityCheck.h"
+#include "service/StreamReadBack.h"
 
 namespace TranscoderDevicePlugin {
 namespace {

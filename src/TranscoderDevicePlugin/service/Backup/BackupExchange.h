@@ -20,8 +20,8 @@
 
 #include "BackupFile.h"
 #include "BackupRecords.h"
-#include "TranscoderConfig/StreamIDExchange.h"
 #include "logical/DeviceLoginRecords.h"
+#include "service/StreamIDExchange.h"
 
 namespace TranscoderDevicePlugin {
 

@@ -1,9 +1,10 @@
 #include "BackupJobs.h"
 
 #include <Corelib/SecretMemory.h>
-#include <PanelModel/PublicClientController.h>
 
 #include <QCoreApplication>
+
+#include "service/ServiceContext.h"
 
 namespace TranscoderDevicePlugin {
 namespace {
@@ -14,9 +15,8 @@ class CJobTexts {
  public:
   static QString DeviceFailure(const ExchangeOutcome& outcome) {
     return tr("the device call failed: %1")
-        .arg(PanelModel::CPublicClientController::Instance()->GetErrorInfoByCode(
-            static_cast<int>(outcome.struError.dwModule),
-            static_cast<int>(outcome.struError.dwCode)));
+        .arg(GetServiceContext()->GetErrorText(static_cast<int>(outcome.struError.dwModule),
+                                               static_cast<int>(outcome.struError.dwCode)));
   }
 
   // "ID (reason), ..." of stream IDs the device did not answer for.
@@ -26,8 +26,7 @@ class CJobTexts {
     for (size_t i = 0; i < vecUnread.size() && i < vecStatus.size(); ++i) {
       listIDs << QStringLiteral("%1 (%2)")
                      .arg(QString::fromStdString(vecUnread[i]))
-                     .arg(PanelModel::CPublicClientController::Instance()->GetErrorInfoByCode(
-                         1, vecStatus[i]));
+                     .arg(GetServiceContext()->GetErrorText(1, vecStatus[i]));
     }
     return listIDs.join(QStringLiteral(", "));
   }
@@ -66,7 +65,7 @@ class CJobTexts {
   }
 
   static QString Reason(const RestoreResult& result) {
-    return PanelModel::CPublicClientController::Instance()->GetErrorInfoByCode(1, result.iError);
+    return GetServiceContext()->GetErrorText(1, result.iError);
   }
 };
 

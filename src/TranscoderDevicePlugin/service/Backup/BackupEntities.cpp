@@ -1,8 +1,7 @@
 #include "BackupEntities.h"
 
-#include <PanelModel/OperationLogBatch.h>
-#include <PanelModel/PublicClientController.h>
 #include <openssl/crypto.h>
+#include <vorlan/ICamera.h>
 
 #include <QDateTime>
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "logical/StreamIDBatch.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderStreamIDInfo.h"
+#include "service/ServiceContext.h"
 
 namespace TranscoderDevicePlugin {
 namespace {
@@ -27,7 +27,7 @@ void WriteRestoreLog(const TranscoderDeviceRef& srDevice, RestoreResult::Outcome
   if (!srEntity || eOutcome == RestoreResult::kUnchanged) {
     return;
   }
-  PanelModel::CPublicClientController::Instance()->WriteTranscoderConfigLog(
+  GetServiceContext()->WriteConfigLog(
       eOutcome == RestoreResult::kCreated ? kLogTypeStreamIDImport : kLogTypeStreamIDSave,
       srDevice->GetName(), kTranscoderCategory,
       srEntity->GetStreamIDName() + "_" + std::to_string(srEntity->GetStreamIDIndex()),
@@ -82,8 +82,6 @@ BackupExchange PrepareBackup(const TranscoderDeviceRef& srDevice) {
 
 std::vector<std::string> FillCredentialsFromCameras(DeviceBackup& backup) {
   std::vector<std::string> vecWithout;
-  PanelModel::CPublicClientController* pController =
-      PanelModel::CPublicClientController::Instance();
   for (StreamBackup& stream : backup.vecStreams) {
     if (stream.bCredentials || IsEmptySource(stream.struSource)) {
       continue;  // a stream without a source has no credentials to fill
@@ -91,7 +89,7 @@ std::vector<std::string> FillCredentialsFromCameras(DeviceBackup& backup) {
     const FieldTable table = SourceCredentialFields(stream.struSource.struDirect.bySourceType);
     vorlan::ICamera* pCamera =
         stream.iCameraID >= 0
-            ? pController->GetICameraByID(static_cast<vorlan::ID>(stream.iCameraID))
+            ? GetServiceContext()->GetCamera(static_cast<vorlan::ID>(stream.iCameraID))
             : nullptr;
     if (pCamera == nullptr || table.nCount != 2) {
       vecWithout.push_back(stream.strStreamID);
@@ -127,8 +125,6 @@ std::vector<RestoreResult> PlannedResults(const RestoreExchange& exchange) {
 std::vector<RestoreResult> ApplyRestoreToEntities(const TranscoderDeviceRef& srDevice,
                                                   const RestoreExchange& exchange) {
   std::vector<RestoreResult> vecResults = PlannedResults(exchange);
-  PanelModel::CPublicClientController* pController =
-      PanelModel::CPublicClientController::Instance();
   const std::vector<StreamBackup>& vecStreams = exchange.backup.vecStreams;
   // The entities by stream ID, looked up once (a lookup per stream would grow quadratically).
   std::unordered_map<std::string, CTranscoderDevice::StreamIDRef> mapEntities;
@@ -141,7 +137,8 @@ std::vector<RestoreResult> ApplyRestoreToEntities(const TranscoderDeviceRef& srD
   // to their cameras and logged once it committed.
   CStreamIDBatch batch(srDevice);
   batch.Begin();
-  const PanelModel::COperationLogBatch logBatch;  // one time, one write for the restore
+  const IServiceContext::LogBatch logBatch =
+      GetServiceContext()->BeginLogBatch();  // one time, one write for the restore
   struct Logged {
     size_t nStream;
     CTranscoderDevice::StreamIDRef srEntity;  // null: the nNew-th entity of the batch
@@ -186,7 +183,7 @@ std::vector<RestoreResult> ApplyRestoreToEntities(const TranscoderDeviceRef& srD
       srEntity = vecNew[logged.nNew];
       const StreamBackup& stream = vecStreams[logged.nStream];
       if (vorlan::ICamera* pCamera =
-              pController->GetICameraByID(static_cast<vorlan::ID>(stream.iCameraID))) {
+              GetServiceContext()->GetCamera(static_cast<vorlan::ID>(stream.iCameraID))) {
         pCamera->SetStreamIDInfoID(static_cast<int>(srEntity->GetID()));
       }
     }
