@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "BareClient.h"
 #include "BenchDevices.h"
 #include "FakeCamera.h"
 #include "SimulatorLogin.h"
@@ -49,7 +50,8 @@ simtest::CSimulatorProcess& Simulator() {
 TranscoderDeviceLoginInfo LoginInfo() { return simtest::DeviceLogin(Simulator(), 0, kPassword); }
 
 using Clock = std::chrono::steady_clock;
-double g_dFloorSeconds = 0;  // BM_LoopbackRoundTrip4's mean, for BM_Login's ratio
+double g_dFloorSeconds = 0;      // BM_LoopbackRoundTrip4's mean, for BM_Login's ratio
+double g_dBareLoginSeconds = 0;  // BM_BareLogin's mean: BM_Login's floor
 
 // Reads exactly |nBytes| or fails.
 bool ReadAll(int iSocket, char* pBuffer, size_t nBytes) {
@@ -112,6 +114,37 @@ void BM_LoopbackRoundTrip4(benchmark::State& state) {
 }
 BENCHMARK(BM_LoopbackRoundTrip4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The floor of a login: the same requests by a bare client (the SDK's login and the list
+// read into a buffer made once), then logout (outside the timing).
+void BM_BareLogin(benchmark::State& state) {
+  const TranscoderDeviceLoginInfo struParam = LoginInfo();
+  Clock::duration timed{};
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    DNK_DEVICEINFO struInfo{};
+    const int32_t lUserID =
+        DNK_Login(struParam.LoginAddress.c_str(), static_cast<uint16_t>(struParam.LoginPort),
+                  struParam.UserName.c_str(), struParam.UserPwd.c_str(), &struInfo);
+    const bool bListed = lUserID >= 0;
+    if (bListed) {
+      benchmark::DoNotOptimize(benchsupport::BareReadList(lUserID));
+    }
+    timed += Clock::now() - start;
+    state.PauseTiming();
+    DNK_Logout(lUserID);
+    state.ResumeTiming();
+    if (!bListed) {
+      state.SkipWithError("bare login failed");
+      break;
+    }
+  }
+  if (state.iterations() > 0) {
+    g_dBareLoginSeconds =
+        std::chrono::duration<double>(timed).count() / static_cast<double>(state.iterations());
+  }
+}
+BENCHMARK(BM_BareLogin)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Connect, challenge, login and the stream-ID list, then logout (outside the timing).
 void BM_Login(benchmark::State& state) {
   const TranscoderDeviceLoginInfo struParam = LoginInfo();
@@ -131,7 +164,12 @@ void BM_Login(benchmark::State& state) {
   if (g_dFloorSeconds > 0 && state.iterations() > 0) {
     const double dLogin =
         std::chrono::duration<double>(timed).count() / static_cast<double>(state.iterations());
-    state.counters["x_floor"] = dLogin / g_dFloorSeconds;
+    state.counters["x_round_trips"] = dLogin / g_dFloorSeconds;
+  }
+  if (g_dBareLoginSeconds > 0 && state.iterations() > 0) {
+    const double dLogin =
+        std::chrono::duration<double>(timed).count() / static_cast<double>(state.iterations());
+    state.counters["x_floor"] = dLogin / g_dBareLoginSeconds;
   }
 }
 BENCHMARK(BM_Login)->Unit(benchmark::kMillisecond)->UseRealTime();
