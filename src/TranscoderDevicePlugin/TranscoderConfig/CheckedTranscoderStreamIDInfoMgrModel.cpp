@@ -13,7 +13,9 @@ CCheckedTranscoderStreamIDInfoMgrModel::CCheckedTranscoderStreamIDInfoMgrModel(
 }
 
 Qt::ItemFlags CCheckedTranscoderStreamIDInfoMgrModel::flags(const QModelIndex& miIndex) const {
-  return CTranscoderStreamIDInfoMgrModel::flags(miIndex) | Qt::ItemIsUserCheckable;
+  const Qt::ItemFlags flagsRow = CTranscoderStreamIDInfoMgrModel::flags(miIndex);
+  // The root is no row: it has nothing to check.
+  return miIndex.isValid() ? flagsRow | Qt::ItemIsUserCheckable : flagsRow;
 }
 
 QVariant CCheckedTranscoderStreamIDInfoMgrModel::data(const QModelIndex& miIndex, int iRole) const {
