@@ -1,8 +1,11 @@
 #include "CheckedTranscoderStreamIDInfoMgrModel.h"
 
-#include <QStandardItem>
-
 namespace TranscoderDevicePlugin {
+namespace {
+
+bool IsCheckRole(int iRole) { return iRole == Qt::CheckStateRole || iRole == kRoleChecked; }
+
+}  // namespace
 
 CCheckedTranscoderStreamIDInfoMgrModel::CCheckedTranscoderStreamIDInfoMgrModel(
     const TranscoderDeviceRef& srDevice, QObject* pParent)
@@ -13,41 +16,34 @@ CCheckedTranscoderStreamIDInfoMgrModel::CCheckedTranscoderStreamIDInfoMgrModel(
 }
 
 Qt::ItemFlags CCheckedTranscoderStreamIDInfoMgrModel::flags(const QModelIndex& miIndex) const {
-  const Qt::ItemFlags flagsRow = CTranscoderStreamIDInfoMgrModel::flags(miIndex);
-  // The root is no row: it has nothing to check.
-  return miIndex.isValid() ? flagsRow | Qt::ItemIsUserCheckable : flagsRow;
+  const Qt::ItemFlags eFlags = CTranscoderStreamIDInfoMgrModel::flags(miIndex);
+  return IsCell(miIndex) ? eFlags | Qt::ItemIsUserCheckable : eFlags;
 }
 
 QVariant CCheckedTranscoderStreamIDInfoMgrModel::data(const QModelIndex& miIndex, int iRole) const {
-  if (iRole == Qt::CheckStateRole && miIndex.column() == kColumnSource) {
-    const QVariant varChecked = CTranscoderStreamIDInfoMgrModel::data(miIndex, kRoleChecked);
-    if (varChecked.isValid()) {
-      return varChecked;
-    }
+  if (IsCheckRole(iRole) && miIndex.column() == kColumnSource && IsCell(miIndex)) {
+    return static_cast<int>(RowCheckState(miIndex.row()));
   }
   return CTranscoderStreamIDInfoMgrModel::data(miIndex, iRole);
 }
 
 bool CCheckedTranscoderStreamIDInfoMgrModel::setData(const QModelIndex& miIndex,
                                                      const QVariant& varValue, int iRole) {
-  if (iRole == Qt::CheckStateRole && miIndex.column() == kColumnSource) {
-    return CTranscoderStreamIDInfoMgrModel::setData(miIndex, varValue, kRoleChecked);
+  if (!IsCheckRole(iRole) || miIndex.column() != kColumnSource || !IsCell(miIndex)) {
+    return false;
   }
-  return CTranscoderStreamIDInfoMgrModel::setData(miIndex, varValue, iRole);
+  SetRowCheckState(miIndex.row(), static_cast<Qt::CheckState>(varValue.toInt()));
+  return true;
 }
 
 std::vector<vorlan::ID> CCheckedTranscoderStreamIDInfoMgrModel::CheckedEntityIDs() const {
   std::vector<vorlan::ID> vecChecked;
   for (int iRow = 0; iRow < rowCount(); ++iRow) {
-    if (data(index(iRow, kColumnSource), Qt::CheckStateRole).toInt() == Qt::Checked) {
+    if (RowCheckState(iRow) == Qt::Checked) {
       vecChecked.push_back(EntityIDOfRow(iRow));
     }
   }
   return vecChecked;
-}
-
-void CCheckedTranscoderStreamIDInfoMgrModel::DecorateRow(QList<QStandardItem*>& listItems) const {
-  listItems[kColumnSource]->setData(Qt::Unchecked, kRoleChecked);
 }
 
 }  // namespace TranscoderDevicePlugin

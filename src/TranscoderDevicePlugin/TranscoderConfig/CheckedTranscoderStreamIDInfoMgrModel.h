@@ -1,6 +1,7 @@
 #pragma once
 // The stream-ID table with a check box per row, for choosing stream IDs (the copy dialog).
-// Rows start unchecked; the first column's header reads "All".
+// Rows start unchecked; the first column's header reads "All". The check state answers both
+// Qt::CheckStateRole and kRoleChecked on the first column.
 // Thread rules: GUI thread only.
 
 #include <vector>
@@ -23,9 +24,6 @@ class CCheckedTranscoderStreamIDInfoMgrModel : public CTranscoderStreamIDInfoMgr
 
   // The entity IDs of the checked rows, in row order.
   std::vector<vorlan::ID> CheckedEntityIDs() const;
-
- protected:
-  void DecorateRow(QList<QStandardItem*>& listItems) const override;
 };
 
 }  // namespace TranscoderDevicePlugin

@@ -132,6 +132,8 @@ void CTranscoderCfgFrame::SetUpLists() {
   pTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
   pTable->setSortingEnabled(true);
   pTable->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+  // Under the wait cover the rows of the first read are not seen: painted once, when all are in.
+  pTable->setUpdatesEnabled(false);
 }
 
 bool CTranscoderCfgFrame::IsBusy() const {
@@ -178,6 +180,7 @@ void CTranscoderCfgFrame::OnInitFinished() {
   m_timerReadRows.stop();
   const bool bRead = m_pStreamIDModel->FinishRefresh(m_refresh, m_nReadRowsApplied);
   m_refresh = RefreshExchange();
+  m_pUi->m_pTableViewTranscoderStream->setUpdatesEnabled(true);
   ConnectSignals();
   UpdateStreamCountLabel();
   if (!bRead) {

@@ -6,7 +6,6 @@
 #include <PanelModel/EncodeLogicModel.h>
 #include <PanelModel/PublicClientController.h>
 #include <VorlanGUIToolkit/MutilColumnFilterProxyModel.h>
-#include <VorlanGUIToolkit/TextCodec.h>
 #include <VorlanGUIToolkit/ToolTip.h>
 #include <VorlanGUIToolkit/WarningDlg.h>
 
@@ -143,10 +142,7 @@ void CTranscoderCfgFrame::OnSaveFinished() {
                               strnlen(m_struSaveSetting.szName, sizeof(m_struSaveSetting.szName)));
     if (!strName.empty() && strName != srCurrent->GetStreamIDName()) {
       srCurrent->SetStreamIDName(strName);
-      const int iRow = m_pStreamIDModel->RowOfEntity(m_idSaveCurrent);
-      if (QStandardItem* pItem = m_pStreamIDModel->Item(iRow, 0)) {
-        pItem->setText(VorlanGUIToolkit::ConvertToUnicode(strName));
-      }
+      m_pStreamIDModel->UpdateEntityRow(m_idSaveCurrent);
     }
   }
   RefillPanel();

@@ -6,7 +6,6 @@
 #include <VorlanGUIToolkit/TextCodec.h>
 
 #include <QElapsedTimer>
-#include <QStandardItem>
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -14,7 +13,6 @@
 #include <unordered_set>
 
 #include "ParamValueTables.h"
-#include "StreamIDCellItem.h"
 #include "logical/DatabaseSession/SessionSQL.h"
 #include "logical/PluginName.h"
 #include "logical/StreamIDBatch.h"
@@ -28,8 +26,10 @@ constexpr int kElementTypeStream = 30;
 
 CTranscoderStreamIDInfoMgrModel::CTranscoderStreamIDInfoMgrModel(
     const TranscoderDeviceRef& srDevice, QObject* pParent)
-    : VorlanGUIToolkit::CCombinationModel(pParent), m_srDevice(srDevice) {
-  SetColumnCount(kColumnCount);
+    : QAbstractTableModel(pParent),
+      m_srDevice(srDevice),
+      m_strUnknown(tr("Unknown")),
+      m_strNotManaged(tr("not managed")) {
   const QStringList listHeaders = {tr("Source"),  tr("Index"),       tr("Resolution"),
                                    tr("BitRate"), tr("Format Type"), tr("Video Encode Type")};
   for (int i = 0; i < kColumnCount; ++i) {
@@ -113,15 +113,22 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyRefresh(const RefreshExchange& exchan
 
 void CTranscoderStreamIDInfoMgrModel::ApplyRefreshPortion(const RefreshExchange& exchange,
                                                           size_t nFrom, size_t nTo) {
-  if (nFrom == 0) {
+  const bool bReset = nFrom == 0;
+  if (bReset) {
+    beginResetModel();
     m_hashCellTexts.clear();  // the device's capability names resolutions: read it again
     m_mapRows.clear();
     m_mapUnmanagedRows.clear();
+    m_vecShown.clear();
   }
   const size_t nEntities = exchange.vecEntityID.size();
   nTo = std::min(nTo, nEntities + exchange.vecUnmanaged.size());
-  QList<QList<QStandardItem*>> listRows;
-  listRows.reserve(static_cast<int>(nTo > nFrom ? nTo - nFrom : 0));
+  if (bReset) {
+    m_mapRows.reserve(nEntities);
+  }
+  std::vector<ShownRow> vecNewRows;
+  std::vector<ShownRow>& vecRows = bReset ? m_vecShown : vecNewRows;
+  vecRows.reserve(vecRows.size() + (nTo > nFrom ? nTo - nFrom : 0));
   for (size_t i = nFrom; i < nTo; ++i) {
     StreamIDRow row;
     if (i < nEntities) {
@@ -129,20 +136,16 @@ void CTranscoderStreamIDInfoMgrModel::ApplyRefreshPortion(const RefreshExchange&
       if (!row.srStreamIDInfo) {
         continue;  // removed meanwhile
       }
-      TakeRead(exchange.struRead, i, row);
-      listRows.append(MakeRowItems(row));
-      m_mapRows[exchange.vecEntityID[i]] = std::move(row);
     } else {
       row.strUnmanagedID = exchange.vecUnmanaged[i - nEntities];
-      TakeRead(exchange.struRead, i, row);
-      listRows.append(MakeRowItems(row));
-      m_mapUnmanagedRows[row.strUnmanagedID] = std::move(row);
     }
+    TakeRead(exchange.struRead, i, row);
+    vecRows.push_back(KeepRecord(std::move(row)));
   }
-  if (nFrom == 0) {
-    ResetOwnRows(listRows);
+  if (bReset) {
+    endResetModel();
   } else {
-    AppendRows(listRows);
+    AppendShownRows(std::move(vecNewRows));
   }
 }
 
@@ -225,16 +228,16 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyImportPortion(const ImportExchange& e
     }
   }
   const std::vector<CTranscoderDevice::StreamIDRef> vecNew = batch.Commit();
-  QList<QList<QStandardItem*>> listRows;
+  std::vector<ShownRow> vecRows;
   {
     const PanelModel::COperationLogBatch logBatch;  // the portion's lines: one time, one write
     for (size_t j = 0; j < vecWritten.size(); ++j) {
       ShowImportedCamera(vecWritten[j],
                          j < vecNew.size() ? vecNew[j] : CTranscoderDevice::StreamIDRef(), progress,
-                         listRows, mapErrors);
+                         vecRows, mapErrors);
     }
   }
-  AppendRows(listRows);  // one insertion for the portion
+  AppendShownRows(std::move(vecRows));  // one insertion for the portion
   // The pace of the whole portion, its log write with it.
   if (!bUnbounded && nCameras > 0) {
     const double dMsPerCamera = std::max(
@@ -294,20 +297,18 @@ bool CTranscoderStreamIDInfoMgrModel::WriteImportedCamera(const ImportExchange& 
 
 void CTranscoderStreamIDInfoMgrModel::ShowImportedCamera(
     const NewStreamIDRow& newRow, const CTranscoderDevice::StreamIDRef& srStreamIDInfo,
-    ImportProgress& progress, QList<QList<QStandardItem*>>& listRows, ErrorMap& mapErrors) {
+    ImportProgress& progress, std::vector<ShownRow>& vecRows, ErrorMap& mapErrors) {
   if (!srStreamIDInfo) {
     mapErrors[newRow.idCamera] = 0;  // the batch's transaction failed
     return;
   }
-  const vorlan::ID idEntity = srStreamIDInfo->GetID();
   progress.setImported.insert(newRow.strStreamID);
-  newRow.pCamera->SetStreamIDInfoID(static_cast<int>(idEntity));
+  newRow.pCamera->SetStreamIDInfoID(static_cast<int>(srStreamIDInfo->GetID()));
   WriteConfigLog(kLogTypeImport, srStreamIDInfo);
   StreamIDRow row;
   row.srStreamIDInfo = srStreamIDInfo;
   TakeRead(*newRow.pRead, newRow.nRead, row);
-  listRows.append(MakeRowItems(row));
-  m_mapRows[idEntity] = std::move(row);
+  vecRows.push_back(KeepRecord(std::move(row)));
 }
 
 // ---- delete -----------------------------------------------------------------------------
@@ -352,10 +353,11 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyDelete(const DeleteExchange& exchange
       }
       WriteUnmanagedLog(kLogTypeDelete, strID);
       vecRemovedUnmanaged.push_back(strID);
-      m_mapUnmanagedRows.erase(strID);
       const auto it = mapUnmanagedRowOf.find(strID);
       if (it != mapUnmanagedRowOf.end()) {
-        vecRows.push_back(it->second);
+        vecRows.push_back(it->second);  // its record goes with the row
+      } else {
+        m_mapUnmanagedRows.erase(strID);
       }
       continue;
     }
@@ -368,15 +370,16 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyDelete(const DeleteExchange& exchange
       WriteConfigLog(kLogTypeDelete, srStreamIDInfo);
       m_srDevice->RemoveStreamIDInfo(srStreamIDInfo);
     }
-    m_mapRows.erase(idEntity);
     const auto it = mapRowOf.find(idEntity);
     if (it != mapRowOf.end()) {
-      vecRows.push_back(it->second);
+      vecRows.push_back(it->second);  // its record goes with the row
+    } else {
+      m_mapRows.erase(idEntity);
     }
   }
   transaction.Commit();
   m_srDevice->ForgetUnmanagedStreamIDs(vecRemovedUnmanaged);
-  RemoveRows(std::move(vecRows));
+  RemoveShownRows(std::move(vecRows));
   return true;
 }
 
@@ -414,6 +417,7 @@ bool CTranscoderStreamIDInfoMgrModel::ApplySave(const SaveExchange& exchange, Er
     return true;
   }
   const std::unordered_map<vorlan::ID, int> mapRowOf = RowsByEntity();
+  std::vector<int> vecChangedRows;
   const PanelModel::COperationLogBatch logBatch;  // one time, one write for the save
   for (size_t i = 0; i < exchange.vecEntityID.size(); ++i) {
     const vorlan::ID idEntity = exchange.vecEntityID[i];
@@ -438,16 +442,13 @@ bool CTranscoderStreamIDInfoMgrModel::ApplySave(const SaveExchange& exchange, Er
       StreamIDRow& row = m_mapRows[idEntity];
       row.srStreamIDInfo = srStreamIDInfo;
       TakeRead(exchange.struRead, i, row);
-      QList<QStandardItem*> listItems;
-      for (int iColumn = 0; iColumn < kColumnCount; ++iColumn) {
-        listItems.append(Item(itRow->second, iColumn));
-      }
-      FillRowTexts(listItems, row);
+      vecChangedRows.push_back(itRow->second);
     }
     if (iStatus == 0 || iStatus == kSaveStatusPartly) {
       WriteConfigLog(kLogTypeSave, srStreamIDInfo);
     }
   }
+  ReportRowsChanged(std::move(vecChangedRows));
   return true;
 }
 
@@ -462,117 +463,7 @@ void CTranscoderStreamIDInfoMgrModel::CollectStreamIDs(const std::vector<vorlan:
   }
 }
 
-// ---- rows -------------------------------------------------------------------------------
-
-const StreamIDRow* CTranscoderStreamIDInfoMgrModel::GetRowConfig(const QModelIndex& miIndex) const {
-  if (!miIndex.isValid() || miIndex.model() != this) {
-    return nullptr;
-  }
-  const StreamIDRow* pRow = FindRow(EntityIDOfRow(miIndex.row()));
-  return pRow != nullptr && pRow->bConfigRead ? pRow : nullptr;
-}
-
-const StreamIDRow* CTranscoderStreamIDInfoMgrModel::FindRow(vorlan::ID idEntity) const {
-  const auto it = m_mapRows.find(idEntity);
-  return it != m_mapRows.end() ? &it->second : nullptr;
-}
-
-vorlan::ID CTranscoderStreamIDInfoMgrModel::EntityIDOfRow(int iRow) const {
-  const QStandardItem* pItem = Item(iRow, kColumnSource);
-  return pItem != nullptr ? pItem->data(kRoleStreamIDInfoID).toUInt() : static_cast<vorlan::ID>(-1);
-}
-
-int CTranscoderStreamIDInfoMgrModel::RowOfEntity(vorlan::ID idEntity) const {
-  for (int iRow = 0; iRow < OwnRowCount(); ++iRow) {
-    if (EntityIDOfRow(iRow) == idEntity) {
-      return iRow;
-    }
-  }
-  return -1;
-}
-
-std::unordered_map<vorlan::ID, int> CTranscoderStreamIDInfoMgrModel::RowsByEntity() const {
-  std::unordered_map<vorlan::ID, int> mapRowOf;
-  mapRowOf.reserve(static_cast<size_t>(OwnRowCount()));
-  for (int iRow = 0; iRow < OwnRowCount(); ++iRow) {
-    mapRowOf[EntityIDOfRow(iRow)] = iRow;
-  }
-  return mapRowOf;
-}
-
-void CTranscoderStreamIDInfoMgrModel::DecorateRow(QList<QStandardItem*>& /*listItems*/) const {}
-
-QList<QStandardItem*> CTranscoderStreamIDInfoMgrModel::MakeRowItems(const StreamIDRow& row) const {
-  QList<QStandardItem*> listItems;
-  listItems.reserve(kColumnCount);
-  for (int iColumn = 0; iColumn < kColumnCount; ++iColumn) {
-    listItems.append(new CStreamIDCellItem);
-  }
-  listItems[kColumnSource]->setData(row.srStreamIDInfo ? row.srStreamIDInfo->GetID() : kNoEntity,
-                                    kRoleStreamIDInfoID);
-  if (!row.srStreamIDInfo) {
-    listItems[kColumnSource]->setData(QString::fromStdString(row.strUnmanagedID),
-                                      kRoleUnmanagedStreamID);
-  }
-  FillRowTexts(listItems, row);
-  DecorateRow(listItems);
-  return listItems;
-}
-
-template <class MakeText>
-QString CTranscoderStreamIDInfoMgrModel::CellText(int iColumn, uint32_t dwValue,
-                                                  const MakeText& fnMake) const {
-  const quint64 ullKey = (static_cast<quint64>(iColumn) << 32) | dwValue;
-  auto it = m_hashCellTexts.constFind(ullKey);
-  if (it == m_hashCellTexts.cend()) {
-    it = m_hashCellTexts.insert(ullKey, fnMake());
-  }
-  return *it;
-}
-
-void CTranscoderStreamIDInfoMgrModel::FillRowTexts(const QList<QStandardItem*>& listItems,
-                                                   const StreamIDRow& row) const {
-  if (row.srStreamIDInfo) {
-    listItems[kColumnSource]->setText(
-        VorlanGUIToolkit::ConvertToUnicode(row.srStreamIDInfo->GetStreamIDName()));
-    const int32_t iIndex = row.srStreamIDInfo->GetStreamIDIndex();
-    listItems[kColumnIndex]->setText(CellText(kColumnIndex, static_cast<uint32_t>(iIndex),
-                                              [iIndex] { return QString::number(iIndex); }));
-  } else {
-    listItems[kColumnSource]->setText(QString::fromStdString(row.strUnmanagedID));
-    listItems[kColumnIndex]->setText(tr("not managed"));
-  }
-  if (!row.bConfigRead) {
-    // A failed read is shown as such, never as empty values.
-    const QString strReason =
-        PanelModel::CPublicClientController::Instance()->GetErrorInfoByCode(1, row.iReadError);
-    for (int iColumn = kColumnResolution; iColumn < kColumnCount; ++iColumn) {
-      listItems[iColumn]->setText(tr("Unknown"));
-      listItems[iColumn]->setToolTip(strReason);
-    }
-    return;
-  }
-  const TranscodeParams& struParams = row.struParams;
-  const AbilityKit::AudioVideoCompressInfo* pCapability =
-      m_srDevice->GetLoadedAudioVideoCompressInfo();
-  listItems[kColumnResolution]->setText(CellText(kColumnResolution, struParams.byResolution, [&] {
-    return ResolutionText(pCapability, struParams.byResolution);
-  }));
-  listItems[kColumnBitrate]->setText(CellText(kColumnBitrate, struParams.dwBitrate,
-                                              [&] { return BitrateText(struParams.dwBitrate); }));
-  listItems[kColumnFormatType]->setText(CellText(kColumnFormatType, struParams.byFormatType, [&] {
-    return FormatTypeText(struParams.byFormatType);
-  }));
-  listItems[kColumnVideoEncodeType]->setText(
-      CellText(kColumnVideoEncodeType, struParams.byVideoEncodeType,
-               [&] { return VideoEncodeTypeText(struParams.byVideoEncodeType); }));
-  for (int iColumn = kColumnResolution; iColumn < kColumnCount; ++iColumn) {
-    // Only a row that showed a failed read has a tool tip to take away.
-    if (listItems[iColumn]->data(Qt::ToolTipRole).isValid()) {
-      listItems[iColumn]->setData(QVariant(), Qt::ToolTipRole);
-    }
-  }
-}
+// ---- records ----------------------------------------------------------------------------
 
 void CTranscoderStreamIDInfoMgrModel::TakeRead(const StreamConfigRead& struRead, size_t i,
                                                StreamIDRow& row) {
@@ -584,13 +475,6 @@ void CTranscoderStreamIDInfoMgrModel::TakeRead(const StreamConfigRead& struRead,
     row.struParams = struRead.vecParams[i];
     row.struSource = struRead.vecSources[i];
   }
-}
-
-void CTranscoderStreamIDInfoMgrModel::AppendStreamRow(StreamIDRow row) {
-  QList<QStandardItem*> listItems = MakeRowItems(row);
-  const vorlan::ID idEntity = row.srStreamIDInfo->GetID();
-  m_mapRows[idEntity] = std::move(row);
-  AppendRow(listItems);
 }
 
 void CTranscoderStreamIDInfoMgrModel::WriteUnmanagedLog(int iLogType,

@@ -5,11 +5,13 @@
 // parameters): the device is changed first, in a worker (StreamIDExchange.h), and entities,
 // rows and the operation log follow on the GUI thread, per stream ID, by the device's answer.
 // Import/Delete/Save/Refresh run both halves in a row for callers without a wait animation.
+// The table keeps per row only which record it shows; the cells' texts are made when asked
+// for (a table of 4096 rows is filled without an object per cell).
 // Thread rules: GUI thread only.
 
-#include <VorlanGUIToolkit/CombinationModel.h>
 #include <vorlan/Types.h>
 
+#include <QAbstractTableModel>
 #include <QHash>
 #include <QString>
 #include <map>
@@ -62,7 +64,7 @@ struct ImportProgress {
   bool bStarted = false;
 };
 
-class CTranscoderStreamIDInfoMgrModel : public VorlanGUIToolkit::CCombinationModel {
+class CTranscoderStreamIDInfoMgrModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
@@ -140,25 +142,57 @@ class CTranscoderStreamIDInfoMgrModel : public VorlanGUIToolkit::CCombinationMod
   int RowOfEntity(vorlan::ID idEntity) const;
   // The row of every entity shown (one pass over the rows).
   std::unordered_map<vorlan::ID, int> RowsByEntity() const;
+  // The entity of |idEntity| changed (its name): its row is shown again.
+  void UpdateEntityRow(vorlan::ID idEntity);
+
+  int rowCount(const QModelIndex& miParent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& miParent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& miIndex, int iRole = Qt::DisplayRole) const override;
+  Qt::ItemFlags flags(const QModelIndex& miIndex) const override;
+  QVariant headerData(int iSection, Qt::Orientation orientation,
+                      int iRole = Qt::DisplayRole) const override;
+  // Any role of a column's header (the checkable variant keeps a check box there).
+  bool setHeaderData(int iSection, Qt::Orientation orientation, const QVariant& varValue,
+                     int iRole = Qt::EditRole) override;
 
  protected:
-  // The check state of a new row (the checkable variant starts unchecked).
-  virtual void DecorateRow(QList<QStandardItem*>& listItems) const;
+  // True for an index of this model's rows and columns.
+  bool IsCell(const QModelIndex& miIndex) const;
+  // The check state of row |iRow| (rows start unchecked; the checkable variant shows it).
+  Qt::CheckState RowCheckState(int iRow) const;
+  // Sets it and reports the change on the row's first cell.
+  void SetRowCheckState(int iRow, Qt::CheckState eState);
 
  private:
   static constexpr int kLogTypeImport = 2203;
   static constexpr int kLogTypeSave = 2204;
   static constexpr int kLogTypeDelete = 2205;
 
-  QList<QStandardItem*> MakeRowItems(const StreamIDRow& row) const;
-  void FillRowTexts(const QList<QStandardItem*>& listItems, const StreamIDRow& row) const;
+  // What row |iRow| shows: its entity, or the "not managed" stream ID (then kNoEntity).
+  struct ShownRow {
+    vorlan::ID idEntity;
+    std::string strUnmanagedID;
+    Qt::CheckState eCheck = Qt::Unchecked;
+  };
+
+  // The record behind row |iRow|; null when out of range.
+  const StreamIDRow* RecordOfRow(int iRow) const;
+  QString CellDisplayText(const StreamIDRow& row, int iColumn) const;
+  // The reason of a failed read, in its parameter columns; invalid otherwise.
+  QVariant CellToolTip(const StreamIDRow& row, int iColumn) const;
   // The text of |dwValue| in parameter column |iColumn|, made by |fnMake| once per value: the
   // rows of a table share a handful of values, and copies of a QString share its text.
   template <class MakeText>
   QString CellText(int iColumn, uint32_t dwValue, const MakeText& fnMake) const;
   // Stores the read blocks of |struRead| entry |i| into |row|.
   static void TakeRead(const StreamConfigRead& struRead, size_t i, StreamIDRow& row);
-  void AppendStreamRow(StreamIDRow row);
+  // Keeps |row| as the record of its entity or "not managed" stream ID; answers its row.
+  ShownRow KeepRecord(StreamIDRow row);
+  // Appends the rows of |vecRows| (records kept already) in one insertion.
+  void AppendShownRows(std::vector<ShownRow> vecRows);
+  // Reports the change of |vecRows| (any order): one signal per run of rows, or one for all
+  // of them when they are many runs.
+  void ReportRowsChanged(std::vector<int> vecRows);
   // A new stream ID whose row is written in a batch, waiting for the batch to commit: its
   // host camera (null for none) and its read blocks (entry |nRead| of |pRead|).
   struct NewStreamIDRow {
@@ -173,19 +207,19 @@ class CTranscoderStreamIDInfoMgrModel : public VorlanGUIToolkit::CCombinationMod
   bool WriteImportedCamera(const ImportExchange& exchange, size_t i, ImportProgress& progress,
                            CStreamIDBatch& batch, NewStreamIDRow& newRow, ErrorMap& mapErrors);
   // Once its batch committed: the entity |srStreamIDInfo| (null: none, an entry of
-  // |mapErrors|) of an imported camera bound to it, logged, and its row's items appended to
-  // |listRows|.
+  // |mapErrors|) of an imported camera bound to it, logged, and its row appended to
+  // |vecRows|.
   void ShowImportedCamera(const NewStreamIDRow& newRow,
                           const CTranscoderDevice::StreamIDRef& srStreamIDInfo,
-                          ImportProgress& progress, QList<QList<QStandardItem*>>& listRows,
+                          ImportProgress& progress, std::vector<ShownRow>& vecRows,
                           ErrorMap& mapErrors);
   // "Not managed" rows for the stream IDs of |struRead| that have none yet, except those of
   // |setLeaveOut|.
   void AppendUnmanagedRows(const StreamConfigRead& struRead,
                            const std::unordered_set<std::string>& setLeaveOut);
   std::unordered_map<std::string, int> RowsByUnmanaged() const;
-  // Removes the rows of |vecRows| (own rows, any order).
-  void RemoveRows(std::vector<int> vecRows);
+  // Removes the rows of |vecRows| (any order) and their records, one removal per run of rows.
+  void RemoveShownRows(std::vector<int> vecRows);
   void WriteConfigLog(int iLogType, const CTranscoderDevice::StreamIDRef& srStreamIDInfo) const;
   void WriteUnmanagedLog(int iLogType, const std::string& strStreamID) const;
   static bool Failed(const ExchangeOutcome& outcome);
@@ -195,7 +229,12 @@ class CTranscoderStreamIDInfoMgrModel : public VorlanGUIToolkit::CCombinationMod
   TranscoderDeviceRef m_srDevice;
   std::unordered_map<vorlan::ID, StreamIDRow> m_mapRows;
   std::unordered_map<std::string, StreamIDRow> m_mapUnmanagedRows;
+  std::vector<ShownRow> m_vecShown;                 // in display order
   mutable QHash<quint64, QString> m_hashCellTexts;  // column << 32 | value -> text
+  // Translated once: data() answers them for many cells.
+  QString m_strUnknown;
+  QString m_strNotManaged;
+  std::map<std::pair<int, int>, QVariant> m_mapHeader;  // (section, role) -> value
 };
 
 }  // namespace TranscoderDevicePlugin

@@ -4,9 +4,6 @@
 #include <PanelModel/PublicClientController.h>
 #include <VorlanGUIToolkit/TextCodec.h>
 
-#include <QStandardItem>
-#include <algorithm>
-
 #include "TranscoderStreamIDInfoMgrModel.h"
 #include "logical/StreamIDBatch.h"
 
@@ -61,7 +58,7 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyTakeOver(const TakeOverExchange& exch
   const std::vector<CTranscoderDevice::StreamIDRef> vecNew = batch.Commit();
   std::vector<int> vecRows;
   std::vector<std::string> vecTaken;
-  std::vector<StreamIDRow> vecNewRows;
+  std::vector<StreamIDRow> vecTakenRows;
   for (size_t j = 0; j < vecWritten.size(); ++j) {
     const NewStreamIDRow& newRow = vecWritten[j];
     const std::string& strID = newRow.strStreamID;
@@ -78,27 +75,31 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyTakeOver(const TakeOverExchange& exch
     }
     WriteConfigLog(kLogTypeImport, srStreamIDInfo);
     vecTaken.push_back(strID);
-    m_mapUnmanagedRows.erase(strID);
     const auto itRow = mapRowOf.find(strID);
     if (itRow != mapRowOf.end()) {
-      vecRows.push_back(itRow->second);
+      vecRows.push_back(itRow->second);  // its record goes with the row
+    } else {
+      m_mapUnmanagedRows.erase(strID);
     }
     StreamIDRow row;
     row.srStreamIDInfo = srStreamIDInfo;
     TakeRead(struRead, newRow.nRead, row);
-    vecNewRows.push_back(std::move(row));
+    vecTakenRows.push_back(std::move(row));
   }
   m_srDevice->ForgetUnmanagedStreamIDs(vecTaken);
-  RemoveRows(std::move(vecRows));
-  for (StreamIDRow& row : vecNewRows) {
-    AppendStreamRow(std::move(row));
+  RemoveShownRows(std::move(vecRows));
+  std::vector<ShownRow> vecNewRows;
+  vecNewRows.reserve(vecTakenRows.size());
+  for (StreamIDRow& row : vecTakenRows) {
+    vecNewRows.push_back(KeepRecord(std::move(row)));
   }
+  AppendShownRows(std::move(vecNewRows));
   return true;
 }
 
 void CTranscoderStreamIDInfoMgrModel::AppendUnmanagedRows(
     const StreamConfigRead& struRead, const std::unordered_set<std::string>& setLeaveOut) {
-  QList<QList<QStandardItem*>> listRows;
+  std::vector<ShownRow> vecRows;
   for (size_t i = 0; i < struRead.vecStreamID.size(); ++i) {
     StreamIDRow row;
     row.strUnmanagedID = struRead.vecStreamID[i];
@@ -107,38 +108,9 @@ void CTranscoderStreamIDInfoMgrModel::AppendUnmanagedRows(
       continue;
     }
     TakeRead(struRead, i, row);
-    listRows.append(MakeRowItems(row));
-    m_mapUnmanagedRows[row.strUnmanagedID] = std::move(row);
+    vecRows.push_back(KeepRecord(std::move(row)));
   }
-  AppendRows(listRows);
-}
-
-std::string CTranscoderStreamIDInfoMgrModel::UnmanagedIDOfRow(int iRow) const {
-  const QStandardItem* pItem = Item(iRow, kColumnSource);
-  return pItem != nullptr ? pItem->data(kRoleUnmanagedStreamID).toString().toStdString()
-                          : std::string();
-}
-
-std::unordered_map<std::string, int> CTranscoderStreamIDInfoMgrModel::RowsByUnmanaged() const {
-  std::unordered_map<std::string, int> mapRowOf;
-  if (m_mapUnmanagedRows.empty()) {
-    return mapRowOf;
-  }
-  for (int iRow = 0; iRow < OwnRowCount(); ++iRow) {
-    std::string strID = UnmanagedIDOfRow(iRow);
-    if (!strID.empty()) {
-      mapRowOf.emplace(std::move(strID), iRow);
-    }
-  }
-  return mapRowOf;
-}
-
-void CTranscoderStreamIDInfoMgrModel::RemoveRows(std::vector<int> vecRows) {
-  // From the bottom up, so that the rows above keep their numbers.
-  std::sort(vecRows.rbegin(), vecRows.rend());
-  for (int iRow : vecRows) {
-    RemoveOwnRows(iRow, 1);
-  }
+  AppendShownRows(std::move(vecRows));
 }
 
 }  // namespace TranscoderDevicePlugin

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cstring>
 
 #include "logical/StreamIDRule.h"
 
@@ -26,11 +27,7 @@ QByteArray ToBase64(const std::vector<uint8_t>& vecBytes) {
       .toBase64();
 }
 
-bool FromBase64(const QJsonValue& value, std::vector<uint8_t>& vecOut) {
-  if (!value.isString()) {
-    return false;
-  }
-  const QByteArray baText = value.toString().toLatin1();
+bool FromBase64(const QByteArray& baText, std::vector<uint8_t>& vecOut) {
   const auto result =
       QByteArray::fromBase64Encoding(baText, QByteArray::AbortOnBase64DecodingErrors);
   if (!result) {
@@ -39,10 +36,44 @@ bool FromBase64(const QJsonValue& value, std::vector<uint8_t>& vecOut) {
   vecOut.assign(result.decoded.begin(), result.decoded.end());
   return true;
 }
-void MarkCovered(const FieldTable& table, std::vector<bool>& vecCovered) {
+
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') {
+    return c - '0';
+  }
+  if (c >= 'a' && c <= 'f') {
+    return c - 'a' + 10;
+  }
+  if (c >= 'A' && c <= 'F') {
+    return c - 'A' + 10;
+  }
+  return -1;
+}
+
+const char* const kExtraName = "extra";
+
+std::vector<RecordMember> RecordMembers(std::initializer_list<FieldTable> tables) {
+  std::vector<RecordMember> vecMembers{{kExtraName, nullptr}};
+  for (const FieldTable& table : tables) {
+    for (size_t i = 0; i < table.nCount; ++i) {
+      vecMembers.push_back({table.pFields[i].szName, &table.pFields[i]});
+    }
+  }
+  const auto ByName = [](const RecordMember& a, const RecordMember& b) {
+    return std::strcmp(a.szName, b.szName) < 0;
+  };
+  std::stable_sort(vecMembers.begin(), vecMembers.end(), ByName);
+  vecMembers.erase(std::unique(vecMembers.begin(), vecMembers.end(),
+                               [](const RecordMember& a, const RecordMember& b) {
+                                 return std::strcmp(a.szName, b.szName) == 0;
+                               }),
+                   vecMembers.end());
+  return vecMembers;
+}
+
+void MarkCovered(const FieldTable& table, bool* pCovered) {
   for (size_t i = 0; i < table.nCount; ++i) {
-    std::fill_n(vecCovered.begin() + static_cast<long>(table.pFields[i].nOffset),
-                table.pFields[i].nWidth, true);
+    std::fill_n(pCovered + table.pFields[i].nOffset, table.pFields[i].nWidth, true);
   }
 }
 

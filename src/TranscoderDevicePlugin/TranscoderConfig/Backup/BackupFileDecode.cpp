@@ -1,19 +1,20 @@
 // The decoder of the backup file (CBackupFile::Decode): every member checked, errors name it.
+// The file is read once into a CJsonIndex; the records are filled from there.
 
-#include <VorlanGUIToolkit/TextCodec.h>
 #include <openssl/crypto.h>
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QJsonParseError>
+#include <array>
 #include <cmath>
 #include <cstring>
-#include <set>
+#include <unordered_set>
 #include <vector>
 
 #include "BackupFields.h"
 #include "BackupFile.h"
 #include "BackupFileCommon.h"
+#include "BackupJsonIndex.h"
+#include "BackupJsonMembers.h"
 #include "CredentialCipher.h"
 #include "logical/NameRule.h"
 #include "logical/NameWidths.h"
@@ -23,6 +24,42 @@ namespace TranscoderDevicePlugin {
 namespace {
 
 using namespace details;  // the format's shared texts and helpers
+using Kind = CJsonIndex::Kind;
+constexpr uint32_t kNone = CJsonIndex::kNone;
+
+JsonPath TopLevel(const char* szName) { return JsonPath{nullptr, szName, 0}; }
+
+// The names of every object of the file, and for the records the slot of each field.
+struct FileNames {
+  CObjectNames root{"created", "credentials", "device", "format", "streams", "version"};
+  CObjectNames device{"name", "serialNo"};
+  CObjectNames credentials{"check", "cipher", "kdf", "mode", "n", "p", "r", "salt"};
+  CObjectNames stream{"cameraId", "credentials", "index", "name", "params", "source", "streamId"};
+  CObjectNames run{"hex", "offset"};
+  CObjectNames params{RecordMembers({ParamsFields()})};
+  CObjectNames source{RecordMembers({SourceHeadFields(), SourceLayoutFields(kSourceTypeDirect),
+                                     SourceLayoutFields(kSourceTypeStreamServer)})};
+  size_t nParamsExtraSlot = params.Slot(kExtraName);
+  size_t nSourceExtraSlot = source.Slot(kExtraName);
+  std::vector<size_t> vecParamsSlots = params.Slots(ParamsFields());
+  std::vector<size_t> vecHeadSlots = source.Slots(SourceHeadFields());
+  std::vector<size_t> vecDirectSlots = source.Slots(SourceLayoutFields(kSourceTypeDirect));
+  std::vector<size_t> vecViaServerSlots = source.Slots(SourceLayoutFields(kSourceTypeStreamServer));
+
+  // The slots of the fields of a source's layout (none for a layout without fields).
+  const std::vector<size_t>& LayoutSlots(uint8_t bySourceType) const {
+    static const std::vector<size_t> s_vecNone;
+    if (bySourceType == kSourceTypeDirect) {
+      return vecDirectSlots;
+    }
+    return bySourceType == kSourceTypeStreamServer ? vecViaServerSlots : s_vecNone;
+  }
+
+  static const FileNames& Get() {
+    static const FileNames s_names;
+    return s_names;
+  }
+};
 
 // ---- JSON to records ----------------------------------------------------------------------
 
@@ -30,161 +67,257 @@ class CDecoder {
   Q_DECLARE_TR_FUNCTIONS(CBackupFile)
 
  public:
-  explicit CDecoder(BackupError& error) : m_error(error) {}
+  CDecoder(const CJsonIndex& index, BackupError& error) : m_index(index), m_error(error) {}
 
   bool Fail(const QString& strField, const QString& strReason) {
     m_error.strField = strField;
     m_error.strReason = strReason;
     return false;
   }
+  bool Fail(const JsonPath& path, const QString& strReason) { return Fail(path.Text(), strReason); }
 
-  bool Object(const QJsonObject& objParent, const char* szName, const QString& strPath,
-              QJsonObject& objOut) {
-    const QJsonValue value = objParent.value(QLatin1String(szName));
-    if (!value.isObject()) {
-      return Fail(strPath, value.isUndefined() ? tr("missing") : tr("not an object"));
+  bool Object(uint32_t iValue, const JsonPath& path) {
+    if (!m_index.Is(iValue, Kind::kObject)) {
+      return Fail(path, iValue == kNone ? tr("missing") : tr("not an object"));
     }
-    objOut = value.toObject();
     return true;
   }
 
-  bool Integer(const QJsonObject& obj, const char* szName, const QString& strPath, double dMin,
-               double dMax, int64_t& llOut) {
-    const QJsonValue value = obj.value(QLatin1String(szName));
-    if (value.isUndefined()) {
-      return Fail(strPath, tr("missing"));
+  bool Integer(uint32_t iValue, const JsonPath& path, double dMin, double dMax, int64_t& llOut) {
+    if (iValue == kNone) {
+      return Fail(path, tr("missing"));
     }
-    const double dValue = value.toDouble(std::nan(""));
-    if (!value.isDouble() || std::floor(dValue) != dValue || dValue < dMin || dValue > dMax) {
-      return Fail(strPath,
+    const bool bNumber = m_index.Is(iValue, Kind::kNumber);
+    const double dValue = bNumber ? m_index.Number(iValue) : 0;
+    // Within the bounds (which fit 64 bits) first, so that the cast tells a fraction.
+    if (!bNumber || !(dValue >= dMin && dValue <= dMax) ||
+        static_cast<double>(static_cast<int64_t>(dValue)) != dValue) {
+      return Fail(path,
                   tr("not a whole number from %1 to %2").arg(dMin, 0, 'f', 0).arg(dMax, 0, 'f', 0));
     }
     llOut = static_cast<int64_t>(dValue);
     return true;
   }
 
-  bool Text(const QJsonObject& obj, const char* szName, const QString& strPath, QString& strOut) {
-    const QJsonValue value = obj.value(QLatin1String(szName));
-    if (!value.isString()) {
-      return Fail(strPath, value.isUndefined() ? tr("missing") : tr("not a text"));
+  bool IsText(uint32_t iValue, const JsonPath& path) {
+    if (!m_index.Is(iValue, Kind::kString)) {
+      return Fail(path, iValue == kNone ? tr("missing") : tr("not a text"));
     }
-    strOut = value.toString();
     return true;
   }
 
-  // The named fields of |table| from |obj| into the record.
-  bool ReadFields(const QJsonObject& obj, const FieldTable& table, const QString& strPath,
-                  uint8_t* pRecord) {
+  bool Text(uint32_t iValue, const JsonPath& path, QString& strOut) {
+    if (!IsText(iValue, path)) {
+      return false;
+    }
+    strOut = m_index.Text(iValue);
+    return true;
+  }
+
+  // A name of the local 8-bit encoding (UTF-8): no unsafe character, at most |nMaxBytes|.
+  bool Name(uint32_t iValue, const JsonPath& path, size_t nMaxBytes, std::string& strOut) {
+    if (!IsText(iValue, path)) {
+      return false;
+    }
+    const char* pAscii = nullptr;
+    size_t nLength = 0;
+    bool bUnsafe = false;
+    if (m_index.AsciiText(iValue, pAscii, nLength)) {
+      strOut.assign(pAscii, nLength);
+      bUnsafe = std::any_of(strOut.begin(), strOut.end(),
+                            [](char c) { return IsUnsafeNameCharacter(static_cast<uint8_t>(c)); });
+    } else {
+      const QString strText = m_index.Text(iValue);
+      bUnsafe = HasUnsafeNameCharacter(strText);
+      strOut = strText.toStdString();
+    }
+    if (bUnsafe) {
+      return Fail(path, tr("holds a control or text-direction character (a NUL, a line break, an "
+                           "escape, a direction override)"));
+    }
+    if (strOut.size() > nMaxBytes) {
+      return Fail(path, tr("longer than %1 bytes").arg(nMaxBytes));
+    }
+    return true;
+  }
+
+  // A text's characters as 8-bit bytes (QString::toLatin1), for Base64 and hex; false when it
+  // is not a text.
+  bool Bytes(uint32_t iValue, QByteArray& baOut) const {
+    if (!m_index.Is(iValue, Kind::kString)) {
+      return false;
+    }
+    const char* pAscii = nullptr;
+    size_t nLength = 0;
+    baOut = m_index.AsciiText(iValue, pAscii, nLength)
+                ? QByteArray::fromRawData(pAscii, static_cast<int>(nLength))
+                : m_index.Text(iValue).toLatin1();
+    return true;
+  }
+
+  bool Base64(uint32_t iValue, std::vector<uint8_t>& vecOut) const {
+    QByteArray baText;
+    return Bytes(iValue, baText) && FromBase64(baText, vecOut);
+  }
+
+  // The named fields of |table| into the record; |vecSlots| has the slot of each field.
+  bool ReadFields(const CMembers& members, const FieldTable& table,
+                  const std::vector<size_t>& vecSlots, const JsonPath& path, uint8_t* pRecord) {
     for (size_t i = 0; i < table.nCount; ++i) {
       const RecordField& field = table.pFields[i];
-      const QString strField = strPath + '.' + QLatin1String(field.szName);
+      const uint32_t iValue = members[vecSlots[i]];
+      const JsonPath pathField = path.Member(field.szName);
       if (field.eKind == FieldKind::kUnsigned) {
         int64_t llValue = 0;
-        const double dMax = std::ldexp(1.0, static_cast<int>(8 * field.nWidth)) - 1;
-        if (!Integer(obj, field.szName, strField, 0, dMax, llValue)) {
+        const double dMax = field.nWidth < 8
+                                ? static_cast<double>((uint64_t{1} << (8 * field.nWidth)) - 1)
+                                : std::ldexp(1.0, static_cast<int>(8 * field.nWidth)) - 1;
+        if (!Integer(iValue, pathField, 0, dMax, llValue)) {
           return false;
         }
         for (size_t b = 0; b < field.nWidth; ++b) {
           pRecord[field.nOffset + b] =
               static_cast<uint8_t>(static_cast<uint64_t>(llValue) >> (8 * b));
         }
-        continue;
-      }
-      QString strText;
-      if (!Text(obj, field.szName, strField, strText)) {
+      } else if (!ReadText(iValue, field, pathField, pRecord)) {
         return false;
-      }
-      if (strText.size() > static_cast<int>(field.nWidth)) {
-        return Fail(strField, tr("longer than %1 bytes").arg(field.nWidth));
-      }
-      for (int c = 0; c < strText.size(); ++c) {
-        const ushort uCode = strText.at(c).unicode();
-        if (uCode == 0 || uCode > 0xFF) {
-          return Fail(strField, tr("holds a character that is not an 8-bit device character"));
-        }
-        pRecord[field.nOffset + static_cast<size_t>(c)] = static_cast<uint8_t>(uCode);
-      }
-      if (strText.size() < static_cast<int>(field.nWidth)) {
-        pRecord[field.nOffset + static_cast<size_t>(strText.size())] = 0;
       }
     }
     return true;
   }
 
-  // The extra bytes; none may fall on a byte of |vecReserved| (credential fields).
-  bool ReadExtra(const QJsonObject& obj, const QString& strPath, size_t nSize,
-                 const std::vector<bool>& vecReserved, uint8_t* pRecord) {
-    const QJsonValue value = obj.value(QStringLiteral("extra"));
-    if (!value.isArray()) {
-      return Fail(strPath + QStringLiteral(".extra"),
-                  value.isUndefined() ? tr("missing") : tr("not a list"));
+  // A text field: each character one byte (U+0001 to U+00FF), NUL-ended when shorter.
+  bool ReadText(uint32_t iValue, const RecordField& field, const JsonPath& path, uint8_t* pRecord) {
+    if (!IsText(iValue, path)) {
+      return false;
     }
-    const QJsonArray arrExtra = value.toArray();
-    for (int i = 0; i < arrExtra.size(); ++i) {
-      const QString strRun = QStringLiteral("%1.extra[%2]").arg(strPath).arg(i);
-      if (!arrExtra.at(i).isObject()) {
-        return Fail(strRun, tr("not an object"));
+    const char* pAscii = nullptr;
+    size_t nLength = 0;
+    QString strText;
+    const bool bAscii = m_index.AsciiText(iValue, pAscii, nLength);
+    if (!bAscii) {
+      strText = m_index.Text(iValue);
+      nLength = static_cast<size_t>(strText.size());
+    }
+    if (nLength > field.nWidth) {
+      return Fail(path, tr("longer than %1 bytes").arg(field.nWidth));
+    }
+    for (size_t c = 0; c < nLength; ++c) {
+      const ushort uCode =
+          bAscii ? static_cast<uint8_t>(pAscii[c]) : strText.at(static_cast<int>(c)).unicode();
+      if (uCode == 0 || uCode > 0xFF) {
+        return Fail(path, tr("holds a character that is not an 8-bit device character"));
       }
-      const QJsonObject objRun = arrExtra.at(i).toObject();
+      pRecord[field.nOffset + c] = static_cast<uint8_t>(uCode);
+    }
+    if (nLength < field.nWidth) {
+      pRecord[field.nOffset + nLength] = 0;
+    }
+    return true;
+  }
+
+  // The extra bytes; none may fall on a byte of |pReserved| (credential fields).
+  bool ReadExtra(uint32_t iValue, const JsonPath& path, size_t nSize, const bool* pReserved,
+                 uint8_t* pRecord) {
+    const JsonPath pathExtra = path.Member(kExtraName);
+    if (!m_index.Is(iValue, Kind::kArray)) {
+      return Fail(pathExtra, iValue == kNone ? tr("missing") : tr("not a list"));
+    }
+    const CObjectNames& names = FileNames::Get().run;
+    const size_t nOffsetSlot = names.Slot("offset");
+    const size_t nHexSlot = names.Slot("hex");
+    size_t nRun = 0;
+    for (uint32_t iRun = m_index.FirstElement(iValue); iRun != kNone;
+         iRun = m_index.NextElement(iValue, iRun), ++nRun) {
+      const JsonPath pathRun = pathExtra.Element(nRun);
+      if (!m_index.Is(iRun, Kind::kObject)) {
+        return Fail(pathRun, tr("not an object"));
+      }
+      const CMembers run(m_index, iRun, names);
       int64_t llOffset = 0;
-      QString strHex;
-      if (!Integer(objRun, "offset", strRun + QStringLiteral(".offset"), 0,
-                   static_cast<double>(nSize - 1), llOffset) ||
-          !Text(objRun, "hex", strRun + QStringLiteral(".hex"), strHex)) {
+      const JsonPath pathHex = pathRun.Member("hex");
+      if (!Integer(run[nOffsetSlot], pathRun.Member("offset"), 0, static_cast<double>(nSize - 1),
+                   llOffset) ||
+          !IsText(run[nHexSlot], pathHex)) {
         return false;
       }
-      const QByteArray baBytes = QByteArray::fromHex(strHex.toLatin1());
-      if (baBytes.size() * 2 != strHex.size() || baBytes.isEmpty()) {
-        return Fail(strRun + QStringLiteral(".hex"), tr("not hexadecimal bytes"));
+      QByteArray baHex;
+      Bytes(run[nHexSlot], baHex);
+      std::vector<uint8_t> vecBytes;
+      if (!HexBytes(baHex, vecBytes)) {
+        return Fail(pathHex, tr("not hexadecimal bytes"));
       }
-      const size_t nOffset = static_cast<size_t>(llOffset);
-      if (nOffset + static_cast<size_t>(baBytes.size()) > nSize) {
-        return Fail(strRun, tr("runs past the end of the %1-byte record").arg(nSize));
+      const auto nOffset = static_cast<size_t>(llOffset);
+      if (nOffset + vecBytes.size() > nSize) {
+        return Fail(pathRun, tr("runs past the end of the %1-byte record").arg(nSize));
       }
-      for (int b = 0; b < baBytes.size(); ++b) {
-        if (vecReserved[nOffset + static_cast<size_t>(b)]) {
-          return Fail(strRun, tr("covers a credential field"));
+      for (size_t b = 0; b < vecBytes.size(); ++b) {
+        if (pReserved[nOffset + b]) {
+          return Fail(pathRun, tr("covers a credential field"));
         }
-        pRecord[nOffset + static_cast<size_t>(b)] = static_cast<uint8_t>(baBytes.at(b));
+        pRecord[nOffset + b] = vecBytes[b];
       }
     }
     return true;
   }
 
-  bool Params(const QJsonObject& objStream, const QString& strPath, TranscodeParams& struOut) {
-    QJsonObject obj;
-    std::vector<bool> vecNone(sizeof(TranscodeParams), false);
+  // Two hex digits a byte, at least one byte, nothing else.
+  static bool HexBytes(const QByteArray& baHex, std::vector<uint8_t>& vecOut) {
+    if (baHex.isEmpty() || baHex.size() % 2 != 0) {
+      return false;
+    }
+    vecOut.resize(static_cast<size_t>(baHex.size() / 2));
+    for (int i = 0; i < baHex.size(); i += 2) {
+      const int iHigh = HexDigitValue(baHex.at(i));
+      const int iLow = HexDigitValue(baHex.at(i + 1));
+      if (iHigh < 0 || iLow < 0) {
+        return false;
+      }
+      vecOut[static_cast<size_t>(i / 2)] = static_cast<uint8_t>(iHigh * 16 + iLow);
+    }
+    return true;
+  }
+
+  bool Params(uint32_t iValue, const JsonPath& path, TranscodeParams& struOut) {
+    const FileNames& file = FileNames::Get();
+    const CObjectNames& names = file.params;
     auto* pRecord = reinterpret_cast<uint8_t*>(&struOut);
     std::memset(pRecord, 0, sizeof(TranscodeParams));
-    return Object(objStream, "params", strPath, obj) &&
-           ReadExtra(obj, strPath, sizeof(TranscodeParams), vecNone, pRecord) &&
-           ReadFields(obj, ParamsFields(), strPath, pRecord);
+    if (!Object(iValue, path)) {
+      return false;
+    }
+    const CMembers members(m_index, iValue, names);
+    const std::array<bool, sizeof(TranscodeParams)> abNone{};
+    return ReadExtra(members[file.nParamsExtraSlot], path, sizeof(TranscodeParams), abNone.data(),
+                     pRecord) &&
+           ReadFields(members, ParamsFields(), file.vecParamsSlots, path, pRecord);
   }
 
-  bool Source(const QJsonObject& objStream, const QString& strPath, StreamSource& struOut) {
-    QJsonObject obj;
+  bool Source(uint32_t iValue, const JsonPath& path, StreamSource& struOut) {
+    const FileNames& file = FileNames::Get();
+    const CObjectNames& names = file.source;
     std::memset(struOut.byRaw, 0, sizeof(StreamSource));
-    if (!Object(objStream, "source", strPath, obj) ||
-        !ReadFields(obj, SourceHeadFields(), strPath, struOut.byRaw)) {
+    if (!Object(iValue, path)) {
+      return false;
+    }
+    const CMembers members(m_index, iValue, names);
+    if (!ReadFields(members, SourceHeadFields(), file.vecHeadSlots, path, struOut.byRaw)) {
       return false;
     }
     const uint8_t bySourceType = struOut.struDirect.bySourceType;
-    std::vector<bool> vecReserved(sizeof(StreamSource), false);
-    MarkCovered(SourceCredentialFields(bySourceType), vecReserved);
-    return ReadExtra(obj, strPath, sizeof(StreamSource), vecReserved, struOut.byRaw) &&
-           ReadFields(obj, SourceHeadFields(), strPath, struOut.byRaw) &&
-           ReadFields(obj, SourceLayoutFields(bySourceType), strPath, struOut.byRaw);
+    std::array<bool, sizeof(StreamSource)> abReserved{};
+    MarkCovered(SourceCredentialFields(bySourceType), abReserved.data());
+    return ReadExtra(members[file.nSourceExtraSlot], path, sizeof(StreamSource), abReserved.data(),
+                     struOut.byRaw) &&
+           ReadFields(members, SourceHeadFields(), file.vecHeadSlots, path, struOut.byRaw) &&
+           ReadFields(members, SourceLayoutFields(bySourceType), file.LayoutSlots(bySourceType),
+                      path, struOut.byRaw);
   }
 
  private:
+  const CJsonIndex& m_index;
   BackupError& m_error;
 };
-
-QString UnsafeNameText() {
-  return QCoreApplication::translate("CBackupFile",
-                                     "holds a control or text-direction character (a NUL, a "
-                                     "line break, an escape, a direction override)");
-}
 
 bool OpenCredentials(const CCredentialCipher& cipher, const std::vector<uint8_t>& vecSealed,
                      StreamBackup& stream) {
@@ -216,22 +349,34 @@ bool OpenCredentials(const CCredentialCipher& cipher, const std::vector<uint8_t>
 bool CBackupFile::Decode(const QByteArray& baFile, const std::string& strPassphrase,
                          DeviceBackup& backup, BackupError& error) {
   error = BackupError();
-  CDecoder decoder(error);
-  QJsonParseError parseError;
-  const QJsonDocument document = QJsonDocument::fromJson(baFile, &parseError);
-  if (parseError.error != QJsonParseError::NoError) {
+  if (baFile.size() > kMaxFileBytes) {
+    error.strReason = tr("larger than a backup can be (%1 bytes)").arg(kMaxFileBytes);
+    return false;
+  }
+  CJsonIndex index;
+  CDecoder decoder(index, error);
+  if (!index.Parse(baFile)) {
+    const QJsonParseError parseError = index.Error();
     return decoder.Fail(QString(), tr("not a transcoder backup: the file is cut short or is not "
                                       "JSON (%1 at byte %2)")
                                        .arg(parseError.errorString())
                                        .arg(parseError.offset));
   }
-  const QJsonObject objRoot = document.object();
-  if (!document.isObject() || objRoot.value(QStringLiteral("format")).toString() != FormatName()) {
+  const FileNames& names = FileNames::Get();
+  const uint32_t iRoot = CJsonIndex::Root();
+  if (!index.Is(iRoot, Kind::kObject)) {
+    return decoder.Fail(QStringLiteral("format"),
+                        tr("not a transcoder backup (expected \"%1\")").arg(FormatName()));
+  }
+  const CMembers root(index, iRoot, names.root);
+  const uint32_t iFormat = root[names.root.Slot("format")];
+  if (!index.Is(iFormat, Kind::kString) ||
+      !index.TextIs(iFormat, FormatName().toLatin1().constData())) {
     return decoder.Fail(QStringLiteral("format"),
                         tr("not a transcoder backup (expected \"%1\")").arg(FormatName()));
   }
   int64_t llVersion = 0;
-  if (!decoder.Integer(objRoot, "version", QStringLiteral("version"), 0, 1e9, llVersion)) {
+  if (!decoder.Integer(root[names.root.Slot("version")], TopLevel("version"), 0, 1e9, llVersion)) {
     return false;
   }
   if (llVersion != kVersion) {
@@ -241,36 +386,40 @@ bool CBackupFile::Decode(const QByteArray& baFile, const std::string& strPassphr
                             .arg(kVersion));
   }
   DeviceBackup result;
-  QJsonObject objDevice;
-  QString strText;
-  if (!decoder.Object(objRoot, "device", QStringLiteral("device"), objDevice) ||
-      !decoder.Text(objDevice, "name", QStringLiteral("device.name"), strText)) {
+  const uint32_t iDevice = root[names.root.Slot("device")];
+  const JsonPath pathDevice = TopLevel("device");
+  if (!decoder.Object(iDevice, pathDevice)) {
     return false;
   }
-  if (HasUnsafeNameCharacter(strText)) {
-    return decoder.Fail(QStringLiteral("device.name"), UnsafeNameText());
-  }
-  result.strDeviceName = VorlanGUIToolkit::ConvertFromUnicode(strText);
-  if (result.strDeviceName.size() > kDeviceNameBytes) {
-    return decoder.Fail(QStringLiteral("device.name"),
-                        tr("longer than %1 bytes").arg(kDeviceNameBytes));
-  }
-  if (!decoder.Text(objDevice, "serialNo", QStringLiteral("device.serialNo"), strText)) {
+  const CMembers device(index, iDevice, names.device);
+  QString strText;
+  if (!decoder.Name(device[names.device.Slot("name")], pathDevice.Member("name"), kDeviceNameBytes,
+                    result.strDeviceName) ||
+      !decoder.Text(device[names.device.Slot("serialNo")], pathDevice.Member("serialNo"),
+                    strText)) {
     return false;
   }
   result.strSerialNo = strText.toStdString();
-  result.strCreated = objRoot.value(QStringLiteral("created")).toString().toStdString();
+  const uint32_t iCreated = root[names.root.Slot("created")];
+  if (index.Is(iCreated, Kind::kString)) {
+    result.strCreated = index.Text(iCreated).toStdString();
+  }
 
   // Credentials: left out, or sealed under a key this passphrase must open.
-  QJsonObject objCredentials;
-  if (!decoder.Object(objRoot, "credentials", QStringLiteral("credentials"), objCredentials)) {
+  const uint32_t iCredentials = root[names.root.Slot("credentials")];
+  const JsonPath pathCredentials = TopLevel("credentials");
+  if (!decoder.Object(iCredentials, pathCredentials)) {
     return false;
   }
-  const QString strMode = objCredentials.value(QStringLiteral("mode")).toString();
+  const CObjectNames& namesCredentials = names.credentials;
+  const CMembers credentials(index, iCredentials, namesCredentials);
+  const auto TextMember = [&](const char* szName, const char* szExpected) {
+    const uint32_t iValue = credentials[namesCredentials.Slot(szName)];
+    return index.Is(iValue, Kind::kString) && index.TextIs(iValue, szExpected);
+  };
   CCredentialCipher cipher;
-  if (strMode == QLatin1String("encrypted")) {
-    if (objCredentials.value(QStringLiteral("cipher")).toString() != QLatin1String("AES-256-GCM") ||
-        objCredentials.value(QStringLiteral("kdf")).toString() != QLatin1String("scrypt")) {
+  if (TextMember("mode", "encrypted")) {
+    if (!TextMember("cipher", "AES-256-GCM") || !TextMember("kdf", "scrypt")) {
       return decoder.Fail(QStringLiteral("credentials"),
                           tr("unknown cipher or key derivation (expected AES-256-GCM, scrypt)"));
     }
@@ -279,9 +428,12 @@ bool CBackupFile::Decode(const QByteArray& baFile, const std::string& strPassphr
     int64_t llP = 0;
     std::vector<uint8_t> vecSalt;
     std::vector<uint8_t> vecCheck;
-    if (!decoder.Integer(objCredentials, "n", QStringLiteral("credentials.n"), 2, 1 << 20, llN) ||
-        !decoder.Integer(objCredentials, "r", QStringLiteral("credentials.r"), 1, 16, llR) ||
-        !decoder.Integer(objCredentials, "p", QStringLiteral("credentials.p"), 1, 16, llP)) {
+    if (!decoder.Integer(credentials[namesCredentials.Slot("n")], pathCredentials.Member("n"), 2,
+                         1 << 20, llN) ||
+        !decoder.Integer(credentials[namesCredentials.Slot("r")], pathCredentials.Member("r"), 1,
+                         16, llR) ||
+        !decoder.Integer(credentials[namesCredentials.Slot("p")], pathCredentials.Member("p"), 1,
+                         16, llP)) {
       return false;
     }
     ScryptCost cost;
@@ -305,10 +457,11 @@ bool CBackupFile::Decode(const QByteArray& baFile, const std::string& strPassphr
               .arg(CCredentialCipher::kMaxMemoryBytes >> 20)
               .arg(CCredentialCipher::kMaxWork));
     }
-    if (!FromBase64(objCredentials.value(QStringLiteral("salt")), vecSalt) || vecSalt.size() < 8) {
+    if (!decoder.Base64(credentials[namesCredentials.Slot("salt")], vecSalt) ||
+        vecSalt.size() < 8) {
       return decoder.Fail(QStringLiteral("credentials.salt"), tr("missing or not Base64"));
     }
-    if (!FromBase64(objCredentials.value(QStringLiteral("check")), vecCheck)) {
+    if (!decoder.Base64(credentials[namesCredentials.Slot("check")], vecCheck)) {
       return decoder.Fail(QStringLiteral("credentials.check"), tr("missing or not Base64"));
     }
     if (strPassphrase.empty()) {
@@ -324,88 +477,89 @@ bool CBackupFile::Decode(const QByteArray& baFile, const std::string& strPassphr
       return decoder.Fail(QStringLiteral("credentials"),
                           tr("wrong passphrase: it does not open this backup's credentials"));
     }
-  } else if (strMode != QLatin1String("omitted")) {
+  } else if (!TextMember("mode", "omitted")) {
     return decoder.Fail(QStringLiteral("credentials.mode"),
                         tr("expected \"omitted\" or \"encrypted\""));
   }
 
-  const QJsonValue valueStreams = objRoot.value(QStringLiteral("streams"));
-  if (!valueStreams.isArray()) {
-    return decoder.Fail(QStringLiteral("streams"),
-                        valueStreams.isUndefined() ? tr("missing") : tr("not a list"));
+  const uint32_t iStreams = root[names.root.Slot("streams")];
+  const JsonPath pathStreams = TopLevel("streams");
+  if (!index.Is(iStreams, Kind::kArray)) {
+    return decoder.Fail(pathStreams, iStreams == kNone ? tr("missing") : tr("not a list"));
   }
-  const QJsonArray arrStreams = valueStreams.toArray();
-  if (static_cast<size_t>(arrStreams.size()) > kMaxStreams) {
-    return decoder.Fail(QStringLiteral("streams"), tr("more than %1 stream IDs").arg(kMaxStreams));
+  if (index.Count(iStreams) > kMaxStreams) {
+    return decoder.Fail(pathStreams, tr("more than %1 stream IDs").arg(kMaxStreams));
   }
-  std::set<std::string> setSeen;
-  result.vecStreams.resize(static_cast<size_t>(arrStreams.size()));
-  for (int i = 0; i < arrStreams.size(); ++i) {
-    const QString strPath = QStringLiteral("streams[%1]").arg(i);
-    if (!arrStreams.at(i).isObject()) {
-      return decoder.Fail(strPath, tr("not an object"));
+  const CObjectNames& namesStream = names.stream;
+  const size_t nStreamIDSlot = namesStream.Slot("streamId");
+  const size_t nNameSlot = namesStream.Slot("name");
+  const size_t nCameraSlot = namesStream.Slot("cameraId");
+  const size_t nIndexSlot = namesStream.Slot("index");
+  const size_t nParamsSlot = namesStream.Slot("params");
+  const size_t nSourceSlot = namesStream.Slot("source");
+  const size_t nSealedSlot = namesStream.Slot("credentials");
+  std::unordered_set<std::string> setSeen;
+  setSeen.reserve(index.Count(iStreams));
+  result.vecStreams.resize(index.Count(iStreams));
+  size_t i = 0;
+  for (uint32_t iStream = index.FirstElement(iStreams); iStream != kNone;
+       iStream = index.NextElement(iStreams, iStream), ++i) {
+    const JsonPath path = pathStreams.Element(i);
+    if (!index.Is(iStream, Kind::kObject)) {
+      return decoder.Fail(path, tr("not an object"));
     }
-    const QJsonObject objStream = arrStreams.at(i).toObject();
-    StreamBackup& stream = result.vecStreams[static_cast<size_t>(i)];
-    int64_t llCamera = 0;
-    int64_t llIndex = 0;
-    if (!decoder.Text(objStream, "streamId", strPath + QStringLiteral(".streamId"), strText)) {
+    const CMembers members(index, iStream, namesStream);
+    StreamBackup& stream = result.vecStreams[i];
+    const JsonPath pathStreamID = path.Member("streamId");
+    if (!decoder.Text(members[nStreamIDSlot], pathStreamID, strText)) {
       return false;
     }
     stream.strStreamID = strText.toStdString();
     if (!IsValidStreamID(stream.strStreamID)) {
-      return decoder.Fail(strPath + QStringLiteral(".streamId"), StreamIDRuleText());
+      return decoder.Fail(pathStreamID, StreamIDRuleText());
     }
     if (!setSeen.insert(stream.strStreamID).second) {
-      return decoder.Fail(strPath + QStringLiteral(".streamId"), tr("appears twice in the backup"));
+      return decoder.Fail(pathStreamID, tr("appears twice in the backup"));
     }
-    if (!decoder.Text(objStream, "name", strPath + QStringLiteral(".name"), strText)) {
-      return false;
-    }
-    if (HasUnsafeNameCharacter(strText)) {
-      return decoder.Fail(strPath + QStringLiteral(".name"), UnsafeNameText());
-    }
-    stream.strName = VorlanGUIToolkit::ConvertFromUnicode(strText);
-    if (stream.strName.size() > kStreamIDNameBytes) {
-      return decoder.Fail(strPath + QStringLiteral(".name"),
-                          tr("longer than %1 bytes").arg(kStreamIDNameBytes));
-    }
-    if (!decoder.Integer(objStream, "cameraId", strPath + QStringLiteral(".cameraId"), -1,
-                         2147483647.0, llCamera) ||
-        !decoder.Integer(objStream, "index", strPath + QStringLiteral(".index"), 1, 2147483647.0,
-                         llIndex) ||
-        !decoder.Params(objStream, strPath + QStringLiteral(".params"), stream.struParams) ||
-        !decoder.Source(objStream, strPath + QStringLiteral(".source"), stream.struSource)) {
+    int64_t llCamera = 0;
+    int64_t llIndex = 0;
+    if (!decoder.Name(members[nNameSlot], path.Member("name"), kStreamIDNameBytes,
+                      stream.strName) ||
+        !decoder.Integer(members[nCameraSlot], path.Member("cameraId"), -1, 2147483647.0,
+                         llCamera) ||
+        !decoder.Integer(members[nIndexSlot], path.Member("index"), 1, 2147483647.0, llIndex) ||
+        !decoder.Params(members[nParamsSlot], path.Member("params"), stream.struParams) ||
+        !decoder.Source(members[nSourceSlot], path.Member("source"), stream.struSource)) {
       return false;
     }
     stream.iCameraID = static_cast<int32_t>(llCamera);
     stream.iIndex = static_cast<int32_t>(llIndex);
     if (stream.struParams.dwSize != sizeof(TranscodeParams)) {
-      return decoder.Fail(strPath + QStringLiteral(".params.size"),
+      return decoder.Fail(path.Member("params").Member("size"),
                           tr("must be %1").arg(sizeof(TranscodeParams)));
     }
     if (stream.struSource.struDirect.dwSize != sizeof(StreamSource)) {
-      return decoder.Fail(strPath + QStringLiteral(".source.size"),
+      return decoder.Fail(path.Member("source").Member("size"),
                           tr("must be %1").arg(sizeof(StreamSource)));
     }
     const bool bHasCredentialFields =
         SourceCredentialFields(stream.struSource.struDirect.bySourceType).nCount > 0;
-    const QJsonValue valueSealed = objStream.value(QStringLiteral("credentials"));
+    const uint32_t iSealed = members[nSealedSlot];
+    const JsonPath pathSealed = path.Member("credentials");
     if (!cipher.HasKey() || !bHasCredentialFields) {
       stream.bCredentials = !bHasCredentialFields;  // nothing to fill for other layouts
-      if (!valueSealed.isUndefined()) {
-        return decoder.Fail(strPath + QStringLiteral(".credentials"),
+      if (iSealed != kNone) {
+        return decoder.Fail(pathSealed,
                             tr("present, but the backup's credentials are not encrypted"));
       }
       continue;
     }
     std::vector<uint8_t> vecSealed;
-    if (!FromBase64(valueSealed, vecSealed)) {
-      return decoder.Fail(strPath + QStringLiteral(".credentials"), tr("missing or not Base64"));
+    if (!decoder.Base64(iSealed, vecSealed)) {
+      return decoder.Fail(pathSealed, tr("missing or not Base64"));
     }
     if (!OpenCredentials(cipher, vecSealed, stream)) {
-      return decoder.Fail(strPath + QStringLiteral(".credentials"),
-                          tr("cannot be decrypted (wrong passphrase or changed file)"));
+      return decoder.Fail(pathSealed, tr("cannot be decrypted (wrong passphrase or changed file)"));
     }
   }
   backup = std::move(result);

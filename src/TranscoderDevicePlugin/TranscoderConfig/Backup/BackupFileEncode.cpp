@@ -1,19 +1,18 @@
-// The encoder of the backup file (CBackupFile::Encode).
+// The encoder of the backup file (CBackupFile::Encode): the JSON text written as it goes,
+// member by member in the order the file has always had (by name).
 
-#include <VorlanGUIToolkit/TextCodec.h>
 #include <openssl/crypto.h>
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <cmath>
+#include <QString>
+#include <algorithm>
+#include <array>
 #include <cstring>
-#include <set>
 #include <vector>
 
 #include "BackupFields.h"
 #include "BackupFile.h"
 #include "BackupFileCommon.h"
+#include "BackupJsonWriter.h"
 #include "CredentialCipher.h"
 #include "logical/StreamIDRule.h"
 
@@ -21,6 +20,10 @@ namespace TranscoderDevicePlugin {
 namespace {
 
 using namespace details;  // the format's shared texts and helpers
+
+// One flag a byte of the larger record.
+using Coverage = std::array<bool, sizeof(StreamSource)>;
+static_assert(sizeof(TranscodeParams) <= sizeof(StreamSource), "coverage of either record");
 
 // ---- records to JSON ----------------------------------------------------------------------
 
@@ -39,74 +42,117 @@ size_t TextLength(const uint8_t* pRecord, const RecordField& field) {
              : field.nWidth;
 }
 
-// Texts are 8-bit on the device; each byte becomes the character of the same number, so that
-// every byte comes back as it was.
-QString ReadText(const uint8_t* pRecord, const RecordField& field) {
-  return QString::fromLatin1(reinterpret_cast<const char*>(pRecord + field.nOffset),
-                             static_cast<int>(TextLength(pRecord, field)));
-}
-
-// Puts the named fields of |table| into |obj| and marks their bytes in |vecCovered|.
-void WriteFields(const uint8_t* pRecord, const FieldTable& table, QJsonObject& obj,
-                 std::vector<bool>& vecCovered) {
-  for (size_t i = 0; i < table.nCount; ++i) {
-    const RecordField& field = table.pFields[i];
-    size_t nCovered = field.nWidth;
-    if (field.eKind == FieldKind::kUnsigned) {
-      obj.insert(QLatin1String(field.szName), static_cast<double>(ReadUnsigned(pRecord, field)));
-    } else {
-      obj.insert(QLatin1String(field.szName), ReadText(pRecord, field));
-      nCovered = std::min(field.nWidth, TextLength(pRecord, field) + 1);
-    }
-    std::fill_n(vecCovered.begin() + static_cast<long>(field.nOffset), nCovered, true);
+// A text of the local 8-bit encoding (UTF-8) as the file has always held it: through QString,
+// so that bytes which are no UTF-8 become U+FFFD and a byte order mark at the start goes.
+void WriteLocalText(CJsonWriter& writer, const std::string& strText) {
+  if (std::all_of(strText.begin(), strText.end(),
+                  [](char c) { return static_cast<uint8_t>(c) < 0x80; })) {
+    writer.Utf8(strText.data(), strText.size());
+    return;
   }
+  const QByteArray baText =
+      QString::fromUtf8(strText.data(), static_cast<int>(strText.size())).toUtf8();
+  writer.Utf8(baText.constData(), static_cast<size_t>(baText.size()));
 }
 
 // The non-zero bytes that no field names, as runs of hex.
-QJsonArray ExtraBytes(const uint8_t* pRecord, size_t nSize, const std::vector<bool>& vecCovered) {
-  QJsonArray arrExtra;
+void WriteExtraBytes(CJsonWriter& writer, const uint8_t* pRecord, size_t nSize,
+                     const Coverage& covered) {
+  static const char s_szHex[] = "0123456789abcdef";
+  writer.BeginArray();
   size_t i = 0;
+  char szHex[2 * sizeof(StreamSource)];
   while (i < nSize) {
-    if (vecCovered[i] || pRecord[i] == 0) {
+    if (covered[i] || pRecord[i] == 0) {
       ++i;
       continue;
     }
     size_t nEnd = i;
-    while (nEnd < nSize && !vecCovered[nEnd] && pRecord[nEnd] != 0) {
+    size_t nHex = 0;
+    while (nEnd < nSize && !covered[nEnd] && pRecord[nEnd] != 0) {
+      szHex[nHex++] = s_szHex[pRecord[nEnd] >> 4];
+      szHex[nHex++] = s_szHex[pRecord[nEnd] & 0xF];
       ++nEnd;
     }
-    QJsonObject objRun;
-    objRun.insert(QStringLiteral("offset"), static_cast<int>(i));
-    objRun.insert(QStringLiteral("hex"),
-                  QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(pRecord + i),
-                                                 static_cast<int>(nEnd - i))
-                                          .toHex()));
-    arrExtra.append(objRun);
+    writer.BeginObject();
+    writer.Name("hex");
+    writer.Ascii(szHex, nHex);
+    writer.Name("offset");
+    writer.Integer(static_cast<int64_t>(i));
+    writer.EndObject();
     i = nEnd;
   }
-  return arrExtra;
+  writer.EndArray();
 }
 
-QJsonObject ParamsToJson(const TranscodeParams& struParams) {
-  const auto* pRecord = reinterpret_cast<const uint8_t*>(&struParams);
-  QJsonObject obj;
-  std::vector<bool> vecCovered(sizeof(TranscodeParams), false);
-  WriteFields(pRecord, ParamsFields(), obj, vecCovered);
-  obj.insert(QStringLiteral("extra"), ExtraBytes(pRecord, sizeof(TranscodeParams), vecCovered));
-  return obj;
+// A record as an object of |members| (one layout's, in the file's order). |covered| comes
+// with the bytes already accounted for (the credential fields).
+void WriteRecord(CJsonWriter& writer, const uint8_t* pRecord, size_t nSize,
+                 const std::vector<RecordMember>& members, Coverage covered) {
+  for (const RecordMember& member : members) {
+    if (member.pField == nullptr) {
+      continue;
+    }
+    const RecordField& field = *member.pField;
+    const size_t nCovered = field.eKind == FieldKind::kUnsigned
+                                ? field.nWidth
+                                : std::min(field.nWidth, TextLength(pRecord, field) + 1);
+    std::fill_n(covered.begin() + static_cast<long>(field.nOffset), nCovered, true);
+  }
+  writer.BeginObject();
+  for (const RecordMember& member : members) {
+    writer.Name(member.szName);
+    if (member.pField == nullptr) {
+      WriteExtraBytes(writer, pRecord, nSize, covered);
+    } else if (member.pField->eKind == FieldKind::kUnsigned) {
+      writer.Integer(static_cast<int64_t>(ReadUnsigned(pRecord, *member.pField)));
+    } else {
+      writer.Latin1(pRecord + member.pField->nOffset, TextLength(pRecord, *member.pField));
+    }
+  }
+  writer.EndObject();
 }
 
-QJsonObject SourceToJson(const StreamSource& struSource) {
-  const uint8_t* pRecord = struSource.byRaw;
+// The members of each record object: the parameters, and a source by its layout.
+class CRecordMembers {
+ public:
+  CRecordMembers()
+      : m_vecParams(RecordMembers({ParamsFields()})),
+        m_vecSourceOther(RecordMembers({SourceHeadFields()})),
+        m_vecSourceDirect(
+            RecordMembers({SourceHeadFields(), SourceLayoutFields(kSourceTypeDirect)})),
+        m_vecSourceViaServer(
+            RecordMembers({SourceHeadFields(), SourceLayoutFields(kSourceTypeStreamServer)})) {}
+
+  const std::vector<RecordMember>& Params() const { return m_vecParams; }
+  const std::vector<RecordMember>& Source(uint8_t bySourceType) const {
+    if (bySourceType == kSourceTypeDirect) {
+      return m_vecSourceDirect;
+    }
+    return bySourceType == kSourceTypeStreamServer ? m_vecSourceViaServer : m_vecSourceOther;
+  }
+
+ private:
+  std::vector<RecordMember> m_vecParams;
+  std::vector<RecordMember> m_vecSourceOther;
+  std::vector<RecordMember> m_vecSourceDirect;
+  std::vector<RecordMember> m_vecSourceViaServer;
+};
+
+void WriteParams(CJsonWriter& writer, const CRecordMembers& members,
+                 const TranscodeParams& struParams) {
+  WriteRecord(writer, reinterpret_cast<const uint8_t*>(&struParams), sizeof(TranscodeParams),
+              members.Params(), Coverage{});
+}
+
+void WriteSource(CJsonWriter& writer, const CRecordMembers& members,
+                 const StreamSource& struSource) {
   const uint8_t bySourceType = struSource.struDirect.bySourceType;
-  QJsonObject obj;
-  std::vector<bool> vecCovered(sizeof(StreamSource), false);
-  WriteFields(pRecord, SourceHeadFields(), obj, vecCovered);
-  WriteFields(pRecord, SourceLayoutFields(bySourceType), obj, vecCovered);
   // Credentials never go to the extra bytes: they are sealed apart or left out.
-  MarkCovered(SourceCredentialFields(bySourceType), vecCovered);
-  obj.insert(QStringLiteral("extra"), ExtraBytes(pRecord, sizeof(StreamSource), vecCovered));
-  return obj;
+  Coverage covered{};
+  MarkCovered(SourceCredentialFields(bySourceType), covered.data());
+  WriteRecord(writer, struSource.byRaw, sizeof(StreamSource), members.Source(bySourceType),
+              covered);
 }
 
 std::vector<uint8_t> CredentialBytes(const StreamSource& struSource) {
@@ -119,80 +165,130 @@ std::vector<uint8_t> CredentialBytes(const StreamSource& struSource) {
   return vecPlain;
 }
 
+void WriteBase64(CJsonWriter& writer, const std::vector<uint8_t>& vecBytes) {
+  const QByteArray baText = ToBase64(vecBytes);
+  writer.Ascii(baText.constData(), static_cast<size_t>(baText.size()));
+}
+
+// The stream's sealed credentials (empty when it has none or nothing is sealed); false when
+// sealing failed.
+bool SealedCredentials(const CCredentialCipher& cipher, const StreamBackup& stream,
+                       std::vector<uint8_t>& vecSealed) {
+  vecSealed.clear();
+  std::vector<uint8_t> vecPlain = CredentialBytes(stream.struSource);
+  if (vecPlain.empty()) {
+    return true;
+  }
+  if (cipher.HasKey()) {
+    vecSealed = cipher.Seal(vecPlain, StreamContext(stream.strStreamID));
+  }
+  OPENSSL_cleanse(vecPlain.data(), vecPlain.size());
+  return !cipher.HasKey() || !vecSealed.empty();
+}
+
 }  // namespace
 
 // ---- encode -------------------------------------------------------------------------------
 
 bool CBackupFile::Encode(const DeviceBackup& backup, const std::string& strPassphrase,
                          QByteArray& baOut, BackupError& error) {
-  QJsonObject objRoot;
-  objRoot.insert(QStringLiteral("format"), FormatName());
-  objRoot.insert(QStringLiteral("version"), kVersion);
-  objRoot.insert(QStringLiteral("created"), QString::fromStdString(backup.strCreated));
-  QJsonObject objDevice;
-  objDevice.insert(QStringLiteral("name"),
-                   VorlanGUIToolkit::ConvertToUnicode(backup.strDeviceName));
-  objDevice.insert(QStringLiteral("serialNo"), QString::fromStdString(backup.strSerialNo));
-  objRoot.insert(QStringLiteral("device"), objDevice);
-
   CCredentialCipher cipher;
-  QJsonObject objCredentials;
-  if (strPassphrase.empty()) {
-    objCredentials.insert(QStringLiteral("mode"), QStringLiteral("omitted"));
-  } else {
-    const ScryptCost cost;
-    const std::vector<uint8_t> vecSalt = CCredentialCipher::MakeSalt();
-    const std::vector<uint8_t> vecCheck =
-        !vecSalt.empty() && cipher.DeriveKey(strPassphrase, vecSalt, cost)
-            ? cipher.Seal({}, kKeyCheckContext)
-            : std::vector<uint8_t>();
+  const ScryptCost cost;
+  std::vector<uint8_t> vecSalt;
+  std::vector<uint8_t> vecCheck;
+  if (!strPassphrase.empty()) {
+    vecSalt = CCredentialCipher::MakeSalt();
+    if (!vecSalt.empty() && cipher.DeriveKey(strPassphrase, vecSalt, cost)) {
+      vecCheck = cipher.Seal({}, kKeyCheckContext);
+    }
     if (vecCheck.empty()) {
       error.strReason = tr("the credentials could not be encrypted");
       return false;
     }
-    objCredentials.insert(QStringLiteral("mode"), QStringLiteral("encrypted"));
-    objCredentials.insert(QStringLiteral("cipher"), QStringLiteral("AES-256-GCM"));
-    objCredentials.insert(QStringLiteral("kdf"), QStringLiteral("scrypt"));
-    objCredentials.insert(QStringLiteral("n"), static_cast<double>(cost.ullN));
-    objCredentials.insert(QStringLiteral("r"), static_cast<int>(cost.dwR));
-    objCredentials.insert(QStringLiteral("p"), static_cast<int>(cost.dwP));
-    objCredentials.insert(QStringLiteral("salt"), QString::fromLatin1(ToBase64(vecSalt)));
-    objCredentials.insert(QStringLiteral("check"), QString::fromLatin1(ToBase64(vecCheck)));
   }
-  objRoot.insert(QStringLiteral("credentials"), objCredentials);
 
-  QJsonArray arrStreams;
-  for (const StreamBackup& stream : backup.vecStreams) {
+  QByteArray baFile;
+  baFile.reserve(1024 + static_cast<int>(std::min<size_t>(backup.vecStreams.size(), kMaxStreams)) *
+                            (strPassphrase.empty() ? 1600 : 1750));
+  CJsonWriter writer(baFile);
+  writer.BeginObject();
+  writer.Name("created");
+  WriteLocalText(writer, backup.strCreated);
+  writer.Name("credentials");
+  writer.BeginObject();
+  if (strPassphrase.empty()) {
+    writer.Name("mode");
+    writer.Ascii("omitted");
+  } else {
+    writer.Name("check");
+    WriteBase64(writer, vecCheck);
+    writer.Name("cipher");
+    writer.Ascii("AES-256-GCM");
+    writer.Name("kdf");
+    writer.Ascii("scrypt");
+    writer.Name("mode");
+    writer.Ascii("encrypted");
+    writer.Name("n");
+    writer.Integer(static_cast<int64_t>(cost.ullN));
+    writer.Name("p");
+    writer.Integer(cost.dwP);
+    writer.Name("r");
+    writer.Integer(cost.dwR);
+    writer.Name("salt");
+    WriteBase64(writer, vecSalt);
+  }
+  writer.EndObject();
+  writer.Name("device");
+  writer.BeginObject();
+  writer.Name("name");
+  WriteLocalText(writer, backup.strDeviceName);
+  writer.Name("serialNo");
+  WriteLocalText(writer, backup.strSerialNo);
+  writer.EndObject();
+  writer.Name("format");
+  writer.Ascii(FormatName().toLatin1().constData());
+
+  writer.Name("streams");
+  writer.BeginArray();
+  const CRecordMembers members;
+  std::vector<uint8_t> vecSealed;
+  for (size_t i = 0; i < backup.vecStreams.size(); ++i) {
+    const StreamBackup& stream = backup.vecStreams[i];
     // A file that could never be restored is no backup.
     if (!IsValidStreamID(stream.strStreamID)) {
-      error.strField = QStringLiteral("streams[%1].streamId").arg(arrStreams.size());
+      error.strField = QStringLiteral("streams[%1].streamId").arg(i);
       error.strReason = StreamIDRuleText();
       return false;
     }
-    QJsonObject objStream;
-    objStream.insert(QStringLiteral("streamId"), QString::fromStdString(stream.strStreamID));
-    objStream.insert(QStringLiteral("name"), VorlanGUIToolkit::ConvertToUnicode(stream.strName));
-    objStream.insert(QStringLiteral("cameraId"), stream.iCameraID);
-    objStream.insert(QStringLiteral("index"), stream.iIndex);
-    objStream.insert(QStringLiteral("params"), ParamsToJson(stream.struParams));
-    objStream.insert(QStringLiteral("source"), SourceToJson(stream.struSource));
-    std::vector<uint8_t> vecPlain = CredentialBytes(stream.struSource);
-    if (cipher.HasKey() && !vecPlain.empty()) {
-      const std::vector<uint8_t> vecSealed =
-          cipher.Seal(vecPlain, StreamContext(stream.strStreamID));
-      OPENSSL_cleanse(vecPlain.data(), vecPlain.size());
-      if (vecSealed.empty()) {
-        error.strReason = tr("the credentials could not be encrypted");
-        return false;
-      }
-      objStream.insert(QStringLiteral("credentials"), QString::fromLatin1(ToBase64(vecSealed)));
-    } else if (!vecPlain.empty()) {
-      OPENSSL_cleanse(vecPlain.data(), vecPlain.size());
+    if (!SealedCredentials(cipher, stream, vecSealed)) {
+      error.strReason = tr("the credentials could not be encrypted");
+      return false;
     }
-    arrStreams.append(objStream);
+    writer.BeginObject();
+    writer.Name("cameraId");
+    writer.Integer(stream.iCameraID);
+    if (!vecSealed.empty()) {
+      writer.Name("credentials");
+      WriteBase64(writer, vecSealed);
+    }
+    writer.Name("index");
+    writer.Integer(stream.iIndex);
+    writer.Name("name");
+    WriteLocalText(writer, stream.strName);
+    writer.Name("params");
+    WriteParams(writer, members, stream.struParams);
+    writer.Name("source");
+    WriteSource(writer, members, stream.struSource);
+    writer.Name("streamId");
+    writer.Ascii(stream.strStreamID.data(), stream.strStreamID.size());
+    writer.EndObject();
   }
-  objRoot.insert(QStringLiteral("streams"), arrStreams);
-  baOut = QJsonDocument(objRoot).toJson(QJsonDocument::Indented);
+  writer.EndArray();
+  writer.Name("version");
+  writer.Integer(kVersion);
+  writer.EndObject();
+  writer.Finish();
+  baOut = baFile;
   return true;
 }
 

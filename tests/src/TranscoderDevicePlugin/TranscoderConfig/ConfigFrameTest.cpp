@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -127,8 +128,8 @@ class ConfigFrameTest : public CPageTest {
     m_vecCameras.push_back(std::move(pCamera));
   }
 
-  // Opens the frame, its item models under the model tester, and waits until its table is
-  // filled.
+  // Opens the frame and waits until its table is filled. Its item models are under the
+  // model tester from before the first read on: their signals are checked against their rows.
   void OpenFrame() {
     ShowFrame();
     CheckModels();
@@ -244,6 +245,14 @@ class ConfigFrameTest : public CPageTest {
     }
     return -1;
   }
+  // Selects the rows whose first cells read |listTexts|, only them.
+  void SelectRowsOf(std::initializer_list<const char*> listTexts) {
+    Table()->clearSelection();
+    for (const char* szText : listTexts) {
+      Table()->selectionModel()->select(Table()->model()->index(RowOf(szText), 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+  }
   // "Copy to..." with every offered stream ID checked and confirmed; |fnSeen| sees the
   // dialog's model first. False when the dialog never showed its rows.
   bool CopyToAllOthers(
@@ -347,7 +356,7 @@ TEST_F(ConfigFrameTest, ChannelZeroCamerasAreNeverImported) {
   auto* pSearch = Find<QLineEdit>("m_pLineEditSearch");
   pSearch->setText("*a2");
   ASSERT_EQ(Rows(), 1);
-  EXPECT_EQ(Cell(0, 0), "Cam-A2");
+  EXPECT_EQ(Cell(0, 0).toStdString(), "Cam-A2");
   pSearch->setText("CAM*");
   EXPECT_EQ(Rows(), 2);
   pSearch->clear();
@@ -477,6 +486,48 @@ TEST_F(ConfigFrameTest, SaveWritesTheCurrentStreamAndItsCopyTargetsAlike) {
     EXPECT_EQ(held.Source(276), 1);  // protocol of a direct source
   }
   EXPECT_EQ(CPublicClientController::Instance()->GetOperationLog().last().Type, 2204);
+}
+
+// The stream table's signals match its rows through the read, imports, check boxes of "Copy
+// to...", a save that renames the source (the sorted table follows the new name), and a
+// removal of rows apart.
+TEST_F(ConfigFrameTest, StreamTableSignalsMatchItsRowsThroughEveryOperation) {
+  OpenFrame();
+  ImportSelected(1, true);
+  ImportSelected(201);
+  ASSERT_EQ(Rows(), 3);
+  Table()->sortByColumn(0, Qt::AscendingOrder);
+  SelectRow(RowOf("Cam-B1"));
+  const CTranscoderDevice::StreamIDRef srRenamed = StreamOfRow(RowOf("Cam-B1"));
+  ASSERT_TRUE(CopyToAllOthers([](CCheckedTranscoderStreamIDInfoMgrModel* pModel) {
+    const QModelIndex miFirst = pModel->index(0, 0);
+    EXPECT_TRUE(pModel->flags(miFirst).testFlag(Qt::ItemIsUserCheckable));
+    EXPECT_TRUE(pModel->setData(miFirst, Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(pModel->CheckedEntityIDs(), std::vector<vorlan::ID>{pModel->EntityIDOfRow(0)});
+    EXPECT_TRUE(pModel->setData(miFirst, Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_TRUE(pModel->CheckedEntityIDs().empty());
+  }));
+  ASSERT_EQ(m_pCfg->GetCopyTargets().size(), 2u);
+
+  Find<QLineEdit>("m_pLineEditStreamIDName")->setText("Aa-Renamed");
+  Choose("m_pComboBoxFormatType", 4);
+  Click("m_pBtnSave");
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(CInformationDlg::LastTexts().last(), kSaved);
+  EXPECT_EQ(srRenamed->GetStreamIDName(), "Aa-Renamed");
+  EXPECT_EQ(Cell(0, 0).toStdString(), "Aa-Renamed");  // sorted again by the new name
+  for (int iRow = 0; iRow < Rows(); ++iRow) {
+    EXPECT_EQ(Cell(iRow, CTranscoderStreamIDInfoMgrModel::kColumnFormatType), "TS");
+  }
+
+  // The first and the last row of the model: two runs of rows.
+  Table()->sortByColumn(-1, Qt::AscendingOrder);
+  SelectRowsOf({"Cam-A1", "Aa-Renamed"});
+  Click("m_pBtnDel");
+  ASSERT_TRUE(WaitIdle());
+  ASSERT_EQ(Rows(), 1);
+  EXPECT_EQ(Cell(0, 0).toStdString(), "Cam-A2");
+  EXPECT_EQ(StreamIDsOfDevice(), std::vector<std::string>{StreamOfRow(0)->GetStreamID()});
 }
 
 // Import two cameras, set resolution, a self-defined bitrate and the format, move one stream
@@ -850,11 +901,7 @@ TEST_F(ConfigFrameTest, StreamIDsFoundAtLoginCanBeTakenOverOrRemoved) {
   SelectRow(RowOf("LeftBehind03"));
   EXPECT_FALSE(Find<QWidget>("m_pWidgetParam")->isEnabled());
 
-  Table()->clearSelection();
-  for (const char* szID : {"LeftBehind01", "LeftBehind02"}) {
-    Table()->selectionModel()->select(Table()->model()->index(RowOf(szID), 0),
-                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
-  }
+  SelectRowsOf({"LeftBehind01", "LeftBehind02"});
   Click("m_pBtnTakeOver");
   ASSERT_TRUE(WaitIdle());
   const CTranscoderDevice::StreamIDRef srOwn =

@@ -24,6 +24,7 @@
 #include <functional>
 #include <future>
 
+#include "BackupFileSamples.h"
 #include "FileContent.h"
 #include "TranscoderConfig/Backup/BackupFile.h"
 
@@ -31,28 +32,6 @@ namespace pagetest {
 namespace {
 
 using namespace TranscoderDevicePlugin;
-
-StreamBackup Filled(uint8_t bySourceType, uint8_t bySeed) {
-  StreamBackup stream;
-  stream.strStreamID = "s" + std::to_string(bySeed);
-  stream.strName = "Name " + std::to_string(bySeed);
-  stream.iCameraID = bySeed;
-  auto* pParams = reinterpret_cast<uint8_t*>(&stream.struParams);
-  for (size_t i = 0; i < sizeof(TranscodeParams); ++i) {
-    pParams[i] = static_cast<uint8_t>(i * 7 + bySeed);  // reserved bytes too
-  }
-  stream.struParams.dwSize = sizeof(TranscodeParams);
-  for (size_t i = 0; i < sizeof(StreamSource); ++i) {
-    stream.struSource.byRaw[i] = static_cast<uint8_t>(i * 13 + bySeed) | 1;  // no NUL anywhere
-  }
-  stream.struSource.struDirect.dwSize = sizeof(StreamSource);
-  stream.struSource.struDirect.bySourceType = bySourceType;
-  if (bySourceType == kSourceTypeDirect) {
-    stream.struSource.struDirect.szAddress[9] = '\0';  // a text with bytes after its end
-  }
-  stream.bCredentials = true;
-  return stream;
-}
 
 TEST(BackupFileTest, EveryByteComesBackAndNoCredentialIsInTheFile) {
   DeviceBackup backup;
