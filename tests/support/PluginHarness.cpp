@@ -1,9 +1,10 @@
 #include "PluginHarness.h"
 
-#include <Corelib/Encrypt.h>
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include "StoredDevices.h"
 
 namespace simtest {
 namespace {
@@ -44,39 +45,12 @@ void StartWithDevices(vorlan::IClientManagerPluginAPI* pPlugin, size_t nDevices,
 
 bool StoreDevices(const std::string& strDatabase, const CSimulatorProcess& sim,
                   const std::string& strPassword) {
-  std::string strUser;
-  std::string strEncodedPassword;
-  if (!Corelib::Encrypt::Base64AndAESEncode(strUser, "admin") ||
-      !Corelib::Encrypt::Base64AndAESEncode(strEncodedPassword, strPassword)) {
-    return false;
+  std::vector<testsupport::SStoredDevice> vecDevices;
+  for (int i = 0; i < sim.DeviceCount(); ++i) {
+    vecDevices.push_back({i + 1, "Fleet-" + std::to_string(i), "127.0.0.1", sim.DevicePort(i),
+                          "admin", strPassword, ""});
   }
-  sqlite3* pDb = nullptr;
-  if (sqlite3_open(strDatabase.c_str(), &pDb) != SQLITE_OK) {
-    sqlite3_close(pDb);
-    return false;
-  }
-  sqlite3_busy_timeout(pDb, 5000);
-  sqlite3_stmt* pInsert = nullptr;
-  bool bOk = sqlite3_prepare_v2(pDb,
-                                "INSERT INTO TranscoderDevice (ID, Name, LoginMode, LoginAddress, "
-                                "LoginPort, UserName, UserPwd, LoginServerID, SN) "
-                                "VALUES (?, ?, 0, '127.0.0.1', ?, ?, ?, '', '')",
-                                -1, &pInsert, nullptr) == SQLITE_OK;
-  bOk = bOk && sqlite3_exec(pDb, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
-  for (int i = 0; bOk && i < sim.DeviceCount(); ++i) {
-    const std::string strName = "Fleet-" + std::to_string(i);
-    sqlite3_bind_int(pInsert, 1, i + 1);
-    sqlite3_bind_text(pInsert, 2, strName.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int(pInsert, 3, sim.DevicePort(i));
-    sqlite3_bind_text(pInsert, 4, strUser.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(pInsert, 5, strEncodedPassword.c_str(), -1, SQLITE_TRANSIENT);
-    bOk = sqlite3_step(pInsert) == SQLITE_DONE;
-    sqlite3_reset(pInsert);
-  }
-  bOk = bOk && sqlite3_exec(pDb, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-  sqlite3_finalize(pInsert);
-  sqlite3_close(pDb);
-  return bOk;
+  return testsupport::StoreDeviceRows(strDatabase, vecDevices);
 }
 
 bool StoreStreamIDs(const std::string& strDatabase, const CSimulatorProcess& sim,

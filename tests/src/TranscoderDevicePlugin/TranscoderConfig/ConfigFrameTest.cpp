@@ -1,0 +1,1109 @@
+// The transcoder configuration frame against transcoder-sim, driven by object names: imports,
+// removals and saves, what the device then holds (read back through the simulator's control
+// port), the copy dialog, the stream tool tip, and a GUI thread that keeps turning while the
+// device answers slowly.
+
+#include <Corelib/Error.h>
+#include <DevNetKit/DevNetKit.h>
+#include <PanelModel/PublicClientController.h>
+#include <VorlanGUIToolkit/InformationDlg.h>
+#include <VorlanGUIToolkit/ToolTip.h>
+#include <VorlanGUIToolkit/ToolTipForStatus.h>
+#include <VorlanGUIToolkit/WarningDlg.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "EventLoopProbe.h"
+#include "FakeCamera.h"
+#include "PageTestSupport.h"
+#include "SanitizerBuild.h"
+#include "SimulatorLogin.h"
+#include "SimulatorProcess.h"
+#include "TranscoderConfig/CheckedTranscoderStreamIDInfoMgrModel.h"
+#include "TranscoderConfig/TranscoderCfgFrame.h"
+#include "TranscoderConfig/TranscoderStreamCopyTo.h"
+#include "logical/DatabaseSession/DeviceSession.h"
+#include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
+#include "logical/StreamConfigExchange.h"
+#include "logical/TranscoderDevice.h"
+#include "logical/TranscoderDeviceManager.h"
+#include "logical/TranscoderStreamIDInfo.h"
+
+namespace pagetest {
+namespace {
+
+using namespace TranscoderDevicePlugin;
+using PanelModel::CPublicClientController;
+using testsupport::CFakeCamera;
+using VorlanGUIToolkit::CInformationDlg;
+using VorlanGUIToolkit::CWarningDlg;
+
+constexpr const char* kPasswordVariable = "CONFIG_SIM_PASSWORD";
+constexpr const char* kPassword = "Config-Sim-Pass-4";
+constexpr const char* kSaved = "Save successful. It will take effect after reconnecting.";
+constexpr int kServerID = 7;
+
+// What the simulator holds for one stream ID.
+struct HeldStream {
+  QByteArray baSource;
+  QByteArray baParams;
+  uint8_t Param(int iOffset) const { return static_cast<uint8_t>(baParams.at(iOffset)); }
+  uint32_t ParamU32(int iOffset) const {
+    uint32_t dwValue = 0;
+    std::memcpy(&dwValue, baParams.constData() + iOffset, 4);
+    return dwValue;
+  }
+  uint8_t Source(int iOffset) const { return static_cast<uint8_t>(baSource.at(iOffset)); }
+};
+
+class ConfigFrameTest : public CPageTest {
+ protected:
+  void SetUp() override {
+    CPageTest::SetUp();
+    setenv(kPasswordVariable, kPassword, 1);
+    ASSERT_TRUE(m_sim.Start({"--devices", "1", "--password-env", kPasswordVariable}))
+        << m_sim.StartOutput();
+    ASSERT_TRUE(GetDeviceManagerInstance()->CreateDevice(
+        m_srDevice, "Sim-T", simtest::DeviceLogin(m_sim, 0, kPassword)));
+    m_srDevice->Login(false, true);
+    ASSERT_TRUE(PumpUntil([&] { return m_srDevice->GetUserID() >= 0; }));
+    ASSERT_NE(m_srDevice->GetAudioVideoCompressInfo(), nullptr);
+
+    PanelModel::CLogicModel* pTree = CPublicClientController::Instance()->GetEncodeGroupMgrModel();
+    pTree->AddArea(1, "Hall");
+    pTree->AddArea(2, "Gate");
+    AddCamera(101, 1, "Cam-A1");
+    AddCamera(102, 1, "Cam-Zero", 2);
+    AddCamera(103, 1, "Cam-A2");
+    AddCamera(201, 2, "Cam-B1");
+    CPublicClientController::Instance()->GetStreamMediaServerMgrModel()->AddStreamMediaServer(
+        PanelModel::CStreamMediaServer(kServerID, "SMS-1", "127.0.0.1", 554, 1));
+    CWarningDlg::SetAutoAnswer(1);
+  }
+
+  void TearDown() override {
+    m_pCfg.reset();
+    PanelModel::CLogicModel* pTree = CPublicClientController::Instance()->GetEncodeGroupMgrModel();
+    pTree->ClearAll();
+    for (const auto& pCamera : m_vecCameras) {
+      CPublicClientController::Instance()->UnregisterCamera(pCamera->idCamera);
+    }
+    CPublicClientController::Instance()->GetStreamMediaServerMgrModel()->Clear();
+    m_srDevice = CTranscoderDeviceManager::DeviceRef();
+    CPageTest::TearDown();
+    m_sim.Stop();
+    DNK_SetReceiveTimeout(0);
+  }
+
+  void AddCamera(vorlan::ID idCamera, vorlan::ID idArea, const QString& strName, int iType = 0) {
+    auto pCamera = std::make_unique<CFakeCamera>();
+    pCamera->idCamera = idCamera;
+    pCamera->idArea = idArea;
+    pCamera->strName = strName;
+    pCamera->iType = iType;
+    pCamera->iChannelNo = static_cast<int>(idCamera % 100);
+    pCamera->ReachDirectly();
+    CPublicClientController::Instance()->RegisterCamera(pCamera.get());
+    CPublicClientController::Instance()->GetEncodeGroupMgrModel()->AddCamera(pCamera.get());
+    m_vecCameras.push_back(std::move(pCamera));
+  }
+
+  // Opens the frame and waits until its table is filled. Its item models are under the
+  // model tester from before the first read on: their signals are checked against their rows.
+  void OpenFrame() {
+    ShowFrame();
+    CheckModels();
+    ASSERT_TRUE(WaitIdle());
+  }
+  void ShowFrame() {
+    m_pCfg = std::make_unique<CTranscoderCfgFrame>(m_srDevice);
+    m_pCfg->show();
+  }
+  // The stream table and the camera tree have their models once the frame is shown.
+  void CheckModels() {
+    m_modelCheck.Attach(Table()->model());
+    m_modelCheck.Attach(Find<QTreeView>("m_pTreeView_Camera")->model());
+  }
+  bool WaitIdle(int iTimeoutMs = 15000) {
+    const bool bIdle = PumpUntil(
+        [&] { return !m_pCfg->IsBusy() && m_pCfg->GetStreamIDModel() != nullptr; }, iTimeoutMs);
+    QCoreApplication::processEvents();
+    return bIdle && Table()->model() != nullptr;
+  }
+
+  template <class T>
+  T* Find(const char* szName) const {
+    return m_pCfg->findChild<T*>(QString::fromLatin1(szName));
+  }
+  QTableView* Table() const { return Find<QTableView>("m_pTableViewTranscoderStream"); }
+  int Rows() const { return Table()->model() != nullptr ? Table()->model()->rowCount() : -1; }
+  QString Cell(int iRow, int iColumn) const {
+    return Table()->model()->index(iRow, iColumn).data().toString();
+  }
+  void Click(const char* szButton) { Find<QAbstractButton>(szButton)->click(); }
+  void SelectRow(int iRow) {
+    Table()->clearSelection();
+    Table()->selectRow(iRow);
+  }
+  void SelectInTree(vorlan::ID idCamera, bool bArea = false) {
+    QTreeView* pTree = Find<QTreeView>("m_pTreeView_Camera");
+    QAbstractItemModel* pModel = pTree->model();
+    for (int iArea = 0; iArea < pModel->rowCount(); ++iArea) {
+      const QModelIndex miArea = pModel->index(iArea, 0);
+      if (bArea && miArea.data(PanelModel::CLogicModel::kRoleAreaID).toUInt() == idCamera) {
+        pTree->setCurrentIndex(miArea);
+        return;
+      }
+      for (int i = 0; i < pModel->rowCount(miArea); ++i) {
+        const QModelIndex miCamera = pModel->index(i, 0, miArea);
+        if (!bArea && miCamera.data(PanelModel::CLogicModel::kRoleCameraID).toUInt() == idCamera) {
+          pTree->setCurrentIndex(miCamera);
+          return;
+        }
+      }
+    }
+    ADD_FAILURE() << "not in the tree: " << idCamera;
+  }
+  void Choose(const char* szCombo, qlonglong llValue) {
+    auto* pCombo = Find<QComboBox>(szCombo);
+    const int iIndex = pCombo->findData(llValue);
+    ASSERT_GE(iIndex, 0) << szCombo << " has no " << llValue;
+    pCombo->setCurrentIndex(iIndex);
+  }
+  qlonglong Chosen(const char* szCombo) const {
+    return Find<QComboBox>(szCombo)->currentData().toLongLong();
+  }
+  // Import of the tree's current item, then the end of the device exchange.
+  void ImportSelected(vorlan::ID idItem, bool bArea = false) {
+    SelectInTree(idItem, bArea);
+    Click("m_pBtnImportSelect");
+    ASSERT_TRUE(WaitIdle());
+  }
+
+  std::vector<std::string> StreamIDsOfDevice() const {
+    std::vector<CTranscoderDevice::StreamIDRef> vecStreams;
+    m_srDevice->GetStreamIDInfos(vecStreams);
+    std::vector<std::string> vecIDs;
+    for (const auto& sr : vecStreams) {
+      vecIDs.push_back(sr->GetStreamID());
+    }
+    return vecIDs;
+  }
+  // The stream ID shown in table row |iRow|.
+  CTranscoderDevice::StreamIDRef StreamOfRow(int iRow) const {
+    return m_srDevice->GetStreamIDInfo(
+        Table()->model()->index(iRow, 0).data(kRoleStreamIDInfoID).toUInt());
+  }
+  HeldStream Held(const std::string& strStreamID) {
+    const std::string strAnswer = m_sim.Control("stream 0 " + strStreamID);
+    HeldStream held;
+    if (strAnswer.rfind("ok ", 0) != 0) {
+      ADD_FAILURE() << strAnswer;
+      return held;
+    }
+    const QJsonObject object =
+        QJsonDocument::fromJson(QByteArray::fromStdString(strAnswer.substr(3))).object();
+    held.baSource = QByteArray::fromHex(object.value("source").toString().toLatin1());
+    held.baParams = QByteArray::fromHex(object.value("params").toString().toLatin1());
+    return held;
+  }
+  // Writes each stream ID with the source its camera would have, behind the plug-in's back.
+  void LeaveOnDevice(const std::vector<std::pair<std::string, vorlan::ID>>& vecStreams) {
+    for (const auto& [strID, idCamera] : vecStreams) {
+      std::vector<int32_t> vecStatus;
+      ASSERT_TRUE(SetStreamSources(m_srDevice->GetUserID(), {strID}, {BuildStreamSource(idCamera)},
+                                   vecStatus));
+      ASSERT_EQ(vecStatus, std::vector<int32_t>{0}) << strID;
+    }
+  }
+  // The table row whose first cell is |strText|, or -1.
+  int RowOf(const QString& strText) const {
+    for (int iRow = 0; iRow < Rows(); ++iRow) {
+      if (Cell(iRow, 0) == strText) {
+        return iRow;
+      }
+    }
+    return -1;
+  }
+  // Selects the rows whose first cells read |listTexts|, only them.
+  void SelectRowsOf(std::initializer_list<const char*> listTexts) {
+    Table()->clearSelection();
+    for (const char* szText : listTexts) {
+      Table()->selectionModel()->select(Table()->model()->index(RowOf(szText), 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+  }
+  // "Copy to..." with every offered stream ID checked and confirmed; |fnSeen| sees the
+  // dialog's model first. False when the dialog never showed its rows.
+  bool CopyToAllOthers(
+      const std::function<void(CCheckedTranscoderStreamIDInfoMgrModel*)>& fnSeen = {}) {
+    bool bDialogSeen = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      auto* pDialog = qobject_cast<CTranscoderStreamCopyTo*>(QApplication::activeModalWidget());
+      if (pDialog != nullptr && pDialog->GetModel() != nullptr) {
+        m_modelCheck.Attach(pDialog->GetModel());  // from before its rows arrive
+      }
+      if (pDialog == nullptr || pDialog->IsBusy() || pDialog->GetModel() == nullptr ||
+          pDialog->GetModel()->rowCount() == 0) {
+        return;
+      }
+      watch.stop();
+      bDialogSeen = true;
+      CCheckedTranscoderStreamIDInfoMgrModel* pModel = pDialog->GetModel();
+      if (fnSeen) {
+        fnSeen(pModel);
+      }
+      for (int iRow = 0; iRow < pModel->rowCount(); ++iRow) {
+        pModel->setData(pModel->index(iRow, 0), Qt::Checked, Qt::CheckStateRole);
+      }
+      pDialog->GetConfirmBtn()->click();
+    });
+    watch.start(5);
+    Click("m_pBtnStreamCopyTo");
+    return bDialogSeen;
+  }
+  // Saves; the one line of the one "Information" list box that the save showed.
+  QString SaveForItsFailureLine() {
+    CWarningDlg::ClearShownMessages();
+    Click("m_pBtnSave");
+    EXPECT_TRUE(WaitIdle());
+    const auto listShown = CWarningDlg::ShownMessages();
+    if (listShown.size() != 1 || listShown.first().listLines.size() != 1) {
+      ADD_FAILURE() << "not one failure line: " << listShown.size() << " messages";
+      return QString();
+    }
+    return listShown.first().listLines.first();
+  }
+  // The entry counts of each call of configuration number |szCommand|.
+  std::vector<int> BatchSizes(const char* szCommand) {
+    std::vector<int> vecSizes;
+    const QJsonArray sizes = m_sim.DeviceStats(0)
+                                 .value("batches")
+                                 .toObject()
+                                 .value(szCommand)
+                                 .toObject()
+                                 .value("sizes")
+                                 .toArray();
+    for (const QJsonValue& size : sizes) {
+      vecSizes.push_back(size.toInt());
+    }
+    return vecSizes;
+  }
+  int Calls(const char* szCommand) {
+    return m_sim.DeviceStats(0)
+        .value("batches")
+        .toObject()
+        .value(szCommand)
+        .toObject()
+        .value("calls")
+        .toInt();
+  }
+
+  simtest::CSimulatorProcess m_sim;
+  CTranscoderDeviceManager::DeviceRef m_srDevice;
+  std::vector<std::unique_ptr<CFakeCamera>> m_vecCameras;
+  std::unique_ptr<CTranscoderCfgFrame> m_pCfg;
+};
+
+TEST_F(ConfigFrameTest, ChannelZeroCamerasAreNeverImported) {
+  OpenFrame();
+  EXPECT_EQ(m_pCfg->windowTitle(), "Transcoder Configuration");
+  EXPECT_EQ(Rows(), 0);
+
+  ImportSelected(102);
+  EXPECT_TRUE(CInformationDlg::LastTexts().contains("Transcoder does not support Channel-Zero."));
+  EXPECT_EQ(Rows(), 0);
+  EXPECT_EQ(Calls("6018"), 0);
+
+  ImportSelected(1, true);
+  ASSERT_EQ(Rows(), 2);
+  QStringList listNames = {Cell(0, 0), Cell(1, 0)};
+  listNames.sort();
+  EXPECT_EQ(listNames, QStringList({"Cam-A1", "Cam-A2"}));
+  EXPECT_EQ(Find<QLabel>("m_pLabelTranscoderStream")->text(), "Transcoder Stream(2)");
+  EXPECT_EQ(CInformationDlg::LastTexts().last(), kSaved);
+  EXPECT_EQ(StreamIDsOfDevice().size(), 2u);
+  EXPECT_NE(m_vecCameras[0]->iStreamIDInfoID, -1);
+  const auto vecLog = CPublicClientController::Instance()->GetOperationLog();
+  ASSERT_FALSE(vecLog.isEmpty());
+  EXPECT_EQ(vecLog.last().Type, 2203);
+  // The new rows show the device's values through the value tables.
+  EXPECT_EQ(Cell(0, CTranscoderStreamIDInfoMgrModel::kColumnResolution), "Auto-Same");
+  EXPECT_EQ(Cell(0, CTranscoderStreamIDInfoMgrModel::kColumnFormatType), "No Format");
+
+  // The search is a case-insensitive wildcard over every column.
+  auto* pSearch = Find<QLineEdit>("m_pLineEditSearch");
+  pSearch->setText("*a2");
+  ASSERT_EQ(Rows(), 1);
+  EXPECT_EQ(Cell(0, 0).toStdString(), "Cam-A2");
+  pSearch->setText("CAM*");
+  EXPECT_EQ(Rows(), 2);
+  pSearch->clear();
+}
+
+TEST_F(ConfigFrameTest, RefusedSourceLeavesNothingAndNamesTheDevicesError) {
+  OpenFrame();
+  ASSERT_EQ(m_sim.Control("refuse-batch 0 6018 1 23"), "ok");
+  CWarningDlg::ClearShownMessages();
+  ImportSelected(101);
+  EXPECT_EQ(Rows(), 0);
+  EXPECT_TRUE(StreamIDsOfDevice().empty());
+  EXPECT_EQ(m_vecCameras[0]->iStreamIDInfoID, -1);
+  const auto listShown = CWarningDlg::ShownMessages();
+  ASSERT_EQ(listShown.size(), 1);
+  EXPECT_EQ(listShown.first().strTitle, "Information");
+  EXPECT_EQ(
+      listShown.first().listLines,
+      QStringList({"Cam-A1Importing failed." +
+                   CPublicClientController::Instance()->GetErrorInfoByCode(1, DNK_NOT_SUPPORT)}));
+}
+
+// A refusal of the whole import is reported with the device's reason, raised in the worker.
+TEST_F(ConfigFrameTest, WholeRefusalShowsTheWorkersReason) {
+  OpenFrame();
+  ASSERT_EQ(m_sim.Control("refuse-batch 0 9105 1 23"), "ok");
+  Corelib::Error::SetLastError(Corelib::ErrorCode{0, 0});  // a stale error of this thread
+  ImportSelected(101);
+  EXPECT_EQ(Rows(), 0);
+  EXPECT_EQ(CInformationDlg::LastTexts().last(),
+            "Importing failed.\n" +
+                CPublicClientController::Instance()->GetErrorInfoByCode(1, DNK_NOT_SUPPORT));
+  EXPECT_EQ(Calls("6018"), 0);
+}
+
+TEST_F(ConfigFrameTest, RefusedDeleteKeepsItsRow) {
+  OpenFrame();
+  ImportSelected(1, true);
+  ASSERT_EQ(Rows(), 2);
+  const std::string strKept = StreamOfRow(0)->GetStreamID();
+  ASSERT_EQ(m_sim.Control("refuse-entry 0 " + strKept + " 204"), "ok");
+  CWarningDlg::ClearShownMessages();
+  Table()->selectAll();
+  Click("m_pBtnDel");
+  ASSERT_TRUE(WaitIdle());
+  ASSERT_EQ(Rows(), 1);
+  EXPECT_EQ(StreamOfRow(0)->GetStreamID(), strKept);
+  EXPECT_EQ(StreamIDsOfDevice(), std::vector<std::string>{strKept});
+  const auto listShown = CWarningDlg::ShownMessages();
+  ASSERT_EQ(listShown.size(), 2);  // the question, then the failures
+  EXPECT_EQ(listShown.last().listLines.size(), 1);
+  EXPECT_TRUE(listShown.last().listLines.first().contains("Deleting failed!"));
+  EXPECT_EQ(CPublicClientController::Instance()->GetOperationLog().last().Type, 2205);
+}
+
+TEST_F(ConfigFrameTest, InputErrorsBlockTheSave) {
+  OpenFrame();
+  ImportSelected(101);
+  ASSERT_EQ(Rows(), 1);
+  SelectRow(0);
+  struct Case {
+    const char* szWhat;
+    std::function<void()> fnSet;
+    QString strTip;
+  };
+  const std::vector<Case> vecCases = {
+      {"bitrate above range",
+       [&] {
+         Choose("m_pcomboBox_MaxBitrate", -1);
+         Find<QLineEdit>("m_plineEdit_customise")->setText("16385");
+       },
+       "Ranges:[32~16384]"},
+      {"bitrate below range", [&] { Find<QLineEdit>("m_plineEdit_customise")->setText("31"); },
+       "Ranges:[32~16384]"},
+      {"no stream media server",
+       [&] {
+         Find<QLineEdit>("m_plineEdit_customise")->setText("3000");
+         Find<QCheckBox>("m_pcheckBox_Connection_UseSMS")->setChecked(true);
+         Find<QComboBox>("m_pSMSCBox")->setCurrentIndex(-1);
+       },
+       "Please Select Stream Server."},
+  };
+  const int iWritesBefore = Calls("9102");
+  for (const Case& c : vecCases) {
+    SCOPED_TRACE(c.szWhat);
+    c.fnSet();
+    VorlanGUIToolkit::CToolTip::ShowText(QPoint(), "-");
+    Click("m_pBtnSave");
+    EXPECT_FALSE(m_pCfg->IsBusy());
+    EXPECT_EQ(VorlanGUIToolkit::CToolTip::LastText(), c.strTip);
+  }
+  EXPECT_EQ(Calls("9102"), iWritesBefore);
+}
+
+TEST_F(ConfigFrameTest, SaveWritesTheCurrentStreamAndItsCopyTargetsAlike) {
+  OpenFrame();
+  ImportSelected(1, true);
+  ImportSelected(201);
+  ASSERT_EQ(Rows(), 3);
+  SelectRow(0);
+  const CTranscoderDevice::StreamIDRef srCurrent = StreamOfRow(0);
+
+  // Copy to: both other stream IDs, chosen in the dialog.
+  ASSERT_TRUE(CopyToAllOthers([&](CCheckedTranscoderStreamIDInfoMgrModel* pModel) {
+    EXPECT_EQ(pModel->rowCount(), 2);  // the source is not offered
+    EXPECT_EQ(pModel->headerData(0, Qt::Horizontal).toString(), "All");
+    for (int iRow = 0; iRow < pModel->rowCount(); ++iRow) {
+      EXPECT_NE(pModel->EntityIDOfRow(iRow), srCurrent->GetID());
+    }
+  }));
+  EXPECT_EQ(m_pCfg->GetCopyTargets().size(), 2u);
+
+  Choose("m_pComboBoxResolution", 19);
+  Choose("m_pcomboBox_MaxBitrate", 15);
+  Choose("m_pComboBoxFormatType", 3);
+  Choose("m_pcomboBox_Connection_Protocal", 1);
+  Click("m_pBtnSave");
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(CInformationDlg::LastTexts().last(), kSaved);
+  EXPECT_TRUE(m_pCfg->GetCopyTargets().empty());
+  for (const std::string& strStreamID : StreamIDsOfDevice()) {
+    SCOPED_TRACE(strStreamID);
+    const HeldStream held = Held(strStreamID);
+    EXPECT_EQ(held.Param(5), 19);
+    EXPECT_EQ(held.ParamU32(8), 15u);
+    EXPECT_EQ(held.Param(24), 3);
+    EXPECT_EQ(held.Source(276), 1);  // protocol of a direct source
+  }
+  EXPECT_EQ(CPublicClientController::Instance()->GetOperationLog().last().Type, 2204);
+}
+
+// The stream table's signals match its rows through the read, imports, check boxes of "Copy
+// to...", a save that renames the source (the sorted table follows the new name), and a
+// removal of rows apart.
+TEST_F(ConfigFrameTest, StreamTableSignalsMatchItsRowsThroughEveryOperation) {
+  OpenFrame();
+  ImportSelected(1, true);
+  ImportSelected(201);
+  ASSERT_EQ(Rows(), 3);
+  Table()->sortByColumn(0, Qt::AscendingOrder);
+  SelectRow(RowOf("Cam-B1"));
+  const CTranscoderDevice::StreamIDRef srRenamed = StreamOfRow(RowOf("Cam-B1"));
+  ASSERT_TRUE(CopyToAllOthers([](CCheckedTranscoderStreamIDInfoMgrModel* pModel) {
+    const QModelIndex miFirst = pModel->index(0, 0);
+    EXPECT_TRUE(pModel->flags(miFirst).testFlag(Qt::ItemIsUserCheckable));
+    EXPECT_TRUE(pModel->setData(miFirst, Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(pModel->CheckedEntityIDs(), std::vector<vorlan::ID>{pModel->EntityIDOfRow(0)});
+    EXPECT_TRUE(pModel->setData(miFirst, Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_TRUE(pModel->CheckedEntityIDs().empty());
+  }));
+  ASSERT_EQ(m_pCfg->GetCopyTargets().size(), 2u);
+
+  Find<QLineEdit>("m_pLineEditStreamIDName")->setText("Aa-Renamed");
+  Choose("m_pComboBoxFormatType", 4);
+  Click("m_pBtnSave");
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(CInformationDlg::LastTexts().last(), kSaved);
+  EXPECT_EQ(srRenamed->GetStreamIDName(), "Aa-Renamed");
+  EXPECT_EQ(Cell(0, 0).toStdString(), "Aa-Renamed");  // sorted again by the new name
+  for (int iRow = 0; iRow < Rows(); ++iRow) {
+    EXPECT_EQ(Cell(iRow, CTranscoderStreamIDInfoMgrModel::kColumnFormatType), "TS");
+  }
+
+  // The first and the last row of the model: two runs of rows.
+  Table()->sortByColumn(-1, Qt::AscendingOrder);
+  SelectRowsOf({"Cam-A1", "Aa-Renamed"});
+  Click("m_pBtnDel");
+  ASSERT_TRUE(WaitIdle());
+  ASSERT_EQ(Rows(), 1);
+  EXPECT_EQ(Cell(0, 0).toStdString(), "Cam-A2");
+  EXPECT_EQ(StreamIDsOfDevice(), std::vector<std::string>{StreamOfRow(0)->GetStreamID()});
+}
+
+// Import two cameras, set resolution, a self-defined bitrate and the format, move one stream
+// to a stream media server, copy to the other, save, close and reopen: the frame shows what
+// the device holds.
+TEST_F(ConfigFrameTest, EndToEndTheReopenedFrameShowsWhatTheDeviceHolds) {
+  OpenFrame();
+  ImportSelected(101);
+  ImportSelected(201);
+  ASSERT_EQ(Rows(), 2);
+
+  SelectRow(1);
+  ASSERT_TRUE(Find<QWidget>("m_pWidgetParam")->isEnabled());
+  Choose("m_pComboBoxResolution", 27);
+  Choose("m_pcomboBox_MaxBitrate", -1);
+  EXPECT_TRUE(Find<QLineEdit>("m_plineEdit_customise")->isVisibleTo(m_pCfg.get()));
+  Find<QLineEdit>("m_plineEdit_customise")->setText("3000");
+  Choose("m_pComboBoxFormatType", 4);
+  Find<QCheckBox>("m_pcheckBox_Connection_UseSMS")->setChecked(true);
+  Choose("m_pSMSCBox", kServerID);
+  Choose("m_pcomboBox_Connection_Stream", 1);
+  Click("m_pBtnSave");
+  ASSERT_TRUE(WaitIdle());
+  ASSERT_EQ(CInformationDlg::LastTexts().last(), kSaved);
+
+  const std::string strServerStream = StreamOfRow(1)->GetStreamID();
+  const std::string strDirectStream = StreamOfRow(0)->GetStreamID();
+  HeldStream held = Held(strServerStream);
+  EXPECT_EQ(held.Param(5), 27);
+  EXPECT_EQ(held.ParamU32(8), 0x80000BB8u);
+  EXPECT_EQ(held.Param(24), 4);
+  EXPECT_EQ(held.Source(4), 6);    // through the server
+  EXPECT_EQ(held.Source(179), 1);  // sub stream
+  EXPECT_EQ(QByteArray(held.baSource.constData() + 12), QByteArray("127.0.0.1"));
+  EXPECT_EQ(QByteArray(held.baSource.constData() + 112), QByteArray("127.0.0.1"));
+  EXPECT_EQ(held.Source(178), 1);  // the camera's channel kept in the new layout
+  EXPECT_EQ(Held(strDirectStream).Source(4), 0);
+
+  m_pCfg.reset();
+  OpenFrame();
+  ASSERT_EQ(Rows(), 2);
+  int iServerRow = StreamOfRow(0)->GetStreamID() == strServerStream ? 0 : 1;
+  EXPECT_EQ(Cell(iServerRow, CTranscoderStreamIDInfoMgrModel::kColumnResolution), "1920*1080");
+  EXPECT_EQ(Cell(iServerRow, CTranscoderStreamIDInfoMgrModel::kColumnBitrate), "3000Kbps");
+  EXPECT_EQ(Cell(iServerRow, CTranscoderStreamIDInfoMgrModel::kColumnFormatType), "TS");
+  SelectRow(iServerRow);
+  EXPECT_EQ(Chosen("m_pComboBoxResolution"), 27);
+  EXPECT_EQ(Chosen("m_pcomboBox_MaxBitrate"), -1);
+  EXPECT_EQ(Find<QLineEdit>("m_plineEdit_customise")->text(), "3000");
+  EXPECT_EQ(Chosen("m_pComboBoxFormatType"), 4);
+  EXPECT_TRUE(Find<QCheckBox>("m_pcheckBox_Connection_UseSMS")->isChecked());
+  EXPECT_EQ(Chosen("m_pSMSCBox"), kServerID);
+  EXPECT_EQ(Chosen("m_pcomboBox_Connection_Stream"), 1);
+  SelectRow(1 - iServerRow);
+  EXPECT_FALSE(Find<QCheckBox>("m_pcheckBox_Connection_UseSMS")->isChecked());
+  EXPECT_EQ(Held(strDirectStream).Param(5), static_cast<uint8_t>(Chosen("m_pComboBoxResolution")));
+
+  // The management page's stream tool tip reads the same values (off the GUI thread).
+  emit CPublicClientController::Instance()->SignalShowOrHideTranscoderStreamToolTip(m_pFrame.get(),
+                                                                                    201);
+  ASSERT_TRUE(PumpUntil([] { return VorlanGUIToolkit::CToolTipForStatus::IsTipVisible(); }));
+  const QString strTip = VorlanGUIToolkit::CToolTipForStatus::LastText();
+  EXPECT_TRUE(strTip.contains("BitRate: 3000Kbps")) << strTip.toStdString();
+  EXPECT_TRUE(strTip.contains("Resolution: 1920*1080")) << strTip.toStdString();
+  EXPECT_TRUE(strTip.contains("Format Type: TS")) << strTip.toStdString();
+}
+
+// The save checks every record it would write against the device's capability, at the
+// chosen resolution, before it writes anything (the restore's check): the field is named and
+// nothing reaches the device. The stream's own values that the panel cannot show (a bitrate
+// and a frame rate of resolution 0 only) are kept, and refused at 1920*1080.
+TEST_F(ConfigFrameTest, ValuesTheDeviceDoesNotOfferAreRefusedBeforeWriting) {
+  OpenFrame();
+  ImportSelected(101);
+  const std::string strStreamID = StreamOfRow(0)->GetStreamID();
+  TranscodeParams struParams{};
+  ASSERT_TRUE(GetTranscodeParam(m_srDevice->GetUserID(), strStreamID, struParams));
+  struParams.dwBitrate = 7;
+  struParams.dwFrameRate = 5;
+  std::vector<int32_t> vecStatus;
+  ASSERT_TRUE(SetTranscodeParams(m_srDevice->GetUserID(), {strStreamID}, {struParams}, vecStatus));
+  m_pCfg.reset();
+  OpenFrame();
+  SelectRow(0);
+  struct Case {
+    const char* szName;
+    qlonglong llBitrate;  // 0: none chosen (1920*1080's list has no 7)
+    const char* szField;
+  };
+  const std::vector<Case> vecCases = {
+      {"bitrate of resolution 0 at 1920*1080", 0, "Max Bitrate: 7 (128Kbps) "},
+      {"frame rate of resolution 0 at 1920*1080", 19, "Frame Rate: 5 (1) "},
+  };
+  const int iWrites = Calls("9102") + Calls("6018");
+  for (const Case& c : vecCases) {
+    SCOPED_TRACE(c.szName);
+    Choose("m_pComboBoxResolution", 27);
+    if (c.llBitrate != 0) {
+      Choose("m_pcomboBox_MaxBitrate", c.llBitrate);
+    }
+    const QString strLine = SaveForItsFailureLine();
+    EXPECT_TRUE(strLine.contains("Saving failed!")) << strLine.toStdString();
+    EXPECT_TRUE(strLine.contains(c.szField)) << strLine.toStdString();
+    EXPECT_TRUE(strLine.contains("1920*1080")) << strLine.toStdString();
+  }
+  EXPECT_EQ(Calls("9102") + Calls("6018"), iWrites);
+  EXPECT_EQ(Held(strStreamID).Param(5), 0);
+}
+
+// The bitrate list and the self-define range are those of the chosen resolution's entry: a
+// rate it still offers stays chosen, a self-defined rate outside its range is refused at the
+// field before anything is written.
+TEST_F(ConfigFrameTest, BitratesAndTheSelfDefineRangeFollowTheResolution) {
+  OpenFrame();
+  ImportSelected(101);
+  SelectRow(0);
+  auto* pBitrates = Find<QComboBox>("m_pcomboBox_MaxBitrate");
+  auto* pSelfDefined = Find<QLineEdit>("m_plineEdit_customise");
+  struct Case {
+    const char* szName;
+    qlonglong llResolution;
+    qlonglong llChosenBefore;  // at 1920*1080
+    std::vector<qlonglong> vecOffered;
+    qlonglong llChosenAfter;  // 0: none (no entry has the value 0)
+    const char* szRange;
+  };
+  const std::vector<Case> vecCases = {
+      {"1280*720 keeps 1024Kbps", 19, 19, {-2, 15, 19, 23, 24, -1}, 19, "Ranges:[128~8192]"},
+      {"1280*720 has no 4096Kbps", 19, 25, {-2, 15, 19, 23, 24, -1}, 0, "Ranges:[128~8192]"},
+      {"Auto-Same keeps self-define",
+       0,
+       -1,
+       {-2, 7, 11, 15, 19, 23, 24, 25, -1},
+       -1,
+       "Ranges:[32~16384]"},
+  };
+  for (const Case& c : vecCases) {
+    SCOPED_TRACE(c.szName);
+    Choose("m_pComboBoxResolution", 27);
+    Choose("m_pcomboBox_MaxBitrate", c.llChosenBefore);
+    Choose("m_pComboBoxResolution", c.llResolution);
+    std::vector<qlonglong> vecShown;
+    for (int i = 0; i < pBitrates->count(); ++i) {
+      vecShown.push_back(pBitrates->itemData(i).toLongLong());
+    }
+    EXPECT_EQ(vecShown, c.vecOffered);
+    EXPECT_EQ(pBitrates->currentIndex() >= 0 ? Chosen("m_pcomboBox_MaxBitrate") : 0,
+              c.llChosenAfter);
+    EXPECT_EQ(pSelfDefined->toolTip(), c.szRange);
+  }
+
+  const int iWrites = Calls("9102") + Calls("6018");
+  Choose("m_pComboBoxResolution", 19);
+  Choose("m_pcomboBox_MaxBitrate", -1);
+  pSelfDefined->setText("10000");  // inside resolution 0's range, outside 1280*720's
+  VorlanGUIToolkit::CToolTip::ShowText(QPoint(), "-");
+  Click("m_pBtnSave");
+  EXPECT_FALSE(m_pCfg->IsBusy());
+  EXPECT_EQ(VorlanGUIToolkit::CToolTip::LastText(), "Ranges:[128~8192]");
+  EXPECT_EQ(Calls("9102") + Calls("6018"), iWrites);
+}
+
+// A value the device refuses although its capability offered it: the line names what the
+// save wrote.
+TEST_F(ConfigFrameTest, ADeviceRefusalNamesTheValuesWritten) {
+  OpenFrame();
+  ImportSelected(101);
+  SelectRow(0);
+  ASSERT_EQ(m_sim.Control("refuse-entry 0 " + StreamOfRow(0)->GetStreamID() + " 204"), "ok");
+  Choose("m_pComboBoxResolution", 19);
+  Choose("m_pcomboBox_MaxBitrate", 19);
+  const QString strLine = SaveForItsFailureLine();
+  EXPECT_TRUE(strLine.contains("Cam-A1Saving failed!" +
+                               CPublicClientController::Instance()->GetErrorInfoByCode(1, 204)))
+      << strLine.toStdString();
+  EXPECT_TRUE(strLine.contains("Resolution: 1280*720, Max Bitrate: 1024Kbps"))
+      << strLine.toStdString();
+}
+
+// Save reads and checks the panel's values alike whether the panel is shown or hidden: the
+// self-define range holds, the chosen encode type is written.
+TEST_F(ConfigFrameTest, SaveReadsAndChecksThePanelShownOrHidden) {
+  OpenFrame();
+  ImportSelected(101);
+  SelectRow(0);
+  const std::string strStreamID = StreamOfRow(0)->GetStreamID();
+  auto* pPanel = Find<QWidget>("m_pWidgetParam");
+  const auto ShowPanel = [&](bool bShown) {
+    if (pPanel->isVisibleTo(m_pCfg.get()) != bShown) {
+      Click("m_pBtnShowHideContent");
+    }
+    ASSERT_EQ(pPanel->isVisibleTo(m_pCfg.get()), bShown);
+  };
+  struct Case {
+    const char* szName;
+    bool bShown;
+    qlonglong llEncodeType;
+  };
+  const std::vector<Case> vecCases = {
+      {"panel shown", true, 2},
+      {"panel hidden", false, 0},
+  };
+  for (const Case& c : vecCases) {
+    SCOPED_TRACE(c.szName);
+    Choose("m_pComboBoxResolution", 19);
+    Choose("m_pcomboBox_MaxBitrate", -1);
+    Find<QLineEdit>("m_plineEdit_customise")->setText("20000");  // outside every range
+    Choose("m_pcomboBox_VideoEncType", c.llEncodeType);
+    ShowPanel(c.bShown);
+    const int iWrites = Calls("9102") + Calls("6018");
+    VorlanGUIToolkit::CToolTip::ShowText(QPoint(), "-");
+    Click("m_pBtnSave");
+    EXPECT_FALSE(m_pCfg->IsBusy());
+    EXPECT_EQ(VorlanGUIToolkit::CToolTip::LastText(), "Ranges:[128~8192]");
+    EXPECT_TRUE(pPanel->isVisibleTo(m_pCfg.get()));  // shown for the tool tip
+    EXPECT_EQ(Calls("9102") + Calls("6018"), iWrites);
+
+    Find<QLineEdit>("m_plineEdit_customise")->setText("3000");
+    ShowPanel(c.bShown);
+    Click("m_pBtnSave");
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(CInformationDlg::LastTexts().last(), kSaved);
+    const HeldStream held = Held(strStreamID);
+    EXPECT_EQ(held.Param(5), 19);
+    EXPECT_EQ(held.ParamU32(8), kBitrateSelfDefinedFlag | 3000u);
+    EXPECT_EQ(held.Param(20), c.llEncodeType);
+  }
+}
+
+// A stream shown in the panel that is also a copy target is written and logged once.
+TEST_F(ConfigFrameTest, AStreamShownAndChosenAsCopyTargetIsWrittenOnce) {
+  OpenFrame();
+  ImportSelected(1, true);
+  ImportSelected(201);
+  ASSERT_EQ(Rows(), 3);
+  SelectRow(0);
+  ASSERT_TRUE(CopyToAllOthers());
+  SelectRow(1);  // one of the copy targets
+  ASSERT_EQ(m_pCfg->GetCopyTargets().size(), 2u);
+  ASSERT_EQ(m_sim.Control("reset-stats"), "ok");
+  const int iLogged = CPublicClientController::Instance()->GetOperationLog().size();
+  Choose("m_pcomboBox_Connection_Protocal", 1);  // the sources are written too
+  Click("m_pBtnSave");
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(CInformationDlg::LastTexts().last(), kSaved);
+  EXPECT_EQ(BatchSizes("9102"), std::vector<int>{2});
+  EXPECT_EQ(BatchSizes("6018"), std::vector<int>{2});
+  const auto vecLog = CPublicClientController::Instance()->GetOperationLog();
+  ASSERT_EQ(vecLog.size(), iLogged + 2);
+  EXPECT_EQ(vecLog.last().Type, 2204);
+}
+
+// A save whose answer was lost is read back: the table row and the panel show what the
+// device holds, and the message says what became of the save.
+TEST_F(ConfigFrameTest, ASaveWhoseAnswerWasLostShowsWhatTheDeviceHolds) {
+  OpenFrame();
+  ImportSelected(101);
+  const std::string strStreamID = StreamOfRow(0)->GetStreamID();
+  struct Case {
+    const char* szName;
+    uint32_t dwKbps;
+    qlonglong llProtocol;
+    const char* szShown;  // in the notice, or in the "Information" line
+    uint8_t byHeldProtocol;
+  };
+  const std::vector<Case> vecCases = {
+      {"parameters only: all of it taken", 3000, 0, "it holds the saved values", 0},
+      {"parameters and source: the source not", 2500, 1, "took only part of it", 0},
+  };
+  for (const Case& c : vecCases) {
+    SCOPED_TRACE(c.szName);
+    ASSERT_TRUE(PumpUntil(
+        [&] {  // the login a previous case lost is back
+          std::vector<std::string> vecIDs;
+          return GetStreamIDList(m_srDevice->GetUserID(), vecIDs);
+        },
+        20000));
+    SelectRow(0);
+    Choose("m_pcomboBox_MaxBitrate", -1);
+    Find<QLineEdit>("m_plineEdit_customise")->setText(QString::number(c.dwKbps));
+    Choose("m_pcomboBox_Connection_Protocal", c.llProtocol);
+    ASSERT_EQ(m_sim.Control("reply-fault 0 drop-payload set-device-config"), "ok");
+    CWarningDlg::ClearShownMessages();
+    Click("m_pBtnSave");
+    ASSERT_TRUE(WaitIdle());
+    const HeldStream held = Held(strStreamID);
+    EXPECT_EQ(held.ParamU32(8), kBitrateSelfDefinedFlag | c.dwKbps);  // the device took it
+    EXPECT_EQ(held.Source(276), c.byHeldProtocol);
+    const QString strExpectedRate = QString::number(c.dwKbps) + "Kbps";
+    EXPECT_EQ(Cell(0, CTranscoderStreamIDInfoMgrModel::kColumnBitrate), strExpectedRate);
+    EXPECT_EQ(Find<QLineEdit>("m_plineEdit_customise")->text(), QString::number(c.dwKbps));
+    EXPECT_EQ(Chosen("m_pcomboBox_Connection_Protocal"), c.byHeldProtocol);
+    QStringList listShown = CInformationDlg::LastTexts();
+    for (const auto& message : CWarningDlg::ShownMessages()) {
+      listShown += message.listLines;
+    }
+    EXPECT_TRUE(listShown.join('\n').contains(c.szShown)) << listShown.join('\n').toStdString();
+    ASSERT_EQ(m_sim.Control("clear-faults 0"), "ok");
+  }
+}
+
+// A camera that has a stream ID on this device is not imported again; it is listed.
+TEST_F(ConfigFrameTest, ImportSkipsCamerasThatHaveAStreamIDAndListsThem) {
+  OpenFrame();
+  ImportSelected(101);
+  ASSERT_EQ(Rows(), 1);
+  const QString strSkipped = "Cam-A1: skipped, it has a stream ID on this device already.";
+  CWarningDlg::ClearShownMessages();
+  Click("m_pBtnImportAll");
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(Rows(), 3);  // Cam-A2 and Cam-B1; channel zero never
+  EXPECT_EQ(StreamIDsOfDevice().size(), 3u);
+  EXPECT_EQ(m_sim.StreamIDs(0).size(), 3u);
+  auto listShown = CWarningDlg::ShownMessages();
+  ASSERT_EQ(listShown.size(), 1);
+  EXPECT_EQ(listShown.first().strTitle, "Information");
+  EXPECT_EQ(listShown.first().listLines, QStringList{strSkipped});
+
+  // Everything imported already: the device is not asked at all.
+  const int iWrites = Calls("6018");
+  CWarningDlg::ClearShownMessages();
+  Click("m_pBtnImportAll");
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(Calls("6018"), iWrites);
+  EXPECT_EQ(Rows(), 3);
+  listShown = CWarningDlg::ShownMessages();
+  ASSERT_EQ(listShown.size(), 1);
+  EXPECT_EQ(listShown.first().listLines.size(), 3);
+  EXPECT_TRUE(listShown.first().listLines.contains(strSkipped));
+}
+
+// The device took an import whose answer was lost: what it holds is read back (after it logged
+// in again) and reported, the imported cameras as imported and a stream ID nobody holds as "not
+// managed".
+TEST_F(ConfigFrameTest, ImportWhoseAnswerWasLostReportsWhatTheDeviceHolds) {
+  OpenFrame();
+  LeaveOnDevice({{"LeftBehind01", 103}});
+  ASSERT_EQ(m_sim.Control("reply-fault 0 drop-payload set-device-config"), "ok");
+  CWarningDlg::ClearShownMessages();
+  ImportSelected(1, true);  // Cam-A1 and Cam-A2
+  EXPECT_TRUE(CWarningDlg::ShownMessages().isEmpty());
+  EXPECT_EQ(m_sim.StreamIDs(0).size(), 3u);
+  ASSERT_EQ(StreamIDsOfDevice().size(), 2u);
+  ASSERT_EQ(Rows(), 3);
+  QStringList listNames;
+  for (int iRow = 0; iRow < Rows(); ++iRow) {
+    listNames << Cell(iRow, 0) + "/" + Cell(iRow, CTranscoderStreamIDInfoMgrModel::kColumnIndex);
+  }
+  listNames.sort();
+  EXPECT_EQ(listNames, QStringList({"Cam-A1/1", "Cam-A2/1", "LeftBehind01/not managed"}));
+  EXPECT_EQ(m_srDevice->GetUnmanagedStreamIDs(), std::vector<std::string>{"LeftBehind01"});
+  EXPECT_TRUE(CInformationDlg::LastTexts().contains(
+      "The device holds 1 stream ID(s) that are not managed here; they are shown as \"not "
+      "managed\" and can be removed or taken over."));
+}
+
+// Stream IDs the plug-in does not hold (a client killed during an import) are found at login;
+// taken over, each gets the camera whose source it has when only one camera has that source;
+// removed, they are gone from the device.
+TEST_F(ConfigFrameTest, StreamIDsFoundAtLoginCanBeTakenOverOrRemoved) {
+  // Cam-A2's source is its own; Cam-A1's is Cam-B1's too (the same device and channel).
+  LeaveOnDevice({{"LeftBehind01", 103}, {"LeftBehind02", 101}, {"LeftBehind03", 101}});
+  m_srDevice->Logout();
+  ASSERT_TRUE(m_srDevice->Login(false, true));
+  ASSERT_TRUE(PumpUntil([&] { return m_srDevice->GetUserID() >= 0; }));
+  OpenFrame();
+  ASSERT_EQ(Rows(), 3);
+  for (int iRow = 0; iRow < Rows(); ++iRow) {
+    EXPECT_EQ(Cell(iRow, CTranscoderStreamIDInfoMgrModel::kColumnIndex), "not managed");
+  }
+  SelectRow(RowOf("LeftBehind03"));
+  EXPECT_FALSE(Find<QWidget>("m_pWidgetParam")->isEnabled());
+
+  SelectRowsOf({"LeftBehind01", "LeftBehind02"});
+  Click("m_pBtnTakeOver");
+  ASSERT_TRUE(WaitIdle());
+  const CTranscoderDevice::StreamIDRef srOwn =
+      m_srDevice->GetStreamIDInfoByStreamID("LeftBehind01");
+  const CTranscoderDevice::StreamIDRef srShared =
+      m_srDevice->GetStreamIDInfoByStreamID("LeftBehind02");
+  ASSERT_TRUE(srOwn && srShared);
+  EXPECT_EQ(srOwn->GetCameraID(), 103);
+  EXPECT_EQ(srOwn->GetStreamIDName(), "Cam-A2");
+  EXPECT_EQ(m_vecCameras[2]->iStreamIDInfoID, static_cast<int>(srOwn->GetID()));
+  EXPECT_EQ(srShared->GetCameraID(), -1);
+  EXPECT_EQ(srShared->GetStreamIDName(), "LeftBehind02");
+  EXPECT_EQ(Cell(RowOf("Cam-A2"), CTranscoderStreamIDInfoMgrModel::kColumnIndex), "1");
+
+  SelectRow(RowOf("LeftBehind03"));
+  Click("m_pBtnDel");
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(Rows(), 2);
+  std::vector<std::string> vecOnDevice = m_sim.StreamIDs(0);
+  std::sort(vecOnDevice.begin(), vecOnDevice.end());
+  EXPECT_EQ(vecOnDevice, (std::vector<std::string>{"LeftBehind01", "LeftBehind02"}));
+  EXPECT_TRUE(m_srDevice->GetUnmanagedStreamIDs().empty());
+}
+
+// After an Import Select the tree moves on: to the next camera, the first of the next group
+// after a group's last camera, so that the next click imports the next one.
+TEST_F(ConfigFrameTest, ImportSelectMovesOnToTheNextCamera) {
+  OpenFrame();
+  ImportSelected(103);  // the last camera of "Hall"
+  QTreeView* pTree = Find<QTreeView>("m_pTreeView_Camera");
+  EXPECT_EQ(pTree->currentIndex().data(PanelModel::CLogicModel::kRoleCameraID).toUInt(), 201u);
+  Click("m_pBtnImportSelect");
+  ASSERT_TRUE(WaitIdle());
+  ASSERT_EQ(Rows(), 2);
+  QStringList listNames = {Cell(0, 0), Cell(1, 0)};
+  listNames.sort();
+  EXPECT_EQ(listNames, QStringList({"Cam-A2", "Cam-B1"}));
+
+  ImportSelected(1, true);  // a group moves on to the next group
+  EXPECT_EQ(pTree->currentIndex().data(PanelModel::CLogicModel::kRoleAreaID).toUInt(), 2u);
+}
+
+// Import All of 4096 cameras: the answer is applied in portions, the window keeps turning.
+TEST_F(ConfigFrameTest, ImportAllOf4096CamerasNeverStopsTheWindowLong) {
+  constexpr int kCameras = 4096;
+  for (int i = 0; i < kCameras; ++i) {
+    AddCamera(static_cast<vorlan::ID>(10000 + i), static_cast<vorlan::ID>(3 + i / 1024),
+              QStringLiteral("Bulk-%1").arg(i));
+  }
+  // The model tester walks the whole model on each of its changes, on the GUI thread: over
+  // 4096 rows that walk alone is longer than the pause bounded here, so the models are
+  // checked once the import is done.
+  ShowFrame();
+  ASSERT_TRUE(WaitIdle());
+  testsupport::CEventLoopProbe probe;
+  Click("m_pBtnImportAll");
+  ASSERT_TRUE(WaitIdle(120000));
+  EXPECT_LT(probe.MaxGapMs(), testsupport::GuiPauseBoundMs(50));
+  CheckModels();
+  ASSERT_EQ(Rows(), kCameras + 3);
+  EXPECT_EQ(m_sim.StreamIDs(0).size(), static_cast<size_t>(kCameras + 3));
+  EXPECT_EQ(CInformationDlg::LastTexts().last(), kSaved);
+  for (int iRow : {0, kCameras / 2, kCameras + 2}) {
+    EXPECT_EQ(Cell(iRow, CTranscoderStreamIDInfoMgrModel::kColumnIndex), "1") << iRow;
+  }
+}
+
+// A name at and over its width, with multi-byte characters: the device's name and a stream's
+// name (from its camera, and typed into the source name field) are cut between characters to
+// the same width in memory, in the database, in the table and in the field.
+TEST_F(ConfigFrameTest, NamesKeepOneWidthCutBetweenCharacters) {
+  const std::string strEuro = "\xe2\x82\xac";  // 3 bytes
+  std::string str33Euros;
+  for (int i = 0; i < 33; ++i) {
+    str33Euros += strEuro;
+  }
+  const std::string strAtWidth = str33Euros;  // 99 bytes
+  const std::string strOverWidth = "a" + str33Euros;
+  const std::string strCut = strOverWidth.substr(0, 1 + 32 * 3);
+
+  CTranscoderDeviceManager::DeviceRef srNamed;
+  TranscoderDeviceLoginInfo struOther = simtest::DeviceLogin(m_sim, 0, kPassword);
+  struOther.LoginAddress = "127.0.0.98";  // another device, never logged in
+  ASSERT_TRUE(GetDeviceManagerInstance()->CreateDevice(srNamed, "d" + str33Euros, struOther));
+  const std::string strDeviceCut = "d" + str33Euros.substr(0, 21 * 3);  // 64 bytes
+  EXPECT_EQ(srNamed->GetName(), strDeviceCut);
+  std::vector<TranscoderDeviceInfo> vecDeviceRows;
+  ASSERT_TRUE(TranscoderDeviceSession::Query(vecDeviceRows));
+  for (const TranscoderDeviceInfo& struRow : vecDeviceRows) {
+    if (struRow.ID == static_cast<int32_t>(srNamed->GetID())) {
+      EXPECT_EQ(std::string(struRow.Name), strDeviceCut);
+    }
+  }
+
+  AddCamera(301, 3, QString::fromStdString(strAtWidth));
+  AddCamera(302, 3, QString::fromStdString(strOverWidth));
+  OpenFrame();
+  ImportSelected(3, true);
+  ASSERT_EQ(Rows(), 2);
+  std::vector<StreamIDInfo> vecRows;
+  ASSERT_TRUE(TranscoderStreamIDInfoSession::Query(vecRows, static_cast<int>(m_srDevice->GetID())));
+  ASSERT_EQ(vecRows.size(), 2u);
+  for (int iRow = 0; iRow < 2; ++iRow) {
+    const CTranscoderDevice::StreamIDRef srStream = StreamOfRow(iRow);
+    const std::string strExpected = srStream->GetCameraID() == 301 ? strAtWidth : strCut;
+    EXPECT_EQ(srStream->GetStreamIDName(), strExpected);
+    EXPECT_EQ(Cell(iRow, 0).toStdString(), strExpected);
+    const auto itRow = std::find_if(vecRows.begin(), vecRows.end(), [&](const StreamIDInfo& r) {
+      return r.ID == static_cast<int32_t>(srStream->GetID());
+    });
+    ASSERT_NE(itRow, vecRows.end());
+    EXPECT_EQ(std::string(itRow->StreamIDName), strExpected);
+    SelectRow(iRow);
+    EXPECT_EQ(Find<QLineEdit>("m_pLineEditStreamIDName")->text().toStdString(), strExpected);
+  }
+  // Typed (or pasted) into the source name field, the name stops at the same width.
+  auto* pName = Find<QLineEdit>("m_pLineEditStreamIDName");
+  pName->clear();
+  pName->insert(QString::fromStdString(strOverWidth));
+  EXPECT_EQ(pName->text().toStdString(), strCut);
+  // A name longer than the width never reaches memory or the row whole.
+  const CTranscoderDevice::StreamIDRef srStream = StreamOfRow(0);
+  srStream->SetStreamIDName(strOverWidth + strEuro);
+  EXPECT_EQ(srStream->GetStreamIDName(), strCut);
+}
+
+TEST_F(ConfigFrameTest, GuiKeepsTurningWhileTheDeviceAnswersSlowly) {
+  constexpr int kDelayMs = 3000;
+  DNK_SetReceiveTimeout(kDelayMs * 3);
+  ASSERT_EQ(m_sim.Control("delay 0 " + std::to_string(kDelayMs)), "ok");
+  QElapsedTimer clock;
+  clock.start();
+  testsupport::CEventLoopProbe probe;
+
+  // The models are checked once the pauses are measured: the tester's walks are GUI-thread
+  // work of their own (the other tests check the same models all along).
+  m_modelCheck.Release();
+  ShowFrame();  // reads the stream IDs
+  ASSERT_TRUE(WaitIdle());
+  ImportSelected(101);
+  ASSERT_EQ(Rows(), 1);
+  SelectRow(0);
+  Click("m_pBtnSave");
+  ASSERT_TRUE(WaitIdle(30000));
+  EXPECT_EQ(CInformationDlg::LastTexts().last(), kSaved);
+  emit CPublicClientController::Instance()->SignalShowOrHideTranscoderStreamToolTip(m_pFrame.get(),
+                                                                                    101);
+  ASSERT_TRUE(PumpUntil([] { return VorlanGUIToolkit::CToolTipForStatus::IsTipVisible(); }));
+  EXPECT_GE(clock.elapsed(), 4 * kDelayMs);
+  EXPECT_LT(probe.MaxGapMs(), testsupport::GuiPauseBoundMs(50));
+  CheckPageModels();
+  CheckModels();
+}
+
+// Closing "Copy to..." while it still reads the device: the GUI thread does not wait for the
+// device, the late answer is dropped, and Tab meanwhile stays on the wait cover.
+TEST_F(ConfigFrameTest, CopyToClosedWhileTheDeviceAnswersReturnsAtOnce) {
+  constexpr int kDelayMs = 2000;
+  OpenFrame();
+  ImportSelected(1, true);
+  ASSERT_GE(Rows(), 2);
+  SelectRow(0);
+  DNK_SetReceiveTimeout(kDelayMs * 3);
+  ASSERT_EQ(m_sim.Control("delay 0 " + std::to_string(kDelayMs)), "ok");
+
+  QStringList listFocusAfterTabs;
+  std::unique_ptr<testsupport::CEventLoopProbe> pProbe;
+  QElapsedTimer clockClose;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    auto* pDialog = qobject_cast<CTranscoderStreamCopyTo*>(QApplication::activeModalWidget());
+    if (pDialog == nullptr || !pDialog->IsBusy()) {
+      return;
+    }
+    watch.stop();
+    for (const Qt::Key eKey : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab}) {
+      QWidget* pFocus = pDialog->focusWidget();
+      if (pFocus == nullptr) {
+        break;
+      }
+      QTest::keyClick(pFocus, eKey);
+      listFocusAfterTabs.append(pDialog->focusWidget()->objectName());
+    }
+    pProbe = std::make_unique<testsupport::CEventLoopProbe>();
+    clockClose.start();
+    pDialog->reject();
+  });
+  watch.start(5);
+  Click("m_pBtnStreamCopyTo");
+  const qint64 llCloseMs = clockClose.elapsed();
+  ASSERT_NE(pProbe, nullptr);
+  EXPECT_EQ(listFocusAfterTabs.join(',').toStdString(),
+            "VorlanWaitCover,VorlanWaitCover,VorlanWaitCover");
+  // The late answer arrives and goes nowhere.
+  QElapsedTimer clockAfter;
+  clockAfter.start();
+  PumpUntil([&] { return clockAfter.elapsed() > kDelayMs + 500; }, kDelayMs * 3);
+  EXPECT_LT(llCloseMs, kDelayMs / 2);
+  EXPECT_LT(pProbe->MaxGapMs(), testsupport::GuiPauseBoundMs(50));
+  EXPECT_TRUE(m_pCfg->GetCopyTargets().empty());
+  EXPECT_FALSE(m_pCfg->IsBusy());
+}
+
+}  // namespace
+}  // namespace pagetest

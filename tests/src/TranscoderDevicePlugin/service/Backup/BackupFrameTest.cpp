@@ -1,0 +1,156 @@
+// The "Back up..." and "Restore..." buttons of the configuration frame: the device work runs
+// under the frame's wait animation, the preview lists the plan before anything is written,
+// and the results reach the "Information" list box and the frame's table.
+
+#include <VorlanGUIToolkit/WarningDlg.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTimer>
+#include <QTreeView>
+#include <QTreeWidget>
+
+#include "BackupTestSupport.h"
+#include "EventLoopProbe.h"
+#include "SanitizerBuild.h"
+#include "TranscoderConfig/Backup/RestorePreviewDlg.h"
+#include "TranscoderConfig/Backup/TranscoderCfgBackup.h"
+#include "TranscoderConfig/TranscoderCfgFrame.h"
+#include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
+#include "service/Backup/BackupJobs.h"
+
+namespace pagetest {
+namespace {
+
+using namespace TranscoderDevicePlugin;
+using VorlanGUIToolkit::CWarningDlg;
+
+class BackupFrameTest : public CBackupTest {
+ protected:
+  std::unique_ptr<CTranscoderCfgFrame> Open(int iDevice) {
+    auto pFrame = std::make_unique<CTranscoderCfgFrame>(m_vecDevices[static_cast<size_t>(iDevice)]);
+    pFrame->show();
+    m_modelCheck.Attach(pFrame->findChild<QTableView*>("m_pTableViewTranscoderStream")->model());
+    m_modelCheck.Attach(pFrame->findChild<QTreeView*>("m_pTreeView_Camera")->model());
+    EXPECT_TRUE(Idle(pFrame.get()));
+    return pFrame;
+  }
+  static bool Idle(CTranscoderCfgFrame* pFrame) {
+    const bool bIdle = PumpUntil([&] { return !pFrame->IsBusy(); }, 15000);
+    QCoreApplication::processEvents();
+    return bIdle;
+  }
+};
+
+TEST_F(BackupFrameTest, BackUpThenRestoreThroughThePreview) {
+  FillDeviceA();
+  auto pFrameA = Open(0);
+  auto* pBtnBackup = pFrameA->findChild<QAbstractButton*>("m_pBtnBackup");
+  ASSERT_NE(pBtnBackup, nullptr);
+  EXPECT_EQ(pBtnBackup->text(), "Back up...");
+  EXPECT_EQ(pFrameA->findChild<QAbstractButton*>("m_pBtnRestore")->text(), "Restore...");
+  auto* pBackupA = pFrameA->findChild<CTranscoderCfgBackup*>();
+  ASSERT_TRUE(pBackupA->StartBackup(Path("frame.json"), "frame phrase"));
+  EXPECT_TRUE(pFrameA->IsBusy());
+  ASSERT_TRUE(Idle(pFrameA.get()));
+  ASSERT_TRUE(QFile::exists(Path("frame.json")));
+  pFrameA.reset();
+
+  auto pFrameB = Open(1);
+  auto* pBackupB = pFrameB->findChild<CTranscoderCfgBackup*>();
+  std::vector<RestoreResult> vecPreview;
+  int iHeldWhilePreviewing = -1;
+  pBackupB->fnConfirmPreview = [&](const std::vector<RestoreResult>& vecPlan,
+                                   const std::vector<std::string>& vecWithout) {
+    vecPreview = vecPlan;
+    iHeldWhilePreviewing = static_cast<int>(StreamIDs(1).size());
+    // The dialog the user sees lists the same plan.
+    CRestorePreviewDlg dialog(vecPlan, vecWithout, "Backup-1");
+    EXPECT_EQ(dialog.List()->topLevelItemCount(), 3);
+    EXPECT_EQ(dialog.List()->topLevelItem(0)->text(0), "Create");
+    EXPECT_TRUE(dialog.findChild<QLabel*>("m_pLabelRestoreSummary")
+                    ->text()
+                    .contains("3 stream IDs will be created"));
+    return true;
+  };
+  CWarningDlg::ClearShownMessages();
+  ASSERT_TRUE(pBackupB->StartRestore(Path("frame.json"), "frame phrase"));
+  ASSERT_TRUE(PumpUntil([&] { return !vecPreview.empty() && !pFrameB->IsBusy(); }, 15000));
+  ASSERT_TRUE(Idle(pFrameB.get()));
+  EXPECT_EQ(iHeldWhilePreviewing, 0);  // nothing written before the preview was confirmed
+  EXPECT_EQ(Held(1), Held(0));
+  auto* pTable = pFrameB->findChild<QTableView*>("m_pTableViewTranscoderStream");
+  EXPECT_EQ(pTable->model()->rowCount(), 3);
+  const auto vecShown = CWarningDlg::ShownMessages();
+  ASSERT_FALSE(vecShown.isEmpty());
+  EXPECT_EQ(vecShown.last().strTitle, "Information");
+  EXPECT_EQ(vecShown.last().listLines.size(), 3);
+  EXPECT_TRUE(vecShown.last().listLines.first().endsWith(": created"));
+
+  // A declined preview writes nothing; a wrong passphrase is told, nothing written either.
+  const int iCalls = SetCalls(2, "6018");
+  auto pFrameC = Open(2);
+  auto* pBackupC = pFrameC->findChild<CTranscoderCfgBackup*>();
+  bool bAsked = false;
+  pBackupC->fnConfirmPreview = [&](const auto&, const auto&) { return !(bAsked = true); };
+  ASSERT_TRUE(pBackupC->StartRestore(Path("frame.json"), "frame phrase"));
+  ASSERT_TRUE(PumpUntil([&] { return bAsked && !pFrameC->IsBusy(); }, 15000));
+  ASSERT_TRUE(pBackupC->StartRestore(Path("frame.json"), "not the phrase"));
+  ASSERT_TRUE(Idle(pFrameC.get()));
+  EXPECT_TRUE(CWarningDlg::ShownMessages().last().listLines.first().contains("wrong passphrase"));
+  EXPECT_EQ(SetCalls(2, "6018"), iCalls);
+  EXPECT_TRUE(StreamIDs(2).empty());
+}
+
+// A restore whose answer was lost: the "Information" list and the table show what the
+// device holds (read again through a login of its own, the first one died with the answer).
+TEST_F(BackupFrameTest, ALostAnswerIsReportedAsWhatTheDeviceHolds) {
+  FillDeviceA();
+  BackUp(Path("lost.json"), "");
+  auto pFrame = Open(1);
+  auto* pBackup = pFrame->findChild<CTranscoderCfgBackup*>();
+  pBackup->fnConfirmPreview = [](const auto&, const auto&) { return true; };
+  ASSERT_EQ(m_sim.Control("reply-fault 1 drop-payload set-device-config"), "ok");
+  CWarningDlg::ClearShownMessages();
+  ASSERT_TRUE(pBackup->StartRestore(Path("lost.json"), ""));
+  ASSERT_TRUE(PumpUntil(
+      [&] { return !CWarningDlg::ShownMessages().isEmpty() && !pFrame->IsBusy(); }, 20000));
+  const QStringList listLines = CWarningDlg::ShownMessages().last().listLines;
+  EXPECT_EQ(listLines.filter(QRegularExpression(": created$")).size(), 2)
+      << listLines.join('\n').toStdString();
+  EXPECT_EQ(listLines.filter(": refused: ").size(), 1) << listLines.join('\n').toStdString();
+  EXPECT_EQ(StreamIDs(1).size(), 2u);
+  CTranscoderStreamIDInfoMgrModel* pModel = pFrame->GetStreamIDModel();
+  ASSERT_EQ(pModel->rowCount(), 2);
+  for (int iRow = 0; iRow < pModel->rowCount(); ++iRow) {
+    EXPECT_NE(pModel->GetRowConfig(pModel->index(iRow, 0)), nullptr) << iRow;  // read again
+  }
+}
+
+TEST_F(BackupFrameTest, GuiKeepsTurningWhileASlowDeviceIsRestored) {
+  FillDeviceA();
+  BackUp(Path("slow.json"), "");
+  auto pFrame = Open(1);
+  auto* pBackup = pFrame->findChild<CTranscoderCfgBackup*>();
+  pBackup->fnConfirmPreview = [](const auto&, const auto&) { return true; };
+
+  constexpr int kDelayMs = 400;
+  ASSERT_EQ(m_sim.Control("delay 1 " + std::to_string(kDelayMs)), "ok");
+  QElapsedTimer clock;
+  clock.start();
+  testsupport::CEventLoopProbe probe;
+  ASSERT_TRUE(pBackup->StartRestore(Path("slow.json"), ""));
+  ASSERT_TRUE(PumpUntil([&] { return StreamIDs(1).size() == 3 && !pFrame->IsBusy(); }, 30000));
+  EXPECT_GE(clock.elapsed(), 4 * kDelayMs);                       // the device answered slowly ...
+  EXPECT_LT(probe.MaxGapMs(), testsupport::GuiPauseBoundMs(50));  // ... and the window turned
+  ASSERT_EQ(m_sim.Control("delay 1 0"), "ok");
+  EXPECT_EQ(Held(1), Held(0));
+}
+
+}  // namespace
+}  // namespace pagetest
