@@ -89,7 +89,12 @@ echo "${#elf_files[@]} files, every RUNPATH relative, every library resolved"
 
 # The programs run with nothing of the caller's environment but what each run names.
 run_clean() {
-  env -i HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime" QT_QPA_PLATFORM=offscreen "$@"
+  (exec_clean "$@")
+}
+# The program in place of the calling (sub)shell: started in the background, it is then the
+# process $! names, and the cleanup's kill reaches it.
+exec_clean() {
+  exec env -i HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime" QT_QPA_PLATFORM=offscreen "$@"
 }
 
 # run_host_program STATUS [VAR=VALUE...] PROGRAM ARGS...: runs a program that loads the
@@ -125,7 +130,7 @@ SIM_OUT="$WORK/sim.out"
   printf '{"password": "Pk%s", "devices": 1}\n' "$(od -An -N6 -tx1 /dev/urandom | tr -d ' \n')" \
     >"$WORK/sim.json"
 )
-run_clean "$BIN/transcoder-sim" --config "$WORK/sim.json" --discovery-port 0 >"$SIM_OUT" 2>&1 &
+exec_clean "$BIN/transcoder-sim" --config "$WORK/sim.json" --discovery-port 0 >"$SIM_OUT" 2>&1 &
 SIM_PID=$!
 for _ in $(seq 1 100); do
   if grep -q '^ready$' "$SIM_OUT" || ! kill -0 "$SIM_PID" 2>/dev/null; then break; fi
