@@ -1,5 +1,6 @@
 #include "EncryptKey.h"
 
+#include <Corelib/FileUtil.h>
 #include <fcntl.h>
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
@@ -33,17 +34,6 @@ bool ReadAll(int iFd, uint8_t* pBuffer, size_t iSize) {
     iExtra = read(iFd, &byExtra, 1);
   } while (iExtra < 0 && errno == EINTR);
   return iExtra == 0;
-}
-
-bool WriteAll(int iFd, const uint8_t* pBuffer, size_t iSize) {
-  size_t iDone = 0;
-  while (iDone < iSize) {
-    const ssize_t iWritten = write(iFd, pBuffer + iDone, iSize - iDone);
-    if (iWritten < 0 && errno == EINTR) continue;
-    if (iWritten <= 0) return false;
-    iDone += static_cast<size_t>(iWritten);
-  }
-  return true;
 }
 
 // Reads the key file: kKeyReady and the key, or why it cannot be used (the file's mode
@@ -84,7 +74,8 @@ bool CreateKeyFile(const std::string& strPath) {
   }
   EncryptKeyBytes fresh{};
   bool bOk = RAND_bytes(fresh.data(), static_cast<int>(fresh.size())) == 1 &&
-             fchmod(iFd, 0600) == 0 && WriteAll(iFd, fresh.data(), fresh.size()) && fsync(iFd) == 0;
+             fchmod(iFd, 0600) == 0 && FileUtil::WriteAll(iFd, fresh.data(), fresh.size()) &&
+             fsync(iFd) == 0;
   OPENSSL_cleanse(fresh.data(), fresh.size());
   bOk = close(iFd) == 0 && bOk;
   if (bOk && link(strTemp.c_str(), strPath.c_str()) != 0 && errno != EEXIST) {

@@ -65,17 +65,6 @@ bool EnsureFile(LogState& state) {
   return state.iFd >= 0;
 }
 
-bool WriteAll(int iFd, const std::string& strText) {
-  size_t nDone = 0;
-  while (nDone < strText.size()) {
-    const ssize_t nWritten = write(iFd, strText.data() + nDone, strText.size() - nDone);
-    if (nWritten < 0 && errno == EINTR) continue;
-    if (nWritten <= 0) return false;
-    nDone += static_cast<size_t>(nWritten);
-  }
-  return true;
-}
-
 void Write(const log4cxx::LevelPtr& level, const std::string& strLogger,
            const std::string& strMessage, const LogLocation& struLocation) {
   try {
@@ -94,7 +83,7 @@ void Write(const log4cxx::LevelPtr& level, const std::string& strLogger,
     log4cxx::helpers::Pool pool;
     state.layout->format(logText, event, pool);
     LOG4CXX_ENCODE_CHAR(strText, logText);
-    if (bOpen && WriteAll(state.iFd, strText)) {
+    if (bOpen && FileUtil::WriteAll(state.iFd, strText.data(), strText.size())) {
       return;
     }
     if (bOpen) {
@@ -104,7 +93,7 @@ void Write(const log4cxx::LevelPtr& level, const std::string& strLogger,
     // The record must not be lost: whoever started the process sees it.
     const std::string strLine =
         "vorlan.log not written (" + state.strPath + ": " + std::strerror(iError) + "): " + strText;
-    WriteAll(STDERR_FILENO, strLine);
+    FileUtil::WriteAll(STDERR_FILENO, strLine.data(), strLine.size());
   } catch (...) {
     // Logging must never take its caller down.
   }

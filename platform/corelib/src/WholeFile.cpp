@@ -35,24 +35,6 @@ std::string NameOf(const std::string& strPath) {
   return iSlash == std::string::npos ? strPath : strPath.substr(iSlash + 1);
 }
 
-// A write that returns 0 or fewer bytes on a full disk ends in an error, never in a short
-// file taken for a whole one.
-bool WriteAll(int iFd, const char* pData, size_t nSize, int& iErrno) {
-  while (nSize > 0) {
-    const ssize_t iWritten = write(iFd, pData, nSize);
-    if (iWritten < 0 && errno == EINTR) {
-      continue;
-    }
-    if (iWritten <= 0) {
-      iErrno = iWritten < 0 ? errno : ENOSPC;
-      return false;
-    }
-    pData += iWritten;
-    nSize -= static_cast<size_t>(iWritten);
-  }
-  return true;
-}
-
 // What may be replaced: nothing yet, or a regular file. A link is refused, not followed.
 bool CheckTarget(const std::string& strPath, FileFailure& failure) {
   struct stat info {};
@@ -101,6 +83,25 @@ bool ReadBounded(int iFd, size_t nMaxBytes, std::string& strContent, FileFailure
 
 }  // namespace
 
+bool WriteAll(int iFd, const void* pData, size_t nSize, int* pErrno) {
+  const char* pNext = static_cast<const char*>(pData);
+  while (nSize > 0) {
+    const ssize_t iWritten = write(iFd, pNext, nSize);
+    if (iWritten < 0 && errno == EINTR) {
+      continue;
+    }
+    if (iWritten <= 0) {
+      if (pErrno != nullptr) {
+        *pErrno = iWritten < 0 ? errno : ENOSPC;
+      }
+      return false;
+    }
+    pNext += iWritten;
+    nSize -= static_cast<size_t>(iWritten);
+  }
+  return true;
+}
+
 bool ReplaceFileWhole(const std::string& strPath, const std::string& strContent, unsigned uMode,
                       FileFailure& failure) {
   failure = FileFailure();
@@ -119,7 +120,7 @@ bool ReplaceFileWhole(const std::string& strPath, const std::string& strContent,
   if (fchmod(iFd, uMode) != 0) {
     eFailed = FileFailure::kCreateTemporary;
     iErrno = errno;
-  } else if (!WriteAll(iFd, strContent.data(), strContent.size(), iErrno)) {
+  } else if (!WriteAll(iFd, strContent.data(), strContent.size(), &iErrno)) {
     eFailed = FileFailure::kWrite;
   } else if (fsync(iFd) != 0) {
     eFailed = FileFailure::kSync;

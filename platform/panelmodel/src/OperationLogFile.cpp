@@ -1,5 +1,6 @@
 #include "OperationLogFile.h"
 
+#include <Corelib/FileUtil.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,18 +19,9 @@ bool COperationLogFile::Append(const std::string& strPath, const char* pData, si
     iError = errno;
     return false;
   }
-  size_t nDone = 0;
-  while (nDone < nSize) {
-    const ssize_t nWritten = write(m_iFd, pData + nDone, nSize - nDone);
-    if (nWritten < 0 && errno == EINTR) {
-      continue;
-    }
-    if (nWritten <= 0) {
-      iError = nWritten < 0 ? errno : EIO;
-      Close();  // opened afresh by the next batch
-      return false;
-    }
-    nDone += static_cast<size_t>(nWritten);
+  if (!Corelib::FileUtil::WriteAll(m_iFd, pData, nSize, &iError)) {
+    Close();  // opened afresh by the next batch
+    return false;
   }
   return true;
 }

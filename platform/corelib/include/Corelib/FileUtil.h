@@ -40,6 +40,11 @@ struct FileFailure {
 // Until the rename the old file stays as it was; on any failure the temporary file is
 // removed. A symbolic link at |strPath| is refused (its target is never touched), as is
 // anything but a regular file.
+// Writes all |nSize| bytes to |iFd|, again after an interrupted write. A write that takes no
+// byte (a full disk) or fails ends in false, never in a short file taken for a whole one; the
+// reason (errno; ENOSPC for a write that took nothing) goes to |pErrno| when given.
+CORELIB_EXPORT bool WriteAll(int iFd, const void* pData, size_t nSize, int* pErrno = nullptr);
+
 CORELIB_EXPORT bool ReplaceFileWhole(const std::string& strPath, const std::string& strContent,
                                      unsigned uMode, FileFailure& failure);
 
