@@ -237,12 +237,6 @@ bool CParamCapabilityCheck::Check(const TranscodeParams& struParams, ParamFault&
   return true;
 }
 
-bool CheckParamsAgainstCapability(const TranscodeParams& struParams,
-                                  const AbilityKit::AudioVideoCompressInfo& capability,
-                                  ParamFault& struFault) {
-  return CParamCapabilityCheck(capability).Check(struParams, struFault);
-}
-
 QString ParamFaultReason(const ParamFault& struFault,
                          const AbilityKit::AudioVideoCompressInfo& capability) {
   const QString strValue = ValueText(struFault, capability);

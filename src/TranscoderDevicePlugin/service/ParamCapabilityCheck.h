@@ -49,11 +49,6 @@ class CParamCapabilityCheck {
   std::unique_ptr<Lists> m_pLists;
 };
 
-// The same for one record.
-bool CheckParamsAgainstCapability(const TranscodeParams& struParams,
-                                  const AbilityKit::AudioVideoCompressInfo& capability,
-                                  ParamFault& struFault);
-
 // "<value> is outside what the device offers" (with "at <resolution name>" for the
 // per-resolution fields), translated; a value with a text of its own shows it too
 // ("25 (4096Kbps)").
