@@ -5,7 +5,7 @@
 VORLAN_PACKAGES=(
   build-essential cmake pkg-config ccache
   dpkg-dev file
-  qtbase5-dev qtbase5-dev-tools
+  qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
   libboost-thread-dev libboost-system-dev libboost-date-time-dev
   liblog4cxx-dev libsqlite3-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
