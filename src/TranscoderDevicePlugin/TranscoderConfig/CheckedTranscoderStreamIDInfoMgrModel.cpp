@@ -9,11 +9,7 @@ bool IsCheckRole(int iRole) { return iRole == Qt::CheckStateRole || iRole == kRo
 
 CCheckedTranscoderStreamIDInfoMgrModel::CCheckedTranscoderStreamIDInfoMgrModel(
     const TranscoderDeviceRef& srDevice, QObject* pParent)
-    : CTranscoderStreamIDInfoMgrModel(srDevice, pParent) {
-  setHeaderData(kColumnSource, Qt::Horizontal, tr("All"));
-  setHeaderData(kColumnSource, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
-  setHeaderData(kColumnSource, Qt::Horizontal, true, kRoleHeaderCheckable);
-}
+    : CTranscoderStreamIDInfoMgrModel(srDevice, pParent) {}
 
 Qt::ItemFlags CCheckedTranscoderStreamIDInfoMgrModel::flags(const QModelIndex& miIndex) const {
   const Qt::ItemFlags eFlags = CTranscoderStreamIDInfoMgrModel::flags(miIndex);
@@ -34,6 +30,10 @@ bool CCheckedTranscoderStreamIDInfoMgrModel::setData(const QModelIndex& miIndex,
   }
   SetRowCheckState(miIndex.row(), static_cast<Qt::CheckState>(varValue.toInt()));
   return true;
+}
+
+void CCheckedTranscoderStreamIDInfoMgrModel::SetAllChecked(bool bChecked) {
+  SetAllRowCheckStates(bChecked ? Qt::Checked : Qt::Unchecked);
 }
 
 std::vector<vorlan::ID> CCheckedTranscoderStreamIDInfoMgrModel::CheckedEntityIDs() const {

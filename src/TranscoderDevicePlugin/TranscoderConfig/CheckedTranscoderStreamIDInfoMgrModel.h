@@ -1,7 +1,7 @@
 #pragma once
 // The stream-ID table with a check box per row, for choosing stream IDs (the copy dialog).
-// Rows start unchecked; the first column's header reads "All". The check state answers both
-// Qt::CheckStateRole and kRoleChecked on the first column.
+// Rows start unchecked. The check state answers both Qt::CheckStateRole and kRoleChecked on
+// the first column.
 // Thread rules: GUI thread only.
 
 #include <vector>
@@ -22,6 +22,8 @@ class CCheckedTranscoderStreamIDInfoMgrModel : public CTranscoderStreamIDInfoMgr
   bool setData(const QModelIndex& miIndex, const QVariant& varValue,
                int iRole = Qt::EditRole) override;
 
+  // Checks (or clears) every row at once: one change reported for all of them.
+  void SetAllChecked(bool bChecked);
   // The entity IDs of the checked rows, in row order.
   std::vector<vorlan::ID> CheckedEntityIDs() const;
 };

@@ -4,6 +4,9 @@
 #include <VorlanGUIToolkit/IntValidator.h>
 #include <VorlanGUIToolkit/ToolTip.h>
 
+#include <QLayout>
+
+#include "DialogHelp.h"
 #include "ParamCombo.h"
 #include "service/ParamValueTables.h"
 #include "ui_DlgTranscoderAdvancedCfg.h"
@@ -30,9 +33,13 @@ CTranscoderAdvancedCfg::CTranscoderAdvancedCfg(QWidget* pParent)
     : VorlanGUIToolkit::CBaseDialogWithBottom(pParent),
       m_pUi(std::make_unique<Ui::DlgTranscoderAdvancedCfg>()) {
   m_pUi->setupUi(GetSetUpUiWidget());
-  setFixedSize(322, 350);
+  // A form without lists: as large as its texts need (a longer language widens it), no more.
+  GetMainLayout()->setSizeConstraint(QLayout::SetFixedSize);
   SetTitle(tr("Transcoder Advanced Config"));
   SetCloseBtnVisible(true);
+  AddBottomHelp(this, QString::fromLatin1(kHelpConfiguring));
+  DescribeBottomButtons(this, tr("Keeps these values for the next save of the stream."),
+                        tr("Closes the dialog; the values stay as they were."));
   ReConnect(this, &CTranscoderAdvancedCfg::OnOKBtnClicked);
   connect(m_pUi->m_pcomboBox_IFreameInterval, QOverload<int>::of(&QComboBox::currentIndexChanged),
           this, &CTranscoderAdvancedCfg::IFrameChange);
@@ -82,10 +89,19 @@ void CTranscoderAdvancedCfg::FillCombos() {
 
 void CTranscoderAdvancedCfg::ShowValues() {
   Ui::DlgTranscoderAdvancedCfg& ui = *m_pUi;
-  const bool bComplexity = m_pCapability != nullptr && m_pCapability->Complexities().bLoaded &&
-                           m_struSetting.nVideoEncType == kVideoEncodeStdH264;
-  ui.m_pcomboBox_VideoEncComplexity->setVisible(bComplexity);
-  ui.m_plabel_VideoEncComplexity->setVisible(bComplexity);
+  // The choices are the device's: no row when it offers none. It applies to STD_H264 only:
+  // with another encode type the row is shown disabled, and says why.
+  const bool bComplexities = ui.m_pcomboBox_VideoEncComplexity->count() > 0;
+  const bool bApplies = m_struSetting.nVideoEncType == kVideoEncodeStdH264;
+  ui.m_pcomboBox_VideoEncComplexity->setVisible(bComplexities);
+  ui.m_plabel_VideoEncComplexity->setVisible(bComplexities);
+  ui.m_pcomboBox_VideoEncComplexity->setEnabled(bApplies);
+  ui.m_plabel_VideoEncComplexity->setEnabled(bApplies);
+  ui.m_pcomboBox_VideoEncComplexity->setToolTip(
+      bApplies ? tr("How much work the device puts into encoding: a higher complexity gives a "
+                    "better picture at the same bitrate.")
+               : tr("The encoding complexity applies to the video encode type STD_H264 only; "
+                    "the stream keeps its complexity."));
 
   SelectParamValue(ui.m_pcomboBox_VideoEncComplexity, m_struSetting.nComplexity);
   SelectParamValue(ui.m_pcomboBox_StreamType, m_struSetting.nAdvStreamType);
@@ -133,7 +149,9 @@ void CTranscoderAdvancedCfg::OnOKBtnClicked() {
   s.nBitrateType = ValueOrKeep(ui.m_pcomboBox_BitrateType, s.nBitrateType, this);
   s.nFrameRate = ValueOrKeep(ui.m_pcomboBox_FrameRate, s.nFrameRate, this);
   s.nImageQuality = ValueOrKeep(ui.m_pComboBoxImageQuality, s.nImageQuality, this);
-  s.nComplexity = ValueOrKeep(ui.m_pcomboBox_VideoEncComplexity, s.nComplexity, this);
+  if (ui.m_pcomboBox_VideoEncComplexity->isEnabled()) {
+    s.nComplexity = ValueOrKeep(ui.m_pcomboBox_VideoEncComplexity, s.nComplexity, this);
+  }
   s.nFrameType = ValueOrKeep(ui.m_pcomboBox_FrameType, s.nFrameType, this);
   s.nAudioEncType = ValueOrKeep(ui.m_pComboBoxAudioEncType, s.nAudioEncType, this);
   s.wIFrameInterval = bIFrameAuto ? static_cast<uint16_t>(kIFrameIntervalAutoValue)

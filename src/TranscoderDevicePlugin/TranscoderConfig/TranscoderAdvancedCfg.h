@@ -4,7 +4,9 @@
 // video encoding complexity. Edits a copy of the frame's setting and offers only what the
 // device's capability allows; a field whose key is in the "Auto" set offers "Auto", which
 // leaves each stream's own value. A list without a selection, and a hidden list, keep the
-// setting's value.
+// setting's value. The complexity is offered when the device lists complexities; it applies
+// to STD_H264 only (for another encode type its list is disabled and keeps the value).
+// Laid out to its texts; F1 and "Help" open the guide's section.
 // Thread rules: GUI thread only.
 
 #include <VorlanGUIToolkit/BaseDialogWithBottom.h>

@@ -18,7 +18,10 @@
 #include <utility>
 
 #include "Backup/TranscoderCfgBackup.h"
+#include "DialogHelp.h"
 #include "ParamCombo.h"
+#include "TableRowsCopy.h"
+#include "Ui/HelpViewer.h"
 #include "UiResources.h"
 #include "logical/StreamConfigExchange.h"
 #include "service/ParamValueTables.h"
@@ -64,7 +67,6 @@ CTranscoderCfgFrame::CTranscoderCfgFrame(const TranscoderDeviceRef& srDevice, QW
   HideBottom();
   SetCloseBtnVisible(true);
   SetTitle(tr("Transcoder Configuration"));
-  setFixedSize(1000, 710);
   m_pUi->m_pBtnShowHideContent->setStyleSheet(QString::fromLatin1(kStyleHide));
   m_pUi->m_pBtnShowHideContent->setToolTip(tr("Hide"));
   m_pUi->m_pWidgetParam->setEnabled(false);
@@ -76,9 +78,15 @@ CTranscoderCfgFrame::CTranscoderCfgFrame(const TranscoderDeviceRef& srDevice, QW
   m_pBtnTakeOver = new VorlanGUIToolkit::CPushButton(tr("Take Over"), m_pUi->m_pFrameStream);
   m_pBtnTakeOver->setObjectName(QStringLiteral("m_pBtnTakeOver"));
   m_pBtnTakeOver->setToolTip(tr("The selected \"not managed\" stream IDs become managed here."));
+  m_pBtnTakeOver->setAccessibleName(tr("Take Over"));
   m_pBtnTakeOver->setEnabled(false);
-  m_pUi->horizontalLayout_streamTitle->insertWidget(
-      m_pUi->horizontalLayout_streamTitle->indexOf(m_pUi->m_pBtnDel), m_pBtnTakeOver);
+  m_pUi->horizontalLayout_streamButtons->insertWidget(
+      m_pUi->horizontalLayout_streamButtons->indexOf(m_pUi->m_pBtnDel), m_pBtnTakeOver);
+  connect(m_pUi->m_pBtnHelp, &QAbstractButton::clicked, this,
+          &CTranscoderCfgFrame::OnBtnHelpClicked);
+  HelpViewer::AddHelpKey(this, QString::fromLatin1(kHelpConfiguring));
+  SetUpStreamTable();
+  SetUpLayout();
   connect(&m_waitWatcher, &VorlanGUIToolkit::CWaitWatcher::SignalFinished, this,
           &CTranscoderCfgFrame::OnWorkFinished);
   m_timerImportTurn.setSingleShot(true);
@@ -106,14 +114,15 @@ void CTranscoderCfgFrame::showEvent(QShowEvent* pEvent) {
   }
   m_bInitStarted = true;
   m_lUserID = m_srDevice->GetUserID();
-  m_pStreamIDModel = new CTranscoderStreamIDInfoMgrModel(m_srDevice, this);
   m_refresh = m_pStreamIDModel->PrepareRefresh(kNoEntity, true);
   if (StartWorker(&CTranscoderCfgFrame::InitWorker, &CTranscoderCfgFrame::OnInitFinished)) {
     m_timerReadRows.start();
   }
-  // What needs no answer of the device is made while the worker reads: the camera tree, the
-  // parameter lists and the empty table.
+  // What needs no answer of the device is made while the worker reads: the camera tree and
+  // the parameter lists.
   SetUpLists();
+  // Under the wait cover the rows of the first read are not seen: painted once, when all are in.
+  m_pUi->m_pTableViewTranscoderStream->setUpdatesEnabled(false);
 }
 
 void CTranscoderCfgFrame::SetUpLists() {
@@ -123,7 +132,10 @@ void CTranscoderCfgFrame::SetUpLists() {
     m_setAutoKeys.insert(iValue);
   }
   FillLists();
+}
 
+void CTranscoderCfgFrame::SetUpStreamTable() {
+  m_pStreamIDModel = new CTranscoderStreamIDInfoMgrModel(m_srDevice, this);
   m_pStreamIDProxy = new VorlanGUIToolkit::CMutilColumnFilterProxyModel(this);
   m_pStreamIDProxy->setSourceModel(m_pStreamIDModel);
   QTableView* pTable = m_pUi->m_pTableViewTranscoderStream;
@@ -132,8 +144,10 @@ void CTranscoderCfgFrame::SetUpLists() {
   pTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
   pTable->setSortingEnabled(true);
   pTable->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-  // Under the wait cover the rows of the first read are not seen: painted once, when all are in.
-  pTable->setUpdatesEnabled(false);
+  m_pTableCopy = new CTableRowsCopy(pTable, CTranscoderStreamIDInfoMgrModel::kColumnStreamID,
+                                    tr("Copy Stream IDs"));
+  // Return and a double click (both "activated") edit the stream.
+  connect(pTable, &QAbstractItemView::activated, this, &CTranscoderCfgFrame::OnStreamActivated);
 }
 
 bool CTranscoderCfgFrame::IsBusy() const {
@@ -232,8 +246,7 @@ void CTranscoderCfgFrame::FillBitrateList(int iResolution) {
   FillParamCombo(pCombo, BitrateItemsAt(&m_compressInfo, iResolution, m_setAutoKeys,
                                         &m_iSelfDefineMin, &m_iSelfDefineMax));
   m_pSelfDefineValidator->setRange(1, qMax(1, m_iSelfDefineMax));
-  ui.m_plineEdit_customise->setToolTip(
-      tr("Ranges") + QStringLiteral(":[%1~%2]").arg(m_iSelfDefineMin).arg(m_iSelfDefineMax));
+  ui.m_plineEdit_customise->setToolTip(SelfDefineRangeText());
   if (bRefill) {
     const QSignalBlocker blocker(pCombo);
     pCombo->setCurrentIndex(
@@ -286,6 +299,10 @@ bool CTranscoderCfgFrame::SelfDefineChosen() const {
          pCombo->currentData().toLongLong() == kBitrateSelfDefineValue;
 }
 
+QString CTranscoderCfgFrame::SelfDefineRangeText() const {
+  return tr("Ranges:[%1~%2]").arg(m_iSelfDefineMin).arg(m_iSelfDefineMax);
+}
+
 void CTranscoderCfgFrame::MaxBitrateChange(int iIndex) {
   const bool bSelfDefine =
       iIndex >= 0 &&
@@ -319,7 +336,28 @@ void CTranscoderCfgFrame::OnSearchStreamID(const QString& strText) {
   m_pStreamIDProxy->SetCoustomFilter(
       QRegExp(strText.trimmed(), Qt::CaseInsensitive, QRegExp::Wildcard));
   m_pStreamIDProxy->setFilterRegExp(QRegExp());
-  m_pUi->m_pTableViewTranscoderStream->setCurrentIndex(m_pStreamIDProxy->index(0, 0));
+  // The selected streams that are still shown stay selected; no other stream is selected in
+  // the place of one the filter hides (the panel would silently show another stream).
+  QTableView* pTable = m_pUi->m_pTableViewTranscoderStream;
+  const QModelIndexList listSelected = pTable->selectionModel()->selectedRows();
+  if (!listSelected.isEmpty()) {
+    pTable->scrollTo(listSelected.first());
+  }
+}
+
+void CTranscoderCfgFrame::OnStreamActivated(const QModelIndex& /*miIndex*/) {
+  if (!m_pUi->m_pWidgetParam->isEnabled()) {
+    return;  // several rows, or one whose values the device did not give
+  }
+  if (!m_bPanelShown) {
+    OnShowHideBtnClicked();
+  }
+  m_pUi->m_pLineEditStreamIDName->setFocus(Qt::OtherFocusReason);
+  m_pUi->m_pLineEditStreamIDName->selectAll();
+}
+
+void CTranscoderCfgFrame::OnBtnHelpClicked() {
+  HelpViewer::Show(this, QString::fromLatin1(kHelpConfiguring));
 }
 
 void CTranscoderCfgFrame::OnSortTable(int /*iColumn*/) {
@@ -342,7 +380,7 @@ void CTranscoderCfgFrame::OnRowRemoved(const QModelIndex& /*miParent*/, int /*iS
 
 void CTranscoderCfgFrame::UpdateStreamCountLabel() {
   m_pUi->m_pLabelTranscoderStream->setText(
-      tr("Transcoder Stream") + QStringLiteral("(%1)").arg(m_pStreamIDModel->rowCount()));
+      tr("Transcoder Stream(%1)").arg(m_pStreamIDModel->rowCount()));
 }
 
 void CTranscoderCfgFrame::OnShowHideBtnClicked() {
@@ -521,10 +559,18 @@ void CTranscoderCfgFrame::ShowFailures(const CTranscoderStreamIDInfoMgrModel::Er
       PanelModel::CPublicClientController::Instance();
   QStringList listLines;
   for (const auto& [idItem, iError] : mapErrors) {
-    listLines.append(fnName(idItem) + strWhat + pController->GetErrorInfoByCode(1, iError));
+    listLines.append(
+        FailureLine(fnName(idItem), strWhat, pController->GetErrorInfoByCode(1, iError)));
   }
   listLines.append(listMore);
-  VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Information"), listLines, this);
+  VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Error"), listLines, this);
+}
+
+QString CTranscoderCfgFrame::FailureLine(const QString& strWhom, const QString& strWhat,
+                                         const QString& strWhy) {
+  return strWhy.isEmpty() ? tr("%1: %2", "<stream or camera>: <what failed>").arg(strWhom, strWhat)
+                          : tr("%1: %2 %3", "<stream or camera>: <what failed> <why>")
+                                .arg(strWhom, strWhat, strWhy);
 }
 
 QString CTranscoderCfgFrame::StreamName(vorlan::ID idEntity) const {

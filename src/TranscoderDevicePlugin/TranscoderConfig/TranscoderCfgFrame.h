@@ -7,6 +7,11 @@
 // does not hold (found at login, or read back after an import whose answer was lost) are
 // shown as "not managed": they can be removed or taken over.
 //
+// The dialog is laid out to its texts and resizable: its size, the stream table's columns
+// and sort and the splitter between its panes are kept across starts (LayoutMemory). F1 and
+// "Help" open the guide's section; Return in the table edits the selected stream; Ctrl+C and
+// Ctrl+Shift+C copy the selected rows and their stream IDs.
+//
 // Every device exchange runs in the wait watcher's background function while the animation
 // covers the dialog; the function works only on the shared exchange record (never on the
 // dialog), and when the watcher reports its end the On...Finished slot applies the device's
@@ -45,9 +50,11 @@ class CMutilColumnFilterProxyModel;
 }  // namespace VorlanGUIToolkit
 
 class QPushButton;
+class QSplitter;
 
 namespace TranscoderDevicePlugin {
 
+class CTableRowsCopy;
 class CTranscoderCfgBackup;
 
 namespace details {
@@ -97,6 +104,9 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   void OnRowRemoved(const QModelIndex& miParent, int iStart, int iEnd);
   void OnSortTable(int iColumn);
   void OnSearchStreamID(const QString& strText);
+  // Return or a double click on a row: the parameter panel, at its first field.
+  void OnStreamActivated(const QModelIndex& miIndex);
+  void OnBtnHelpClicked();
   void MaxBitrateChange(int iIndex);
   void OnResolutionChange(int iIndex);
   void OnVideoEncTypeChange(int iIndex);
@@ -124,9 +134,18 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   // Runs |pfnWorker| on the shared record; |pfnFinished| applies its answer.
   bool StartWorker(void (*pfnWorker)(Exchanges&), void (CTranscoderCfgFrame::*pfnFinished)());
   void OnWorkFinished();
-  // The camera tree, the parameter lists and the stream table's models (GUI thread, while
-  // the first read runs).
+  // The camera tree and the parameter lists (GUI thread, while the first read runs).
   void SetUpLists();
+  // The stream table with its model (empty until the first read) and its copy keys.
+  void SetUpStreamTable();
+  // TranscoderCfgFrameLayout.cpp: the columns' first widths, the default size, the panes,
+  // the tab order and the layout memory.
+  void SetUpLayout();
+  void SetFirstColumnWidths();
+  // What the panes and the table's columns need, within the screen, never below the layout's
+  // minimum.
+  QSize DefaultSize() const;
+  void SetTabOrder();
   // The rows of the first read that the worker has read since the last call (GUI thread).
   void ApplyReadRows();
 
@@ -135,6 +154,8 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   // chosen rate stays while that entry offers it.
   void FillBitrateList(int iResolution);
   bool SelfDefineChosen() const;
+  // "Ranges:[min~max]" of the self-defined bitrate.
+  QString SelfDefineRangeText() const;
   void ConnectSignals();
   void StartImport();
   // Applies the next portion of the import's answer; the next turn of the event loop
@@ -161,21 +182,30 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   void ShowNotice(const QString& strText);
   // |strWhat| at the lower right, with the reason of the calling thread's last error.
   void ShowRefusal(const QString& strWhat);
-  // One line per failed item in an "Information" list box.
+  // One line per failed item in an "Error" list box.
   // |listMore| is appended to the list.
   void ShowFailures(const CTranscoderStreamIDInfoMgrModel::ErrorMap& mapErrors,
                     const std::function<QString(vorlan::ID)>& fnName, const QString& strWhat,
                     const QStringList& listMore = QStringList());
+  // "<stream or camera>: <what failed> <why>", one line of a list box.
+  static QString FailureLine(const QString& strWhom, const QString& strWhat, const QString& strWhy);
   QStringList UnmanagedFailureLines(
       const CTranscoderStreamIDInfoMgrModel::UnmanagedErrorMap& mapErrors,
       const QString& strWhat) const;
-  // One line per camera an import skipped.
-  QStringList SkippedLines(const std::vector<vorlan::ID>& vecSkipped) const;
+  // One line per camera an import skipped: those with a stream ID on this device, then the
+  // channel-zero cameras.
+  QStringList SkippedLines(const std::vector<vorlan::ID>& vecSkipped,
+                           const std::vector<vorlan::ID>& vecChannelZero) const;
+  // "2 imported, 1 skipped." (and how many failed).
+  static QString ImportCounts(size_t nImported, size_t nSkipped, size_t nFailed);
   QString StreamName(vorlan::ID idEntity) const;
   // The save's failures, one line per stream ID, with what the device holds after a lost answer.
   void ShowSaveFailures(const CTranscoderStreamIDInfoMgrModel::ErrorMap& mapErrors);
   // The capability-bound values the save wrote ("Resolution: 1280*720, Max Bitrate: ...").
   QString SavedValuesText() const;
+  // "Frame Rate: 5 (1) is outside what the device offers at 1920*1080."
+  static QString FaultText(const ParamFault& struFault,
+                           const AbilityKit::AudioVideoCompressInfo& capability);
 
   std::unique_ptr<Ui::CTranscoderCfgFrame> m_pUi;
   TranscoderDeviceRef m_srDevice;
@@ -183,6 +213,7 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   std::set<int> m_setAutoKeys;
   TranscodeSetting m_struSetting;
   std::vector<vorlan::ID> m_vecPendingCameras;
+  std::vector<vorlan::ID> m_vecChannelZeroSkipped;  // of the import being made
   std::vector<vorlan::ID> m_vecCopyTargets;
   int m_iSelfDefineMin = 0;
   int m_iSelfDefineMax = 0;
@@ -194,6 +225,7 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   VorlanGUIToolkit::CMutilColumnFilterProxyModel* m_pStreamIDProxy = nullptr;
   CTranscoderCfgBackup* m_pBackup = nullptr;  // the "Back up..." and "Restore..." buttons
   QPushButton* m_pBtnTakeOver = nullptr;
+  CTableRowsCopy* m_pTableCopy = nullptr;
 
   // Shared with the running worker, which may outlive the dialog; the names below are its
   // parts.

@@ -9,6 +9,7 @@
 
 #include <QItemSelectionModel>
 #include <QThread>
+#include <algorithm>
 
 #include "TranscoderCfgFrame.h"
 #include "logical/PluginName.h"
@@ -26,11 +27,13 @@ bool IsChannelZero(const vorlan::ICamera* pCamera) {
   return pCamera != nullptr && pCamera->GetType() == kCameraTypeChannelZero;
 }
 
-void AppendImportable(const QVector<vorlan::ICamera*>& vecCameras,
-                      std::vector<vorlan::ID>& vecOut) {
+// The cameras to import into |vecOut|, the channel-zero ones (never imported) into
+// |vecChannelZero|.
+void AppendImportable(const QVector<vorlan::ICamera*>& vecCameras, std::vector<vorlan::ID>& vecOut,
+                      std::vector<vorlan::ID>& vecChannelZero) {
   for (const vorlan::ICamera* pCamera : vecCameras) {
-    if (pCamera != nullptr && !IsChannelZero(pCamera)) {
-      vecOut.push_back(pCamera->GetID());
+    if (pCamera != nullptr) {
+      (IsChannelZero(pCamera) ? vecChannelZero : vecOut).push_back(pCamera->GetID());
     }
   }
 }
@@ -50,6 +53,7 @@ void CTranscoderCfgFrame::OnBtnImportSelectClicked() {
     return;
   }
   m_vecPendingCameras.clear();
+  m_vecChannelZeroSkipped.clear();
   QTreeView* pTree = m_pUi->m_pTreeView_Camera;
   const QModelIndex miCurrent = pTree->currentIndex();
   if (!miCurrent.isValid()) {
@@ -68,7 +72,7 @@ void CTranscoderCfgFrame::OnBtnImportSelectClicked() {
     QVector<vorlan::ICamera*> vecCameras;
     pController->GetEncodeGroupMgrModel()->GetAllCamerasByAreaID(
         vecCameras, miCurrent.data(PanelModel::CLogicModel::kRoleAreaID).toUInt());
-    AppendImportable(vecCameras, m_vecPendingCameras);
+    AppendImportable(vecCameras, m_vecPendingCameras, m_vecChannelZeroSkipped);
   }
   // The tree moves on once the import is applied: its new rows select their camera.
   m_miImportNext = NextImportItem(miCurrent);
@@ -99,11 +103,12 @@ void CTranscoderCfgFrame::OnBtnImportAllClicked() {
     return;
   }
   m_vecPendingCameras.clear();
+  m_vecChannelZeroSkipped.clear();
   m_miImportNext = QPersistentModelIndex();
   QVector<vorlan::ICamera*> vecCameras;
   PanelModel::CPublicClientController::Instance()->GetEncodeGroupMgrModel()->GetAllCameras(
       vecCameras);
-  AppendImportable(vecCameras, m_vecPendingCameras);
+  AppendImportable(vecCameras, m_vecPendingCameras, m_vecChannelZeroSkipped);
   StartImport();
 }
 
@@ -111,11 +116,6 @@ void CTranscoderCfgFrame::StartImport() {
   m_import = m_pStreamIDModel->PrepareImport(m_vecPendingCameras);
   if (m_import.vecCameraID.empty()) {
     // Every camera has its stream ID on this device already: nothing to ask the device.
-    if (!m_import.vecSkipped.empty()) {
-      VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Information"),
-                                                     SkippedLines(m_import.vecSkipped), this);
-    }
-    m_import = ImportExchange();
     FinishImport(true);
     return;
   }
@@ -189,9 +189,6 @@ void CTranscoderCfgFrame::FinishImport(bool bApplied) {
     ShowRefusal(tr("Importing failed."));
     return;
   }
-  if (import.vecCameraID.empty()) {
-    return;  // nothing was sent: the skipped cameras were listed already
-  }
   const size_t nUnmanaged = import.bReadBack ? m_srDevice->GetUnmanagedStreamIDs().size() : 0;
   if (nUnmanaged > 0) {
     ShowNotice(
@@ -204,24 +201,39 @@ void CTranscoderCfgFrame::FinishImport(bool bApplied) {
            "stream IDs it may have made are shown as \"not managed\" after its next "
            "login."));
   }
-  const QStringList listSkipped = SkippedLines(import.vecSkipped);
+  const QStringList listSkipped = SkippedLines(import.vecSkipped, m_vecChannelZeroSkipped);
+  const size_t nSkipped = import.vecSkipped.size() + m_vecChannelZeroSkipped.size();
+  m_vecChannelZeroSkipped.clear();
+  ShowNotice(ImportCounts(
+      import.vecCameraID.size() - std::min(mapErrors.size(), import.vecCameraID.size()), nSkipped,
+      mapErrors.size()));
   if (!mapErrors.empty()) {
     ShowFailures(mapErrors, &CameraName, tr("Importing failed."), listSkipped);
-    return;
-  }
-  if (!listSkipped.isEmpty()) {
+  } else if (!listSkipped.isEmpty()) {
     VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Information"), listSkipped, this);
   }
-  ShowNotice(tr("Save successful. It will take effect after reconnecting."));
 }
 
-QStringList CTranscoderCfgFrame::SkippedLines(const std::vector<vorlan::ID>& vecSkipped) const {
+QStringList CTranscoderCfgFrame::SkippedLines(const std::vector<vorlan::ID>& vecSkipped,
+                                              const std::vector<vorlan::ID>& vecChannelZero) const {
   QStringList listLines;
   for (vorlan::ID idCamera : vecSkipped) {
     listLines.append(
         tr("%1: skipped, it has a stream ID on this device already.").arg(CameraName(idCamera)));
   }
+  for (vorlan::ID idCamera : vecChannelZero) {
+    listLines.append(
+        tr("%1: skipped. %2", "<camera>: skipped. <why>")
+            .arg(CameraName(idCamera), tr("Transcoder does not support Channel-Zero.")));
+  }
   return listLines;
+}
+
+QString CTranscoderCfgFrame::ImportCounts(size_t nImported, size_t nSkipped, size_t nFailed) {
+  if (nFailed == 0) {
+    return tr("%1 imported, %2 skipped.").arg(nImported).arg(nSkipped);
+  }
+  return tr("%1 imported, %2 skipped, %3 failed.").arg(nImported).arg(nSkipped).arg(nFailed);
 }
 
 // ---- take-over --------------------------------------------------------------------------
@@ -249,7 +261,7 @@ void CTranscoderCfgFrame::OnTakeOverFinished() {
     ShowRefusal(tr("Taking over failed."));
   } else if (!mapErrors.empty()) {
     VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(
-        tr("Information"), UnmanagedFailureLines(mapErrors, tr("Taking over failed.")), this);
+        tr("Error"), UnmanagedFailureLines(mapErrors, tr("Taking over failed.")), this);
   } else {
     ShowNotice(tr("Save successful. It will take effect after reconnecting."));
   }
@@ -278,8 +290,8 @@ QStringList CTranscoderCfgFrame::UnmanagedFailureLines(
       PanelModel::CPublicClientController::Instance();
   QStringList listLines;
   for (const auto& [strID, iError] : mapErrors) {
-    listLines.append(QString::fromStdString(strID) + strWhat +
-                     pController->GetErrorInfoByCode(1, iError));
+    listLines.append(FailureLine(QString::fromStdString(strID), strWhat,
+                                 pController->GetErrorInfoByCode(1, iError)));
   }
   return listLines;
 }

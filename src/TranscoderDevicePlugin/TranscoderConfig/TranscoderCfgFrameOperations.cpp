@@ -30,8 +30,7 @@ void CTranscoderCfgFrame::OnBtnRemoveClicked() {
     return;
   }
   if (VorlanGUIToolkit::CWarningDlg::CheckMessageInfo(
-          tr("Information"), tr("Are you sure you want to delete selected Stream ID?"), this) ==
-      0) {
+          tr("Warning"), tr("Are you sure you want to delete selected Stream ID?"), this) == 0) {
     return;
   }
   m_delete = m_pStreamIDModel->PrepareDelete(SelectedEntityIDs(), vecUnmanaged);
@@ -69,8 +68,7 @@ bool CTranscoderCfgFrame::CheckPanelValues() {
     const int iRate = ui.m_plineEdit_customise->text().trimmed().toInt(&bNumber);
     if (!bNumber || iRate < m_iSelfDefineMin || iRate > m_iSelfDefineMax) {
       pField = ui.m_plineEdit_customise;
-      strTip =
-          tr("Ranges") + QStringLiteral(":[%1~%2]").arg(m_iSelfDefineMin).arg(m_iSelfDefineMax);
+      strTip = SelfDefineRangeText();
     }
   }
   if (pField == nullptr && ui.m_pcheckBox_Connection_UseSMS->isChecked() &&
@@ -119,9 +117,9 @@ void CTranscoderCfgFrame::OnSaveFinished() {
     const QString strName =
         nAt < m_save.vecEntityID.size() ? StreamName(m_save.vecEntityID[nAt]) : QString();
     VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(
-        tr("Information"),
-        QStringList{strName + tr("Saving failed!") + ParamFaultLabel(m_save.struFault) +
-                    QStringLiteral(": ") + ParamFaultReason(m_save.struFault, m_compressInfo)},
+        tr("Error"),
+        QStringList{FailureLine(strName, tr("Saving failed!"),
+                                FaultText(m_save.struFault, m_compressInfo))},
         this);
     m_save = SaveExchange();
     return;
@@ -169,17 +167,27 @@ void CTranscoderCfgFrame::ShowSaveFailures(
       strReason = tr("The device took only part of it; the table shows what it holds.");
     } else if (iError == DNK_PARAM_OUT_OF_RANGE) {
       // The device does not say which value: name those that depend on its capability.
-      strReason = pController->GetErrorInfoByCode(1, iError) + QLatin1Char(' ') + SavedValuesText();
+      strReason = tr("%1 %2", "<the device's error> <more about it>")
+                      .arg(pController->GetErrorInfoByCode(1, iError),
+                           tr("The device does not say which one; the values written: %1.")
+                               .arg(SavedValuesText()));
     } else if (IsAnswerLost(iError)) {
-      strReason = pController->GetErrorInfoByCode(1, iError) + QLatin1Char(' ') +
-                  tr("The device's answer was lost and it could not be read again: what it "
-                     "holds is not known.");
+      strReason = tr("%1 %2", "<the device's error> <more about it>")
+                      .arg(pController->GetErrorInfoByCode(1, iError),
+                           tr("The device's answer was lost and it could not be read again: "
+                              "what it holds is not known."));
     } else {
       strReason = pController->GetErrorInfoByCode(1, iError);
     }
-    listLines.append(StreamName(idEntity) + tr("Saving failed!") + strReason);
+    listLines.append(FailureLine(StreamName(idEntity), tr("Saving failed!"), strReason));
   }
-  VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Information"), listLines, this);
+  VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Error"), listLines, this);
+}
+
+QString CTranscoderCfgFrame::FaultText(const ParamFault& struFault,
+                                       const AbilityKit::AudioVideoCompressInfo& capability) {
+  return tr("%1: %2.", "<field>: <value> is outside what the device offers")
+      .arg(ParamFaultLabel(struFault), ParamFaultReason(struFault, capability));
 }
 
 QString CTranscoderCfgFrame::SavedValuesText() const {
@@ -187,16 +195,17 @@ QString CTranscoderCfgFrame::SavedValuesText() const {
   const auto Named = [](const QString& strText, int64_t llValue) {
     return strText.isEmpty() ? QString::number(llValue) : strText;
   };
+  const auto Field = [](const QString& strField, const QString& strValue) {
+    return tr("%1: %2", "<field>: <value>").arg(strField, strValue);
+  };
   const QStringList listValues = {
-      tr("Resolution") + QStringLiteral(": ") +
-          Named(ResolutionText(&m_compressInfo, s.nResolution), s.nResolution),
-      tr("Max Bitrate") + QStringLiteral(": ") + Named(BitrateText(s.nBitrate), s.nBitrate),
-      tr("Frame Rate") + QStringLiteral(": ") +
-          Named(FrameRateText(static_cast<uint32_t>(s.nFrameRate)), s.nFrameRate),
-      tr("Format Type") + QStringLiteral(": ") +
-          Named(FormatTypeText(s.nFormatType), s.nFormatType),
-      tr("Video Encode Type") + QStringLiteral(": ") +
-          Named(VideoEncodeTypeText(s.nVideoEncType), s.nVideoEncType),
+      Field(tr("Resolution"), Named(ResolutionText(&m_compressInfo, s.nResolution), s.nResolution)),
+      Field(tr("Max Bitrate"), Named(BitrateText(s.nBitrate), s.nBitrate)),
+      Field(tr("Frame Rate"),
+            Named(FrameRateText(static_cast<uint32_t>(s.nFrameRate)), s.nFrameRate)),
+      Field(tr("Format Type"), Named(FormatTypeText(s.nFormatType), s.nFormatType)),
+      Field(tr("Video Encode Type"), Named(VideoEncodeTypeText(s.nVideoEncType), s.nVideoEncType)),
+      Field(tr("Video Encode Complexity"), Named(ComplexityText(s.nComplexity), s.nComplexity)),
   };
   return listValues.join(QStringLiteral(", "));
 }

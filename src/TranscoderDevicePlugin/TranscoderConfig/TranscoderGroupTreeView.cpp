@@ -6,7 +6,6 @@ namespace TranscoderDevicePlugin {
 
 CTranscoderGroupTreeView::CTranscoderGroupTreeView(QWidget* pParent)
     : PanelModel::CExpandTreeView(pParent) {
-  header()->hide();
   setAllColumnsShowFocus(true);
   setAcceptDrops(false);
   setRootIsDecorated(false);

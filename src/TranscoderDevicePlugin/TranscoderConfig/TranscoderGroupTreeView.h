@@ -1,5 +1,5 @@
 #pragma once
-// The plain tree of the copy dialog: no header, no grid, no drops.
+// The plain list of the copy dialog: its columns under a header, no grid, no drops.
 
 #include <PanelModel/ExpandTreeView.h>
 

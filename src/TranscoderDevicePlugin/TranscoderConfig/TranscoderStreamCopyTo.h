@@ -3,6 +3,8 @@
 // shown in the configuration frame are also saved. The list is read from the device in a
 // worker under the wait animation; the worker holds its own exchange, so closing the dialog
 // never waits for the device, and an answer that comes after the close is dropped.
+// "Select All" and "Clear" check or uncheck every row; the dialog is resizable and keeps its
+// size and the list's columns (LayoutMemory); F1 and "Help" open the guide.
 // Thread rules: GUI thread, except the worker function.
 
 #include <VorlanGUIToolkit/BaseDialogWithBottom.h>
@@ -40,6 +42,7 @@ class CTranscoderStreamCopyTo : public VorlanGUIToolkit::CBaseDialogWithBottom {
   void OnOKBtnClicked();
   // The device's answer, on the GUI thread.
   void OnInitFinished();
+  void SetAllChecked(bool bChecked);
 
  protected:
   void showEvent(QShowEvent* pEvent) override;
@@ -47,6 +50,7 @@ class CTranscoderStreamCopyTo : public VorlanGUIToolkit::CBaseDialogWithBottom {
  private:
   std::unique_ptr<Ui::DlgTranscoderStreamCopyTo> m_pUi;
   CTranscoderDevice::StreamIDRef m_srSource;
+  Corelib::CScopedRefptr<CTranscoderDevice> m_srDevice;
   std::vector<vorlan::ID> m_vecChosenIDs;
   CCheckedTranscoderStreamIDInfoMgrModel* m_pModel = nullptr;
   bool m_bInitStarted = false;

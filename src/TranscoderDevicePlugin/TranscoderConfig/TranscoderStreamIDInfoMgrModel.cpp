@@ -26,10 +26,23 @@ CTranscoderStreamIDInfoMgrModel::CTranscoderStreamIDInfoMgrModel(
       m_srDevice(srDevice),
       m_strUnknown(tr("Unknown")),
       m_strNotManaged(tr("not managed")) {
-  const QStringList listHeaders = {tr("Source"),  tr("Index"),       tr("Resolution"),
-                                   tr("BitRate"), tr("Format Type"), tr("Video Encode Type")};
+  const QStringList listHeaders = {tr("Source"),           tr("Stream ID"), tr("Index"),
+                                   tr("Resolution"),       tr("BitRate"),   tr("Format Type"),
+                                   tr("Video Encode Type")};
+  const QStringList listToolTips = {
+      tr("The camera the stream comes from; the stream ID itself for a stream ID not managed "
+         "here."),
+      tr("The stream ID that the device and the main view know the stream by."),
+      tr("The number of this stream among the stream IDs of the same camera on this device, "
+         "from 1."),
+      tr("The resolution the device transcodes the stream to."),
+      tr("The maximum bitrate of the transcoded stream."),
+      tr("The container format of the transcoded stream."),
+      tr("The video codec of the transcoded stream."),
+  };
   for (int i = 0; i < kColumnCount; ++i) {
     setHeaderData(i, Qt::Horizontal, listHeaders[i]);
+    setHeaderData(i, Qt::Horizontal, listToolTips[i], Qt::ToolTipRole);
     setHeaderData(i, Qt::Horizontal, QVariant(Qt::AlignLeft | Qt::AlignVCenter),
                   Qt::TextAlignmentRole);
   }

@@ -37,7 +37,6 @@ using TranscoderDeviceRef = Corelib::CScopedRefptr<CTranscoderDevice>;
 constexpr int kRoleStreamIDInfoID = Qt::UserRole + 1;     // 257, column 0
 constexpr int kRoleUnmanagedStreamID = Qt::UserRole + 2;  // 258, column 0 of a "not managed" row
 constexpr int kRoleChecked = Qt::UserRole + 104;          // 360, checkable rows
-constexpr int kRoleHeaderCheckable = Qt::UserRole + 130;  // 386, header of the check column
 
 // What the table keeps per row besides its cells. A row without an entity stands for a
 // stream ID on the device that the plug-in does not hold ("not managed").
@@ -70,6 +69,7 @@ class CTranscoderStreamIDInfoMgrModel : public QAbstractTableModel {
  public:
   enum Column {
     kColumnSource = 0,
+    kColumnStreamID,
     kColumnIndex,
     kColumnResolution,
     kColumnBitrate,
@@ -145,6 +145,10 @@ class CTranscoderStreamIDInfoMgrModel : public QAbstractTableModel {
   // The entity of |idEntity| changed (its name): its row is shown again.
   void UpdateEntityRow(vorlan::ID idEntity);
 
+  // Texts that column |iColumn|'s cells ordinarily show at their widest, for a view's first
+  // column widths (never shown).
+  QStringList TypicalTexts(int iColumn) const;
+
   int rowCount(const QModelIndex& miParent = QModelIndex()) const override;
   int columnCount(const QModelIndex& miParent = QModelIndex()) const override;
   QVariant data(const QModelIndex& miIndex, int iRole = Qt::DisplayRole) const override;
@@ -162,6 +166,8 @@ class CTranscoderStreamIDInfoMgrModel : public QAbstractTableModel {
   Qt::CheckState RowCheckState(int iRow) const;
   // Sets it and reports the change on the row's first cell.
   void SetRowCheckState(int iRow, Qt::CheckState eState);
+  // Sets it on every row; one change reported for the first column.
+  void SetAllRowCheckStates(Qt::CheckState eState);
 
  private:
   // What row |iRow| shows: its entity, or the "not managed" stream ID (then kNoEntity).

@@ -177,7 +177,39 @@ void CTranscoderStreamIDInfoMgrModel::SetRowCheckState(int iRow, Qt::CheckState 
   emit dataChanged(miCell, miCell, {Qt::CheckStateRole, kRoleChecked});
 }
 
+void CTranscoderStreamIDInfoMgrModel::SetAllRowCheckStates(Qt::CheckState eState) {
+  if (m_vecShown.empty()) {
+    return;
+  }
+  for (ShownRow& shown : m_vecShown) {
+    shown.eCheck = eState;
+  }
+  emit dataChanged(index(0, kColumnSource), index(rowCount() - 1, kColumnSource),
+                   {Qt::CheckStateRole, kRoleChecked});
+}
+
 // ---- cells ------------------------------------------------------------------------------
+
+QStringList CTranscoderStreamIDInfoMgrModel::TypicalTexts(int iColumn) const {
+  switch (iColumn) {
+    case kColumnSource:
+      return {QStringLiteral("Parking Garage North 02")};
+    case kColumnStreamID:
+      return {QStringLiteral("Hk7QmZ3xWb9RtLp2")};  // 16 characters, as the plug-in makes them
+    case kColumnIndex:
+      return {QStringLiteral("10"), m_strNotManaged};
+    case kColumnResolution:
+      return {QStringLiteral("1920*1080"), m_strUnknown};
+    case kColumnBitrate:
+      return {QStringLiteral("16384Kbps"), m_strUnknown};
+    case kColumnFormatType:
+      return {QStringLiteral("GB28181"), m_strUnknown};
+    case kColumnVideoEncodeType:
+      return {QStringLiteral("STD_MPEG4"), m_strUnknown};
+    default:
+      return {};
+  }
+}
 
 int CTranscoderStreamIDInfoMgrModel::rowCount(const QModelIndex& miParent) const {
   return miParent.isValid() ? 0 : static_cast<int>(m_vecShown.size());
@@ -263,6 +295,10 @@ QString CTranscoderStreamIDInfoMgrModel::CellDisplayText(const StreamIDRow& row,
     return row.srStreamIDInfo
                ? VorlanGUIToolkit::ConvertToUnicode(row.srStreamIDInfo->GetStreamIDName())
                : QString::fromStdString(row.strUnmanagedID);
+  }
+  if (iColumn == kColumnStreamID) {
+    return row.srStreamIDInfo ? QString::fromStdString(row.srStreamIDInfo->GetStreamID())
+                              : QString::fromStdString(row.strUnmanagedID);
   }
   if (iColumn == kColumnIndex) {
     if (!row.srStreamIDInfo) {

@@ -6,11 +6,24 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <set>
 
+#include "TranscoderConfig/DialogHelp.h"
+#include "Ui/HelpViewer.h"
+#include "Ui/LayoutMemory.h"
+
 namespace TranscoderDevicePlugin {
+
+namespace {
+constexpr int kDefaultWidth = 640;
+constexpr int kDefaultHeight = 460;
+// The dialog's margins and the list's frame and scroll bar around the columns.
+constexpr int kAroundList = 60;
+}  // namespace
 
 CRestorePreviewDlg::CRestorePreviewDlg(const std::vector<RestoreResult>& vecPlan,
                                        const std::vector<std::string>& vecWithoutCredentials,
@@ -18,7 +31,6 @@ CRestorePreviewDlg::CRestorePreviewDlg(const std::vector<RestoreResult>& vecPlan
     : QDialog(pParent) {
   setObjectName(QStringLiteral("m_pDlgRestorePreview"));
   setWindowTitle(tr("Restore Preview"));
-  resize(640, 460);
   int nCreate = 0;
   int nChange = 0;
   int nKeep = 0;
@@ -30,13 +42,13 @@ CRestorePreviewDlg::CRestorePreviewDlg(const std::vector<RestoreResult>& vecPlan
     nSkip += result.eOutcome == RestoreResult::kSkipped ? 1 : 0;
   }
   auto* pLayout = new QVBoxLayout(this);
+  // Each count with its own plural form, joined by a text with placeholders.
   QString strSummary =
-      tr("Restore onto %1: %2 stream IDs will be created, %3 changed, %4 left alone. Stream IDs "
-         "on the device that the backup does not hold are not touched.")
-          .arg(strDeviceName)
-          .arg(nCreate)
-          .arg(nChange)
-          .arg(nKeep);
+      tr("Restore onto %1: %2, %3, %4. Stream IDs on the device that the backup does not hold "
+         "are not touched.",
+         "<device>: <created>, <changed>, <left alone>")
+          .arg(strDeviceName, tr("%n stream ID(s) will be created", nullptr, nCreate),
+               tr("%n changed", "stream IDs", nChange), tr("%n left alone", "stream IDs", nKeep));
   if (nSkip > 0) {
     strSummary += QLatin1Char(' ') +
                   tr("%n stream ID(s) without a source in the backup that the device does not "
@@ -53,7 +65,18 @@ CRestorePreviewDlg::CRestorePreviewDlg(const std::vector<RestoreResult>& vecPlan
   m_pList = new QTreeWidget(this);
   m_pList->setObjectName(QStringLiteral("m_pTreeRestorePreview"));
   m_pList->setRootIsDecorated(false);
+  m_pList->setAccessibleName(tr("What the restore does per stream ID"));
   m_pList->setHeaderLabels({tr("Change"), tr("Stream ID"), tr("Source"), tr("Note")});
+  const QStringList listHeaderTips = {
+      tr("What the restore does with the stream ID: create it, change it, leave it alone or "
+         "skip it."),
+      tr("The stream ID that the device and the main view know the stream by."),
+      tr("The camera the stream comes from, as the backup names it."),
+      tr("Why a stream ID is only partly restored or skipped."),
+  };
+  for (int i = 0; i < listHeaderTips.size(); ++i) {
+    m_pList->headerItem()->setToolTip(i, listHeaderTips[i]);
+  }
   QList<QTreeWidgetItem*> listItems;
   for (const RestoreResult& result : vecPlan) {
     const QString strChange = result.eOutcome == RestoreResult::kCreated   ? tr("Create")
@@ -73,16 +96,51 @@ CRestorePreviewDlg::CRestorePreviewDlg(const std::vector<RestoreResult>& vecPlan
                              VorlanGUIToolkit::ConvertToUnicode(result.strName), strNote}));
   }
   m_pList->addTopLevelItems(listItems);
-  m_pList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Plan order until the operator sorts by a column (a click on its header).
+  m_pList->header()->setSortIndicator(-1, Qt::AscendingOrder);
+  m_pList->setSortingEnabled(true);
+  m_pList->header()->setSectionResizeMode(QHeaderView::Interactive);
+  for (int i = 0; i < m_pList->columnCount(); ++i) {
+    m_pList->resizeColumnToContents(i);
+  }
   pLayout->addWidget(m_pList);
 
-  auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  auto* pButtons = new QDialogButtonBox(
+      QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
   pButtons->setObjectName(QStringLiteral("m_pButtonsRestorePreview"));
-  pButtons->button(QDialogButtonBox::Ok)->setText(tr("Restore"));
-  pButtons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
+  const auto Describe = [pButtons](QDialogButtonBox::StandardButton eButton, const QString& strText,
+                                   const QString& strTip) {
+    QPushButton* pButton = pButtons->button(eButton);
+    pButton->setText(strText);
+    pButton->setAccessibleName(strText);
+    pButton->setToolTip(strTip);
+  };
+  Describe(QDialogButtonBox::Ok, tr("Restore"),
+           tr("Writes the backup's stream IDs to the device as listed."));
+  Describe(QDialogButtonBox::Cancel, tr("Cancel"), tr("Closes the preview; nothing is written."));
+  Describe(QDialogButtonBox::Help, tr("Help"),
+           tr("Opens the guide at \"%1\" (F1).").arg(QString::fromLatin1(kHelpBackup)));
   connect(pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(pButtons, &QDialogButtonBox::helpRequested, this,
+          [this]() { HelpViewer::Show(this, QString::fromLatin1(kHelpBackup)); });
+  HelpViewer::AddHelpKey(this, QString::fromLatin1(kHelpBackup));
   pLayout->addWidget(pButtons);
+  setTabOrder(m_pList, pButtons);
+
+  // Every column without scrolling where the screen allows; the operator's size and columns
+  // once changed.
+  int iColumns = 0;
+  for (int i = 0; i < m_pList->columnCount(); ++i) {
+    iColumns += m_pList->columnWidth(i);
+  }
+  QSize size(std::max(kDefaultWidth, iColumns + kAroundList), kDefaultHeight);
+  if (const QScreen* pScreen = screen()) {
+    size = size.boundedTo(pScreen->availableGeometry().size());
+  }
+  resize(size.expandedTo(minimumSizeHint()));
+  LayoutMemory::RememberHeader(m_pList, QStringLiteral("RestorePreviewDlg/plan"));
+  LayoutMemory::RememberWindow(this, QStringLiteral("RestorePreviewDlg"));
 }
 
 CRestorePreviewDlg::~CRestorePreviewDlg() = default;

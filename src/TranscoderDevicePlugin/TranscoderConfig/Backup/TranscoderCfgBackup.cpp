@@ -10,6 +10,7 @@
 #include <QBoxLayout>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <set>
@@ -17,13 +18,22 @@
 
 #include "DeviceManage/OwnedDialog.h"
 #include "RestorePreviewDlg.h"
+#include "TranscoderConfig/DialogHelp.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
+#include "Ui/HelpViewer.h"
+#include "Ui/LayoutMemory.h"
 #include "UiResources.h"
 #include "logical/TranscoderStreamIDInfo.h"
+#include "service/Backup/PreDeleteBackup.h"
 #include "service/StreamReadBack.h"
 
 namespace TranscoderDevicePlugin {
+
+namespace {
+// The last folder of the backup's file dialogs (LayoutMemory).
+const QString kFolderKey = QStringLiteral("TranscoderCfgBackup");
+}  // namespace
 
 CTranscoderCfgBackup::CTranscoderCfgBackup(CTranscoderCfgFrame* pFrame,
                                            const TranscoderDeviceRef& srDevice)
@@ -41,9 +51,16 @@ CTranscoderCfgBackup::CTranscoderCfgBackup(CTranscoderCfgFrame* pFrame,
   m_pBtnBackup = new VorlanGUIToolkit::CPushButton(pRow);
   m_pBtnBackup->setObjectName(QStringLiteral("m_pBtnBackup"));
   m_pBtnBackup->setText(tr("Back up..."));
+  m_pBtnBackup->setAccessibleName(tr("Back up"));
+  m_pBtnBackup->setToolTip(
+      tr("Saves the stream IDs, sources and parameters of this transcoder to a file."));
   m_pBtnRestore = new VorlanGUIToolkit::CPushButton(pRow);
   m_pBtnRestore->setObjectName(QStringLiteral("m_pBtnRestore"));
   m_pBtnRestore->setText(tr("Restore..."));
+  m_pBtnRestore->setAccessibleName(tr("Restore"));
+  m_pBtnRestore->setToolTip(
+      tr("Writes the stream IDs, sources and parameters of a backup file "
+         "to this transcoder, after a preview."));
   // Into the row of the search field and "Remove", after "Remove".
   for (auto* pLayout : pRow->findChildren<QBoxLayout*>()) {
     const int iAt = pBtnDel != nullptr ? pLayout->indexOf(pBtnDel) : -1;
@@ -85,6 +102,10 @@ bool CTranscoderCfgBackup::AskPassphrase(const QString& strPrompt, std::string& 
   dialog->setWindowTitle(tr("Passphrase"));
   dialog->setLabelText(strPrompt);
   dialog->setTextEchoMode(QLineEdit::Password);
+  if (auto* pEdit = dialog->findChild<QLineEdit*>()) {
+    pEdit->setAccessibleName(tr("Passphrase"));
+  }
+  HelpViewer::AddHelpKey(dialog.Get(), QString::fromLatin1(kHelpBackup));
   if (dialog.Exec() != QDialog::Accepted) {
     return false;
   }
@@ -92,31 +113,72 @@ bool CTranscoderCfgBackup::AskPassphrase(const QString& strPrompt, std::string& 
   return true;
 }
 
+bool CTranscoderCfgBackup::AskNewPassphrase(std::string& strPassphrase) {
+  const QPointer<CTranscoderCfgBackup> pSelf(this);
+  for (;;) {
+    std::string strFirst;
+    if (!AskPassphrase(tr("Passphrase that encrypts the camera credentials\n(leave empty to leave "
+                          "them out of the backup):"),
+                       strFirst)) {
+      return false;
+    }
+    if (strFirst.empty()) {
+      strPassphrase.clear();
+      return true;
+    }
+    std::string strAgain;
+    const bool bAnswered = AskPassphrase(tr("Enter the passphrase again:"), strAgain);
+    const bool bSame = bAnswered && strAgain == strFirst;
+    OPENSSL_cleanse(&strAgain[0], strAgain.size());
+    if (bSame) {
+      strPassphrase = std::move(strFirst);
+      return true;
+    }
+    OPENSSL_cleanse(&strFirst[0], strFirst.size());
+    if (!bAnswered) {
+      return false;  // cancelled, or the frame went meanwhile
+    }
+    VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(
+        tr("Warning"),
+        tr("The two passphrases do not match. Enter the passphrase again, twice the same."),
+        m_pFrame);
+    if (pSelf == nullptr) {
+      return false;  // the frame (and this) went while the message was shown
+    }
+  }
+}
+
 QString CTranscoderCfgBackup::AskFile(bool bSave, const QString& strCaption,
-                                      const QString& strSuggested) {
-  COwnedDialog<QFileDialog> dialog(m_pFrame, strCaption, strSuggested,
-                                   tr("Transcoder backups (*.json)"));
+                                      const QString& strSuggestedName) {
+  // The last folder used, or the data directory's backups/ (made for it).
+  const QString strDefault = BackupFolder();
+  QDir().mkpath(strDefault);
+  const QString strFolder = LayoutMemory::RememberedFolder(kFolderKey, strDefault);
+  COwnedDialog<QFileDialog> dialog(
+      m_pFrame, strCaption,
+      strSuggestedName.isEmpty() ? strFolder : QDir(strFolder).filePath(strSuggestedName),
+      tr("Transcoder backups (*.json)"));
   dialog->setAcceptMode(bSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog->setFileMode(bSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  HelpViewer::AddHelpKey(dialog.Get(), QString::fromLatin1(kHelpBackup));
   if (dialog.Exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
     return QString();
   }
-  return dialog->selectedFiles().first();
+  const QString strFile = dialog->selectedFiles().first();
+  LayoutMemory::RememberFolder(kFolderKey, QFileInfo(strFile).absolutePath());
+  return strFile;
 }
 
 void CTranscoderCfgBackup::OnBtnBackupClicked() {
   if (m_pFrame->IsBusy()) {
     return;
   }
-  const QString strSuggested = QDir::home().filePath(
-      VorlanGUIToolkit::ConvertToUnicode(m_srDevice->GetName()) + QStringLiteral("-backup.json"));
+  const QString strSuggested =
+      VorlanGUIToolkit::ConvertToUnicode(m_srDevice->GetName()) + QStringLiteral("-backup.json");
   // The frame may be gone when a dialog returns (the host stopped): an empty answer ends here.
   const QString strFile = AskFile(true, tr("Back up the stream configuration"), strSuggested);
   std::string strPassphrase;
-  if (strFile.isEmpty() ||
-      !AskPassphrase(tr("Passphrase that encrypts the camera credentials\n(leave empty to leave "
-                        "them out of the backup):"),
-                     strPassphrase)) {
+  if (strFile.isEmpty() || !AskNewPassphrase(strPassphrase)) {
     return;
   }
   StartBackup(strFile, strPassphrase);
@@ -126,7 +188,7 @@ void CTranscoderCfgBackup::OnBtnRestoreClicked() {
   if (m_pFrame->IsBusy()) {
     return;
   }
-  const QString strFile = AskFile(false, tr("Restore a stream configuration"), QDir::homePath());
+  const QString strFile = AskFile(false, tr("Restore a stream configuration"), QString());
   std::string strPassphrase;
   if (strFile.isEmpty() ||
       !AskPassphrase(tr("Passphrase of the backup\n(leave empty if it was made without one; "
@@ -144,8 +206,8 @@ bool CTranscoderCfgBackup::ConfirmPreviewDialog(const std::vector<RestoreResult>
   return dialog.Exec() == QDialog::Accepted;
 }
 
-void CTranscoderCfgBackup::ShowLines(const QStringList& listLines) {
-  VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Information"), listLines, m_pFrame);
+void CTranscoderCfgBackup::ShowLines(const QString& strTitle, const QStringList& listLines) {
+  VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(strTitle, listLines, m_pFrame);
 }
 
 // ---- backup -------------------------------------------------------------------------------
@@ -167,13 +229,14 @@ void CTranscoderCfgBackup::BackupWorker(Jobs& jobs) { RunBackup(jobs.lUserID, jo
 void CTranscoderCfgBackup::OnBackupFinished() {
   OPENSSL_cleanse(&m_backup.strPassphrase[0], m_backup.strPassphrase.size());
   if (!m_backup.bOk) {
-    ShowLines({tr("Backup failed!") + QLatin1Char(' ') + m_backup.strError});
+    ShowLines(tr("Error"), {FailureText(tr("Backup failed!"), m_backup.strError)});
     return;
   }
   VorlanGUIToolkit::CUiSingleton<PanelModel::CInformationMgr>::Instance()
       ->ShowInformationAtScreenRightBottom(
-          tr("Backup of %n stream ID(s) saved.", nullptr,
-             static_cast<int>(m_backup.exchange.backup.vecStreams.size())),
+          tr("Backup of %n stream ID(s) saved to %1.", nullptr,
+             static_cast<int>(m_backup.exchange.backup.vecStreams.size()))
+              .arg(QDir::toNativeSeparators(QFileInfo(m_backup.strFile).absoluteFilePath())),
           m_pFrame, false, false, false);
 }
 
@@ -199,7 +262,7 @@ void CTranscoderCfgBackup::RestorePlanWorker(Jobs& jobs) {
 
 void CTranscoderCfgBackup::OnRestorePlanned() {
   if (!m_restore.bPlanned) {
-    ShowLines({tr("Restoring failed!") + QLatin1Char(' ') + m_restore.strError});
+    ShowLines(tr("Error"), {FailureText(tr("Restoring failed!"), m_restore.strError)});
     return;
   }
   if (!fnConfirmPreview(PlannedResults(m_restore.exchange), m_restore.vecWithoutCredentials)) {
@@ -255,17 +318,29 @@ void CTranscoderCfgBackup::OnRestoreFinished() {
   }
   QStringList listLines;
   if (!m_restore.bWritten) {
-    listLines << tr("Restoring failed!") + QLatin1Char(' ') + m_restore.strError;
+    listLines << FailureText(tr("Restoring failed!"), m_restore.strError);
   }
+  bool bAllDone = true;
   for (const RestoreResult& result : vecResults) {
-    const QString strName = result.strName.empty()
-                                ? QString::fromStdString(result.strStreamID)
-                                : VorlanGUIToolkit::ConvertToUnicode(result.strName) +
-                                      QStringLiteral(" (") +
-                                      QString::fromStdString(result.strStreamID) + ')';
-    listLines << strName + QStringLiteral(": ") + OutcomeText(result);
+    const QString strID = QString::fromStdString(result.strStreamID);
+    const QString strName =
+        result.strName.empty()
+            ? strID
+            : tr("%1 (%2)", "<source name> (<stream ID>)")
+                  .arg(VorlanGUIToolkit::ConvertToUnicode(result.strName), strID);
+    listLines << tr("%1: %2", "<stream>: <what the restore did>").arg(strName, OutcomeText(result));
+    bAllDone = bAllDone && result.eOutcome != RestoreResult::kRefused &&
+               result.eOutcome != RestoreResult::kIncomplete &&
+               result.eOutcome != RestoreResult::kUnknown;
   }
-  ShowLines(listLines);
+  ShowLines(!m_restore.bWritten ? tr("Error")
+            : bAllDone          ? tr("Information")
+                                : tr("Warning"),
+            listLines);
+}
+
+QString CTranscoderCfgBackup::FailureText(const QString& strWhat, const QString& strWhy) {
+  return strWhy.isEmpty() ? strWhat : tr("%1 %2", "<what failed> <why>").arg(strWhat, strWhy);
 }
 
 }  // namespace TranscoderDevicePlugin

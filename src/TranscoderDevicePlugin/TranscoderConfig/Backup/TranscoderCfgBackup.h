@@ -1,11 +1,13 @@
 #pragma once
 // The "Back up..." and "Restore..." buttons of the configuration frame and what they do:
-// file dialog and passphrase, then the device work in a wait watcher's background function
-// (the frame stays responsive, its animation runs), the answer applied on the GUI thread
+// file dialog (starting in the folder used last, at first the data directory's backups/)
+// and passphrase (entered twice for a backup), then the device work in a wait watcher's background
+// function (the frame stays responsive, its animation runs), the answer applied on the GUI thread
 // when the watcher reports the job's end through the event loop. The worker holds its job
 // itself: a frame closed meanwhile does not wait for the device, and the answer is dropped. A
-// restore shows its preview before anything is written, then lists every stream ID's result in an
-// "Information" list box and refills the frame's table. Thread rules: GUI thread, except the
+// restore shows its preview before anything is written, then lists every stream ID's result in a
+// list box (titled "Information", or "Warning" / "Error" when not all went well) and refills the
+// frame's table. A finished backup names its file. Thread rules: GUI thread, except the
 // ...Worker functions (no widget access).
 
 #include <VorlanGUIToolkit/WaitWatcher.h>
@@ -71,9 +73,15 @@ class CTranscoderCfgBackup : public QObject {
   bool StartWorker(void (*pfnWorker)(Jobs&), void (CTranscoderCfgBackup::*pfnFinished)());
   // The passphrase from the user; false when the user cancelled.
   bool AskPassphrase(const QString& strPrompt, std::string& strPassphrase);
-  // The chosen backup file; empty when the user cancelled.
-  QString AskFile(bool bSave, const QString& strCaption, const QString& strSuggested);
-  void ShowLines(const QStringList& listLines);
+  // The passphrase of a new backup: one that is set is entered twice and must match (a typing
+  // error would seal the credentials for good); false when the user cancelled.
+  bool AskNewPassphrase(std::string& strPassphrase);
+  // The chosen backup file; empty when the user cancelled. The dialog starts in the folder
+  // used last, at first in the data directory's backups/; |strSuggestedName| is a new file's.
+  QString AskFile(bool bSave, const QString& strCaption, const QString& strSuggestedName);
+  void ShowLines(const QString& strTitle, const QStringList& listLines);
+  // "<what failed> <why>".
+  static QString FailureText(const QString& strWhat, const QString& strWhy);
   bool ConfirmPreviewDialog(const std::vector<RestoreResult>& vecPlan,
                             const std::vector<std::string>& vecWithoutCredentials);
 
