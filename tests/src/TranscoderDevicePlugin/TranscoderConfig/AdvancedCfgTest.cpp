@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <vector>
 
 #include "TranscoderConfig/TranscoderAdvancedCfg.h"
 #include "service/ParamValueTables.h"
@@ -21,6 +22,12 @@ constexpr const char* kFullCapability =
     R"({"version":1,"resolutions":[{"value":27,"name":"1920*1080","minBitrate":256,)"
     R"("maxBitrate":16384,"bitrates":[19],"frameRates":[0,10,13]}],)"
     R"("frameTypes":[0,2],"audioEncodeTypes":[1,2,7],"complexities":[0,1,2]})";
+constexpr const char* kNoComplexityCapability =
+    R"({"version":1,"resolutions":[{"value":27,"name":"1920*1080","minBitrate":256,)"
+    R"("maxBitrate":16384,"bitrates":[19],"frameRates":[0,10,13]}],"frameTypes":[0,2]})";
+constexpr const char* kSomeComplexitiesCapability =
+    R"({"version":1,"resolutions":[{"value":27,"name":"1920*1080","minBitrate":256,)"
+    R"("maxBitrate":16384,"bitrates":[19],"frameRates":[0,10,13]}],"complexities":[2,0]})";
 constexpr const char* kNoAudioCapability =
     R"({"version":1,"resolutions":[{"value":27,"name":"1920*1080","minBitrate":256,)"
     R"("maxBitrate":16384,"bitrates":[19],"frameRates":[0,10,13]}],"complexities":[0,1,2]})";
@@ -105,19 +112,60 @@ TEST_F(AdvancedCfgTest, IFrameIntervalMustLieBetweenOneAnd400) {
 }
 
 TEST_F(AdvancedCfgTest, MissingPartsHideTheirRowsAndKeepTheValues) {
-  TranscodeSetting struSetting = StreamSetting();
-  struSetting.nVideoEncType = 0;  // complexity only for STD_H264
-  Open(kNoAudioCapability, struSetting);
+  Open(kNoAudioCapability, StreamSetting());
   EXPECT_FALSE(Shown("m_pComboBoxAudioEncType"));
   EXPECT_FALSE(Shown("m_pLabelAudioEcoderType"));
   EXPECT_FALSE(Shown("m_pcomboBox_FrameType"));
   EXPECT_FALSE(Shown("m_pLabelFrameType"));
-  EXPECT_FALSE(Shown("m_pcomboBox_VideoEncComplexity"));
-  EXPECT_FALSE(Shown("m_plabel_VideoEncComplexity"));
   ASSERT_TRUE(Confirm());
   EXPECT_EQ(m_pDialog->GetSetting().nAudioEncType, 7);
   EXPECT_EQ(m_pDialog->GetSetting().nFrameType, 2);
-  EXPECT_EQ(m_pDialog->GetSetting().nComplexity, 2);
+}
+
+// The complexity is offered as the device lists it, and applies to STD_H264 only: with
+// another encode type its list is shown disabled, says why, and keeps the stream's value;
+// without a list from the device there is no row.
+TEST_F(AdvancedCfgTest, TheComplexityIsOfferedAsTheDeviceListsIt) {
+  struct Case {
+    const char* szName;
+    const char* szCapability;
+    int iVideoEncType;
+    bool bShown;
+    bool bEnabled;
+    std::vector<qlonglong> vecOffered;
+    qlonglong llChosen;  // -1: none chosen
+    int iStored;
+  };
+  const std::vector<Case> vecCases = {
+      {"offered, STD_H264", kFullCapability, 1, true, true, {0, 1, 2}, 0, 0},
+      {"offered, STD_H264, kept", kFullCapability, 1, true, true, {0, 1, 2}, -1, 2},
+      {"offered, ORV_H264", kFullCapability, 0, true, false, {0, 1, 2}, 0, 2},
+      {"offered, only some", kSomeComplexitiesCapability, 1, true, true, {0, 2}, 0, 0},
+      {"not offered", kNoComplexityCapability, 1, false, true, {}, -1, 2},
+  };
+  for (const Case& c : vecCases) {
+    SCOPED_TRACE(c.szName);
+    TranscodeSetting struSetting = StreamSetting();
+    struSetting.nVideoEncType = c.iVideoEncType;
+    Open(c.szCapability, struSetting);
+    auto* pCombo = Child<QComboBox>("m_pcomboBox_VideoEncComplexity");
+    EXPECT_EQ(Shown("m_pcomboBox_VideoEncComplexity"), c.bShown);
+    EXPECT_EQ(Shown("m_plabel_VideoEncComplexity"), c.bShown);
+    EXPECT_EQ(pCombo->isEnabled(), c.bEnabled);
+    std::vector<qlonglong> vecOffered;
+    for (int i = 0; i < pCombo->count(); ++i) {
+      vecOffered.push_back(pCombo->itemData(i).toLongLong());
+    }
+    EXPECT_EQ(vecOffered, c.vecOffered);
+    if (c.bShown) {
+      EXPECT_FALSE(pCombo->toolTip().isEmpty());
+    }
+    if (c.llChosen >= 0) {
+      pCombo->setCurrentIndex(pCombo->findData(c.llChosen));
+    }
+    ASSERT_TRUE(Confirm());
+    EXPECT_EQ(m_pDialog->GetSetting().nComplexity, c.iStored);
+  }
 }
 
 TEST_F(AdvancedCfgTest, AListWithoutSelectionKeepsTheValue) {

@@ -15,13 +15,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QSizeGrip>
+#include <QSplitter>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -35,11 +40,13 @@
 
 #include "EventLoopProbe.h"
 #include "FakeCamera.h"
+#include "ModalAnswers.h"
 #include "PageTestSupport.h"
 #include "SanitizerBuild.h"
 #include "SimulatorLogin.h"
 #include "SimulatorProcess.h"
 #include "TranscoderConfig/CheckedTranscoderStreamIDInfoMgrModel.h"
+#include "TranscoderConfig/TranscoderAdvancedCfg.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
 #include "TranscoderConfig/TranscoderStreamCopyTo.h"
 #include "logical/DatabaseSession/DeviceSession.h"
@@ -336,13 +343,19 @@ TEST_F(ConfigFrameTest, ChannelZeroCamerasAreNeverImported) {
   EXPECT_EQ(Rows(), 0);
   EXPECT_EQ(Calls("6018"), 0);
 
+  CWarningDlg::ClearShownMessages();
   ImportSelected(1, true);
   ASSERT_EQ(Rows(), 2);
   QStringList listNames = {Cell(0, 0), Cell(1, 0)};
   listNames.sort();
   EXPECT_EQ(listNames, QStringList({"Cam-A1", "Cam-A2"}));
   EXPECT_EQ(Find<QLabel>("m_pLabelTranscoderStream")->text(), "Transcoder Stream(2)");
-  EXPECT_EQ(CInformationDlg::LastTexts().last(), kSaved);
+  // The counts, and the channel-zero camera of the group listed with why it was skipped.
+  EXPECT_EQ(CInformationDlg::LastTexts().last(), "2 imported, 1 skipped.");
+  ASSERT_EQ(CWarningDlg::ShownMessages().size(), 1);
+  EXPECT_EQ(CWarningDlg::ShownMessages().first().strTitle, "Information");
+  EXPECT_EQ(CWarningDlg::ShownMessages().first().listLines,
+            QStringList{"Cam-Zero: skipped. Transcoder does not support Channel-Zero."});
   EXPECT_EQ(StreamIDsOfDevice().size(), 2u);
   EXPECT_NE(m_vecCameras[0]->iStreamIDInfoID, -1);
   const auto vecLog = CPublicClientController::Instance()->GetOperationLog();
@@ -352,9 +365,9 @@ TEST_F(ConfigFrameTest, ChannelZeroCamerasAreNeverImported) {
   EXPECT_EQ(Cell(0, CTranscoderStreamIDInfoMgrModel::kColumnResolution), "Auto-Same");
   EXPECT_EQ(Cell(0, CTranscoderStreamIDInfoMgrModel::kColumnFormatType), "No Format");
 
-  // The search is a case-insensitive wildcard over every column.
+  // The search is a case-insensitive wildcard over every column ('-' is in no stream ID).
   auto* pSearch = Find<QLineEdit>("m_pLineEditSearch");
-  pSearch->setText("*a2");
+  pSearch->setText("*-a2");
   ASSERT_EQ(Rows(), 1);
   EXPECT_EQ(Cell(0, 0).toStdString(), "Cam-A2");
   pSearch->setText("CAM*");
@@ -372,11 +385,12 @@ TEST_F(ConfigFrameTest, RefusedSourceLeavesNothingAndNamesTheDevicesError) {
   EXPECT_EQ(m_vecCameras[0]->iStreamIDInfoID, -1);
   const auto listShown = CWarningDlg::ShownMessages();
   ASSERT_EQ(listShown.size(), 1);
-  EXPECT_EQ(listShown.first().strTitle, "Information");
+  EXPECT_EQ(listShown.first().strTitle, "Error");
   EXPECT_EQ(
       listShown.first().listLines,
-      QStringList({"Cam-A1Importing failed." +
+      QStringList({"Cam-A1: Importing failed. " +
                    CPublicClientController::Instance()->GetErrorInfoByCode(1, DNK_NOT_SUPPORT)}));
+  EXPECT_EQ(CInformationDlg::LastTexts().last(), "0 imported, 0 skipped, 1 failed.");
 }
 
 // A refusal of the whole import is reported with the device's reason, raised in the worker.
@@ -462,7 +476,6 @@ TEST_F(ConfigFrameTest, SaveWritesTheCurrentStreamAndItsCopyTargetsAlike) {
   // Copy to: both other stream IDs, chosen in the dialog.
   ASSERT_TRUE(CopyToAllOthers([&](CCheckedTranscoderStreamIDInfoMgrModel* pModel) {
     EXPECT_EQ(pModel->rowCount(), 2);  // the source is not offered
-    EXPECT_EQ(pModel->headerData(0, Qt::Horizontal).toString(), "All");
     for (int iRow = 0; iRow < pModel->rowCount(); ++iRow) {
       EXPECT_NE(pModel->EntityIDOfRow(iRow), srCurrent->GetID());
     }
@@ -700,8 +713,8 @@ TEST_F(ConfigFrameTest, ADeviceRefusalNamesTheValuesWritten) {
   Choose("m_pComboBoxResolution", 19);
   Choose("m_pcomboBox_MaxBitrate", 19);
   const QString strLine = SaveForItsFailureLine();
-  EXPECT_TRUE(strLine.contains("Cam-A1Saving failed!" +
-                               CPublicClientController::Instance()->GetErrorInfoByCode(1, 204)))
+  EXPECT_TRUE(strLine.startsWith("Cam-A1: Saving failed! " +
+                                 CPublicClientController::Instance()->GetErrorInfoByCode(1, 204)))
       << strLine.toStdString();
   EXPECT_TRUE(strLine.contains("Resolution: 1280*720, Max Bitrate: 1024Kbps"))
       << strLine.toStdString();
@@ -835,6 +848,7 @@ TEST_F(ConfigFrameTest, ImportSkipsCamerasThatHaveAStreamIDAndListsThem) {
   ImportSelected(101);
   ASSERT_EQ(Rows(), 1);
   const QString strSkipped = "Cam-A1: skipped, it has a stream ID on this device already.";
+  const QString strZero = "Cam-Zero: skipped. Transcoder does not support Channel-Zero.";
   CWarningDlg::ClearShownMessages();
   Click("m_pBtnImportAll");
   ASSERT_TRUE(WaitIdle());
@@ -844,7 +858,8 @@ TEST_F(ConfigFrameTest, ImportSkipsCamerasThatHaveAStreamIDAndListsThem) {
   auto listShown = CWarningDlg::ShownMessages();
   ASSERT_EQ(listShown.size(), 1);
   EXPECT_EQ(listShown.first().strTitle, "Information");
-  EXPECT_EQ(listShown.first().listLines, QStringList{strSkipped});
+  EXPECT_EQ(listShown.first().listLines, QStringList({strSkipped, strZero}));
+  EXPECT_EQ(CInformationDlg::LastTexts().last(), "2 imported, 2 skipped.");
 
   // Everything imported already: the device is not asked at all.
   const int iWrites = Calls("6018");
@@ -855,8 +870,9 @@ TEST_F(ConfigFrameTest, ImportSkipsCamerasThatHaveAStreamIDAndListsThem) {
   EXPECT_EQ(Rows(), 3);
   listShown = CWarningDlg::ShownMessages();
   ASSERT_EQ(listShown.size(), 1);
-  EXPECT_EQ(listShown.first().listLines.size(), 3);
+  EXPECT_EQ(listShown.first().listLines.size(), 4);
   EXPECT_TRUE(listShown.first().listLines.contains(strSkipped));
+  EXPECT_EQ(CInformationDlg::LastTexts().last(), "0 imported, 4 skipped.");
 }
 
 // The device took an import whose answer was lost: what it holds is read back (after it logged
@@ -868,7 +884,9 @@ TEST_F(ConfigFrameTest, ImportWhoseAnswerWasLostReportsWhatTheDeviceHolds) {
   ASSERT_EQ(m_sim.Control("reply-fault 0 drop-payload set-device-config"), "ok");
   CWarningDlg::ClearShownMessages();
   ImportSelected(1, true);  // Cam-A1 and Cam-A2
-  EXPECT_TRUE(CWarningDlg::ShownMessages().isEmpty());
+  for (const auto& message : CWarningDlg::ShownMessages()) {
+    EXPECT_NE(message.strTitle, "Error") << message.listLines.join('\n').toStdString();
+  }
   EXPECT_EQ(m_sim.StreamIDs(0).size(), 3u);
   ASSERT_EQ(StreamIDsOfDevice().size(), 2u);
   ASSERT_EQ(Rows(), 3);
@@ -963,7 +981,8 @@ TEST_F(ConfigFrameTest, ImportAllOf4096CamerasNeverStopsTheWindowLong) {
   CheckModels();
   ASSERT_EQ(Rows(), kCameras + 3);
   EXPECT_EQ(m_sim.StreamIDs(0).size(), static_cast<size_t>(kCameras + 3));
-  EXPECT_EQ(CInformationDlg::LastTexts().last(), kSaved);
+  EXPECT_EQ(CInformationDlg::LastTexts().last(),
+            QString("%1 imported, 1 skipped.").arg(kCameras + 3));  // channel zero skipped
   for (int iRow : {0, kCameras / 2, kCameras + 2}) {
     EXPECT_EQ(Cell(iRow, CTranscoderStreamIDInfoMgrModel::kColumnIndex), "1") << iRow;
   }
@@ -1103,6 +1122,201 @@ TEST_F(ConfigFrameTest, CopyToClosedWhileTheDeviceAnswersReturnsAtOnce) {
   EXPECT_LT(pProbe->MaxGapMs(), testsupport::GuiPauseBoundMs(50));
   EXPECT_TRUE(m_pCfg->GetCopyTargets().empty());
   EXPECT_FALSE(m_pCfg->IsBusy());
+}
+
+// The stream-ID column shows each row's stream ID; Ctrl+C copies the selected rows as text
+// (cells by tabs, rows in the order shown), Ctrl+Shift+C their stream IDs; every header says
+// what its column holds.
+TEST_F(ConfigFrameTest, StreamIDColumnIsShownAndCopied) {
+  OpenFrame();
+  ImportSelected(1, true);
+  ASSERT_EQ(Rows(), 2);
+  const int iStreamID = CTranscoderStreamIDInfoMgrModel::kColumnStreamID;
+  const QAbstractItemModel* pModel = Table()->model();
+  EXPECT_EQ(pModel->headerData(iStreamID, Qt::Horizontal).toString(), "Stream ID");
+  for (int iColumn = 0; iColumn < pModel->columnCount(); ++iColumn) {
+    EXPECT_FALSE(pModel->headerData(iColumn, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty())
+        << iColumn;
+  }
+  for (int iRow = 0; iRow < Rows(); ++iRow) {
+    EXPECT_EQ(Cell(iRow, iStreamID).toStdString(), StreamOfRow(iRow)->GetStreamID());
+  }
+  Table()->sortByColumn(0, Qt::DescendingOrder);
+  ASSERT_EQ(Cell(0, 0), "Cam-A2");
+  Table()->selectAll();
+  const auto RowText = [&](int iRow) {
+    QStringList listCells;
+    for (int iColumn = 0; iColumn < pModel->columnCount(); ++iColumn) {
+      listCells << Cell(iRow, iColumn);
+    }
+    return listCells.join('\t');
+  };
+  struct Case {
+    const char* szName;
+    Qt::KeyboardModifiers eModifiers;
+    QString strCopied;
+  };
+  const std::vector<Case> vecCases = {
+      {"Ctrl+C: the rows", Qt::ControlModifier, RowText(0) + '\n' + RowText(1)},
+      {"Ctrl+Shift+C: the stream IDs", Qt::ControlModifier | Qt::ShiftModifier,
+       Cell(0, iStreamID) + '\n' + Cell(1, iStreamID)},
+  };
+  for (const Case& c : vecCases) {
+    SCOPED_TRACE(c.szName);
+    QGuiApplication::clipboard()->setText("-");
+    QTest::keyClick(Table(), Qt::Key_C, c.eModifiers);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), c.strCopied);
+  }
+}
+
+// A search keeps the selected stream selected while it is still shown; a stream the search
+// hides is no longer selected, and no other one is selected in its place.
+TEST_F(ConfigFrameTest, SearchKeepsTheSelectedStream) {
+  OpenFrame();
+  ImportSelected(1, true);
+  ImportSelected(201);
+  ASSERT_EQ(Rows(), 3);
+  SelectRow(RowOf("Cam-A2"));
+  auto* pSearch = Find<QLineEdit>("m_pLineEditSearch");
+  struct Case {
+    const char* szPattern;  // '-' is in every name and in no stream ID
+    int iRows;
+    QString strSelected;  // empty: none
+  };
+  for (const Case& c : {Case{"*-a", 2, "Cam-A2"}, Case{"cam-a?", 2, "Cam-A2"},
+                        Case{"*-b", 1, QString()}, Case{"", 3, QString()}}) {
+    SCOPED_TRACE(c.szPattern);
+    pSearch->setText(c.szPattern);
+    EXPECT_EQ(Rows(), c.iRows);
+    QStringList listSelected;
+    for (const QModelIndex& miRow : Table()->selectionModel()->selectedRows()) {
+      listSelected << miRow.data().toString();
+    }
+    EXPECT_EQ(listSelected.join(','), c.strSelected);
+    EXPECT_EQ(Find<QWidget>("m_pWidgetParam")->isEnabled(), !c.strSelected.isEmpty());
+    if (!c.strSelected.isEmpty()) {
+      EXPECT_EQ(Find<QLineEdit>("m_pLineEditStreamIDName")->text(), c.strSelected);
+    }
+  }
+}
+
+// Return on a row, as a double click, edits the stream: the parameter panel (shown again if it
+// was hidden) takes the focus at its first field.
+TEST_F(ConfigFrameTest, ReturnInTheTableEditsTheSelectedStream) {
+  OpenFrame();
+  ImportSelected(101);
+  SelectRow(0);
+  Click("m_pBtnShowHideContent");
+  ASSERT_FALSE(Find<QWidget>("m_pWidgetParam")->isVisibleTo(m_pCfg.get()));
+  QApplication::setActiveWindow(m_pCfg.get());
+  Table()->setFocus();
+  QTest::keyClick(Table(), Qt::Key_Return);
+  EXPECT_TRUE(Find<QWidget>("m_pWidgetParam")->isVisibleTo(m_pCfg.get()));
+  EXPECT_EQ(QApplication::focusWidget(), Find<QWidget>("m_pLineEditStreamIDName"));
+}
+
+// The complexity chosen in Advanced Setting, from the device's list, reaches the device with
+// the save.
+TEST_F(ConfigFrameTest, TheComplexityChosenInAdvancedSettingIsSaved) {
+  OpenFrame();
+  ImportSelected(101);
+  SelectRow(0);
+  const std::string strStreamID = StreamOfRow(0)->GetStreamID();
+  ASSERT_NE(Held(strStreamID).Param(22), 2);
+  Choose("m_pcomboBox_VideoEncType", 1);  // STD_H264, to which the complexity applies
+  testsupport::CModalAnswers answers({[](QWidget* pModal) {
+    auto* pDialog = qobject_cast<CTranscoderAdvancedCfg*>(pModal);
+    if (pDialog == nullptr) {
+      return false;
+    }
+    auto* pCombo = pDialog->findChild<QComboBox*>("m_pcomboBox_VideoEncComplexity");
+    EXPECT_TRUE(pCombo->isVisibleTo(pDialog) && pCombo->isEnabled());
+    pCombo->setCurrentIndex(pCombo->findData(2LL));  // "High"
+    pDialog->GetConfirmBtn()->click();
+    return true;
+  }});
+  Click("m_pBtnAdvanced");
+  ASSERT_EQ(answers.StepsDone(), 1u);
+  Click("m_pBtnSave");
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(CInformationDlg::LastTexts().last(), kSaved);
+  EXPECT_EQ(Held(strStreamID).Param(22), 2);
+  EXPECT_EQ(Held(strStreamID).Param(20), 1);
+}
+
+// "Copy to...": the list has its headers; "Select All" and "Clear" check and uncheck every
+// stream ID, and the checked ones become the copy targets.
+TEST_F(ConfigFrameTest, CopyToSelectsAllAndClears) {
+  OpenFrame();
+  ImportSelected(1, true);
+  ImportSelected(201);
+  ASSERT_EQ(Rows(), 3);
+  SelectRow(0);
+  testsupport::CModalAnswers answers({[&](QWidget* pModal) {
+    auto* pDialog = qobject_cast<CTranscoderStreamCopyTo*>(pModal);
+    if (pDialog == nullptr || pDialog->IsBusy() || pDialog->GetModel()->rowCount() == 0) {
+      return false;
+    }
+    CCheckedTranscoderStreamIDInfoMgrModel* pModel = pDialog->GetModel();
+    auto* pTree = pDialog->findChild<QTreeView*>("m_pTreeView");
+    EXPECT_FALSE(pTree->header()->isHidden());
+    EXPECT_EQ(pModel->headerData(CTranscoderStreamIDInfoMgrModel::kColumnStreamID, Qt::Horizontal)
+                  .toString(),
+              "Stream ID");
+    struct Case {
+      const char* szButton;
+      size_t nChecked;
+    };
+    for (const Case& c :
+         {Case{"m_pBtnSelectAll", 2}, Case{"m_pBtnClearAll", 0}, Case{"m_pBtnSelectAll", 2}}) {
+      pDialog->findChild<QAbstractButton*>(c.szButton)->click();
+      EXPECT_EQ(pModel->CheckedEntityIDs().size(), c.nChecked) << c.szButton;
+    }
+    pDialog->GetConfirmBtn()->click();
+    return true;
+  }});
+  Click("m_pBtnStreamCopyTo");
+  ASSERT_EQ(answers.StepsDone(), 1u);
+  EXPECT_EQ(m_pCfg->GetCopyTargets().size(), 2u);
+}
+
+// The dialog is resizable; its size, the table's column widths and sort and the panes' split
+// are what the operator left at the next opening (kept in the data directory).
+TEST_F(ConfigFrameTest, SizeColumnsAndPanesAreRememberedAcrossOpenings) {
+  OpenFrame();
+  EXPECT_NE(m_pCfg->minimumSize(), m_pCfg->maximumSize());
+  EXPECT_NE(m_pCfg->findChild<QSizeGrip*>(), nullptr);
+  const QSize sizeLeft = m_pCfg->size() + QSize(80, 60);
+  m_pCfg->resize(sizeLeft);
+  QCoreApplication::processEvents();
+  QHeaderView* pHeader = Table()->horizontalHeader();
+  pHeader->resizeSection(0, 260);
+  Table()->sortByColumn(CTranscoderStreamIDInfoMgrModel::kColumnStreamID, Qt::DescendingOrder);
+  // The handle between the table and the parameters dragged 40 pixels to the left.
+  auto* pSplitter = Find<QSplitter>("m_pSplitter");
+  QWidget* pHandle = pSplitter->handle(2);
+  const QPoint ptGrab = pHandle->rect().center();
+  QMouseEvent press(QEvent::MouseButtonPress, ptGrab, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QMouseEvent move(QEvent::MouseMove, ptGrab - QPoint(40, 0), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, ptGrab - QPoint(40, 0), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(pHandle, &press);
+  QApplication::sendEvent(pHandle, &move);
+  QApplication::sendEvent(pHandle, &release);
+  const QList<int> listPanes = pSplitter->sizes();
+  m_pCfg->reject();
+  m_pCfg.reset();
+
+  OpenFrame();
+  EXPECT_EQ(m_pCfg->size(), sizeLeft);
+  pHeader = Table()->horizontalHeader();
+  EXPECT_EQ(pHeader->sectionSize(0), 260);
+  EXPECT_EQ(pHeader->sortIndicatorSection(), CTranscoderStreamIDInfoMgrModel::kColumnStreamID);
+  EXPECT_EQ(pHeader->sortIndicatorOrder(), Qt::DescendingOrder);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Find<QSplitter>("m_pSplitter")->sizes(), listPanes);
 }
 
 }  // namespace

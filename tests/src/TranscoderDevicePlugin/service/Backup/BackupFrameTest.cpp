@@ -2,21 +2,29 @@
 // under the frame's wait animation, the preview lists the plan before anything is written,
 // and the results reach the "Information" list box and the frame's table.
 
+#include <Corelib/FileUtil.h>
+#include <VorlanGUIToolkit/InformationDlg.h>
 #include <VorlanGUIToolkit/WarningDlg.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
 
 #include "BackupTestSupport.h"
 #include "EventLoopProbe.h"
+#include "ModalAnswers.h"
 #include "SanitizerBuild.h"
 #include "TranscoderConfig/Backup/RestorePreviewDlg.h"
 #include "TranscoderConfig/Backup/TranscoderCfgBackup.h"
@@ -28,6 +36,7 @@ namespace pagetest {
 namespace {
 
 using namespace TranscoderDevicePlugin;
+using VorlanGUIToolkit::CInformationDlg;
 using VorlanGUIToolkit::CWarningDlg;
 
 class BackupFrameTest : public CBackupTest {
@@ -75,7 +84,7 @@ TEST_F(BackupFrameTest, BackUpThenRestoreThroughThePreview) {
     EXPECT_EQ(dialog.List()->topLevelItem(0)->text(0), "Create");
     EXPECT_TRUE(dialog.findChild<QLabel*>("m_pLabelRestoreSummary")
                     ->text()
-                    .contains("3 stream IDs will be created"));
+                    .contains("3 stream ID(s) will be created, 0 changed, 0 left alone"));
     return true;
   };
   CWarningDlg::ClearShownMessages();
@@ -150,6 +159,143 @@ TEST_F(BackupFrameTest, GuiKeepsTurningWhileASlowDeviceIsRestored) {
   EXPECT_LT(probe.MaxGapMs(), testsupport::GuiPauseBoundMs(50));  // ... and the window turned
   ASSERT_EQ(m_sim.Control("delay 1 0"), "ok");
   EXPECT_EQ(Held(1), Held(0));
+}
+
+// The restore preview lists the plan in its order and sorts by a click on a column's header
+// (again: the other way); the next preview is sorted the same.
+TEST_F(BackupFrameTest, RestorePreviewSortsByAColumnAndKeepsTheSort) {
+  std::vector<RestoreResult> vecPlan(3);
+  vecPlan[0].strStreamID = "Kq2";
+  vecPlan[0].eOutcome = RestoreResult::kChanged;
+  vecPlan[1].strStreamID = "Ab1";
+  vecPlan[1].eOutcome = RestoreResult::kCreated;
+  vecPlan[2].strStreamID = "Zz3";
+  vecPlan[2].eOutcome = RestoreResult::kSkipped;
+  const auto Shown = [](const CRestorePreviewDlg& dialog) {
+    QStringList listIDs;
+    for (int i = 0; i < dialog.List()->topLevelItemCount(); ++i) {
+      listIDs << dialog.List()->topLevelItem(i)->text(1);
+    }
+    return listIDs.join(',');
+  };
+  auto pDialog = std::make_unique<CRestorePreviewDlg>(vecPlan, std::vector<std::string>{}, "Dev-B");
+  pDialog->show();
+  EXPECT_TRUE(pDialog->findChild<QLabel*>("m_pLabelRestoreSummary")
+                  ->text()
+                  .contains("Dev-B: 1 stream ID(s) will be created, 1 changed, 0 left alone."));
+  QTreeWidget* pList = pDialog->List();
+  for (int iColumn = 0; iColumn < pList->columnCount(); ++iColumn) {
+    EXPECT_FALSE(pList->headerItem()->toolTip(iColumn).isEmpty()) << iColumn;
+  }
+  EXPECT_EQ(Shown(*pDialog), "Kq2,Ab1,Zz3");  // the plan's order
+  struct Case {
+    int iColumn;  // clicked
+    const char* szShown;
+  };
+  for (const Case& c : {Case{0, "Kq2,Ab1,Zz3"}, Case{1, "Ab1,Kq2,Zz3"}, Case{1, "Zz3,Kq2,Ab1"}}) {
+    QHeaderView* pHeader = pList->header();
+    QTest::mouseClick(
+        pHeader->viewport(), Qt::LeftButton, Qt::NoModifier,
+        QPoint(pHeader->sectionViewportPosition(c.iColumn) + pHeader->sectionSize(c.iColumn) / 2,
+               pHeader->height() / 2));
+    EXPECT_EQ(Shown(*pDialog), c.szShown) << c.iColumn;  // "Change", "Create", "Skip"
+  }
+  pDialog->reject();
+  pDialog = std::make_unique<CRestorePreviewDlg>(vecPlan, std::vector<std::string>{}, "Dev-B");
+  EXPECT_EQ(Shown(*pDialog), "Zz3,Kq2,Ab1");
+  EXPECT_EQ(pDialog->List()->header()->sortIndicatorSection(), 1);
+}
+
+// A backup's file dialog starts in the data directory's backups/, then in the folder used
+// last; a passphrase is entered twice, two that differ are refused with a warning and asked
+// again; the notice of a backup made names its file.
+TEST_F(BackupFrameTest, BackupAsksThePassphraseTwiceAndStartsInTheFolderUsedLast) {
+  FillDeviceA();
+  auto pFrame = Open(0);
+  auto* pBackup = pFrame->findChild<CTranscoderCfgBackup*>();
+  const QString strBackups =
+      QDir(QString::fromStdString(Corelib::FileUtil::GetCurExeDirUtf8()) + "backups")
+          .absolutePath();
+  const QString strLastFolder = QDir(m_dir.path()).absolutePath();
+  using Step = testsupport::CModalAnswers::Step;
+  const auto ChooseFile = [](const QString& strFolder, const QString& strFile) -> Step {
+    return [strFolder, strFile](QWidget* pModal) {
+      auto* pDialog = qobject_cast<QFileDialog*>(pModal);
+      if (pDialog == nullptr) {
+        return false;
+      }
+      EXPECT_EQ(pDialog->directory().absolutePath(), strFolder);
+      pDialog->selectFile(strFile);
+      pDialog->accept();
+      return true;
+    };
+  };
+  // |szPhrase| null: cancel.
+  const auto Enter = [](const char* szPrompt, const char* szPhrase) -> Step {
+    return [szPrompt, szPhrase](QWidget* pModal) {
+      auto* pDialog = qobject_cast<QInputDialog*>(pModal);
+      if (pDialog == nullptr) {
+        return false;
+      }
+      EXPECT_TRUE(pDialog->labelText().contains(szPrompt)) << pDialog->labelText().toStdString();
+      EXPECT_EQ(pDialog->textEchoMode(), QLineEdit::Password);
+      if (szPhrase == nullptr) {
+        pDialog->reject();
+      } else {
+        pDialog->setTextValue(szPhrase);
+        pDialog->accept();
+      }
+      return true;
+    };
+  };
+  const char* kFirst = "encrypts the camera credentials";
+  const char* kAgain = "again";
+  struct Case {
+    const char* szName;
+    const char* szFile;
+    std::vector<Step> vecSteps;
+    bool bMade;
+    bool bWarned;
+  };
+  const std::vector<Case> vecCases = {
+      {"two that differ: refused, asked again, cancelled",
+       "first.json",
+       {ChooseFile(strBackups, Path("first.json")), Enter(kFirst, "phrase-1"),
+        Enter(kAgain, "phrase-2"), Enter(kFirst, nullptr)},
+       false,
+       true},
+      {"the same twice: made",
+       "second.json",
+       {ChooseFile(strLastFolder, Path("second.json")), Enter(kFirst, "phrase-1"),
+        Enter(kAgain, "phrase-1")},
+       true,
+       false},
+      {"none: asked once, made",
+       "third.json",
+       {ChooseFile(strLastFolder, Path("third.json")), Enter(kFirst, "")},
+       true,
+       false},
+  };
+  for (const Case& c : vecCases) {
+    SCOPED_TRACE(c.szName);
+    CWarningDlg::ClearShownMessages();
+    testsupport::CModalAnswers answers(c.vecSteps);
+    pBackup->OnBtnBackupClicked();
+    ASSERT_TRUE(Idle(pFrame.get()));
+    EXPECT_EQ(answers.StepsDone(), c.vecSteps.size());
+    EXPECT_EQ(QFile::exists(Path(c.szFile)), c.bMade);
+    const auto listShown = CWarningDlg::ShownMessages();
+    EXPECT_EQ(listShown.size(), c.bWarned ? 1 : 0);
+    if (c.bWarned && !listShown.isEmpty()) {
+      EXPECT_EQ(listShown.first().strTitle, "Warning");
+      EXPECT_TRUE(listShown.first().strText.contains("do not match"));
+    }
+    if (c.bMade) {
+      EXPECT_EQ(CInformationDlg::LastTexts().last(),
+                QString("Backup of 3 stream ID(s) saved to %1.")
+                    .arg(QDir::toNativeSeparators(Path(c.szFile))));
+    }
+  }
 }
 
 }  // namespace
