@@ -333,16 +333,31 @@ void CTranscoderCfgFrame::SetSMSState() {
 }
 
 void CTranscoderCfgFrame::OnSearchStreamID(const QString& strText) {
+  // The selected streams that are still shown stay selected; no other stream is selected in
+  // the place of one the filter hides (the panel would silently show another stream). Kept by
+  // the model's rows and selected again: the proxy's filtering may drop a selection it keeps.
+  QTableView* pTable = m_pUi->m_pTableViewTranscoderStream;
+  std::vector<QPersistentModelIndex> vecSelected;
+  for (const QModelIndex& miRow : pTable->selectionModel()->selectedRows()) {
+    vecSelected.emplace_back(m_pStreamIDProxy->mapToSource(miRow));
+  }
   m_pStreamIDProxy->SetCoustomFilter(
       QRegExp(strText.trimmed(), Qt::CaseInsensitive, QRegExp::Wildcard));
   m_pStreamIDProxy->setFilterRegExp(QRegExp());
-  // The selected streams that are still shown stay selected; no other stream is selected in
-  // the place of one the filter hides (the panel would silently show another stream).
-  QTableView* pTable = m_pUi->m_pTableViewTranscoderStream;
-  const QModelIndexList listSelected = pTable->selectionModel()->selectedRows();
-  if (!listSelected.isEmpty()) {
-    pTable->scrollTo(listSelected.first());
+  QItemSelection selection;
+  for (const QPersistentModelIndex& miSource : vecSelected) {
+    const QModelIndex miRow = m_pStreamIDProxy->mapFromSource(miSource);
+    if (miRow.isValid()) {
+      selection.select(miRow, miRow.sibling(miRow.row(), m_pStreamIDProxy->columnCount() - 1));
+    }
   }
+  pTable->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  if (!selection.isEmpty()) {
+    pTable->selectionModel()->setCurrentIndex(selection.first().topLeft(),
+                                              QItemSelectionModel::NoUpdate);
+    pTable->scrollTo(selection.first().topLeft());
+  }
+  RefillPanel();  // the panel follows the selection that is left
 }
 
 void CTranscoderCfgFrame::OnStreamActivated(const QModelIndex& /*miIndex*/) {

@@ -1167,6 +1167,9 @@ TEST_F(ConfigFrameTest, StreamIDColumnIsShownAndCopied) {
     QTest::keyClick(Table(), Qt::Key_C, c.eModifiers);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), c.strCopied);
   }
+  // QTest leaves the application's modifier state at the last release's (Ctrl+Shift): a release
+  // without modifiers clears it, or the next selections would extend.
+  QTest::keyRelease(Table(), Qt::Key_Shift);
 }
 
 // A search keeps the selected stream selected while it is still shown; a stream the search
@@ -1294,6 +1297,7 @@ TEST_F(ConfigFrameTest, SizeColumnsAndPanesAreRememberedAcrossOpenings) {
   Table()->sortByColumn(CTranscoderStreamIDInfoMgrModel::kColumnStreamID, Qt::DescendingOrder);
   // The handle between the table and the parameters dragged 40 pixels to the left.
   auto* pSplitter = Find<QSplitter>("m_pSplitter");
+  const QList<int> listPanesBefore = pSplitter->sizes();
   QWidget* pHandle = pSplitter->handle(2);
   const QPoint ptGrab = pHandle->rect().center();
   QMouseEvent press(QEvent::MouseButtonPress, ptGrab, Qt::LeftButton, Qt::LeftButton,
@@ -1306,6 +1310,7 @@ TEST_F(ConfigFrameTest, SizeColumnsAndPanesAreRememberedAcrossOpenings) {
   QApplication::sendEvent(pHandle, &move);
   QApplication::sendEvent(pHandle, &release);
   const QList<int> listPanes = pSplitter->sizes();
+  ASSERT_NE(listPanes, listPanesBefore);
   m_pCfg->reject();
   m_pCfg.reset();
 
