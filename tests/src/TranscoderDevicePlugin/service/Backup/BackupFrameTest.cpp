@@ -226,7 +226,7 @@ TEST_F(BackupFrameTest, BackupAsksThePassphraseTwiceAndStartsInTheFolderUsedLast
       }
       EXPECT_EQ(pDialog->directory().absolutePath(), strFolder);
       pDialog->selectFile(strFile);
-      pDialog->accept();
+      QMetaObject::invokeMethod(pDialog, "accept");
       return true;
     };
   };
