@@ -7,6 +7,7 @@
 #include <QLayout>
 
 #include "DialogHelp.h"
+#include "DialogLayout.h"
 #include "ParamCombo.h"
 #include "service/ParamValueTables.h"
 #include "ui_DlgTranscoderAdvancedCfg.h"
@@ -40,6 +41,7 @@ CTranscoderAdvancedCfg::CTranscoderAdvancedCfg(QWidget* pParent)
   AddBottomHelp(this, QString::fromLatin1(kHelpConfiguring));
   DescribeBottomButtons(this, tr("Keeps these values for the next save of the stream."),
                         tr("Closes the dialog; the values stay as they were."));
+  KeepButtonTextsWhole(this);
   ReConnect(this, &CTranscoderAdvancedCfg::OnOKBtnClicked);
   connect(m_pUi->m_pcomboBox_IFreameInterval, QOverload<int>::of(&QComboBox::currentIndexChanged),
           this, &CTranscoderAdvancedCfg::IFrameChange);

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "DialogSizeGrip.h"
+#include "DialogLayout.h"
 #include "StreamColumns.h"
 #include "TranscoderCfgFrame.h"
 #include "Ui/LayoutMemory.h"
@@ -35,6 +35,8 @@ QString LayoutKey(const char* szPart = nullptr) {
 void CTranscoderCfgFrame::SetUpLayout() {
   Ui::CTranscoderCfgFrame& ui = *m_pUi;
   AddSizeGrip(this, GetMainLayout());
+  // The style sheet's fonts and margins first: every size below is measured with them.
+  KeepButtonTextsWhole(this);
   QSplitter* pSplitter = ui.m_pSplitter;
   pSplitter->setStretchFactor(0, 0);
   pSplitter->setStretchFactor(1, 1);
@@ -80,10 +82,10 @@ QSize CTranscoderCfgFrame::DefaultSize() const {
 void CTranscoderCfgFrame::SetTabOrder() {
   const Ui::CTranscoderCfgFrame& ui = *m_pUi;
   // Left to right, top to bottom; the buttons made in code take their places in the rows.
-  std::vector<QWidget*> vecOrder = {
-      ui.m_pTreeView_Camera, ui.m_pBtnImportSelect,           ui.m_pBtnImportAll,
-      ui.m_pLineEditSearch,  ui.m_pTableViewTranscoderStream, m_pBtnTakeOver,
-      ui.m_pBtnDel};
+  std::vector<QWidget*> vecOrder = {ui.m_pTreeView_Camera, ui.m_pBtnImportSelect,
+                                    ui.m_pBtnImportAll,    ui.m_pLineEditSearch,
+                                    ui.m_pBtnHelp,         ui.m_pTableViewTranscoderStream,
+                                    m_pBtnTakeOver,        ui.m_pBtnDel};
   for (const char* szName : {"m_pBtnBackup", "m_pBtnRestore"}) {
     if (auto* pButton = findChild<QWidget*>(QLatin1String(szName))) {
       vecOrder.push_back(pButton);
@@ -91,11 +93,11 @@ void CTranscoderCfgFrame::SetTabOrder() {
   }
   vecOrder.insert(
       vecOrder.end(),
-      {ui.m_pBtnHelp, ui.m_pBtnShowHideContent, ui.m_pLineEditStreamIDName,
-       ui.m_pcomboBox_Connection_Stream, ui.m_pcomboBox_MaxBitrate, ui.m_plineEdit_customise,
-       ui.m_pComboBoxResolution, ui.m_pComboBoxFormatType, ui.m_pcomboBox_VideoEncType,
-       ui.m_pcomboBox_Connection_Protocal, ui.m_pcheckBox_Connection_UseSMS, ui.m_pSMSCBox,
-       ui.m_pBtnAdvanced, ui.m_pBtnStreamCopyTo, ui.m_pBtnSave});
+      {ui.m_pBtnShowHideContent, ui.m_pLineEditStreamIDName, ui.m_pcomboBox_Connection_Stream,
+       ui.m_pcomboBox_MaxBitrate, ui.m_plineEdit_customise, ui.m_pComboBoxResolution,
+       ui.m_pComboBoxFormatType, ui.m_pcomboBox_VideoEncType, ui.m_pcomboBox_Connection_Protocal,
+       ui.m_pcheckBox_Connection_UseSMS, ui.m_pSMSCBox, ui.m_pBtnAdvanced, ui.m_pBtnStreamCopyTo,
+       ui.m_pBtnSave});
   for (size_t i = 1; i < vecOrder.size(); ++i) {
     QWidget::setTabOrder(vecOrder[i - 1], vecOrder[i]);
   }

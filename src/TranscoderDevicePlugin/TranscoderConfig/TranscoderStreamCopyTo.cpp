@@ -8,7 +8,7 @@
 
 #include "CheckedTranscoderStreamIDInfoMgrModel.h"
 #include "DialogHelp.h"
-#include "DialogSizeGrip.h"
+#include "DialogLayout.h"
 #include "StreamColumns.h"
 #include "Ui/LayoutMemory.h"
 #include "UiResources.h"
@@ -36,6 +36,7 @@ CTranscoderStreamCopyTo::CTranscoderStreamCopyTo(const CTranscoderDevice::Stream
                         tr("The next save also writes the parameters to the checked stream IDs."),
                         tr("Closes the dialog; the stream IDs chosen before stay chosen."));
   AddSizeGrip(this, GetMainLayout());
+  KeepButtonTextsWhole(this);
   ReConnect(this, &CTranscoderStreamCopyTo::OnOKBtnClicked);
   // The watcher goes with the dialog: an answer after the close reaches nobody.
   connect(&m_waitWatcher, &VorlanGUIToolkit::CWaitWatcher::SignalFinished, this,
@@ -52,6 +53,7 @@ CTranscoderStreamCopyTo::CTranscoderStreamCopyTo(const CTranscoderDevice::Stream
                                             static_cast<vorlan::ID>(m_srSource->GetDeviceID()))) {
     m_srDevice = srDevice;
     // The list's columns are there from the start; its rows come from the device.
+    ensurePolished();  // the sizes below are measured with the style sheet's fonts
     m_pModel = new CCheckedTranscoderStreamIDInfoMgrModel(srDevice, this);
     QTreeView* pTree = m_pUi->m_pTreeView;
     pTree->setModel(m_pModel);

@@ -193,9 +193,9 @@ void CTranscoderStreamIDInfoMgrModel::SetAllRowCheckStates(Qt::CheckState eState
 QStringList CTranscoderStreamIDInfoMgrModel::TypicalTexts(int iColumn) const {
   switch (iColumn) {
     case kColumnSource:
-      return {QStringLiteral("Parking Garage North 02")};
+      return {QStringLiteral("Parking North 02")};
     case kColumnStreamID:
-      return {QStringLiteral("Hk7QmZ3xWb9RtLp2")};  // 16 characters, as the plug-in makes them
+      return {QStringLiteral("Hk7qmZ3xwb9RtLp2")};  // 16 characters, as the plug-in makes them
     case kColumnIndex:
       return {QStringLiteral("10"), m_strNotManaged};
     case kColumnResolution:

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "TranscoderConfig/DialogHelp.h"
+#include "TranscoderConfig/DialogLayout.h"
 #include "Ui/HelpViewer.h"
 #include "Ui/LayoutMemory.h"
 
@@ -96,6 +97,7 @@ CRestorePreviewDlg::CRestorePreviewDlg(const std::vector<RestoreResult>& vecPlan
                              VorlanGUIToolkit::ConvertToUnicode(result.strName), strNote}));
   }
   m_pList->addTopLevelItems(listItems);
+  ensurePolished();  // the columns below are measured with the style's fonts
   // Plan order until the operator sorts by a column (a click on its header).
   m_pList->header()->setSortIndicator(-1, Qt::AscendingOrder);
   m_pList->setSortingEnabled(true);
@@ -127,6 +129,7 @@ CRestorePreviewDlg::CRestorePreviewDlg(const std::vector<RestoreResult>& vecPlan
   HelpViewer::AddHelpKey(this, QString::fromLatin1(kHelpBackup));
   pLayout->addWidget(pButtons);
   setTabOrder(m_pList, pButtons);
+  KeepButtonTextsWhole(this);
 
   // Every column without scrolling where the screen allows; the operator's size and columns
   // once changed.

@@ -1289,6 +1289,13 @@ TEST_F(ConfigFrameTest, SizeColumnsAndPanesAreRememberedAcrossOpenings) {
   OpenFrame();
   EXPECT_NE(m_pCfg->minimumSize(), m_pCfg->maximumSize());
   EXPECT_NE(m_pCfg->findChild<QSizeGrip*>(), nullptr);
+  // At its first size every button shows its text whole (the style sheet's minimum width of
+  // a button is less than most texts need).
+  for (const QAbstractButton* pButton : m_pCfg->findChildren<QAbstractButton*>()) {
+    if (pButton->isVisibleTo(m_pCfg.get()) && !pButton->text().isEmpty()) {
+      EXPECT_GE(pButton->width(), pButton->sizeHint().width()) << pButton->text().toStdString();
+    }
+  }
   const QSize sizeLeft = m_pCfg->size() + QSize(80, 60);
   m_pCfg->resize(sizeLeft);
   QCoreApplication::processEvents();
