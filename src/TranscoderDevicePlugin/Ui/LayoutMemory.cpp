@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTreeView>
 #include <QWidget>
+#include <memory>
 
 namespace TranscoderDevicePlugin {
 namespace LayoutMemory {
@@ -23,9 +24,19 @@ const QString kSplitterGroup = QStringLiteral("splitters/");
 const QString kFolderGroup = QStringLiteral("folders/");
 
 QSettings& Settings() {
-  // One object for the process: QSettings caches the file and writes it back lazily.
-  static QSettings settings(SettingsFilePath(), QSettings::IniFormat);
-  return settings;
+  // One object per data directory: QSettings caches the file and writes it back lazily. A
+  // program that changes its data directory (the tests, one per case) gets the new one's file.
+  static std::unique_ptr<QSettings> s_pSettings;
+  static QString s_strPath;
+  const QString strPath = SettingsFilePath();
+  if (!s_pSettings || strPath != s_strPath) {
+    if (s_pSettings) {
+      s_pSettings->sync();
+    }
+    s_pSettings = std::make_unique<QSettings>(strPath, QSettings::IniFormat);
+    s_strPath = strPath;
+  }
+  return *s_pSettings;
 }
 
 // Saves a window's size each time it is hidden (closed, accepted, rejected).
