@@ -24,7 +24,11 @@ CColumnFit::CColumnFit(QTableView* pView, const QVector<int>& vecColumns)
   connect(pModel, &QAbstractItemModel::layoutChanged, this, &CColumnFit::Schedule);
   connect(pModel, &QAbstractItemModel::headerDataChanged, this, &CColumnFit::Schedule);
   QHeaderView* pHeader = pView->horizontalHeader();
+  // A width hint reads the rows in view only (Qt reads up to 1000 by default): the work does
+  // not grow with the list.
+  pHeader->setResizeContentsPrecision(0);
   pHeader->viewport()->installEventFilter(this);
+  pView->installEventFilter(this);  // shown: its rows in view are known only now
   connect(pHeader, &QHeaderView::sectionResized, this, [this](int iColumn, int, int) {
     if (!m_bFitting && m_bMouseDown) {
       m_setByHand.insert(iColumn);
@@ -32,8 +36,6 @@ CColumnFit::CColumnFit(QTableView* pView, const QVector<int>& vecColumns)
   });
   connect(pHeader, &QHeaderView::sectionHandleDoubleClicked, this,
           [this](int iColumn) { m_setByHand.insert(iColumn); });
-  Fit();
-  Schedule();  // again once the view is shown and its rows have their size
 }
 
 void CColumnFit::Schedule() {
@@ -48,6 +50,10 @@ void CColumnFit::Schedule() {
 }
 
 void CColumnFit::Fit() {
+  // A hidden view would read every row; its show fits it.
+  if (!m_pView->isVisible()) {
+    return;
+  }
   QHeaderView* pHeader = m_pView->horizontalHeader();
   m_bFitting = true;
   for (const int iColumn : m_vecColumns) {
@@ -55,7 +61,6 @@ void CColumnFit::Fit() {
         iColumn >= pHeader->count()) {
       continue;
     }
-    // The rows in view only: the work does not grow with the list.
     const int iHeader = pHeader->sectionSizeHint(iColumn);
     const QAbstractItemView* pItemView = m_pView;  // where the hint is public
     const int iNeeded = qMax(iHeader, qMin(pItemView->sizeHintForColumn(iColumn), MaxWidth()));
@@ -67,7 +72,11 @@ void CColumnFit::Fit() {
 }
 
 bool CColumnFit::eventFilter(QObject* pWatched, QEvent* pEvent) {
-  if (pEvent->type() == QEvent::MouseButtonPress) {
+  if (pWatched == m_pView) {
+    if (pEvent->type() == QEvent::Show) {
+      Schedule();
+    }
+  } else if (pEvent->type() == QEvent::MouseButtonPress) {
     m_bMouseDown = true;
   } else if (pEvent->type() == QEvent::MouseButtonRelease) {
     m_bMouseDown = false;

@@ -1,6 +1,7 @@
 #pragma once
 // Keeps the texts of a table's columns whole: a column is widened to its header and to the
-// longest text of the rows in view, up to a bound, whenever rows come or change. It is never
+// longest text of the rows in view, up to a bound, when the view shows and whenever rows come
+// or change. It is never
 // narrowed, and a column the operator has resized by hand keeps the width given.
 // Thread rules: GUI thread only.
 
