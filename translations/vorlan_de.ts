@@ -2184,6 +2184,11 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <source>notice on screen: %1</source>
         <translation>Hinweis auf dem Bildschirm: %1</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the part of the run, then what it does</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>VorlanClient::CConfigScreenshot</name>

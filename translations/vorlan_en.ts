@@ -2184,6 +2184,11 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>notice on screen: %1</source>
         <translation>notice on screen: %1</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the part of the run, then what it does</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>VorlanClient::CConfigScreenshot</name>
