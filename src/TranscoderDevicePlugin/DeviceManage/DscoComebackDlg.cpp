@@ -105,7 +105,8 @@ void CDscoComebackDlg::OnComebackinfo() {
           .arg(QString::fromUtf8(SerialText()), DscoErrorText(answer.dwError, true));
   // The dialog closes first: the error box belongs to the page, not to a closed dialog.
   accept();
-  VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Error"), strText, pParent);
+  VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(
+      VorlanGUIToolkit::CWarningDlg::EMessageKind::kError, strText, pParent);
 }
 
 }  // namespace TranscoderDevicePlugin

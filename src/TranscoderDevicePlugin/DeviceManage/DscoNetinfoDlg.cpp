@@ -208,7 +208,8 @@ void CDscoNetinfoDlg::OnModifyNetInfo() {
           .arg(m_pUi->m_pLabelSerial->text(), DscoErrorText(answer.dwError, false));
   // The dialog closes first: the error box belongs to the page, not to a closed dialog.
   accept();
-  VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Error"), strText, pParent);
+  VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(
+      VorlanGUIToolkit::CWarningDlg::EMessageKind::kError, strText, pParent);
 }
 
 void CDscoNetinfoDlg::OnCopyMacInfo() {

@@ -303,7 +303,8 @@ void CTranscoderDeviceMgrFrame::ShowNotice(const QString& strText, bool bWarning
 }
 
 void CTranscoderDeviceMgrFrame::ShowError(const QString& strText) {
-  VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Error"), strText, this);
+  VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(
+      VorlanGUIToolkit::CWarningDlg::EMessageKind::kError, strText, this);
 }
 
 QString CTranscoderDeviceMgrFrame::LastErrorReason() {

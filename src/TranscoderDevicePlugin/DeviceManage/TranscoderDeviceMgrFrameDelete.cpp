@@ -41,7 +41,8 @@ void CTranscoderDeviceMgrFrame::OnDeleteBtnClicked() {
                "from those online (a backup of each is written first):",
                nullptr, listNames.size()) +
                 QStringLiteral("\n- ") + listNames.join(QStringLiteral("\n- "));
-  if (VorlanGUIToolkit::CWarningDlg::CheckMessageInfo(tr("Warning"), strQuestion, this) == 0) {
+  if (VorlanGUIToolkit::CWarningDlg::CheckMessageInfo(
+          VorlanGUIToolkit::CWarningDlg::EMessageKind::kWarning, strQuestion, this) == 0) {
     return;
   }
   m_listFailedNames.clear();

@@ -143,7 +143,7 @@ void CTranscoderDeviceMgrFrame::OnTranscoderCfgBtnClicked() {
   if (!bTranscodeMode) {
     const QPointer<CTranscoderDeviceMgrFrame> pSelf(this);
     VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(
-        tr("Warning"),
+        VorlanGUIToolkit::CWarningDlg::EMessageKind::kWarning,
         tr("Work Mode is not match.Please entry to remote config to change work mode."), this);
     if (pSelf != nullptr) {
       OnRemoteCfgBtnClicked();

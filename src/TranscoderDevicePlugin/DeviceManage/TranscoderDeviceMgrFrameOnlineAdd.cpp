@@ -58,7 +58,8 @@ void CTranscoderDeviceMgrFrame::OnAddToClientAll() {
     return;
   }
   if (VorlanGUIToolkit::CWarningDlg::CheckMessageInfo(
-          tr("Information"), tr("Are you sure you want to add all online devices?"), this) == 0) {
+          VorlanGUIToolkit::CWarningDlg::EMessageKind::kQuestion,
+          tr("Are you sure you want to add all online devices?"), this) == 0) {
     return;
   }
   AddOnlineDevices(m_pOnlineModel->AllLoginInfos(), QStringLiteral("Transcoder/UserName"),

@@ -166,6 +166,7 @@ TEST_F(DscoDialogTest, RefusalsNameTheDeviceAndTheReason) {
     }
     const auto listShown = VorlanGUIToolkit::CWarningDlg::ShownMessages();
     ASSERT_EQ(listShown.size(), 1);
+    EXPECT_EQ(listShown.first().eKind, VorlanGUIToolkit::CWarningDlg::EMessageKind::kError);
     EXPECT_EQ(listShown.first().strTitle, "Error");
     EXPECT_EQ(listShown.first().strText, refusal.szExpected);
   }

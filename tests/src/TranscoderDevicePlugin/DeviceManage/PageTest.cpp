@@ -142,6 +142,7 @@ TEST_F(PageTest, FailedAddsNameTheDeviceAndTheReason) {
     ClickButton("m_pBtnAdd");
     const auto listShown = VorlanGUIToolkit::CWarningDlg::ShownMessages();
     ASSERT_EQ(listShown.size(), 1);
+    EXPECT_EQ(listShown.first().eKind, VorlanGUIToolkit::CWarningDlg::EMessageKind::kError);
     EXPECT_EQ(listShown.first().strTitle, "Error");
     EXPECT_EQ(listShown.first().strText, failure.strExpected.arg(strReason));
   }

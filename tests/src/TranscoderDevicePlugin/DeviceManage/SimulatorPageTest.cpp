@@ -187,6 +187,7 @@ TEST_F(SimulatorPageTest, RefusedLoginBeforeTheConfigurationNamesTheDeviceAndThe
   ClickButton("m_pBtnTranscoderCfg");
   const auto listShown = VorlanGUIToolkit::CWarningDlg::ShownMessages();
   ASSERT_EQ(listShown.size(), 1);
+  EXPECT_EQ(listShown.first().eKind, VorlanGUIToolkit::CWarningDlg::EMessageKind::kError);
   EXPECT_EQ(listShown.first().strTitle, "Error");
   EXPECT_EQ(listShown.first().strText,
             "Could not log in to the device Silent-Box: " +
@@ -341,6 +342,7 @@ TEST_P(SimulatorDeleteBackupTest, BackupBeforeTheStreamIDsAreCleared) {
   EXPECT_EQ(DeviceRows(), bKept ? 1 : 0);
   if (bKept) {
     ASSERT_EQ(listShown.size(), 2);
+    EXPECT_EQ(listShown.last().eKind, VorlanGUIToolkit::CWarningDlg::EMessageKind::kError);
     EXPECT_EQ(listShown.last().strTitle, "Error");
     EXPECT_TRUE(listShown.last().strText.startsWith("Sim A.1 was not deleted"))
         << listShown.last().strText.toStdString();
