@@ -4,10 +4,6 @@
 <context>
     <name>CAddTranscoderDialog</name>
     <message>
-        <source>CAddTranscoderDialog</source>
-        <translation>Gerät hinzufügen</translation>
-    </message>
-    <message>
         <source>Nick Name:</source>
         <translation>Anzeigename:</translation>
     </message>
@@ -58,6 +54,18 @@
     <message>
         <source>IP Server</source>
         <translation>IP-Server</translation>
+    </message>
+    <message>
+        <source>Adds one device by its IP address or domain name.</source>
+        <translation>Fügt ein Gerät über seine IP-Adresse oder seinen Domänennamen hinzu.</translation>
+    </message>
+    <message>
+        <source>Adds a device for every address from the start address to the end address (same first three numbers).</source>
+        <translation>Fügt für jede Adresse von der Start- bis zur Endadresse ein Gerät hinzu (gleiche erste drei Zahlen).</translation>
+    </message>
+    <message>
+        <source>Adds a device that is reached through an IP server, by its name or serial number.</source>
+        <translation>Fügt ein Gerät hinzu, das über einen IP-Server erreicht wird, anhand seines Namens oder seiner Seriennummer.</translation>
     </message>
 </context>
 <context>
@@ -490,39 +498,19 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
 <context>
     <name>CDscoComebackDlg</name>
     <message>
-        <source>CDscoComebackDlg</source>
-        <translation>Standardpasswort wiederherstellen</translation>
-    </message>
-    <message>
         <source>Comeback Default Password:</source>
         <translation>Standardpasswort wiederherstellen:</translation>
-    </message>
-    <message>
-        <source>color: rgb(88, 166, 220);</source>
-        <translation>color: rgb(88, 166, 220);</translation>
     </message>
     <message>
         <source>Security Code:</source>
         <translation>Sicherheitscode:</translation>
     </message>
-    <message>
-        <source>color: rgb(0, 176, 80);</source>
-        <translation>color: rgb(0, 176, 80);</translation>
-    </message>
 </context>
 <context>
     <name>CDscoNetinfoDlg</name>
     <message>
-        <source>CDscoNetinfoDlg</source>
-        <translation>Netzwerkparameter ändern</translation>
-    </message>
-    <message>
         <source>Device Info:</source>
         <translation>Geräteinformationen:</translation>
-    </message>
-    <message>
-        <source>color: rgb(88, 166, 220);</source>
-        <translation>color: rgb(88, 166, 220);</translation>
     </message>
     <message>
         <source>MacAddress:</source>
@@ -565,8 +553,28 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <translation>Passwort:</translation>
     </message>
     <message>
-        <source>color: rgb(0, 176, 80);</source>
-        <translation>color: rgb(0, 176, 80);</translation>
+        <source>Copy MAC address</source>
+        <translation>MAC-Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the MAC address to the clipboard.</source>
+        <translation>Kopiert die MAC-Adresse in die Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>Copy software version</source>
+        <translation>Softwareversion kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the software version to the clipboard.</source>
+        <translation>Kopiert die Softwareversion in die Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>Copy serial number</source>
+        <translation>Seriennummer kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the serial number to the clipboard.</source>
+        <translation>Kopiert die Seriennummer in die Zwischenablage.</translation>
     </message>
 </context>
 <context>
@@ -848,10 +856,6 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
 <context>
     <name>CTranscoderDeviceMgr</name>
     <message>
-        <source>CTranscoderDeviceMgr</source>
-        <translation>Transcoder-Gerät</translation>
-    </message>
-    <message>
         <source>Management device (%1)</source>
         <translation>Verwaltete Geräte (%1)</translation>
     </message>
@@ -902,6 +906,74 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     <message>
         <source>Comeback</source>
         <translation>Passwort wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Adds a transcoder by its address, or one for every address of a range.</source>
+        <translation>Fügt einen Transcoder über seine Adresse hinzu oder einen für jede Adresse eines Bereichs.</translation>
+    </message>
+    <message>
+        <source>Changes the name, address, port or login of the selected device.</source>
+        <translation>Ändert Name, Adresse, Port oder Anmeldedaten des ausgewählten Geräts.</translation>
+    </message>
+    <message>
+        <source>Deletes the selected devices, after a confirmation.</source>
+        <translation>Löscht die ausgewählten Geräte nach einer Bestätigung.</translation>
+    </message>
+    <message>
+        <source>Opens the remote configuration of the selected device, where its work mode is switched.</source>
+        <translation>Öffnet die Fernkonfiguration des ausgewählten Geräts, in der sein Arbeitsmodus umgestellt wird.</translation>
+    </message>
+    <message>
+        <source>Configures the stream IDs of the selected transcoder.</source>
+        <translation>Konfiguriert die Stream-IDs des ausgewählten Transcoders.</translation>
+    </message>
+    <message>
+        <source>Filter managed devices</source>
+        <translation>Verwaltete Geräte filtern</translation>
+    </message>
+    <message>
+        <source>Shows only the managed devices whose columns contain this text.</source>
+        <translation>Zeigt nur die verwalteten Geräte, deren Spalten diesen Text enthalten.</translation>
+    </message>
+    <message>
+        <source>Managed devices</source>
+        <translation>Verwaltete Geräte</translation>
+    </message>
+    <message>
+        <source>Asks the local network for transcoders now; it is asked every 60 seconds anyway.</source>
+        <translation>Sucht jetzt im lokalen Netzwerk nach Transcodern; das geschieht ohnehin alle 60 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Show or hide the online devices</source>
+        <translation>Online-Geräte ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Adds the selected online devices to the client; dragging them onto the list above does the same.</source>
+        <translation>Fügt die ausgewählten Online-Geräte zum Client hinzu; sie auf die obere Liste zu ziehen, bewirkt dasselbe.</translation>
+    </message>
+    <message>
+        <source>Adds every device of the online list to the client.</source>
+        <translation>Fügt alle Geräte der Online-Liste zum Client hinzu.</translation>
+    </message>
+    <message>
+        <source>Changes the IP address, port, subnet mask and gateway of the selected online device.</source>
+        <translation>Ändert IP-Adresse, Port, Subnetzmaske und Gateway des ausgewählten Online-Geräts.</translation>
+    </message>
+    <message>
+        <source>Restores the default password of the selected online device with its security code.</source>
+        <translation>Stellt mit dem Sicherheitscode das Standardpasswort des ausgewählten Online-Geräts wieder her.</translation>
+    </message>
+    <message>
+        <source>Filter online devices</source>
+        <translation>Online-Geräte filtern</translation>
+    </message>
+    <message>
+        <source>Shows only the online devices whose columns contain this text.</source>
+        <translation>Zeigt nur die Online-Geräte, deren Spalten diesen Text enthalten.</translation>
+    </message>
+    <message>
+        <source>Online devices</source>
+        <translation>Online-Geräte</translation>
     </message>
 </context>
 <context>
@@ -1360,6 +1432,14 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <source>the end ip can not smaller than the start ip.</source>
         <translation>Die End-IP-Adresse darf nicht kleiner als die Start-IP-Adresse sein.</translation>
     </message>
+    <message>
+        <source>Checks the entries and saves the device.</source>
+        <translation>Prüft die Eingaben und speichert das Gerät.</translation>
+    </message>
+    <message>
+        <source>Closes the dialog without saving.</source>
+        <translation>Schließt den Dialog, ohne zu speichern.</translation>
+    </message>
 </context>
 <context>
     <name>TranscoderDevicePlugin::CCheckedTranscoderStreamIDInfoMgrModel</name>
@@ -1387,8 +1467,16 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <translation>Das Standardpasswort wurde wiederhergestellt.</translation>
     </message>
     <message>
-        <source>Restore default password failed!</source>
-        <translation>Das Wiederherstellen des Standardpassworts ist fehlgeschlagen.</translation>
+        <source>Asks the device to restore its default password with this security code.</source>
+        <translation>Bittet das Gerät, mit diesem Sicherheitscode sein Standardpasswort wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>Closes the dialog without changing the device.</source>
+        <translation>Schließt den Dialog, ohne das Gerät zu ändern.</translation>
+    </message>
+    <message>
+        <source>The default password of the device %1 was not restored: %2</source>
+        <translation>Das Standardpasswort des Geräts %1 wurde nicht wiederhergestellt: %2</translation>
     </message>
 </context>
 <context>
@@ -1434,8 +1522,16 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <translation>Die Netzwerkparameter wurden geändert.</translation>
     </message>
     <message>
-        <source>Modify network parameter failed!</source>
-        <translation>Das Ändern der Netzwerkparameter ist fehlgeschlagen.</translation>
+        <source>Sends the new network parameters to the device.</source>
+        <translation>Sendet die neuen Netzwerkparameter an das Gerät.</translation>
+    </message>
+    <message>
+        <source>Closes the dialog without changing the device.</source>
+        <translation>Schließt den Dialog, ohne das Gerät zu ändern.</translation>
+    </message>
+    <message>
+        <source>The network parameters of the device %1 were not changed: %2</source>
+        <translation>Die Netzwerkparameter des Geräts %1 wurden nicht geändert: %2</translation>
     </message>
 </context>
 <context>
@@ -1467,6 +1563,26 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     <message>
         <source>Be Added</source>
         <translation>Hinzugefügt</translation>
+    </message>
+    <message>
+        <source>The address the device answered discovery from.</source>
+        <translation>Die Adresse, von der das Gerät auf die Gerätesuche geantwortet hat.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s model, as the device describes itself.</source>
+        <translation>Das Modell des Geräts, wie das Gerät es angibt.</translation>
+    </message>
+    <message>
+        <source>The port the client logs in to the device on.</source>
+        <translation>Der Port, über den sich der Client am Gerät anmeldet.</translation>
+    </message>
+    <message>
+        <source>The serial number of the device.</source>
+        <translation>Die Seriennummer des Geräts.</translation>
+    </message>
+    <message>
+        <source>Yes when the client manages the device already (same address and port, or same serial number).</source>
+        <translation>Ja, wenn der Client das Gerät bereits verwaltet (gleiche Adresse und gleicher Port oder gleiche Seriennummer).</translation>
     </message>
 </context>
 <context>
@@ -1781,22 +1897,6 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <translation>Die Höchstzahl an Geräten ist bereits erreicht.</translation>
     </message>
     <message>
-        <source>Add failed!</source>
-        <translation>Das Hinzufügen ist fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <source>The failed device(s) are:</source>
-        <translation>Diese Geräte sind fehlgeschlagen:</translation>
-    </message>
-    <message>
-        <source>create device failed!</source>
-        <translation>Das Anlegen des Geräts ist fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <source>Devices number will achieve maximum.</source>
-        <translation>Mit diesen Geräten würde die Höchstzahl an Geräten überschritten.</translation>
-    </message>
-    <message>
         <source>Delete the device &quot;%1&quot;? Its stream IDs are removed from the device too when it is online (a backup of them is written first).</source>
         <translation>Das Gerät &quot;%1&quot; löschen? Seine Stream-IDs werden auch vom Gerät entfernt, wenn es online ist (vorher wird eine Sicherung davon geschrieben).</translation>
     </message>
@@ -1806,10 +1906,6 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
             <numerusform>%n Gerät löschen? Seine Stream-IDs werden auch vom Gerät entfernt, wenn es online ist (vorher wird eine Sicherung geschrieben):</numerusform>
             <numerusform>Diese %n Geräte löschen? Ihre Stream-IDs werden auch von den Geräten entfernt, von denen, die online sind (vorher wird von jedem eine Sicherung geschrieben):</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
     </message>
     <message>
         <source>%1 was not deleted: its backup could not be written (%2). Its stream IDs stay on the device.</source>
@@ -1831,28 +1927,8 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <translation>Ändern</translation>
     </message>
     <message>
-        <source>Modify device failed!</source>
-        <translation>Das Ändern des Geräts ist fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <source>logins failed.</source>
-        <translation>konnte sich nicht anmelden.</translation>
-    </message>
-    <message>
         <source>Device is not Online</source>
         <translation>Das Gerät ist nicht online.</translation>
-    </message>
-    <message>
-        <source>Work Mode is not match</source>
-        <translation>Der Arbeitsmodus passt nicht.</translation>
-    </message>
-    <message>
-        <source>Please entry to remote config to change work mode.</source>
-        <translation>Bitte ändern Sie den Arbeitsmodus in der Fernkonfiguration.</translation>
-    </message>
-    <message>
-        <source>Operate failed!</source>
-        <translation>Der Vorgang ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Online device (%1)</source>
@@ -1867,24 +1943,75 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <translation>Encoder hinzufügen</translation>
     </message>
     <message>
-        <source>Stream Source: </source>
-        <translation>Stream-Quelle: </translation>
+        <source>No reason was given.</source>
+        <translation>Es wurde kein Grund angegeben.</translation>
     </message>
     <message>
-        <source>Resolution: </source>
-        <translation>Auflösung: </translation>
+        <source>The device %1 could not be added: %2</source>
+        <translation>Das Gerät %1 konnte nicht hinzugefügt werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) could not be added:</source>
+        <translation>
+            <numerusform>%n Gerät konnte nicht hinzugefügt werden:</numerusform>
+            <numerusform>%n Geräte konnten nicht hinzugefügt werden:</numerusform>
+        </translation>
     </message>
     <message>
-        <source>BitRate: </source>
-        <translation>Bitrate: </translation>
+        <source>No device was added: the IP region holds %1 addresses, but %2 of at most %3 devices are managed already, so only %4 more can be added.</source>
+        <translation>Es wurde kein Gerät hinzugefügt: Der IP-Adressbereich umfasst %1 Adressen, aber %2 von höchstens %3 Geräten werden bereits verwaltet, daher können nur noch %4 hinzugefügt werden.</translation>
     </message>
     <message>
-        <source>Format Type: </source>
-        <translation>Formattyp: </translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Video Encode type: </source>
-        <translation>Videocodierung: </translation>
+        <source>%1 was not deleted: %2</source>
+        <translation>%1 wurde nicht gelöscht: %2</translation>
+    </message>
+    <message>
+        <source>The device %1 could not be changed: %2</source>
+        <translation>Das Gerät %1 konnte nicht geändert werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not log in to the device %1: %2</source>
+        <translation>Anmeldung am Gerät %1 nicht möglich: %2</translation>
+    </message>
+    <message>
+        <source>Work Mode is not match.Please entry to remote config to change work mode.</source>
+        <translation>Der Arbeitsmodus passt nicht. Bitte ändern Sie den Arbeitsmodus in der Fernkonfiguration.</translation>
+    </message>
+    <message>
+        <source>The compression capabilities of the device %1 could not be read: %2</source>
+        <translation>Die Komprimierungsfähigkeiten des Geräts %1 konnten nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Stream Source: %1</source>
+        <translation>Stream-Quelle: %1</translation>
+    </message>
+    <message>
+        <source>Resolution: %1</source>
+        <translation>Auflösung: %1</translation>
+    </message>
+    <message>
+        <source>BitRate: %1</source>
+        <translation>Bitrate: %1</translation>
+    </message>
+    <message>
+        <source>Format Type: %1</source>
+        <translation>Formattyp: %1</translation>
+    </message>
+    <message>
+        <source>Video Encode type: %1</source>
+        <translation>Videocodierung: %1</translation>
     </message>
 </context>
 <context>
@@ -1905,12 +2032,36 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <source>Net State</source>
         <translation>Netzwerkstatus</translation>
     </message>
+    <message>
+        <source>The name of the device in the client.</source>
+        <translation>Der Name des Geräts im Client.</translation>
+    </message>
+    <message>
+        <source>The address the client logs in to; for a device reached through an IP server, the address it answered from.</source>
+        <translation>Die Adresse, bei der sich der Client anmeldet; bei einem über einen IP-Server erreichten Gerät die Adresse, von der es geantwortet hat.</translation>
+    </message>
+    <message>
+        <source>The serial number the device reported.</source>
+        <translation>Die vom Gerät gemeldete Seriennummer.</translation>
+    </message>
+    <message>
+        <source>Whether the client is logged in to the device; the tool tip of an offline device says why.</source>
+        <translation>Ob der Client am Gerät angemeldet ist; der Tooltip eines Offline-Geräts nennt den Grund.</translation>
+    </message>
 </context>
 <context>
     <name>TranscoderDevicePlugin::CTranscoderDeviceModel</name>
     <message>
         <source>The device at this address reports serial number %1 instead of %2. Its stored stream IDs are kept; Modify accepts the new serial number.</source>
         <translation>Das Gerät unter dieser Adresse meldet die Seriennummer %1 statt %2. Seine gespeicherten Stream-IDs bleiben erhalten; &quot;Ändern&quot; übernimmt die neue Seriennummer.</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
     </message>
 </context>
 <context>
@@ -1964,6 +2115,17 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     </message>
 </context>
 <context>
+    <name>TranscoderDevicePlugin::DialogSupport</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Opens the user guide&apos;s section on this dialog (F1).</source>
+        <translation>Öffnet den Abschnitt des Benutzerhandbuchs zu diesem Dialog (F1).</translation>
+    </message>
+</context>
+<context>
     <name>TranscoderDevicePlugin::DscoRequest</name>
     <message>
         <source>The device does not answer discovery now; nothing can be sent to it.</source>
@@ -1972,6 +2134,54 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     <message>
         <source>Sent to %1, port %2: where this device last answered.</source>
         <translation>Gesendet an %1, Port %2: dort hat dieses Gerät zuletzt geantwortet.</translation>
+    </message>
+    <message>
+        <source>The discovery library gave no reason.</source>
+        <translation>Die Gerätesuche hat keinen Grund angegeben.</translation>
+    </message>
+    <message>
+        <source>Discovery is not running, so the device cannot be reached.</source>
+        <translation>Die Gerätesuche läuft nicht, daher ist das Gerät nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The request was not valid: a value is empty or too long.</source>
+        <translation>Die Anfrage war ungültig: Ein Wert ist leer oder zu lang.</translation>
+    </message>
+    <message>
+        <source>The device is no longer among the devices found on the network.</source>
+        <translation>Das Gerät gehört nicht mehr zu den im Netzwerk gefundenen Geräten.</translation>
+    </message>
+    <message>
+        <source>The device did not answer in time.</source>
+        <translation>Das Gerät hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent over the network.</source>
+        <translation>Die Anfrage konnte nicht über das Netzwerk gesendet werden.</translation>
+    </message>
+    <message>
+        <source>The device refused the security code.</source>
+        <translation>Das Gerät hat den Sicherheitscode abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The device refused the password.</source>
+        <translation>Das Gerät hat das Passwort abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s answer did not match the request. Please try again.</source>
+        <translation>Die Antwort des Geräts passte nicht zur Anfrage. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The device refused the new values (address, subnet mask, gateway or port).</source>
+        <translation>Das Gerät hat die neuen Werte abgelehnt (Adresse, Subnetzmaske, Gateway oder Port).</translation>
+    </message>
+    <message>
+        <source>The device is locked after too many wrong passwords or security codes. Please try again in a minute.</source>
+        <translation>Das Gerät ist nach zu vielen falschen Passwörtern oder Sicherheitscodes gesperrt. Bitte versuchen Sie es in einer Minute erneut.</translation>
+    </message>
+    <message>
+        <source>The discovery library reported error %1.</source>
+        <translation>Die Gerätesuche hat den Fehler %1 gemeldet.</translation>
     </message>
 </context>
 <context>

@@ -4,10 +4,6 @@
 <context>
     <name>CAddTranscoderDialog</name>
     <message>
-        <source>CAddTranscoderDialog</source>
-        <translation>Add Device</translation>
-    </message>
-    <message>
         <source>Nick Name:</source>
         <translation>Nickname:</translation>
     </message>
@@ -58,6 +54,18 @@
     <message>
         <source>IP Server</source>
         <translation>IP Server</translation>
+    </message>
+    <message>
+        <source>Adds one device by its IP address or domain name.</source>
+        <translation>Adds one device by its IP address or domain name.</translation>
+    </message>
+    <message>
+        <source>Adds a device for every address from the start address to the end address (same first three numbers).</source>
+        <translation>Adds a device for every address from the start address to the end address (same first three numbers).</translation>
+    </message>
+    <message>
+        <source>Adds a device that is reached through an IP server, by its name or serial number.</source>
+        <translation>Adds a device that is reached through an IP server, by its name or serial number.</translation>
     </message>
 </context>
 <context>
@@ -490,39 +498,19 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
 <context>
     <name>CDscoComebackDlg</name>
     <message>
-        <source>CDscoComebackDlg</source>
-        <translation>Restore Default Password</translation>
-    </message>
-    <message>
         <source>Comeback Default Password:</source>
         <translation>Restore Default Password:</translation>
-    </message>
-    <message>
-        <source>color: rgb(88, 166, 220);</source>
-        <translation>color: rgb(88, 166, 220);</translation>
     </message>
     <message>
         <source>Security Code:</source>
         <translation>Security Code:</translation>
     </message>
-    <message>
-        <source>color: rgb(0, 176, 80);</source>
-        <translation>color: rgb(0, 176, 80);</translation>
-    </message>
 </context>
 <context>
     <name>CDscoNetinfoDlg</name>
     <message>
-        <source>CDscoNetinfoDlg</source>
-        <translation>Modify Network Parameters</translation>
-    </message>
-    <message>
         <source>Device Info:</source>
         <translation>Device Information:</translation>
-    </message>
-    <message>
-        <source>color: rgb(88, 166, 220);</source>
-        <translation>color: rgb(88, 166, 220);</translation>
     </message>
     <message>
         <source>MacAddress:</source>
@@ -565,8 +553,28 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <translation>Password:</translation>
     </message>
     <message>
-        <source>color: rgb(0, 176, 80);</source>
-        <translation>color: rgb(0, 176, 80);</translation>
+        <source>Copy MAC address</source>
+        <translation>Copy MAC address</translation>
+    </message>
+    <message>
+        <source>Copies the MAC address to the clipboard.</source>
+        <translation>Copies the MAC address to the clipboard.</translation>
+    </message>
+    <message>
+        <source>Copy software version</source>
+        <translation>Copy software version</translation>
+    </message>
+    <message>
+        <source>Copies the software version to the clipboard.</source>
+        <translation>Copies the software version to the clipboard.</translation>
+    </message>
+    <message>
+        <source>Copy serial number</source>
+        <translation>Copy serial number</translation>
+    </message>
+    <message>
+        <source>Copies the serial number to the clipboard.</source>
+        <translation>Copies the serial number to the clipboard.</translation>
     </message>
 </context>
 <context>
@@ -848,10 +856,6 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
 <context>
     <name>CTranscoderDeviceMgr</name>
     <message>
-        <source>CTranscoderDeviceMgr</source>
-        <translation>Transcoder Device</translation>
-    </message>
-    <message>
         <source>Management device (%1)</source>
         <translation>Managed Devices (%1)</translation>
     </message>
@@ -902,6 +906,74 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>Comeback</source>
         <translation>Restore Password</translation>
+    </message>
+    <message>
+        <source>Adds a transcoder by its address, or one for every address of a range.</source>
+        <translation>Adds a transcoder by its address, or one for every address of a range.</translation>
+    </message>
+    <message>
+        <source>Changes the name, address, port or login of the selected device.</source>
+        <translation>Changes the name, address, port or login of the selected device.</translation>
+    </message>
+    <message>
+        <source>Deletes the selected devices, after a confirmation.</source>
+        <translation>Deletes the selected devices, after a confirmation.</translation>
+    </message>
+    <message>
+        <source>Opens the remote configuration of the selected device, where its work mode is switched.</source>
+        <translation>Opens the remote configuration of the selected device, where its work mode is switched.</translation>
+    </message>
+    <message>
+        <source>Configures the stream IDs of the selected transcoder.</source>
+        <translation>Configures the stream IDs of the selected transcoder.</translation>
+    </message>
+    <message>
+        <source>Filter managed devices</source>
+        <translation>Filter managed devices</translation>
+    </message>
+    <message>
+        <source>Shows only the managed devices whose columns contain this text.</source>
+        <translation>Shows only the managed devices whose columns contain this text.</translation>
+    </message>
+    <message>
+        <source>Managed devices</source>
+        <translation>Managed devices</translation>
+    </message>
+    <message>
+        <source>Asks the local network for transcoders now; it is asked every 60 seconds anyway.</source>
+        <translation>Asks the local network for transcoders now; it is asked every 60 seconds anyway.</translation>
+    </message>
+    <message>
+        <source>Show or hide the online devices</source>
+        <translation>Show or hide the online devices</translation>
+    </message>
+    <message>
+        <source>Adds the selected online devices to the client; dragging them onto the list above does the same.</source>
+        <translation>Adds the selected online devices to the client; dragging them onto the list above does the same.</translation>
+    </message>
+    <message>
+        <source>Adds every device of the online list to the client.</source>
+        <translation>Adds every device of the online list to the client.</translation>
+    </message>
+    <message>
+        <source>Changes the IP address, port, subnet mask and gateway of the selected online device.</source>
+        <translation>Changes the IP address, port, subnet mask and gateway of the selected online device.</translation>
+    </message>
+    <message>
+        <source>Restores the default password of the selected online device with its security code.</source>
+        <translation>Restores the default password of the selected online device with its security code.</translation>
+    </message>
+    <message>
+        <source>Filter online devices</source>
+        <translation>Filter online devices</translation>
+    </message>
+    <message>
+        <source>Shows only the online devices whose columns contain this text.</source>
+        <translation>Shows only the online devices whose columns contain this text.</translation>
+    </message>
+    <message>
+        <source>Online devices</source>
+        <translation>Online devices</translation>
     </message>
 </context>
 <context>
@@ -1360,6 +1432,14 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>the end ip can not smaller than the start ip.</source>
         <translation>The end IP address cannot be lower than the start IP address.</translation>
     </message>
+    <message>
+        <source>Checks the entries and saves the device.</source>
+        <translation>Checks the entries and saves the device.</translation>
+    </message>
+    <message>
+        <source>Closes the dialog without saving.</source>
+        <translation>Closes the dialog without saving.</translation>
+    </message>
 </context>
 <context>
     <name>TranscoderDevicePlugin::CCheckedTranscoderStreamIDInfoMgrModel</name>
@@ -1387,8 +1467,16 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <translation>The default password was restored.</translation>
     </message>
     <message>
-        <source>Restore default password failed!</source>
-        <translation>Restoring the default password failed.</translation>
+        <source>Asks the device to restore its default password with this security code.</source>
+        <translation>Asks the device to restore its default password with this security code.</translation>
+    </message>
+    <message>
+        <source>Closes the dialog without changing the device.</source>
+        <translation>Closes the dialog without changing the device.</translation>
+    </message>
+    <message>
+        <source>The default password of the device %1 was not restored: %2</source>
+        <translation>The default password of the device %1 was not restored: %2</translation>
     </message>
 </context>
 <context>
@@ -1434,8 +1522,16 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <translation>The network parameters were changed.</translation>
     </message>
     <message>
-        <source>Modify network parameter failed!</source>
-        <translation>Changing the network parameters failed.</translation>
+        <source>Sends the new network parameters to the device.</source>
+        <translation>Sends the new network parameters to the device.</translation>
+    </message>
+    <message>
+        <source>Closes the dialog without changing the device.</source>
+        <translation>Closes the dialog without changing the device.</translation>
+    </message>
+    <message>
+        <source>The network parameters of the device %1 were not changed: %2</source>
+        <translation>The network parameters of the device %1 were not changed: %2</translation>
     </message>
 </context>
 <context>
@@ -1467,6 +1563,26 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>Be Added</source>
         <translation>Added</translation>
+    </message>
+    <message>
+        <source>The address the device answered discovery from.</source>
+        <translation>The address the device answered discovery from.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s model, as the device describes itself.</source>
+        <translation>The device&apos;s model, as the device describes itself.</translation>
+    </message>
+    <message>
+        <source>The port the client logs in to the device on.</source>
+        <translation>The port the client logs in to the device on.</translation>
+    </message>
+    <message>
+        <source>The serial number of the device.</source>
+        <translation>The serial number of the device.</translation>
+    </message>
+    <message>
+        <source>Yes when the client manages the device already (same address and port, or same serial number).</source>
+        <translation>Yes when the client manages the device already (same address and port, or same serial number).</translation>
     </message>
 </context>
 <context>
@@ -1781,22 +1897,6 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <translation>The maximum number of devices has been reached.</translation>
     </message>
     <message>
-        <source>Add failed!</source>
-        <translation>Adding failed.</translation>
-    </message>
-    <message>
-        <source>The failed device(s) are:</source>
-        <translation>These devices failed:</translation>
-    </message>
-    <message>
-        <source>create device failed!</source>
-        <translation>Creating the device failed.</translation>
-    </message>
-    <message>
-        <source>Devices number will achieve maximum.</source>
-        <translation>Adding these devices would exceed the maximum number of devices.</translation>
-    </message>
-    <message>
         <source>Delete the device &quot;%1&quot;? Its stream IDs are removed from the device too when it is online (a backup of them is written first).</source>
         <translation>Delete the device &quot;%1&quot;? Its stream IDs are removed from the device too when it is online (a backup of them is written first).</translation>
     </message>
@@ -1806,10 +1906,6 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
             <numerusform>Delete %n device? Its stream IDs are removed from the device too when it is online (a backup is written first):</numerusform>
             <numerusform>Delete these %n devices? Their stream IDs are removed from the devices too, from those online (a backup of each is written first):</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
     </message>
     <message>
         <source>%1 was not deleted: its backup could not be written (%2). Its stream IDs stay on the device.</source>
@@ -1831,28 +1927,8 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <translation>Modify</translation>
     </message>
     <message>
-        <source>Modify device failed!</source>
-        <translation>Modifying the device failed.</translation>
-    </message>
-    <message>
-        <source>logins failed.</source>
-        <translation>could not log in.</translation>
-    </message>
-    <message>
         <source>Device is not Online</source>
         <translation>The device is not online.</translation>
-    </message>
-    <message>
-        <source>Work Mode is not match</source>
-        <translation>The work mode does not match.</translation>
-    </message>
-    <message>
-        <source>Please entry to remote config to change work mode.</source>
-        <translation>Please use the remote configuration to change the work mode.</translation>
-    </message>
-    <message>
-        <source>Operate failed!</source>
-        <translation>The operation failed.</translation>
     </message>
     <message>
         <source>Online device (%1)</source>
@@ -1867,24 +1943,75 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <translation>Add Encoding Devices</translation>
     </message>
     <message>
-        <source>Stream Source: </source>
-        <translation>Stream Source: </translation>
+        <source>No reason was given.</source>
+        <translation>No reason was given.</translation>
     </message>
     <message>
-        <source>Resolution: </source>
-        <translation>Resolution: </translation>
+        <source>The device %1 could not be added: %2</source>
+        <translation>The device %1 could not be added: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) could not be added:</source>
+        <translation>
+            <numerusform>%n device could not be added:</numerusform>
+            <numerusform>%n devices could not be added:</numerusform>
+        </translation>
     </message>
     <message>
-        <source>BitRate: </source>
-        <translation>Bitrate: </translation>
+        <source>No device was added: the IP region holds %1 addresses, but %2 of at most %3 devices are managed already, so only %4 more can be added.</source>
+        <translation>No device was added: the IP region holds %1 addresses, but %2 of at most %3 devices are managed already, so only %4 more can be added.</translation>
     </message>
     <message>
-        <source>Format Type: </source>
-        <translation>Format Type: </translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Video Encode type: </source>
-        <translation>Video Encoding: </translation>
+        <source>%1 was not deleted: %2</source>
+        <translation>%1 was not deleted: %2</translation>
+    </message>
+    <message>
+        <source>The device %1 could not be changed: %2</source>
+        <translation>The device %1 could not be changed: %2</translation>
+    </message>
+    <message>
+        <source>Could not log in to the device %1: %2</source>
+        <translation>Could not log in to the device %1: %2</translation>
+    </message>
+    <message>
+        <source>Work Mode is not match.Please entry to remote config to change work mode.</source>
+        <translation>The work mode does not match. Please use the remote configuration to change the work mode.</translation>
+    </message>
+    <message>
+        <source>The compression capabilities of the device %1 could not be read: %2</source>
+        <translation>The compression capabilities of the device %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Stream Source: %1</source>
+        <translation>Stream Source: %1</translation>
+    </message>
+    <message>
+        <source>Resolution: %1</source>
+        <translation>Resolution: %1</translation>
+    </message>
+    <message>
+        <source>BitRate: %1</source>
+        <translation>Bitrate: %1</translation>
+    </message>
+    <message>
+        <source>Format Type: %1</source>
+        <translation>Format Type: %1</translation>
+    </message>
+    <message>
+        <source>Video Encode type: %1</source>
+        <translation>Video Encoding: %1</translation>
     </message>
 </context>
 <context>
@@ -1905,12 +2032,36 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>Net State</source>
         <translation>Network Status</translation>
     </message>
+    <message>
+        <source>The name of the device in the client.</source>
+        <translation>The name of the device in the client.</translation>
+    </message>
+    <message>
+        <source>The address the client logs in to; for a device reached through an IP server, the address it answered from.</source>
+        <translation>The address the client logs in to; for a device reached through an IP server, the address it answered from.</translation>
+    </message>
+    <message>
+        <source>The serial number the device reported.</source>
+        <translation>The serial number the device reported.</translation>
+    </message>
+    <message>
+        <source>Whether the client is logged in to the device; the tool tip of an offline device says why.</source>
+        <translation>Whether the client is logged in to the device; the tool tip of an offline device says why.</translation>
+    </message>
 </context>
 <context>
     <name>TranscoderDevicePlugin::CTranscoderDeviceModel</name>
     <message>
         <source>The device at this address reports serial number %1 instead of %2. Its stored stream IDs are kept; Modify accepts the new serial number.</source>
         <translation>The device at this address reports serial number %1 instead of %2. Its stored stream IDs are kept; Modify accepts the new serial number.</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
     </message>
 </context>
 <context>
@@ -1964,6 +2115,17 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     </message>
 </context>
 <context>
+    <name>TranscoderDevicePlugin::DialogSupport</name>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Opens the user guide&apos;s section on this dialog (F1).</source>
+        <translation>Opens the user guide&apos;s section on this dialog (F1).</translation>
+    </message>
+</context>
+<context>
     <name>TranscoderDevicePlugin::DscoRequest</name>
     <message>
         <source>The device does not answer discovery now; nothing can be sent to it.</source>
@@ -1972,6 +2134,54 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>Sent to %1, port %2: where this device last answered.</source>
         <translation>Sent to %1, port %2: where this device last answered.</translation>
+    </message>
+    <message>
+        <source>The discovery library gave no reason.</source>
+        <translation>The discovery library gave no reason.</translation>
+    </message>
+    <message>
+        <source>Discovery is not running, so the device cannot be reached.</source>
+        <translation>Discovery is not running, so the device cannot be reached.</translation>
+    </message>
+    <message>
+        <source>The request was not valid: a value is empty or too long.</source>
+        <translation>The request was not valid: a value is empty or too long.</translation>
+    </message>
+    <message>
+        <source>The device is no longer among the devices found on the network.</source>
+        <translation>The device is no longer among the devices found on the network.</translation>
+    </message>
+    <message>
+        <source>The device did not answer in time.</source>
+        <translation>The device did not answer in time.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent over the network.</source>
+        <translation>The request could not be sent over the network.</translation>
+    </message>
+    <message>
+        <source>The device refused the security code.</source>
+        <translation>The device refused the security code.</translation>
+    </message>
+    <message>
+        <source>The device refused the password.</source>
+        <translation>The device refused the password.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s answer did not match the request. Please try again.</source>
+        <translation>The device&apos;s answer did not match the request. Please try again.</translation>
+    </message>
+    <message>
+        <source>The device refused the new values (address, subnet mask, gateway or port).</source>
+        <translation>The device refused the new values (address, subnet mask, gateway or port).</translation>
+    </message>
+    <message>
+        <source>The device is locked after too many wrong passwords or security codes. Please try again in a minute.</source>
+        <translation>The device is locked after too many wrong passwords or security codes. Please try again in a minute.</translation>
+    </message>
+    <message>
+        <source>The discovery library reported error %1.</source>
+        <translation>The discovery library reported error %1.</translation>
     </message>
 </context>
 <context>

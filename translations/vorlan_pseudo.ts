@@ -4,10 +4,6 @@
 <context>
     <name>CAddTranscoderDialog</name>
     <message>
-        <source>CAddTranscoderDialog</source>
-        <translation>[ĆÀđđŢŕàñšćöđéŕĐîàĺöĝ ~~~~~]</translation>
-    </message>
-    <message>
         <source>Nick Name:</source>
         <translation>[Ñîćķ Ñàɱé: ~]</translation>
     </message>
@@ -58,6 +54,18 @@
     <message>
         <source>IP Server</source>
         <translation>[ÎÞ Šéŕṽéŕ ~]</translation>
+    </message>
+    <message>
+        <source>Adds one device by its IP address or domain name.</source>
+        <translation>[Àđđš öñé đéṽîćé ƀý îţš ÎÞ àđđŕéšš öŕ đöɱàîñ ñàɱé. ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Adds a device for every address from the start address to the end address (same first three numbers).</source>
+        <translation>[Àđđš à đéṽîćé ƒöŕ éṽéŕý àđđŕéšš ƒŕöɱ ţĥé šţàŕţ àđđŕéšš ţö ţĥé éñđ àđđŕéšš (šàɱé ƒîŕšţ ţĥŕéé ñûɱƀéŕš). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Adds a device that is reached through an IP server, by its name or serial number.</source>
+        <translation>[Àđđš à đéṽîćé ţĥàţ îš ŕéàćĥéđ ţĥŕöûĝĥ àñ ÎÞ šéŕṽéŕ, ƀý îţš ñàɱé öŕ šéŕîàĺ ñûɱƀéŕ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>
@@ -490,39 +498,19 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
 <context>
     <name>CDscoComebackDlg</name>
     <message>
-        <source>CDscoComebackDlg</source>
-        <translation>[ĆĐšćöĆöɱéƀàćķĐĺĝ ~~~]</translation>
-    </message>
-    <message>
         <source>Comeback Default Password:</source>
         <translation>[Ćöɱéƀàćķ Đéƒàûĺţ Þàššŵöŕđ: ~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>color: rgb(88, 166, 220);</source>
-        <translation>color: rgb(88, 166, 220);</translation>
     </message>
     <message>
         <source>Security Code:</source>
         <translation>[Šéćûŕîţý Ćöđé: ~~~]</translation>
     </message>
-    <message>
-        <source>color: rgb(0, 176, 80);</source>
-        <translation>color: rgb(0, 176, 80);</translation>
-    </message>
 </context>
 <context>
     <name>CDscoNetinfoDlg</name>
     <message>
-        <source>CDscoNetinfoDlg</source>
-        <translation>[ĆĐšćöÑéţîñƒöĐĺĝ ~~~]</translation>
-    </message>
-    <message>
         <source>Device Info:</source>
         <translation>[Đéṽîćé Îñƒö: ~~]</translation>
-    </message>
-    <message>
-        <source>color: rgb(88, 166, 220);</source>
-        <translation>color: rgb(88, 166, 220);</translation>
     </message>
     <message>
         <source>MacAddress:</source>
@@ -565,8 +553,28 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <translation>[Þàššŵöŕđ: ~]</translation>
     </message>
     <message>
-        <source>color: rgb(0, 176, 80);</source>
-        <translation>color: rgb(0, 176, 80);</translation>
+        <source>Copy MAC address</source>
+        <translation>[Ćöþý ṀÀĆ àđđŕéšš ~~~]</translation>
+    </message>
+    <message>
+        <source>Copies the MAC address to the clipboard.</source>
+        <translation>[Ćöþîéš ţĥé ṀÀĆ àđđŕéšš ţö ţĥé ćĺîþƀöàŕđ. ~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Copy software version</source>
+        <translation>[Ćöþý šöƒţŵàŕé ṽéŕšîöñ ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Copies the software version to the clipboard.</source>
+        <translation>[Ćöþîéš ţĥé šöƒţŵàŕé ṽéŕšîöñ ţö ţĥé ćĺîþƀöàŕđ. ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Copy serial number</source>
+        <translation>[Ćöþý šéŕîàĺ ñûɱƀéŕ ~~~~]</translation>
+    </message>
+    <message>
+        <source>Copies the serial number to the clipboard.</source>
+        <translation>[Ćöþîéš ţĥé šéŕîàĺ ñûɱƀéŕ ţö ţĥé ćĺîþƀöàŕđ. ~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>
@@ -848,10 +856,6 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
 <context>
     <name>CTranscoderDeviceMgr</name>
     <message>
-        <source>CTranscoderDeviceMgr</source>
-        <translation>[ĆŢŕàñšćöđéŕĐéṽîćéṀĝŕ ~~~~~]</translation>
-    </message>
-    <message>
         <source>Management device (%1)</source>
         <translation>[Ṁàñàĝéɱéñţ đéṽîćé (%1) ~~~~~~]</translation>
     </message>
@@ -902,6 +906,74 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>Comeback</source>
         <translation>[Ćöɱéƀàćķ ~]</translation>
+    </message>
+    <message>
+        <source>Adds a transcoder by its address, or one for every address of a range.</source>
+        <translation>[Àđđš à ţŕàñšćöđéŕ ƀý îţš àđđŕéšš, öŕ öñé ƒöŕ éṽéŕý àđđŕéšš öƒ à ŕàñĝé. ~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Changes the name, address, port or login of the selected device.</source>
+        <translation>[Ćĥàñĝéš ţĥé ñàɱé, àđđŕéšš, þöŕţ öŕ ĺöĝîñ öƒ ţĥé šéĺéćţéđ đéṽîćé. ~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Deletes the selected devices, after a confirmation.</source>
+        <translation>[Đéĺéţéš ţĥé šéĺéćţéđ đéṽîćéš, àƒţéŕ à ćöñƒîŕɱàţîöñ. ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Opens the remote configuration of the selected device, where its work mode is switched.</source>
+        <translation>[Öþéñš ţĥé ŕéɱöţé ćöñƒîĝûŕàţîöñ öƒ ţĥé šéĺéćţéđ đéṽîćé, ŵĥéŕé îţš ŵöŕķ ɱöđé îš šŵîţćĥéđ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Configures the stream IDs of the selected transcoder.</source>
+        <translation>[Ćöñƒîĝûŕéš ţĥé šţŕéàɱ ÎĐš öƒ ţĥé šéĺéćţéđ ţŕàñšćöđéŕ. ~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Filter managed devices</source>
+        <translation>[Ƒîĺţéŕ ɱàñàĝéđ đéṽîćéš ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Shows only the managed devices whose columns contain this text.</source>
+        <translation>[Šĥöŵš öñĺý ţĥé ɱàñàĝéđ đéṽîćéš ŵĥöšé ćöĺûɱñš ćöñţàîñ ţĥîš ţéẋţ. ~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Managed devices</source>
+        <translation>[Ṁàñàĝéđ đéṽîćéš ~~~]</translation>
+    </message>
+    <message>
+        <source>Asks the local network for transcoders now; it is asked every 60 seconds anyway.</source>
+        <translation>[Àšķš ţĥé ĺöćàĺ ñéţŵöŕķ ƒöŕ ţŕàñšćöđéŕš ñöŵ; îţ îš àšķéđ éṽéŕý 60 šéćöñđš àñýŵàý. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Show or hide the online devices</source>
+        <translation>[Šĥöŵ öŕ ĥîđé ţĥé öñĺîñé đéṽîćéš ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Adds the selected online devices to the client; dragging them onto the list above does the same.</source>
+        <translation>[Àđđš ţĥé šéĺéćţéđ öñĺîñé đéṽîćéš ţö ţĥé ćĺîéñţ; đŕàĝĝîñĝ ţĥéɱ öñţö ţĥé ĺîšţ àƀöṽé đöéš ţĥé šàɱé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Adds every device of the online list to the client.</source>
+        <translation>[Àđđš éṽéŕý đéṽîćé öƒ ţĥé öñĺîñé ĺîšţ ţö ţĥé ćĺîéñţ. ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Changes the IP address, port, subnet mask and gateway of the selected online device.</source>
+        <translation>[Ćĥàñĝéš ţĥé ÎÞ àđđŕéšš, þöŕţ, šûƀñéţ ɱàšķ àñđ ĝàţéŵàý öƒ ţĥé šéĺéćţéđ öñĺîñé đéṽîćé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Restores the default password of the selected online device with its security code.</source>
+        <translation>[Ŕéšţöŕéš ţĥé đéƒàûĺţ þàššŵöŕđ öƒ ţĥé šéĺéćţéđ öñĺîñé đéṽîćé ŵîţĥ îţš šéćûŕîţý ćöđé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Filter online devices</source>
+        <translation>[Ƒîĺţéŕ öñĺîñé đéṽîćéš ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Shows only the online devices whose columns contain this text.</source>
+        <translation>[Šĥöŵš öñĺý ţĥé öñĺîñé đéṽîćéš ŵĥöšé ćöĺûɱñš ćöñţàîñ ţĥîš ţéẋţ. ~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Online devices</source>
+        <translation>[Öñĺîñé đéṽîćéš ~~~]</translation>
     </message>
 </context>
 <context>
@@ -1360,6 +1432,14 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>the end ip can not smaller than the start ip.</source>
         <translation>[ţĥé éñđ îþ ćàñ ñöţ šɱàĺĺéŕ ţĥàñ ţĥé šţàŕţ îþ. ~~~~~~~~~~~~~~~]</translation>
     </message>
+    <message>
+        <source>Checks the entries and saves the device.</source>
+        <translation>[Ćĥéćķš ţĥé éñţŕîéš àñđ šàṽéš ţĥé đéṽîćé. ~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Closes the dialog without saving.</source>
+        <translation>[Ćĺöšéš ţĥé đîàĺöĝ ŵîţĥöûţ šàṽîñĝ. ~~~~~~~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>TranscoderDevicePlugin::CCheckedTranscoderStreamIDInfoMgrModel</name>
@@ -1387,8 +1467,16 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <translation>[Ŕéšţöŕé đéƒàûĺţ þàššŵöŕđ šûććééđ. ~~~~~~~~~~]</translation>
     </message>
     <message>
-        <source>Restore default password failed!</source>
-        <translation>[Ŕéšţöŕé đéƒàûĺţ þàššŵöŕđ ƒàîĺéđ! ~~~~~~~~~~]</translation>
+        <source>Asks the device to restore its default password with this security code.</source>
+        <translation>[Àšķš ţĥé đéṽîćé ţö ŕéšţöŕé îţš đéƒàûĺţ þàššŵöŕđ ŵîţĥ ţĥîš šéćûŕîţý ćöđé. ~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Closes the dialog without changing the device.</source>
+        <translation>[Ćĺöšéš ţĥé đîàĺöĝ ŵîţĥöûţ ćĥàñĝîñĝ ţĥé đéṽîćé. ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The default password of the device %1 was not restored: %2</source>
+        <translation>[Ţĥé đéƒàûĺţ þàššŵöŕđ öƒ ţĥé đéṽîćé %1 ŵàš ñöţ ŕéšţöŕéđ: %2 ~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>
@@ -1434,8 +1522,16 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <translation>[Ṁöđîƒý ñéţŵöŕķ þàŕàɱéţéŕ šûććééđ. ~~~~~~~~~~]</translation>
     </message>
     <message>
-        <source>Modify network parameter failed!</source>
-        <translation>[Ṁöđîƒý ñéţŵöŕķ þàŕàɱéţéŕ ƒàîĺéđ! ~~~~~~~~~~]</translation>
+        <source>Sends the new network parameters to the device.</source>
+        <translation>[Šéñđš ţĥé ñéŵ ñéţŵöŕķ þàŕàɱéţéŕš ţö ţĥé đéṽîćé. ~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Closes the dialog without changing the device.</source>
+        <translation>[Ćĺöšéš ţĥé đîàĺöĝ ŵîţĥöûţ ćĥàñĝîñĝ ţĥé đéṽîćé. ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The network parameters of the device %1 were not changed: %2</source>
+        <translation>[Ţĥé ñéţŵöŕķ þàŕàɱéţéŕš öƒ ţĥé đéṽîćé %1 ŵéŕé ñöţ ćĥàñĝéđ: %2 ~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>
@@ -1467,6 +1563,26 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>Be Added</source>
         <translation>[Ɓé Àđđéđ ~]</translation>
+    </message>
+    <message>
+        <source>The address the device answered discovery from.</source>
+        <translation>[Ţĥé àđđŕéšš ţĥé đéṽîćé àñšŵéŕéđ đîšćöṽéŕý ƒŕöɱ. ~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device&apos;s model, as the device describes itself.</source>
+        <translation>[Ţĥé đéṽîćé&apos;š ɱöđéĺ, àš ţĥé đéṽîćé đéšćŕîƀéš îţšéĺƒ. ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The port the client logs in to the device on.</source>
+        <translation>[Ţĥé þöŕţ ţĥé ćĺîéñţ ĺöĝš îñ ţö ţĥé đéṽîćé öñ. ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The serial number of the device.</source>
+        <translation>[Ţĥé šéŕîàĺ ñûɱƀéŕ öƒ ţĥé đéṽîćé. ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Yes when the client manages the device already (same address and port, or same serial number).</source>
+        <translation>[Ýéš ŵĥéñ ţĥé ćĺîéñţ ɱàñàĝéš ţĥé đéṽîćé àĺŕéàđý (šàɱé àđđŕéšš àñđ þöŕţ, öŕ šàɱé šéŕîàĺ ñûɱƀéŕ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>
@@ -1781,22 +1897,6 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <translation>[Đéṽîćéš ñûɱƀéŕ àĺŕéàđý àćĥîéṽéđ ɱàẋîɱûɱ. ~~~~~~~~~~~~~]</translation>
     </message>
     <message>
-        <source>Add failed!</source>
-        <translation>[Àđđ ƒàîĺéđ! ~]</translation>
-    </message>
-    <message>
-        <source>The failed device(s) are:</source>
-        <translation>[Ţĥé ƒàîĺéđ đéṽîćé(š) àŕé: ~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>create device failed!</source>
-        <translation>[ćŕéàţé đéṽîćé ƒàîĺéđ! ~~~~~]</translation>
-    </message>
-    <message>
-        <source>Devices number will achieve maximum.</source>
-        <translation>[Đéṽîćéš ñûɱƀéŕ ŵîĺĺ àćĥîéṽé ɱàẋîɱûɱ. ~~~~~~~~~~~]</translation>
-    </message>
-    <message>
         <source>Delete the device &quot;%1&quot;? Its stream IDs are removed from the device too when it is online (a backup of them is written first).</source>
         <translation>[Đéĺéţé ţĥé đéṽîćé &quot;%1&quot;? Îţš šţŕéàɱ ÎĐš àŕé ŕéɱöṽéđ ƒŕöɱ ţĥé đéṽîćé ţöö ŵĥéñ îţ îš öñĺîñé (à ƀàćķûþ öƒ ţĥéɱ îš ŵŕîţţéñ ƒîŕšţ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
@@ -1806,10 +1906,6 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
             <numerusform>[Đéĺéţé ţĥéšé %n đéṽîćéš? Ţĥéîŕ šţŕéàɱ ÎĐš àŕé ŕéɱöṽéđ ƒŕöɱ ţĥé đéṽîćéš ţöö, ƒŕöɱ ţĥöšé öñĺîñé (à ƀàćķûþ öƒ éàćĥ îš ŵŕîţţéñ ƒîŕšţ): ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
             <numerusform>[Đéĺéţé ţĥéšé %n đéṽîćéš? Ţĥéîŕ šţŕéàɱ ÎĐš àŕé ŕéɱöṽéđ ƒŕöɱ ţĥé đéṽîćéš ţöö, ƒŕöɱ ţĥöšé öñĺîñé (à ƀàćķûþ öƒ éàćĥ îš ŵŕîţţéñ ƒîŕšţ): ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>[Îñƒöŕɱàţîöñ ~]</translation>
     </message>
     <message>
         <source>%1 was not deleted: its backup could not be written (%2). Its stream IDs stay on the device.</source>
@@ -1831,28 +1927,8 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <translation>[Ṁöđîƒý ~]</translation>
     </message>
     <message>
-        <source>Modify device failed!</source>
-        <translation>[Ṁöđîƒý đéṽîćé ƒàîĺéđ! ~~~~~]</translation>
-    </message>
-    <message>
-        <source>logins failed.</source>
-        <translation>[ĺöĝîñš ƒàîĺéđ. ~~~]</translation>
-    </message>
-    <message>
         <source>Device is not Online</source>
         <translation>[Đéṽîćé îš ñöţ Öñĺîñé ~~~~~]</translation>
-    </message>
-    <message>
-        <source>Work Mode is not match</source>
-        <translation>[Ŵöŕķ Ṁöđé îš ñöţ ɱàţćĥ ~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Please entry to remote config to change work mode.</source>
-        <translation>[Þĺéàšé éñţŕý ţö ŕéɱöţé ćöñƒîĝ ţö ćĥàñĝé ŵöŕķ ɱöđé. ~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Operate failed!</source>
-        <translation>[Öþéŕàţé ƒàîĺéđ! ~~~]</translation>
     </message>
     <message>
         <source>Online device (%1)</source>
@@ -1867,24 +1943,75 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <translation>[Àđđ Éñćöđé Šéŕṽéŕš ~~~~]</translation>
     </message>
     <message>
-        <source>Stream Source: </source>
-        <translation>[Šţŕéàɱ Šöûŕćé:  ~~~]</translation>
+        <source>No reason was given.</source>
+        <translation>[Ñö ŕéàšöñ ŵàš ĝîṽéñ. ~~~~~]</translation>
     </message>
     <message>
-        <source>Resolution: </source>
-        <translation>[Ŕéšöĺûţîöñ:  ~~]</translation>
+        <source>The device %1 could not be added: %2</source>
+        <translation>[Ţĥé đéṽîćé %1 ćöûĺđ ñöţ ƀé àđđéđ: %2 ~~~~~~~~~~~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) could not be added:</source>
+        <translation>
+            <numerusform>[%n đéṽîćé(š) ćöûĺđ ñöţ ƀé àđđéđ: ~~~~~~~~~~]</numerusform>
+            <numerusform>[%n đéṽîćé(š) ćöûĺđ ñöţ ƀé àđđéđ: ~~~~~~~~~~]</numerusform>
+        </translation>
     </message>
     <message>
-        <source>BitRate: </source>
-        <translation>[ƁîţŔàţé:  ~]</translation>
+        <source>No device was added: the IP region holds %1 addresses, but %2 of at most %3 devices are managed already, so only %4 more can be added.</source>
+        <translation>[Ñö đéṽîćé ŵàš àđđéđ: ţĥé ÎÞ ŕéĝîöñ ĥöĺđš %1 àđđŕéššéš, ƀûţ %2 öƒ àţ ɱöšţ %3 đéṽîćéš àŕé ɱàñàĝéđ àĺŕéàđý, šö öñĺý %4 ɱöŕé ćàñ ƀé àđđéđ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
     <message>
-        <source>Format Type: </source>
-        <translation>[Ƒöŕɱàţ Ţýþé:  ~~]</translation>
+        <source>%1: %2</source>
+        <translation>[%1: %2 ~]</translation>
     </message>
     <message>
-        <source>Video Encode type: </source>
-        <translation>[Ṽîđéö Éñćöđé ţýþé:  ~~~~~]</translation>
+        <source>%1 was not deleted: %2</source>
+        <translation>[%1 ŵàš ñöţ đéĺéţéđ: %2 ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device %1 could not be changed: %2</source>
+        <translation>[Ţĥé đéṽîćé %1 ćöûĺđ ñöţ ƀé ćĥàñĝéđ: %2 ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Could not log in to the device %1: %2</source>
+        <translation>[Ćöûĺđ ñöţ ĺöĝ îñ ţö ţĥé đéṽîćé %1: %2 ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Work Mode is not match.Please entry to remote config to change work mode.</source>
+        <translation>[Ŵöŕķ Ṁöđé îš ñöţ ɱàţćĥ.Þĺéàšé éñţŕý ţö ŕéɱöţé ćöñƒîĝ ţö ćĥàñĝé ŵöŕķ ɱöđé. ~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The compression capabilities of the device %1 could not be read: %2</source>
+        <translation>[Ţĥé ćöɱþŕéššîöñ ćàþàƀîĺîţîéš öƒ ţĥé đéṽîćé %1 ćöûĺđ ñöţ ƀé ŕéàđ: %2 ~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>[%1 (%2) ~]</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>[Šéàŕćĥ ~]</translation>
+    </message>
+    <message>
+        <source>Stream Source: %1</source>
+        <translation>[Šţŕéàɱ Šöûŕćé: %1 ~~~~]</translation>
+    </message>
+    <message>
+        <source>Resolution: %1</source>
+        <translation>[Ŕéšöĺûţîöñ: %1 ~~~]</translation>
+    </message>
+    <message>
+        <source>BitRate: %1</source>
+        <translation>[ƁîţŔàţé: %1 ~]</translation>
+    </message>
+    <message>
+        <source>Format Type: %1</source>
+        <translation>[Ƒöŕɱàţ Ţýþé: %1 ~~~]</translation>
+    </message>
+    <message>
+        <source>Video Encode type: %1</source>
+        <translation>[Ṽîđéö Éñćöđé ţýþé: %1 ~~~~~]</translation>
     </message>
 </context>
 <context>
@@ -1905,12 +2032,36 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>Net State</source>
         <translation>[Ñéţ Šţàţé ~]</translation>
     </message>
+    <message>
+        <source>The name of the device in the client.</source>
+        <translation>[Ţĥé ñàɱé öƒ ţĥé đéṽîćé îñ ţĥé ćĺîéñţ. ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The address the client logs in to; for a device reached through an IP server, the address it answered from.</source>
+        <translation>[Ţĥé àđđŕéšš ţĥé ćĺîéñţ ĺöĝš îñ ţö; ƒöŕ à đéṽîćé ŕéàćĥéđ ţĥŕöûĝĥ àñ ÎÞ šéŕṽéŕ, ţĥé àđđŕéšš îţ àñšŵéŕéđ ƒŕöɱ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The serial number the device reported.</source>
+        <translation>[Ţĥé šéŕîàĺ ñûɱƀéŕ ţĥé đéṽîćé ŕéþöŕţéđ. ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Whether the client is logged in to the device; the tool tip of an offline device says why.</source>
+        <translation>[Ŵĥéţĥéŕ ţĥé ćĺîéñţ îš ĺöĝĝéđ îñ ţö ţĥé đéṽîćé; ţĥé ţööĺ ţîþ öƒ àñ öƒƒĺîñé đéṽîćé šàýš ŵĥý. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>TranscoderDevicePlugin::CTranscoderDeviceModel</name>
     <message>
         <source>The device at this address reports serial number %1 instead of %2. Its stored stream IDs are kept; Modify accepts the new serial number.</source>
         <translation>[Ţĥé đéṽîćé àţ ţĥîš àđđŕéšš ŕéþöŕţš šéŕîàĺ ñûɱƀéŕ %1 îñšţéàđ öƒ %2. Îţš šţöŕéđ šţŕéàɱ ÎĐš àŕé ķéþţ; Ṁöđîƒý àććéþţš ţĥé ñéŵ šéŕîàĺ ñûɱƀéŕ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>[Öñĺîñé ~]</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>[Öƒƒĺîñé ~]</translation>
     </message>
 </context>
 <context>
@@ -1964,6 +2115,17 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     </message>
 </context>
 <context>
+    <name>TranscoderDevicePlugin::DialogSupport</name>
+    <message>
+        <source>Help</source>
+        <translation>[Ĥéĺþ ~]</translation>
+    </message>
+    <message>
+        <source>Opens the user guide&apos;s section on this dialog (F1).</source>
+        <translation>[Öþéñš ţĥé ûšéŕ ĝûîđé&apos;š šéćţîöñ öñ ţĥîš đîàĺöĝ (Ƒ1). ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
     <name>TranscoderDevicePlugin::DscoRequest</name>
     <message>
         <source>The device does not answer discovery now; nothing can be sent to it.</source>
@@ -1972,6 +2134,54 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>Sent to %1, port %2: where this device last answered.</source>
         <translation>[Šéñţ ţö %1, þöŕţ %2: ŵĥéŕé ţĥîš đéṽîćé ĺàšţ àñšŵéŕéđ. ~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The discovery library gave no reason.</source>
+        <translation>[Ţĥé đîšćöṽéŕý ĺîƀŕàŕý ĝàṽé ñö ŕéàšöñ. ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Discovery is not running, so the device cannot be reached.</source>
+        <translation>[Đîšćöṽéŕý îš ñöţ ŕûññîñĝ, šö ţĥé đéṽîćé ćàññöţ ƀé ŕéàćĥéđ. ~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The request was not valid: a value is empty or too long.</source>
+        <translation>[Ţĥé ŕéʠûéšţ ŵàš ñöţ ṽàĺîđ: à ṽàĺûé îš éɱþţý öŕ ţöö ĺöñĝ. ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device is no longer among the devices found on the network.</source>
+        <translation>[Ţĥé đéṽîćé îš ñö ĺöñĝéŕ àɱöñĝ ţĥé đéṽîćéš ƒöûñđ öñ ţĥé ñéţŵöŕķ. ~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device did not answer in time.</source>
+        <translation>[Ţĥé đéṽîćé đîđ ñöţ àñšŵéŕ îñ ţîɱé. ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The request could not be sent over the network.</source>
+        <translation>[Ţĥé ŕéʠûéšţ ćöûĺđ ñöţ ƀé šéñţ öṽéŕ ţĥé ñéţŵöŕķ. ~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device refused the security code.</source>
+        <translation>[Ţĥé đéṽîćé ŕéƒûšéđ ţĥé šéćûŕîţý ćöđé. ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device refused the password.</source>
+        <translation>[Ţĥé đéṽîćé ŕéƒûšéđ ţĥé þàššŵöŕđ. ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device&apos;s answer did not match the request. Please try again.</source>
+        <translation>[Ţĥé đéṽîćé&apos;š àñšŵéŕ đîđ ñöţ ɱàţćĥ ţĥé ŕéʠûéšţ. Þĺéàšé ţŕý àĝàîñ. ~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device refused the new values (address, subnet mask, gateway or port).</source>
+        <translation>[Ţĥé đéṽîćé ŕéƒûšéđ ţĥé ñéŵ ṽàĺûéš (àđđŕéšš, šûƀñéţ ɱàšķ, ĝàţéŵàý öŕ þöŕţ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device is locked after too many wrong passwords or security codes. Please try again in a minute.</source>
+        <translation>[Ţĥé đéṽîćé îš ĺöćķéđ àƒţéŕ ţöö ɱàñý ŵŕöñĝ þàššŵöŕđš öŕ šéćûŕîţý ćöđéš. Þĺéàšé ţŕý àĝàîñ îñ à ɱîñûţé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The discovery library reported error %1.</source>
+        <translation>[Ţĥé đîšćöṽéŕý ĺîƀŕàŕý ŕéþöŕţéđ éŕŕöŕ %1. ~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>
