@@ -71,9 +71,10 @@ function(vorlan_install)
 
   install(FILES ${ARG_DATA} DESTINATION ${VORLAN_INSTALL_DATADIR})
 
-  # Whatever translations the build made (none is made today: no folder, nothing installed).
+  # The translations the build made (translations/CMakeLists.txt); the pseudo-locale is for
+  # tests and is not installed.
   install(DIRECTORY "${VORLAN_TRANSLATIONS_OUTPUT_DIRECTORY}/"
     DESTINATION ${VORLAN_INSTALL_TRANSLATIONSDIR}
-    OPTIONAL
-    FILES_MATCHING PATTERN "*.qm")
+    FILES_MATCHING PATTERN "*.qm"
+    PATTERN "vorlan_pseudo.qm" EXCLUDE)
 endfunction()

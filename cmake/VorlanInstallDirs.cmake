@@ -20,25 +20,29 @@ set(VORLAN_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}/vorlan"
     CACHE STRING "Folder (relative to the prefix) of our data")
 set(VORLAN_INSTALL_TRANSLATIONSDIR "${VORLAN_INSTALL_DATADIR}/translations"
     CACHE STRING "Folder (relative to the prefix) of the translations")
-# A target that makes translations writes its .qm files here; they are installed from here.
+# The translations target writes its .qm files here (the client finds them as ../translations
+# beside its bin/ folder); they are installed from here.
 set(VORLAN_TRANSLATIONS_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/translations")
 
-foreach(_vorlan_dir CMAKE_INSTALL_BINDIR VORLAN_INSTALL_LIBDIR VORLAN_INSTALL_PLUGINDIR)
+foreach(_vorlan_dir CMAKE_INSTALL_BINDIR VORLAN_INSTALL_LIBDIR VORLAN_INSTALL_PLUGINDIR
+                    VORLAN_INSTALL_TRANSLATIONSDIR)
   if(IS_ABSOLUTE "${${_vorlan_dir}}")
     message(FATAL_ERROR "${_vorlan_dir} must be relative to the prefix: the installed programs "
-                        "find their libraries and the plug-in relative to themselves")
+                        "find their libraries, the plug-in and the translations relative to themselves")
   endif()
 endforeach()
 
 # Relative paths between the installed folders: the RPATHs ($ORIGIN/...) and the client's
-# installed plug-in folder.
+# installed plug-in and translations folders.
 file(RELATIVE_PATH VORLAN_LIBDIR_FROM_BINDIR "/prefix/${CMAKE_INSTALL_BINDIR}"
      "/prefix/${VORLAN_INSTALL_LIBDIR}")
 file(RELATIVE_PATH VORLAN_LIBDIR_FROM_PLUGINDIR "/prefix/${VORLAN_INSTALL_PLUGINDIR}"
      "/prefix/${VORLAN_INSTALL_LIBDIR}")
 file(RELATIVE_PATH VORLAN_PLUGINDIR_FROM_BINDIR "/prefix/${CMAKE_INSTALL_BINDIR}"
      "/prefix/${VORLAN_INSTALL_PLUGINDIR}")
+file(RELATIVE_PATH VORLAN_TRANSLATIONSDIR_FROM_BINDIR "/prefix/${CMAKE_INSTALL_BINDIR}"
+     "/prefix/${VORLAN_INSTALL_TRANSLATIONSDIR}")
 foreach(_vorlan_path VORLAN_LIBDIR_FROM_BINDIR VORLAN_LIBDIR_FROM_PLUGINDIR
-                    VORLAN_PLUGINDIR_FROM_BINDIR)
+                    VORLAN_PLUGINDIR_FROM_BINDIR VORLAN_TRANSLATIONSDIR_FROM_BINDIR)
   string(REGEX REPLACE "/$" "" ${_vorlan_path} "${${_vorlan_path}}")
 endforeach()

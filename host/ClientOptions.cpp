@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "ConsoleOut.h"
+#include "Translations.h"
 
 namespace VorlanClient {
 
@@ -52,6 +53,23 @@ QString CClientOptionsParser::DefaultPluginDir() {
     return InstalledPluginDir();
   }
   return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../plugins"));
+}
+
+QString CClientOptionsParser::LanguageArgument(const QStringList& lstArguments) {
+  const QString strOption = QStringLiteral("--lang");
+  for (int i = 1; i < lstArguments.size(); ++i) {
+    const QString& strArgument = lstArguments[i];
+    if (strArgument == QLatin1String("--")) {
+      break;
+    }
+    if (strArgument == strOption && i + 1 < lstArguments.size()) {
+      return lstArguments[i + 1];
+    }
+    if (strArgument.startsWith(strOption + QLatin1Char('='))) {
+      return strArgument.mid(strOption.size() + 1);
+    }
+  }
+  return QString();
 }
 
 bool CClientOptionsParser::Parse(const QStringList& lstArguments, ClientOptions& struOptions) {
@@ -111,10 +129,19 @@ bool CClientOptionsParser::Parse(const QStringList& lstArguments, ClientOptions&
       tr("Longest wait for the devices before the screenshot is taken anyway (default 20000)."),
       tr("ms"));
   const QCommandLineOption optWindowSize(
-      QStringLiteral("window-size"), tr("Size of the main window (default 1280x760)."), tr("WxH"));
+      QStringLiteral("window-size"),
+      tr("Size of the main window (default: the size it had when last closed, else "
+         "1280x760)."),
+      tr("WxH"));
+  const QCommandLineOption optLanguage(
+      QStringLiteral("lang"),
+      tr("Language of the window and of these texts: %1 (default: the system's language when "
+         "there is a translation for it, else English).")
+          .arg(CTranslations::Languages(CTranslations::DefaultDir()).join(QStringLiteral(", "))),
+      tr("code"));
   parser.addOptions({optPluginDir, optData, optQuitAfter, optScreenshot, optScreenshotConfig,
                      optScreenshotRestore, optConfigDevice, optOpenDialog, optScreenshotDelay,
-                     optOnlineTimeout, optWindowSize});
+                     optOnlineTimeout, optWindowSize, optLanguage});
   parser.process(lstArguments);
 
   struOptions.strPluginDir =
@@ -125,6 +152,7 @@ bool CClientOptionsParser::Parse(const QStringList& lstArguments, ClientOptions&
   struOptions.strRestorePreviewFile = parser.value(optScreenshotRestore);
   struOptions.strConfigDevice = parser.value(optConfigDevice);
   struOptions.strOpenDialog = parser.value(optOpenDialog);
+  struOptions.strLanguage = parser.value(optLanguage);
   if (!struOptions.strOpenDialog.isEmpty() &&
       !QStringList({QStringLiteral("config"), QStringLiteral("modify")})
            .contains(struOptions.strOpenDialog)) {
@@ -160,6 +188,7 @@ bool CClientOptionsParser::Parse(const QStringList& lstArguments, ClientOptions&
     PrintLine(tr("--window-size needs WIDTHxHEIGHT, at least 320x240."));
     return false;
   }
+  struOptions.bWindowSizeGiven = parser.isSet(optWindowSize);
   return true;
 }
 

@@ -20,6 +20,8 @@ struct ClientOptions {
   QString strOpenDialog;            // a dialog of that device left open ("config", "modify")
   int iOnlineTimeoutMs = 20000;     // how long the screenshot waits for the devices
   QSize sizeWindow{1280, 760};
+  bool bWindowSizeGiven = false;  // --window-size given: it wins over the remembered size
+  QString strLanguage;  // translation asked for with --lang (empty: the system's language)
 };
 
 class CClientOptionsParser {
@@ -29,6 +31,9 @@ class CClientOptionsParser {
   // Parses the application's arguments; prints the reason and answers false on a bad one.
   // --help and --version exit from inside.
   static bool Parse(const QStringList& lstArguments, ClientOptions& struOptions);
+  // The value of --lang in |lstArguments| (empty when not given), found before the
+  // translations and so before Parse, whose texts they translate.
+  static QString LanguageArgument(const QStringList& lstArguments);
   // The installed plug-in folder relative to the executable when there is one, else the
   // build's plugins/ folder next to the executable's bin/ folder.
   static QString DefaultPluginDir();

@@ -59,7 +59,9 @@ int CClientSession::Start(const ClientOptions& struOptions) {
   }
   connect(m_pMainWindow.get(), &CMainWindow::SignalClosing, this,
           &CClientSession::OnMainWindowClosing);
-  m_pMainWindow->resize(m_struOptions.sizeWindow);
+  m_pMainWindow->resize(m_struOptions.bWindowSizeGiven
+                            ? m_struOptions.sizeWindow
+                            : CMainWindow::RememberedSize(m_struOptions.sizeWindow));
   m_pMainWindow->show();
 
   if (m_struOptions.iQuitAfterMs >= 0) {

@@ -167,7 +167,7 @@ void CConfigDialogDriver::Fail(const QString& strReason) {
 }
 
 void CConfigDialogDriver::Print(const QString& strText) const {
-  PrintLine(m_strLabel + QStringLiteral(": ") + strText);
+  PrintLine(tr("%1: %2", "the part of the run, then what it does").arg(m_strLabel, strText));
 }
 
 void CConfigDialogDriver::ClickLater(QAbstractButton* pButton) { ClickLater(pButton, m_iClicking); }

@@ -1,14 +1,34 @@
 #include "MainWindow.h"
 
+#include <Corelib/FileUtil.h>
+
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTreeView>
 
 namespace VorlanClient {
+
+namespace {
+
+// The plug-in keeps its dialogs' sizes in the same file under windows/.
+const QString kSizeKey = QStringLiteral("windows/MainWindow");
+
+QString LayoutFilePath() {
+  return QString::fromStdString(Corelib::FileUtil::GetCurExeDirUtf8()) +
+         QStringLiteral("ui-layout.ini");
+}
+
+}  // namespace
+
+QSize CMainWindow::RememberedSize(const QSize& sizeDefault) {
+  const QSize sizeKept = QSettings(LayoutFilePath(), QSettings::IniFormat).value(kSizeKey).toSize();
+  return sizeKept.isValid() && !sizeKept.isEmpty() ? sizeKept : sizeDefault;
+}
 
 CMainWindow::CMainWindow(QWidget* pParent) : QMainWindow(pParent) {
   setWindowTitle(tr("Vorlan Client - Device Management"));
@@ -20,6 +40,8 @@ CMainWindow::CMainWindow(QWidget* pParent) : QMainWindow(pParent) {
   m_pTreeViewNavigation->setRootIsDecorated(false);
   m_pTreeViewNavigation->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_pTreeViewNavigation->setMinimumWidth(160);
+  m_pTreeViewNavigation->setAccessibleName(tr("Navigation"));
+  m_pTreeViewNavigation->setToolTip(tr("The areas of device management; select one to show it."));
 
   m_pStackedPages = new QStackedWidget(pSplitter);
   m_pLabelNoPage =
@@ -27,6 +49,7 @@ CMainWindow::CMainWindow(QWidget* pParent) : QMainWindow(pParent) {
                  m_pStackedPages);
   m_pLabelNoPage->setAlignment(Qt::AlignCenter);
   m_pLabelNoPage->setWordWrap(true);
+  m_pStackedPages->setAccessibleName(tr("Device management"));
   m_pStackedPages->addWidget(m_pLabelNoPage);
 
   pSplitter->addWidget(m_pTreeViewNavigation);
@@ -84,6 +107,10 @@ void CMainWindow::OnNavigationClicked() {
 void CMainWindow::closeEvent(QCloseEvent* pEvent) {
   if (!m_bClosing) {
     m_bClosing = true;
+    // The normal size, also of a maximised window, so that the next start is not maximised
+    // into a window of the screen's size.
+    QSettings(LayoutFilePath(), QSettings::IniFormat)
+        .setValue(kSizeKey, isMaximized() || isFullScreen() ? normalGeometry().size() : size());
     emit SignalClosing();
   }
   pEvent->accept();

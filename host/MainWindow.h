@@ -1,9 +1,12 @@
 #pragma once
 // The client's main window: its device-management area lists the navigation entries of
 // the plug-in's page on the left and shows the page on the right. Without a page it shows
-// a "Transcoder Device" entry and a notice instead. GUI thread only.
+// a "Transcoder Device" entry and a notice instead. Its size is kept across starts in the
+// data directory's ui-layout.ini (key windows/MainWindow, beside the plug-in's layouts).
+// GUI thread only.
 
 #include <QMainWindow>
+#include <QSize>
 
 class QCloseEvent;
 class QLabel;
@@ -26,6 +29,9 @@ class CMainWindow : public QMainWindow {
   // Hands the page back (without parent) so that it can be deleted before the plug-in
   // stops; null when there is none. The navigation falls back to the window's own entry.
   QWidget* TakePluginPage();
+
+  // The size the window had when it was last closed, else |sizeDefault|.
+  static QSize RememberedSize(const QSize& sizeDefault);
 
  signals:
   // The user (or the client itself) closes the window; emitted before it goes.

@@ -8,11 +8,13 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QLocale>
 
 #include "ClientOptions.h"
 #include "ClientSession.h"
 #include "ConsoleOut.h"
 #include "DataDirectory.h"
+#include "Translations.h"
 #include "UnixSignalWatcher.h"
 
 namespace {
@@ -32,6 +34,21 @@ bool AsksForHelp(int argc, char* argv[]) {
   return false;
 }
 
+// The translation asked for with --lang, else the system's language's, else English. False
+// (after printing why) only for a --lang that cannot be had: without --lang a missing
+// translation leaves the texts as the code has them.
+bool InstallTranslations(VorlanClient::CTranslations& translations) {
+  const QString strLanguage =
+      VorlanClient::CClientOptionsParser::LanguageArgument(QCoreApplication::arguments());
+  QString strError;
+  if (translations.Install(strLanguage, QLocale::system(),
+                           VorlanClient::CTranslations::DefaultDir(), strError)) {
+    return true;
+  }
+  VorlanClient::PrintLine(strError);
+  return strLanguage.isEmpty();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -44,6 +61,10 @@ int main(int argc, char* argv[]) {
   if (AsksForHelp(argc, argv)) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vorlan-client"));
+    VorlanClient::CTranslations translations;
+    if (!InstallTranslations(translations)) {
+      return VorlanClient::CClientSession::kExitBadData;
+    }
     VorlanClient::ClientOptions struOptions;
     // Prints the help and exits from inside, or reports a bad argument.
     return VorlanClient::CClientOptionsParser::Parse(QCoreApplication::arguments(), struOptions)
@@ -53,6 +74,10 @@ int main(int argc, char* argv[]) {
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("vorlan-client"));
+  VorlanClient::CTranslations translations;
+  if (!InstallTranslations(translations)) {
+    return VorlanClient::CClientSession::kExitBadData;
+  }
 
   VorlanClient::ClientOptions struOptions;
   if (!VorlanClient::CClientOptionsParser::Parse(QApplication::arguments(), struOptions)) {

@@ -4,7 +4,8 @@
 # tree can stand in for what the package lacks.
 #   scripts/check-package.sh PACKAGE.deb
 # Checks: the files a Debian system expects (and no test program), RUNPATHs relative to
-# each file ($ORIGIN) and every library resolved, the client's and the tool's --help, one
+# each file ($ORIGIN) and every library resolved, the client's and the tool's --help (the
+# client's also in German, from the packaged translations), one
 # start of the client against the packaged simulator (the plug-in loaded from its installed
 # folder, LAN discovery reaching the simulator) and one run of the tool on that data.
 set -euo pipefail
@@ -43,9 +44,14 @@ PLUGIN_DIR="$LIB/plugins"
 
 echo "--- files"
 for file in "$BIN/vorlan-client" "$BIN/vorlan-transcoder-config" "$BIN/transcoder-sim" \
-  "$PLUGIN_DIR/libTranscoderDevicePlugin.so" "$ROOT/usr/share/vorlan/demo-data.json"; do
+  "$PLUGIN_DIR/libTranscoderDevicePlugin.so" "$ROOT/usr/share/vorlan/demo-data.json" \
+  "$ROOT/usr/share/vorlan/translations/vorlan_en.qm" \
+  "$ROOT/usr/share/vorlan/translations/vorlan_de.qm"; do
   [ -f "$file" ] || fail "missing ${file#"$ROOT"}"
 done
+# The pseudo-locale is for tests only.
+[ ! -e "$ROOT/usr/share/vorlan/translations/vorlan_pseudo.qm" ] ||
+  fail "the test pseudo-locale is packaged"
 programs=$(find "$BIN" -type f -printf '%f\n' | sort | tr '\n' ' ')
 [ "$programs" = "transcoder-sim vorlan-client vorlan-transcoder-config " ] ||
   fail "bin holds other programs than the three: $programs"
@@ -116,6 +122,12 @@ grep -q -- "--plugin-dir" <<<"$help" || fail "vorlan-client --help lacks --plugi
 # The default plug-in folder is the installed one (the help wraps it, even inside the path).
 grep -qF "(default:${PLUGIN_DIR// /})" <<<"$(tr -d ' \n' <<<"$help")" ||
   fail "vorlan-client's default plug-in folder is not $PLUGIN_DIR:"$'\n'"$help"
+
+echo "--- vorlan-client --lang de --help: the packaged German translation"
+help=$(run_clean LC_ALL=C.UTF-8 "$BIN/vorlan-client" --lang de --help) ||
+  fail "vorlan-client --lang de --help failed"
+grep -q "Ordner mit dem Plug-in" <<<"$help" ||
+  fail "vorlan-client --lang de does not speak German:"$'\n'"$help"
 
 echo "--- vorlan-transcoder-config --help"
 help=$(run_clean "$BIN/vorlan-transcoder-config" --help) ||

@@ -5,7 +5,8 @@
 VORLAN_PACKAGES=(
   build-essential cmake pkg-config ccache
   dpkg-dev file
-  qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
+  qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools qttranslations5-l10n
+  python3
   libboost-thread-dev libboost-system-dev libboost-date-time-dev
   liblog4cxx-dev libsqlite3-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev

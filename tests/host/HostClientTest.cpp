@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QJsonObject>
@@ -34,6 +35,9 @@ void StartProgram(QProcess& process, const QString& strProgram, const QString& s
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("VORLAN_HOME"), strHome);
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  // The lines read here are the English ones, whatever the language of the machine.
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+  environment.remove(QStringLiteral("LANGUAGE"));
   process.setProcessEnvironment(environment);
   process.setProcessChannelMode(QProcess::MergedChannels);
   process.start(strProgram, lstArguments);
@@ -52,7 +56,7 @@ ClientRun RunProgram(const QString& strProgram, const QString& strHome,
   }
   run.iExitCode = process.exitCode();
   run.eExitStatus = process.exitStatus();
-  run.strOutput = QString::fromLocal8Bit(process.readAll());
+  run.strOutput = QString::fromUtf8(process.readAll());  // the program runs in C.UTF-8
   run.lstLines = run.strOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   return run;
 }
@@ -213,6 +217,59 @@ TEST(HostClientTest, PrintsItsHelpWithoutADisplay) {
   EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << strOutput.toStdString();
   EXPECT_EQ(process.exitCode(), 0) << strOutput.toStdString();
   EXPECT_TRUE(strOutput.contains(QStringLiteral("--plugin-dir"))) << strOutput.toStdString();
+}
+
+// The window opens at the size it had when it was last closed; --window-size wins over it.
+TEST(HostClientTest, OpensAtTheSizeItWasClosedAt) {
+  QTemporaryDir dirHome;
+  ASSERT_TRUE(dirHome.isValid());
+  // Each run pictures its window and closes; the first at a size of its own.
+  const auto PictureSize = [&dirHome](const QStringList& lstArguments) {
+    const QString strPicture = dirHome.filePath(QStringLiteral("window.png"));
+    QFile::remove(strPicture);
+    const ClientRun run = RunClient(
+        dirHome.path(), QStringList{QStringLiteral("--screenshot"), strPicture,
+                                    QStringLiteral("--screenshot-delay-ms"), QStringLiteral("0")} +
+                            lstArguments);
+    EXPECT_TRUE(run.bFinished);
+    EXPECT_EQ(run.iExitCode, 0) << run.strOutput.toStdString();
+    return QImageReader(strPicture).size();
+  };
+  const QSize sizeSet = PictureSize({QStringLiteral("--window-size"), QStringLiteral("1100x700")});
+  ASSERT_TRUE(sizeSet.isValid());
+  EXPECT_NE(sizeSet, QSize(1280, 760));
+  EXPECT_EQ(PictureSize({}), sizeSet);
+  EXPECT_EQ(PictureSize({QStringLiteral("--window-size"), QStringLiteral("1280x760")}),
+            QSize(1280, 760));
+}
+
+// --lang chooses the language of the client's texts, its command-line help among them; a
+// language without a translation is refused before anything starts.
+TEST(HostClientTest, SpeaksTheLanguageAskedFor) {
+  QTemporaryDir dirHome;
+  ASSERT_TRUE(dirHome.isValid());
+  const struct {
+    const char* pszLanguage;
+    const char* pszExpected;  // a text of the help in that language
+  } aCases[] = {{"en", "Folder with the plug-in"},
+                {"de", "Ordner mit dem Plug-in"},
+                {"pseudo", "[Ƒöĺđéŕ ŵîţĥ ţĥé þĺûĝ-îñ"}};
+  for (const auto& languageCase : aCases) {
+    const QString strLanguage = QString::fromUtf8(languageCase.pszLanguage);
+    const ClientRun run = RunClient(
+        dirHome.path(), {QStringLiteral("--lang"), strLanguage, QStringLiteral("--help")});
+    ASSERT_TRUE(run.bFinished);
+    EXPECT_EQ(run.iExitCode, 0) << run.strOutput.toStdString();
+    EXPECT_TRUE(run.strOutput.contains(QString::fromUtf8(languageCase.pszExpected)))
+        << strLanguage.toStdString() << ":\n"
+        << run.strOutput.toStdString();
+  }
+  const ClientRun run = RunClient(dirHome.path(), {QStringLiteral("--lang=xx")});
+  ASSERT_TRUE(run.bFinished);
+  EXPECT_EQ(run.iExitCode, 1) << run.strOutput.toStdString();
+  EXPECT_TRUE(run.strOutput.contains(QStringLiteral("\"xx\""))) << run.strOutput.toStdString();
+  EXPECT_EQ(IndexOfLineStartingWith(run.lstLines, QStringLiteral("Init: ")), -1)
+      << run.strOutput.toStdString();
 }
 
 // vorlan-demo-devices adds through the plug-in: a second run on the same data directory finds

@@ -18,6 +18,7 @@ CDialogTitleBar::CDialogTitleBar(QWidget* pParent)
   m_pBtnClose->setObjectName(QStringLiteral("VorlanDialogCloseBtn"));
   m_pBtnClose->setText(QStringLiteral("\u00d7"));  // multiplication sign as the close glyph
   m_pBtnClose->setToolTip(tr("Close"));
+  m_pBtnClose->setAccessibleName(tr("Close"));
   m_pBtnClose->setFixedSize(28, 24);
 
   auto* pLayout = new QHBoxLayout(this);

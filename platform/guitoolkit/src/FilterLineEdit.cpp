@@ -5,6 +5,9 @@ namespace VorlanGUIToolkit {
 CFilterLineEdit::CFilterLineEdit(QWidget* pParent) : CLineEdit(pParent) {
   setClearButtonEnabled(true);
   setPlaceholderText(tr("Search"));
+  // A placeholder is no name for a screen reader once text is typed; a page may name the
+  // field more precisely.
+  setAccessibleName(tr("Search"));
   connect(this, &QLineEdit::textChanged, this, &CFilterLineEdit::OnTextChanged);
 }
 

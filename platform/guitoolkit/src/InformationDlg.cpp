@@ -41,6 +41,8 @@ CInformationDlg::CInformationDlg()
   m_pLabelText->setWordWrap(true);
   m_pLabelText->setTextFormat(Qt::PlainText);
   m_pLabelText->setMinimumWidth(240);
+  // A long notice wraps into more lines rather than reaching across the screen.
+  m_pLabelText->setMaximumWidth(420);
 
   auto* pLayout = new QVBoxLayout(this);
   pLayout->setContentsMargins(12, 8, 12, 12);

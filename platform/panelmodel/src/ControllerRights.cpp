@@ -26,7 +26,8 @@ bool CPublicClientController::CheckOtherOperRight(int iPermission, QWidget* pWid
   const bool bGranted = IsGranted(iPermission);
   if (!bGranted && iWay == kRightShowMessage) {
     VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(
-        tr("Information"), tr("You have no permission for this operation."), pWidget);
+        VorlanGUIToolkit::CWarningDlg::EMessageKind::kWarning,
+        tr("You have no permission for this operation."), pWidget);
   }
   return bGranted;
 }
@@ -40,7 +41,7 @@ bool CPublicClientController::CheckServerOperRight(int iPermission,
   const bool bGranted = IsGranted(iPermission);
   if (!bGranted && iWay == kRightShowMessage) {
     VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(
-        tr("Information"),
+        VorlanGUIToolkit::CWarningDlg::EMessageKind::kWarning,
         tr("You have no permission to operate the device %1.")
             .arg(QString::fromLocal8Bit(strDeviceName.c_str())),
         pWidget);

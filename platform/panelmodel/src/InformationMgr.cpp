@@ -31,8 +31,9 @@ void CInformationMgr::ShowLastErrorInfo(const QString& strReason, const QString&
   if (!strReason.isEmpty()) {
     listLines << strReason;
   }
-  VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Error"), listLines.join(QLatin1Char('\n')),
-                                                 pWidget);
+  VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(
+      VorlanGUIToolkit::CWarningDlg::EMessageKind::kError, listLines.join(QLatin1Char('\n')),
+      pWidget);
 }
 
 }  // namespace PanelModel

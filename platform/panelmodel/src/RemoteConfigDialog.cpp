@@ -48,10 +48,15 @@ CRemoteConfigDialog::CRemoteConfigDialog(vorlan::ID idDevice, int iCategory, QWi
   m_pComboBoxWorkMode->addItem(tr("Encoding"), kWorkModeEncoding);
   m_pComboBoxWorkMode->addItem(tr("Transcoding"), kWorkModeTranscoding);
   m_pComboBoxWorkMode->setCurrentIndex(-1);
+  m_pComboBoxWorkMode->setAccessibleName(tr("Work mode"));
+  m_pComboBoxWorkMode->setToolTip(
+      tr("What the device does with its streams: decode, encode or transcode them."));
   m_pBtnRefreshWorkMode = new QPushButton(tr("Refresh"));
   m_pBtnRefreshWorkMode->setObjectName(QStringLiteral("m_pBtnRefreshWorkMode"));
+  m_pBtnRefreshWorkMode->setToolTip(tr("Read the work mode from the device again."));
   m_pBtnSaveWorkMode = new QPushButton(tr("Save"));
   m_pBtnSaveWorkMode->setObjectName(QStringLiteral("m_pBtnSaveWorkMode"));
+  m_pBtnSaveWorkMode->setToolTip(tr("Switch the device to the chosen work mode."));
   auto* pWorkModeRow = new QHBoxLayout;
   pWorkModeRow->addWidget(m_pComboBoxWorkMode, 1);
   pWorkModeRow->addWidget(m_pBtnRefreshWorkMode);
@@ -60,6 +65,7 @@ CRemoteConfigDialog::CRemoteConfigDialog(vorlan::ID idDevice, int iCategory, QWi
   m_pLabelWorkModeState = new QLabel;
   m_pLabelWorkModeState->setObjectName(QStringLiteral("m_pLabelWorkModeState"));
   m_pLabelWorkModeState->setWordWrap(true);
+  m_pLabelWorkModeState->setAccessibleName(tr("Work mode state"));
   pLayout->addRow(m_pLabelWorkModeState);
 
   connect(m_pBtnRefreshWorkMode, &QPushButton::clicked, this,

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "DeviceManageDefs.h"
+#include "DialogSupport.h"
 #include "logical/DatabaseSession/NameWidths.h"
 #include "logical/NameRule.h"
 #include "ui_CAddTranscoderDialog.h"
@@ -38,7 +39,7 @@ CAddTranscoderDialog::CAddTranscoderDialog(QWidget* pParent, bool bModify, int i
       m_pInfo(pInfo) {
   m_pUi->setupUi(GetSetUpUiWidget());
   SetCloseBtnVisible(true);
-  resize(kDialogSize);
+  DialogSupport::FitToTexts(this, kDialogSize);
 
   m_pUi->m_pCheckBoxNewGroup->hide();
   m_pUi->m_pLabelNewGroup->hide();
@@ -87,6 +88,15 @@ CAddTranscoderDialog::CAddTranscoderDialog(QWidget* pParent, bool bModify, int i
 
   m_pUi->m_pRadioBtnIPServer->hide();
   ReConnect(this, &CAddTranscoderDialog::OnAddDevice);
+
+  DialogSupport::AddHelp(this, DialogSupport::HelpHeading());
+  DialogSupport::DescribeButtons(this, tr("Checks the entries and saves the device."),
+                                 tr("Closes the dialog without saving."));
+  DialogSupport::OrderTabs(
+      this, {m_pUi->m_pLineEditDevName, m_pUi->m_pIpLEdit, m_pUi->m_pEndIpLEdit,
+             m_pUi->m_pPortLEdit, m_pUi->m_pLineEditSerial, m_pUi->m_pUserNameLEdit,
+             m_pUi->m_pPasswordLEdit, m_pUi->m_pCheckBoxNewGroup, m_pUi->m_pRadioBtnIP,
+             m_pUi->m_pRadioBtnIPRegion, m_pUi->m_pRadioBtnIPServer});
 }
 
 CAddTranscoderDialog::~CAddTranscoderDialog() = default;
@@ -102,7 +112,20 @@ void CAddTranscoderDialog::ShowBatchLayout() {
     pWidget->hide();
   }
   m_pUi->m_pUserNameLEdit->setFocus();
+  m_bBatchLayout = true;
   ReConnect(this, &CAddTranscoderDialog::OnBatchAddDVR);
+}
+
+void CAddTranscoderDialog::showEvent(QShowEvent* pEvent) {
+  if (!m_bShownOnce) {
+    m_bShownOnce = true;
+    // The batch layout asks for two fields only: its size is its own.
+    DialogSupport::OnFirstShow(this,
+                               m_bBatchLayout ? QStringLiteral("AddTranscoderDialog/batch")
+                                              : QStringLiteral("AddTranscoderDialog"),
+                               m_bBatchLayout ? QSize(kDialogSize.width(), 0) : kDialogSize);
+  }
+  CBaseDialogWithBottom::showEvent(pEvent);
 }
 
 void CAddTranscoderDialog::SetAddressAndPort(const QString& strAddress, const QString& strPort) {
@@ -150,6 +173,7 @@ void CAddTranscoderDialog::OnAddModeChanged() {
   } else {
     m_pUi->m_pLabelPort->setText(tr("Port:"));
   }
+  DialogSupport::NameFieldsByLabels(GetSetUpUiWidget());
   (bRegion ? m_pUi->m_pIpLEdit : m_pUi->m_pLineEditDevName)->setFocus();
 
   if (m_bBatch) {

@@ -40,6 +40,9 @@ class CAddTranscoderDialog : public VorlanGUIToolkit::CBaseDialogWithBottom {
   void OnBatchAddDVR();
   void OnAddModeChanged();
 
+ protected:
+  void showEvent(QShowEvent* pEvent) override;
+
  private:
   // Mode 1: the start and end addresses; rewrites the end to the start's section.
   bool CheckAddressRange();
@@ -50,6 +53,8 @@ class CAddTranscoderDialog : public VorlanGUIToolkit::CBaseDialogWithBottom {
   std::unique_ptr<Ui::CAddTranscoderDialog> m_pUi;
   int m_iAddMode;
   bool m_bBatch = false;
+  bool m_bBatchLayout = false;
+  bool m_bShownOnce = false;
   LDEVICE_LOGIN_INFO* m_pInfo;
 };
 

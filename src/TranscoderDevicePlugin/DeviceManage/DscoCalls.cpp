@@ -9,6 +9,55 @@ SDscoDeviceCalls& DscoDeviceCalls() {
   return s_calls;
 }
 
+QString DscoErrorText(uint32_t dwError, bool bPasswordReset) {
+  switch (dwError) {
+    case DSCO_NOERROR:
+      return QCoreApplication::translate("TranscoderDevicePlugin::DscoRequest",
+                                         "The discovery library gave no reason.");
+    case DSCO_ERR_NOT_STARTED:
+      return QCoreApplication::translate(
+          "TranscoderDevicePlugin::DscoRequest",
+          "Discovery is not running, so the device cannot be reached.");
+    case DSCO_ERR_PARAMETER:
+      return QCoreApplication::translate(
+          "TranscoderDevicePlugin::DscoRequest",
+          "The request was not valid: a value is empty or too long.");
+    case DSCO_ERR_UNKNOWN_DEVICE:
+      return QCoreApplication::translate(
+          "TranscoderDevicePlugin::DscoRequest",
+          "The device is no longer among the devices found on the network.");
+    case DSCO_ERR_TIMEOUT:
+      return QCoreApplication::translate("TranscoderDevicePlugin::DscoRequest",
+                                         "The device did not answer in time.");
+    case DSCO_ERR_NETWORK:
+      return QCoreApplication::translate("TranscoderDevicePlugin::DscoRequest",
+                                         "The request could not be sent over the network.");
+    case DSCO_ERR_AUTH:
+      return bPasswordReset ? QCoreApplication::translate("TranscoderDevicePlugin::DscoRequest",
+                                                          "The device refused the security code.")
+                            : QCoreApplication::translate("TranscoderDevicePlugin::DscoRequest",
+                                                          "The device refused the password.");
+    case DSCO_ERR_NONCE:
+      return QCoreApplication::translate(
+          "TranscoderDevicePlugin::DscoRequest",
+          "The device's answer did not match the request. Please try again.");
+    case DSCO_ERR_VALUE:
+      return QCoreApplication::translate(
+          "TranscoderDevicePlugin::DscoRequest",
+          "The device refused the new values (address, subnet mask, gateway or "
+          "port).");
+    case DSCO_ERR_LOCKED:
+      return QCoreApplication::translate(
+          "TranscoderDevicePlugin::DscoRequest",
+          "The device is locked after too many wrong passwords or security codes. "
+          "Please try again in a minute.");
+    default:
+      return QCoreApplication::translate("TranscoderDevicePlugin::DscoRequest",
+                                         "The discovery library reported error %1.")
+          .arg(dwError);
+  }
+}
+
 QString DscoRequestTargetText(const QByteArray& baKey, bool bByMac) {
   char szAddress[64] = {};
   uint16_t wPort = 0;

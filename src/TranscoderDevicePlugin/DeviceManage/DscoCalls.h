@@ -15,7 +15,20 @@ struct SDscoDeviceCalls {
                            const DSCO_NET_PARAM*) = &DSCO_ModifyDeviceNetParam;
   int (*pfnResetDefaultPasswd)(const void*, const char*) = &DSCO_ResetDefaultPasswd;
   int (*pfnGetDeviceEndpoint)(const char*, int, char*, size_t, uint16_t*) = &DSCO_GetDeviceEndpoint;
+  // Read on the thread of the failed call.
+  uint32_t (*pfnGetLastError)() = &DSCO_GetLastError;
 };
+
+// What a device request of the dialogs answered: 1 done; otherwise the library's error
+// number, read on the calling thread.
+struct SDscoAnswer {
+  int iResult = 0;
+  uint32_t dwError = DSCO_NOERROR;
+};
+
+// Why a request failed, from the library's error number. |bPasswordReset|: the request was
+// the default-password restore (its secret is the security code, not the password).
+QString DscoErrorText(uint32_t dwError, bool bPasswordReset);
 
 // The calls in use (initially the library's).
 SDscoDeviceCalls& DscoDeviceCalls();

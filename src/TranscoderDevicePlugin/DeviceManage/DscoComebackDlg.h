@@ -26,11 +26,17 @@ class CDscoComebackDlg : public VorlanGUIToolkit::CBaseDialogWithBottom {
  public slots:
   void OnComebackinfo();
 
+ protected:
+  void showEvent(QShowEvent* pEvent) override;
+
  private:
   QByteArray SerialText() const;
+  // Says where the request goes; the dialog grows when the text needs another line.
+  void ShowTarget();
 
   std::unique_ptr<Ui::CDscoComebackDlg> m_pUi;
   DSCO_ONLINE_DEVICE* m_pRecord;
+  bool m_bShownOnce = false;
 };
 
 }  // namespace TranscoderDevicePlugin

@@ -7,6 +7,7 @@
 #include <VorlanGUIToolkit/TextCodec.h>
 #include <VorlanGUIToolkit/ToolTip.h>
 #include <VorlanGUIToolkit/WaitWatcher.h>
+#include <VorlanGUIToolkit/WarningDlg.h>
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 #include <string>
 
 #include "DeviceManageDefs.h"
+#include "DialogSupport.h"
 #include "DscoCalls.h"
 #include "UiResources.h"
 #include "ui_CDscoNetinfoDlg.h"
@@ -52,7 +54,6 @@ CDscoNetinfoDlg::CDscoNetinfoDlg(QWidget* pParent, DSCO_ONLINE_DEVICE* pRecord)
   m_pUi->setupUi(GetSetUpUiWidget());
   SetTitle(tr("Modify Network Parameter"));
   SetCloseBtnVisible(true);
-  resize(kDialogSize);
 
   m_pUi->m_pLabelMac->setText(DSCO_FIELD_TEXT(*pRecord, szMac));
   m_pUi->m_pLabelSoftv->setText(DSCO_FIELD_TEXT(*pRecord, szSoftwareVersion));
@@ -77,12 +78,39 @@ CDscoNetinfoDlg::CDscoNetinfoDlg(QWidget* pParent, DSCO_ONLINE_DEVICE* pRecord)
   }
   m_pUi->m_pLineEditPassword_2->setMaxLength(kMaxDevicePasswordLength);
   // The request goes where the device last answered (its MAC text names it).
-  m_pUi->m_pLabelTarget->setText(DscoRequestTargetText(m_pUi->m_pLabelMac->text().toUtf8(), true));
+  ShowTarget(m_pUi->m_pLabelMac->text().toUtf8());
 
   ReConnect(this, &CDscoNetinfoDlg::OnModifyNetInfo);
   connect(m_pUi->pushButton, &QAbstractButton::clicked, this, &CDscoNetinfoDlg::OnCopyMacInfo);
   connect(m_pUi->pushButton_2, &QAbstractButton::clicked, this, &CDscoNetinfoDlg::OnCopySoftvInfo);
   connect(m_pUi->pushButton_3, &QAbstractButton::clicked, this, &CDscoNetinfoDlg::OnCopySeriInfo);
+
+  for (QPushButton* pCopy : {m_pUi->pushButton, m_pUi->pushButton_2, m_pUi->pushButton_3}) {
+    pCopy->setAutoDefault(false);  // Enter confirms the dialog, wherever the focus is
+  }
+  DialogSupport::NameFieldsByLabels(GetSetUpUiWidget());
+  DialogSupport::AddHelp(this, DialogSupport::HelpHeading());
+  DialogSupport::DescribeButtons(this, tr("Sends the new network parameters to the device."),
+                                 tr("Closes the dialog without changing the device."));
+  DialogSupport::OrderTabs(
+      this, {m_pUi->m_pLineEditIpAddr, m_pUi->m_pLineEditPort, m_pUi->m_pLineEditSubnetMask,
+             m_pUi->m_pLineEditGateway, m_pUi->m_pLineEditPassword_2, m_pUi->pushButton,
+             m_pUi->pushButton_2, m_pUi->pushButton_3});
+  m_pUi->m_pLineEditIpAddr->setFocus();
+  DialogSupport::FitToTexts(this, kDialogSize);
+}
+
+void CDscoNetinfoDlg::showEvent(QShowEvent* pEvent) {
+  if (!m_bShownOnce) {
+    m_bShownOnce = true;
+    DialogSupport::OnFirstShow(this, QStringLiteral("DscoNetinfoDlg"), kDialogSize);
+  }
+  CBaseDialogWithBottom::showEvent(pEvent);
+}
+
+void CDscoNetinfoDlg::ShowTarget(const QByteArray& baMac) {
+  m_pUi->m_pLabelTarget->setText(DscoRequestTargetText(baMac, true));
+  DialogSupport::FitToTexts(this, size());
 }
 
 CDscoNetinfoDlg::~CDscoNetinfoDlg() = default;
@@ -144,33 +172,44 @@ void CDscoNetinfoDlg::OnModifyNetInfo() {
   struParam.wPort = wPort;
   const QByteArray baMac = m_pUi->m_pLabelMac->text().toUtf8();
   const QByteArray baPassword = m_pUi->m_pLineEditPassword_2->text().toUtf8();
-  m_pUi->m_pLabelTarget->setText(DscoRequestTargetText(baMac, true));
+  ShowTarget(baMac);
 
   const QPointer<CDscoNetinfoDlg> pSelf(this);
   VorlanGUIToolkit::CWaitWatcher watcher;
-  const int iResult = watcher.RunForResult<int>(
+  const SDscoAnswer answer = watcher.RunForResult<SDscoAnswer>(
       [&baMac, &baPassword, &struParam] {
-        return DscoDeviceCalls().pfnModifyNetParam(baMac.constData(), baPassword.constData(),
-                                                   &struParam);
+        SDscoAnswer answerCall;
+        answerCall.iResult = DscoDeviceCalls().pfnModifyNetParam(
+            baMac.constData(), baPassword.constData(), &struParam);
+        if (answerCall.iResult != 1) {
+          answerCall.dwError = DscoDeviceCalls().pfnGetLastError();
+        }
+        return answerCall;
       },
-      this, QString::fromLatin1(kWaitAnimation), tr("Processing..."), 0);
+      this, QString::fromLatin1(kWaitAnimation), tr("Processing..."), SDscoAnswer());
   if (pSelf == nullptr) {
     return;  // closed with the page while the device answered
   }
 
-  QString strText;
-  if (iResult == 1) {
+  QWidget* pParent = parentWidget();
+  if (answer.iResult == 1) {
     DscoSetText(m_pRecord->szIPv4Address, sizeof(m_pRecord->szIPv4Address), strIp.toUtf8());
     DscoSetText(m_pRecord->szSubnetMask, sizeof(m_pRecord->szSubnetMask), strMask.toUtf8());
     DscoSetText(m_pRecord->szGateway, sizeof(m_pRecord->szGateway), strGateway.toUtf8());
     m_pRecord->dwPort = wPort;
-    strText = tr("Modify network parameter succeed.");
-  } else {
-    strText = tr("Modify network parameter failed!");
+    VorlanGUIToolkit::CUiSingleton<PanelModel::CInformationMgr>::Instance()
+        ->ShowInformationAtScreenRightBottom(tr("Modify network parameter succeed."), pParent,
+                                             false, false, false);
+    accept();
+    return;
   }
-  VorlanGUIToolkit::CUiSingleton<PanelModel::CInformationMgr>::Instance()
-      ->ShowInformationAtScreenRightBottom(strText, parentWidget(), false, false, false);
+  const QString strText =
+      tr("The network parameters of the device %1 were not changed: %2")
+          .arg(m_pUi->m_pLabelSerial->text(), DscoErrorText(answer.dwError, false));
+  // The dialog closes first: the error box belongs to the page, not to a closed dialog.
   accept();
+  VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(
+      VorlanGUIToolkit::CWarningDlg::EMessageKind::kError, strText, pParent);
 }
 
 void CDscoNetinfoDlg::OnCopyMacInfo() {

@@ -31,12 +31,18 @@ class CDscoNetinfoDlg : public VorlanGUIToolkit::CBaseDialogWithBottom {
   void OnCopySoftvInfo();
   void OnCopySeriInfo();
 
+ protected:
+  void showEvent(QShowEvent* pEvent) override;
+
  private:
+  // Says where the request goes; the dialog grows when the text needs another line.
+  void ShowTarget(const QByteArray& baMac);
   // The first failing input check's message shown at its field; false then.
   bool CheckInput();
 
   std::unique_ptr<Ui::CDscoNetinfoDlg> m_pUi;
   DSCO_ONLINE_DEVICE* m_pRecord;
+  bool m_bShownOnce = false;
 };
 
 }  // namespace TranscoderDevicePlugin

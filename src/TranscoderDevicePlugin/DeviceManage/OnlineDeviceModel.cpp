@@ -75,6 +75,9 @@ QVariant COnlineDeviceModel::headerData(int iSection, Qt::Orientation orientatio
   if (iRole == Qt::TextAlignmentRole) {
     return kHeaderAlignment;
   }
+  if (iRole == Qt::ToolTipRole) {
+    return HeaderToolTip(iSection);
+  }
   if (iRole != Qt::DisplayRole) {
     return QVariant();
   }
@@ -89,6 +92,23 @@ QVariant COnlineDeviceModel::headerData(int iSection, Qt::Orientation orientatio
       return tr("Serial No.");
     default:
       return tr("Be Added");
+  }
+}
+
+QString COnlineDeviceModel::HeaderToolTip(int iSection) {
+  switch (iSection) {
+    case kOnlineColumnIP:
+      return tr("The address the device answered discovery from.");
+    case kOnlineColumnType:
+      return tr("The device's model, as the device describes itself.");
+    case kOnlineColumnPort:
+      return tr("The port the client logs in to the device on.");
+    case kOnlineColumnSerial:
+      return tr("The serial number of the device.");
+    default:
+      return tr(
+          "Yes when the client manages the device already (same address and port, or "
+          "same serial number).");
   }
 }
 

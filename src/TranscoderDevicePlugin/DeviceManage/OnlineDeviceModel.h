@@ -57,6 +57,8 @@ class COnlineDeviceModel : public QAbstractTableModel {
   void SetManagedDevices(const QList<LDEVICE_LOGIN_INFO>& listManaged);
 
  private:
+  static QString HeaderToolTip(int iSection);
+
   using CAddressPort = std::pair<QString, int>;
 
   struct SRow {

@@ -1,5 +1,6 @@
 #include "TranscoderDeviceMgrFrame.h"
 
+#include <Corelib/Error.h>
 #include <PanelModel/ClientConfigManager.h>
 #include <PanelModel/InformationMgr.h>
 #include <PanelModel/PublicClientController.h>
@@ -7,6 +8,7 @@
 #include <VorlanGUIToolkit/RegExpValidator.h>
 #include <VorlanGUIToolkit/TextCodec.h>
 #include <VorlanGUIToolkit/WaitWatcher.h>
+#include <VorlanGUIToolkit/WarningDlg.h>
 
 #include <QHeaderView>
 #include <QIcon>
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ColumnFit.h"
 #include "DatabaseSession/StorageErrors.h"
 #include "DatabaseSession/WaitingWrites.h"
 #include "DeviceManageDefs.h"
@@ -22,6 +25,7 @@
 #include "OnlineDeviceModel.h"
 #include "OwnedDialog.h"
 #include "TranscoderDeviceMgrModel.h"
+#include "Ui/LayoutMemory.h"
 #include "UiResources.h"
 #include "ui_CTranscoderDeviceMgr.h"
 
@@ -85,6 +89,7 @@ CTranscoderDeviceMgrFrame::CTranscoderDeviceMgrFrame(QWidget* pParent)
   pItem->setEditable(false);
   m_pNavigationModel->appendRow(pItem);
 
+  BuildKeys();
   UpdateButtonState();
   WatchStorageFailures();
 }
@@ -138,6 +143,11 @@ void CTranscoderDeviceMgrFrame::BuildDeviceList() {
   for (const int iWidth : kDeviceColumnWidths) {
     pView->setColumnWidth(iColumn++, iWidth);
   }
+  pView->horizontalHeader()->setStretchLastSection(true);
+  // The operator's widths and sort, then the texts kept whole.
+  LayoutMemory::RememberHeader(pView, QStringLiteral("TranscoderDeviceMgr/devices"));
+  OnSortTable(pView->horizontalHeader()->sortIndicatorSection());
+  new CColumnFit(pView, {kColumnName, kColumnIP, kColumnSerial});
 }
 
 void CTranscoderDeviceMgrFrame::ConnectSignals() {
@@ -287,9 +297,22 @@ void CTranscoderDeviceMgrFrame::UpdateDeviceCountLabel() {
       tr("Management device (%1)").arg(ManagedDeviceCount(), 0, 10, QLatin1Char(' ')));
 }
 
-void CTranscoderDeviceMgrFrame::ShowNotice(const QString& strText) {
+void CTranscoderDeviceMgrFrame::ShowNotice(const QString& strText, bool bWarning) {
   CUiSingleton<CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
-      strText, this, false, false, false);
+      strText, this, bWarning, false, false);
+}
+
+void CTranscoderDeviceMgrFrame::ShowError(const QString& strText) {
+  VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(
+      VorlanGUIToolkit::CWarningDlg::EMessageKind::kError, strText, this);
+}
+
+QString CTranscoderDeviceMgrFrame::LastErrorReason() {
+  const Corelib::ErrorCode struError = Corelib::Error::GetLastError();
+  if (struError.dwModule == 0 && struError.dwCode == 0) {
+    return tr("No reason was given.");
+  }
+  return CPublicClientController::Instance()->GetErrorInfo();
 }
 
 void CTranscoderDeviceMgrFrame::WatchStorageFailures() {
@@ -301,7 +324,8 @@ void CTranscoderDeviceMgrFrame::WatchStorageFailures() {
         [this, strReason] {
           ShowNotice(tr("The device database could not be written (%1). Recent changes may not "
                         "be kept; see vorlan.log.")
-                         .arg(strReason));
+                         .arg(strReason),
+                     true);
         },
         Qt::QueuedConnection);
   });
@@ -311,17 +335,12 @@ void CTranscoderDeviceMgrFrame::WatchStorageFailures() {
     QMetaObject::invokeMethod(
         this,
         [this] {
-          ShowNotice(
-              tr("The device database is locked by another program. Changes are kept "
-                 "and written as soon as it is free."));
+          ShowNotice(tr("The device database is locked by another program. Changes are kept "
+                        "and written as soon as it is free."),
+                     true);
         },
         Qt::QueuedConnection);
   });
-}
-
-void CTranscoderDeviceMgrFrame::ShowLastError(const QString& strItem, const QString& strWhat) {
-  CUiSingleton<CInformationMgr>::Instance()->ShowLastErrorInfo(
-      CPublicClientController::Instance()->GetErrorInfo(), strItem, strWhat, this);
 }
 
 void CTranscoderDeviceMgrFrame::WriteOperationLog(int iLogType, const QString& strName) {

@@ -109,6 +109,11 @@ class CTranscoderDeviceMgrFrame : public QFrame {
   void BuildDeviceList();
   void BuildOnlineList();
   void ConnectSignals();
+  // The keys of the device list and the page (TranscoderDeviceMgrFrameKeys.cpp): each does
+  // what its button does, and only when the button is enabled.
+  void BuildKeys();
+  // Ctrl+F: the search field of the list that has the focus (the managed devices' else).
+  void FocusSearch();
   void ApplyOnlineAreaVisibility(bool bShown);
 
   void StopDiscovery();
@@ -130,13 +135,11 @@ class CTranscoderDeviceMgrFrame : public QFrame {
   void RunAdd(int iDialogMode, int iFixedMode, const QString& strTitle, bool bRegionSlot);
   // Creates one device on the GUI thread; shows the failure.
   void AddSingleDevice(const LDEVICE_LOGIN_INFO& struInfo);
-  // Runs RegionWorker under the wait animation, then reports the failed names after
-  // |strFailedHeader|.
+  // Runs RegionWorker under the wait animation, then reports the devices that failed.
   // |pfnWorker| is RegionWorker or OnlineBatchWorker. False when the page was deleted
   // meanwhile (see RunWait).
-  bool RunRegionAdd(
-      LDEVICE_LOGIN_INFO* pInfo, const QString& strFailedHeader,
-      void (CTranscoderDeviceMgrFrame::*pfnWorker)() = &CTranscoderDeviceMgrFrame::RegionWorker);
+  bool RunRegionAdd(LDEVICE_LOGIN_INFO* pInfo, void (CTranscoderDeviceMgrFrame::*pfnWorker)() =
+                                                   &CTranscoderDeviceMgrFrame::RegionWorker);
   void RegionWorker();
   // Deletes the devices of m_vecDeleteIDs; an online device is backed up first (its stream
   // IDs are cleared on the device), and kept when its backup cannot be written.
@@ -157,14 +160,20 @@ class CTranscoderDeviceMgrFrame : public QFrame {
   void UpdateDeviceCountLabel();
   // Rewrites the online list's "Be Added" column.
   void RefreshBeAdded();
-  void ShowNotice(const QString& strText);
-  void ShowLastError(const QString& strItem, const QString& strWhat);
+  // A notice at the screen's corner, titled "Information", or "Warning" with |bWarning|.
+  void ShowNotice(const QString& strText, bool bWarning = false);
+  // A message box titled "Error".
+  void ShowError(const QString& strText);
+  // Why the last call on this thread failed, in the host's words.
+  static QString LastErrorReason();
+  // "N device(s) could not be added:" and one line per failed device, in a box titled "Error".
+  void ShowFailedAdds();
   static void WriteOperationLog(int iLogType, const QString& strName);
 
   std::unique_ptr<Ui::CTranscoderDeviceMgr> m_pUi;
   CTranscoderDeviceMgrModel* m_pDeviceMgrModel = nullptr;
   VorlanGUIToolkit::CMutilColumnFilterProxyModel* m_pDeviceProxy = nullptr;
-  QStringList m_listFailedNames;
+  QStringList m_listFailedNames;  // one "name: reason" line per device that failed
   LDEVICE_LOGIN_INFO* m_pBatchInfo = nullptr;
   int m_iRowCountAtBatchStart = 0;
   QModelIndexList m_listSelectedRows;

@@ -35,7 +35,7 @@ void CTranscoderDeviceMgrFrame::OnAddBtnClickedIpServer() {
 void CTranscoderDeviceMgrFrame::RunAdd(int iDialogMode, int iFixedMode, const QString& strTitle,
                                        bool bRegionSlot) {
   if (ManagedDeviceCount() >= kMaxManagedDevices) {
-    ShowNotice(tr("Devices number already achieved maximum."));
+    ShowNotice(tr("Devices number already achieved maximum."), true);
     return;
   }
   auto pInfo = std::make_unique<LDEVICE_LOGIN_INFO>();
@@ -51,10 +51,7 @@ void CTranscoderDeviceMgrFrame::RunAdd(int iDialogMode, int iFixedMode, const QS
   }
   if (bAccepted) {
     if (pInfo->iAddMode == kAddModeIPRegion) {
-      const QString strHeader =
-          bRegionSlot ? tr("Add failed!") + QLatin1Char(' ') + tr("The failed device(s) are:")
-                      : QString();
-      if (!RunRegionAdd(pInfo.get(), strHeader)) {
+      if (!RunRegionAdd(pInfo.get())) {
         return;
       }
     } else if (pInfo->iAddMode >= kAddModeIPDomain && pInfo->iAddMode <= kAddModeLastSingle) {
@@ -72,14 +69,13 @@ void CTranscoderDeviceMgrFrame::RunAdd(int iDialogMode, int iFixedMode, const QS
 
 void CTranscoderDeviceMgrFrame::AddSingleDevice(const LDEVICE_LOGIN_INFO& struInfo) {
   if (!m_pDeviceMgrModel->AddDevice(struInfo, false)) {
-    ShowLastError(QString(), tr("create device failed!"));
+    ShowError(tr("The device %1 could not be added: %2").arg(struInfo.strName, LastErrorReason()));
     return;
   }
   WriteOperationLog(kLogTypeDeviceAdd, struInfo.strName);
 }
 
 bool CTranscoderDeviceMgrFrame::RunRegionAdd(LDEVICE_LOGIN_INFO* pInfo,
-                                             const QString& strFailedHeader,
                                              void (CTranscoderDeviceMgrFrame::*pfnWorker)()) {
   m_pBatchInfo = pInfo;
   m_listFailedNames.clear();
@@ -88,14 +84,16 @@ bool CTranscoderDeviceMgrFrame::RunRegionAdd(LDEVICE_LOGIN_INFO* pInfo,
     return false;
   }
   m_pBatchInfo = nullptr;
-  if (!m_listFailedNames.isEmpty()) {
-    QString strText = strFailedHeader;
-    for (const QString& strName : m_listFailedNames) {
-      strText += QLatin1Char('\n') + strName;
-    }
-    ShowNotice(strText);
-  }
+  ShowFailedAdds();
   return true;
+}
+
+void CTranscoderDeviceMgrFrame::ShowFailedAdds() {
+  if (m_listFailedNames.isEmpty()) {
+    return;
+  }
+  ShowError(tr("%n device(s) could not be added:", nullptr, m_listFailedNames.size()) +
+            QLatin1Char('\n') + m_listFailedNames.join(QLatin1Char('\n')));
 }
 
 void CTranscoderDeviceMgrFrame::RegionWorker() {
@@ -108,14 +106,22 @@ void CTranscoderDeviceMgrFrame::RegionWorker() {
   }
   const int iStart = listStart[3].toInt();
   const int iEnd = listEnd[3].toInt();
-  if (m_iRowCountAtBatchStart + (iEnd - iStart + 1) > kMaxManagedDevices) {
+  const int iAsked = iEnd - iStart + 1;
+  if (m_iRowCountAtBatchStart + iAsked > kMaxManagedDevices) {
+    const int iManaged = m_iRowCountAtBatchStart;
     QMetaObject::invokeMethod(
         this,
-        [this] {
+        [this, iAsked, iManaged] {
           if (m_bClosing) {
             return;
           }
-          ShowNotice(tr("Devices number will achieve maximum."));
+          ShowNotice(tr("No device was added: the IP region holds %1 addresses, but %2 of at "
+                        "most %3 devices are managed already, so only %4 more can be added.")
+                         .arg(iAsked)
+                         .arg(iManaged)
+                         .arg(kMaxManagedDevices)
+                         .arg(qMax(0, kMaxManagedDevices - iManaged)),
+                     true);
           m_listFailedNames.clear();
         },
         Qt::BlockingQueuedConnection);
@@ -142,8 +148,7 @@ void CTranscoderDeviceMgrFrame::OnSignalAddDevice(const LDEVICE_LOGIN_INFO struI
     WriteOperationLog(kLogTypeDeviceAdd, struInfo.strName);
     return;
   }
-  m_listFailedNames.append(struInfo.strName + QLatin1Char(':') +
-                           PanelModel::CPublicClientController::Instance()->GetErrorInfo());
+  m_listFailedNames.append(tr("%1: %2").arg(struInfo.strName, LastErrorReason()));
 }
 
 }  // namespace TranscoderDevicePlugin

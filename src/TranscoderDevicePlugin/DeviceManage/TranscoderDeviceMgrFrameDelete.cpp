@@ -41,7 +41,8 @@ void CTranscoderDeviceMgrFrame::OnDeleteBtnClicked() {
                "from those online (a backup of each is written first):",
                nullptr, listNames.size()) +
                 QStringLiteral("\n- ") + listNames.join(QStringLiteral("\n- "));
-  if (VorlanGUIToolkit::CWarningDlg::CheckMessageInfo(tr("Information"), strQuestion, this) == 0) {
+  if (VorlanGUIToolkit::CWarningDlg::CheckMessageInfo(
+          VorlanGUIToolkit::CWarningDlg::EMessageKind::kWarning, strQuestion, this) == 0) {
     return;
   }
   m_listFailedNames.clear();
@@ -118,6 +119,7 @@ void CTranscoderDeviceMgrFrame::OnSignalDeleteDevice(const LDEVICE_LOGIN_INFO st
     WriteOperationLog(kLogTypeDeviceDelete, struInfo.strName);
   } else {
     m_listFailedNames.append(struInfo.strName);
+    m_listDeleteKept.append(tr("%1 was not deleted: %2").arg(struInfo.strName, LastErrorReason()));
   }
 }
 
@@ -128,7 +130,8 @@ void CTranscoderDeviceMgrFrame::ReportDelete() {
                QLatin1Char('\n') + m_listDeleteBackups.join(QLatin1Char('\n')));
   }
   if (!m_listDeleteKept.isEmpty()) {
-    VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Information"), m_listDeleteKept, this);
+    // One line per device, in a text that wraps.
+    ShowError(m_listDeleteKept.join(QLatin1Char('\n')));
   }
 }
 

@@ -40,6 +40,7 @@ void CTranscoderDeviceMgrFrame::OnModifyBtnClicked() {
   }
   LDEVICE_LOGIN_INFO struInfo;
   m_pDeviceMgrModel->GetLoginInfo(miIndex, &struInfo);
+  const QString strName = struInfo.strName;  // a failure names the device as it was
   bool bAccepted = false;
   {
     COwnedDialog<CAddTranscoderDialog> dialog(this, true, kAddModeIPDomain, &struInfo);
@@ -52,7 +53,7 @@ void CTranscoderDeviceMgrFrame::OnModifyBtnClicked() {
   }
   if (bAccepted) {
     if (!m_pDeviceMgrModel->ModifyDevice(struInfo, miIndex)) {
-      ShowLastError(QString(), tr("Modify device failed!"));
+      ShowError(tr("The device %1 could not be changed: %2").arg(strName, LastErrorReason()));
     } else {
       WriteOperationLog(kLogTypeDeviceModify, struInfo.strName);
     }
@@ -106,6 +107,8 @@ void CTranscoderDeviceMgrFrame::OnTranscoderCfgBtnClicked() {
       iHandle = waitManager.GetLoginResult(struInfo.dwDeviceID, kTranscoderCategory);
     }
   }
+  // Read before anything else may set this thread's last error.
+  const QString strLoginReason = iHandle == -1 ? LastErrorReason() : QString();
   vorlan::IAbstractDevice* pHostDevice =
       pController->GetIDeviceByID(struInfo.dwDeviceID, kTranscoderCategory);
   if (pHostDevice == nullptr) {
@@ -113,7 +116,7 @@ void CTranscoderDeviceMgrFrame::OnTranscoderCfgBtnClicked() {
   }
   const QString strHostName = VorlanGUIToolkit::ConvertToUnicode(pHostDevice->GetName());
   if (iHandle == -1) {
-    ShowLastError(strHostName, tr("logins failed."));
+    ShowError(tr("Could not log in to the device %1: %2").arg(strHostName, strLoginReason));
     return;
   }
   CTranscoderDeviceManager::DeviceRef srDevice;
@@ -122,7 +125,7 @@ void CTranscoderDeviceMgrFrame::OnTranscoderCfgBtnClicked() {
   }
   const int32_t lUserID = srDevice->GetUserID();
   if (lUserID < 0) {
-    ShowNotice(tr("Device is not Online"));
+    ShowNotice(tr("Device is not Online"), true);
     return;
   }
 
@@ -140,10 +143,8 @@ void CTranscoderDeviceMgrFrame::OnTranscoderCfgBtnClicked() {
   if (!bTranscodeMode) {
     const QPointer<CTranscoderDeviceMgrFrame> pSelf(this);
     VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(
-        tr("Information"),
-        tr("Work Mode is not match") + QLatin1Char('.') +
-            tr("Please entry to remote config to change work mode."),
-        this);
+        VorlanGUIToolkit::CWarningDlg::EMessageKind::kWarning,
+        tr("Work Mode is not match.Please entry to remote config to change work mode."), this);
     if (pSelf != nullptr) {
       OnRemoteCfgBtnClicked();
     }
@@ -157,7 +158,8 @@ void CTranscoderDeviceMgrFrame::OnTranscoderCfgBtnClicked() {
     return;
   }
   if (!bCapability) {
-    ShowLastError(strHostName, tr("Operate failed!"));
+    ShowError(tr("The compression capabilities of the device %1 could not be read: %2")
+                  .arg(strHostName, LastErrorReason()));
     return;
   }
   COwnedDialog<CTranscoderCfgFrame> frame(srDevice, this);

@@ -9,10 +9,12 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 
+#include "ColumnFit.h"
 #include "DeviceManageDefs.h"
 #include "OnlineDeviceModel.h"
 #include "TranscoderDeviceMgrFrame.h"
 #include "TranscoderDeviceMgrModel.h"
+#include "Ui/LayoutMemory.h"
 #include "ui_CTranscoderDeviceMgr.h"
 
 namespace TranscoderDevicePlugin {
@@ -50,6 +52,11 @@ void CTranscoderDeviceMgrFrame::BuildOnlineList() {
   for (const int iWidth : kOnlineColumnWidths) {
     pView->setColumnWidth(iColumn++, iWidth);
   }
+  pView->horizontalHeader()->setStretchLastSection(true);
+  LayoutMemory::RememberHeader(pView, QStringLiteral("TranscoderDeviceMgr/online"));
+  OnSortDscoTable(pView->horizontalHeader()->sortIndicatorSection());
+  new CColumnFit(pView,
+                 {kOnlineColumnIP, kOnlineColumnType, kOnlineColumnPort, kOnlineColumnSerial});
 
   connect(pView->horizontalHeader(), &QHeaderView::sectionClicked, this,
           &CTranscoderDeviceMgrFrame::OnSortDscoTable);

@@ -58,7 +58,8 @@ void CTranscoderDeviceMgrFrame::OnAddToClientAll() {
     return;
   }
   if (VorlanGUIToolkit::CWarningDlg::CheckMessageInfo(
-          tr("Information"), tr("Are you sure you want to add all online devices?"), this) == 0) {
+          VorlanGUIToolkit::CWarningDlg::EMessageKind::kQuestion,
+          tr("Are you sure you want to add all online devices?"), this) == 0) {
     return;
   }
   AddOnlineDevices(m_pOnlineModel->AllLoginInfos(), QStringLiteral("Transcoder/UserName"),
@@ -69,7 +70,7 @@ void CTranscoderDeviceMgrFrame::AddOnlineDevices(std::vector<LDEVICE_LOGIN_INFO>
                                                  const QString& strUserKey,
                                                  const QString& strPasswordKey) {
   if (ManagedDeviceCount() >= kMaxManagedDevices) {
-    ShowNotice(tr("Devices number already achieved maximum."));
+    ShowNotice(tr("Devices number already achieved maximum."), true);
     return;
   }
   auto pInfo = std::make_unique<LDEVICE_LOGIN_INFO>();
@@ -116,7 +117,7 @@ void CTranscoderDeviceMgrFrame::AddOnlineDevices(std::vector<LDEVICE_LOGIN_INFO>
     if (bAccepted) {
       pInfo->iAddMode = kAddModeNone;
       m_vecOnlineAdds = std::move(vecInfos);
-      if (!RunRegionAdd(pInfo.get(), QString(), &CTranscoderDeviceMgrFrame::OnlineBatchWorker)) {
+      if (!RunRegionAdd(pInfo.get(), &CTranscoderDeviceMgrFrame::OnlineBatchWorker)) {
         return;  // the page was deleted during the wait
       }
     }
@@ -135,7 +136,7 @@ void CTranscoderDeviceMgrFrame::OnlineBatchWorker() {
         [this, &bFull] {
           bFull = m_bClosing || ManagedDeviceCount() >= kMaxManagedDevices;
           if (bFull && !m_bClosing) {
-            ShowNotice(tr("Devices number already achieved maximum."));
+            ShowNotice(tr("Devices number already achieved maximum."), true);
           }
         },
         Qt::BlockingQueuedConnection);

@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QFutureWatcher>
 #include <QPointer>
+#include <QStringList>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cstring>
 
@@ -65,12 +66,14 @@ void CTranscoderDeviceMgrFrame::OnSignalShowOrHideTranscoderStreamToolTip(QWidge
       return;
     }
     const TranscodeParams& struParams = read.struParams;
-    const QString strText =
-        tr("Stream Source: ") + strSource + QLatin1Char('\n') + tr("Resolution: ") +
-        ResolutionText(idDevice, struParams.byResolution) + QLatin1Char('\n') + tr("BitRate: ") +
-        BitrateText(struParams.dwBitrate) + QLatin1Char('\n') + tr("Format Type: ") +
-        FormatTypeText(struParams.byFormatType) + QLatin1Char('\n') + tr("Video Encode type: ") +
-        VideoEncodeTypeText(struParams.byVideoEncodeType);
+    // A line per value.
+    const QStringList listLines = {
+        tr("Stream Source: %1").arg(strSource),
+        tr("Resolution: %1").arg(ResolutionText(idDevice, struParams.byResolution)),
+        tr("BitRate: %1").arg(BitrateText(struParams.dwBitrate)),
+        tr("Format Type: %1").arg(FormatTypeText(struParams.byFormatType)),
+        tr("Video Encode type: %1").arg(VideoEncodeTypeText(struParams.byVideoEncodeType))};
+    const QString strText = listLines.join(QLatin1Char('\n'));
     VorlanGUIToolkit::CToolTipForStatus::ShowText(QCursor::pos(), strText, pTipParent.data());
   });
   pWatcher->setFuture(QtConcurrent::run([lUserID, strStreamID] {

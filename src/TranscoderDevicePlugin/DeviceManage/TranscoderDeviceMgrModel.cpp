@@ -45,8 +45,16 @@ CTranscoderDeviceMgrModel::CTranscoderDeviceMgrModel(QObject* pParent)
   SetColumnCount(kDeviceColumnCount);
   const QString arrHeaders[kDeviceColumnCount] = {tr("Nick Name"), tr("IP"), tr("Serial No."),
                                                   tr("Net State")};
+  const QString arrHeaderTips[kDeviceColumnCount] = {
+      tr("The name of the device in the client."),
+      tr("The address the client logs in to; for a device reached through an IP server, the "
+         "address it answered from."),
+      tr("The serial number the device reported."),
+      tr("Whether the client is logged in to the device; the tool tip of an offline device "
+         "says why.")};
   for (int i = 0; i < kDeviceColumnCount; ++i) {
     setHeaderData(i, Qt::Horizontal, arrHeaders[i], Qt::DisplayRole);
+    setHeaderData(i, Qt::Horizontal, arrHeaderTips[i], Qt::ToolTipRole);
     setHeaderData(i, Qt::Horizontal, kHeaderAlignment, Qt::TextAlignmentRole);
   }
 

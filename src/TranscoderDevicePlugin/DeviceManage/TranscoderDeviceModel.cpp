@@ -104,6 +104,8 @@ void CTranscoderDeviceModel::SetState(bool bOnline) {
   QStandardItem* pItem = Item(0, kColumnNetState);
   pItem->setData(QIcon(QString::fromLatin1(bOnline ? kIconOnline : kIconOffline)),
                  Qt::DecorationRole);
+  // The state in words too: for screen readers, and for eyes that tell no colours apart.
+  pItem->setData(bOnline ? tr("Online") : tr("Offline"), Qt::DisplayRole);
   // Online devices sort before offline ones.
   pItem->setData(bOnline ? QString() : QStringLiteral("1"), kRoleSortKey);
 }

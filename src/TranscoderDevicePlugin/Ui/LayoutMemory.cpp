@@ -25,7 +25,7 @@ const QString kFolderGroup = QStringLiteral("folders/");
 
 QSettings& Settings() {
   // One object per data directory: QSettings caches the file and writes it back lazily. A
-  // process that moves to another data directory (each test has its own) gets that one's file.
+  // program that changes its data directory (the tests, one per case) gets the new one's file.
   static std::unique_ptr<QSettings> s_pSettings;
   static QString s_strPath;
   const QString strPath = SettingsFilePath();

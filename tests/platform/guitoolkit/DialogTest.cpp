@@ -8,7 +8,10 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 #include <functional>
@@ -114,6 +117,90 @@ TEST(WarningDlgTest, WithoutAutoAnswerTheUsersButtonDecides) {
   ClickInNextModal("VorlanDialogConfirmBtn");
   Gui::CWarningDlg::ShowMessageInfo("Information", QStringList({"line"}), nullptr);
   EXPECT_EQ(Gui::CWarningDlg::ShownMessages().size(), 3);
+}
+
+// The kind gives the box its title when the caller names none; a title of the caller's own
+// stays, and the boxes with a title keep the information kind they always had.
+TEST(WarningDlgTest, TheKindTitlesTheBox) {
+  AutoAnswerGuard guard(1);
+  using EKind = Gui::CWarningDlg::EMessageKind;
+  Gui::CWarningDlg::ShowMessageInfo(EKind::kError, "Saving failed.", nullptr);
+  Gui::CWarningDlg::ShowMessageInfo(EKind::kWarning, QStringList({"cam1", "cam2"}), nullptr);
+  Gui::CWarningDlg::ShowMessageInfo(EKind::kInformation, "Saved.", nullptr);
+  EXPECT_EQ(Gui::CWarningDlg::CheckMessageInfo(EKind::kQuestion, "Delete?", nullptr), 1);
+  Gui::CWarningDlg::ShowMessageInfo("Backup", "Written.", nullptr);
+
+  const struct {
+    EKind eKind;
+    const char* pszTitle;
+    bool bQuestion;
+  } aExpected[] = {{EKind::kError, "Error", false},
+                   {EKind::kWarning, "Warning", false},
+                   {EKind::kInformation, "Information", false},
+                   {EKind::kQuestion, "Confirm", true},
+                   {EKind::kInformation, "Backup", false}};
+  const QList<Gui::CWarningDlg::ShownMessage> listShown = Gui::CWarningDlg::ShownMessages();
+  ASSERT_EQ(listShown.size(), 5);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(listShown.at(i).eKind, aExpected[i].eKind) << i;
+    EXPECT_EQ(listShown.at(i).strTitle, aExpected[i].pszTitle) << i;
+    EXPECT_EQ(listShown.at(i).bQuestion, aExpected[i].bQuestion) << i;
+  }
+  EXPECT_EQ(listShown.at(1).listLines, QStringList({"cam1", "cam2"}));
+}
+
+TEST(WarningDlgTest, TheShownBoxCarriesItsKindAndTitle) {
+  AutoAnswerGuard guard(std::nullopt);
+  QString strTitle;
+  Gui::CWarningDlg::EMessageKind eKind = Gui::CWarningDlg::EMessageKind::kInformation;
+  auto* pTimer = new QTimer;
+  QObject::connect(pTimer, &QTimer::timeout, [&] {
+    auto* pBox = qobject_cast<Gui::CWarningDlg*>(QApplication::activeModalWidget());
+    if (pBox == nullptr) {
+      return;
+    }
+    pTimer->deleteLater();
+    strTitle = pBox->windowTitle();
+    eKind = pBox->GetKind();
+    pBox->GetConfirmBtn()->click();
+  });
+  pTimer->start(5);
+  Gui::CWarningDlg::ShowMessageInfo(Gui::CWarningDlg::EMessageKind::kError, "Saving failed.",
+                                    nullptr);
+  EXPECT_EQ(strTitle, "Error");
+  EXPECT_EQ(eKind, Gui::CWarningDlg::EMessageKind::kError);
+}
+
+// A long message or line wraps inside a box of bounded width: nothing to scroll sideways.
+TEST(WarningDlgTest, LongTextsWrapInsteadOfScrolling) {
+  const QString strLong = QStringLiteral(
+      "North Lobby: saving failed. A value is outside the device's capability: "
+      "the resolution 3840*2160 is above what this transcoder offers for the "
+      "encode type H.265 at 60 frames per second.");
+  Gui::CWarningDlg dlgText;
+  dlgText.SetText(strLong);
+  dlgText.show();
+  QApplication::processEvents();
+  const QFontMetrics metrics(dlgText.font());
+  EXPECT_LT(dlgText.width(), metrics.horizontalAdvance(strLong));
+  EXPECT_LE(dlgText.width(), 700);
+  const QLabel* pLabel = dlgText.findChild<QLabel*>("VorlanMessageText");
+  ASSERT_NE(pLabel, nullptr);
+  // The label has the height its wrapped lines need.
+  EXPECT_GE(pLabel->height(), pLabel->heightForWidth(pLabel->width()));
+  EXPECT_GT(pLabel->height(), 2 * metrics.height());
+
+  Gui::CWarningDlg dlgLines;
+  dlgLines.SetLines({strLong, QStringLiteral("South Gate: skipped.")});
+  dlgLines.show();
+  QApplication::processEvents();
+  const QListWidget* pList = dlgLines.findChild<QListWidget*>("VorlanMessageLines");
+  ASSERT_NE(pList, nullptr);
+  EXPECT_LE(dlgLines.width(), 700);
+  EXPECT_EQ(pList->horizontalScrollBar()->maximum(), 0);
+  // Both lines in view, the long one over several rows.
+  EXPECT_EQ(pList->verticalScrollBar()->maximum(), 0);
+  EXPECT_GT(pList->visualItemRect(pList->item(0)).height(), 2 * metrics.height());
 }
 
 TEST(ChaseDialogTest, StopEndsTheWaitWhetherItComesBeforeOrDuringExec) {

@@ -3,6 +3,7 @@
 
 #include <VorlanGUIToolkit/InformationDlg.h>
 #include <VorlanGUIToolkit/ToolTip.h>
+#include <VorlanGUIToolkit/WarningDlg.h>
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -65,7 +66,10 @@ class DscoDialogTest : public ::testing::Test {
     DscoSetText(m_struRecord.szIPv4Address, sizeof(m_struRecord.szIPv4Address), "127.0.0.5");
     m_struRecord.dwPort = 8000;
   }
-  void TearDown() override { DscoDeviceCalls() = {}; }
+  void TearDown() override {
+    DscoDeviceCalls() = {};
+    VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(std::nullopt);
+  }
 
   DSCO_ONLINE_DEVICE m_struRecord;
 };
@@ -119,15 +123,54 @@ TEST_F(DscoDialogTest, NetworkChecksAndBlock) {
   }
 }
 
-TEST_F(DscoDialogTest, RefusedChangeLeavesTheRecord) {
+// A refusal is one "Error" message that names the device and gives the library's reason.
+struct RefusalCase {
+  bool bComeback;
+  uint32_t dwError;
+  const char* szExpected;
+};
+
+TEST_F(DscoDialogTest, RefusalsNameTheDeviceAndTheReason) {
+  static uint32_t s_dwError = 0;
+  DscoDeviceCalls().pfnGetLastError = [] { return s_dwError; };
   g_iAnswer = 0;
-  TranscoderDevicePlugin::CDscoNetinfoDlg dialog(nullptr, &m_struRecord);
-  dialog.findChild<QLineEdit*>("m_pLineEditIpAddr")->setText("127.0.0.9");
-  dialog.findChild<QLineEdit*>("m_pLineEditSubnetMask")->setText("255.0.0.0");
-  dialog.OnModifyNetInfo();
-  EXPECT_EQ(g_iCalls, 1);
-  EXPECT_STREQ(m_struRecord.szIPv4Address, "127.0.0.5");
-  EXPECT_TRUE(CInformationDlg::LastTexts().contains("Modify network parameter failed!"));
+  VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(1);
+  const RefusalCase arrCases[] = {
+      {false, DSCO_ERR_AUTH,
+       "The network parameters of the device S1 were not changed: The device refused the "
+       "password."},
+      {false, DSCO_ERR_VALUE,
+       "The network parameters of the device S1 were not changed: The device refused the new "
+       "values (address, subnet mask, gateway or port)."},
+      {true, DSCO_ERR_AUTH,
+       "The default password of the device S1 was not restored: The device refused the "
+       "security code."},
+      {true, DSCO_ERR_TIMEOUT,
+       "The default password of the device S1 was not restored: The device did not answer in "
+       "time."},
+  };
+  for (const RefusalCase& refusal : arrCases) {
+    SCOPED_TRACE(refusal.szExpected);
+    s_dwError = refusal.dwError;
+    VorlanGUIToolkit::CWarningDlg::ClearShownMessages();
+    if (refusal.bComeback) {
+      TranscoderDevicePlugin::CDscoComebackDlg dialog(nullptr, &m_struRecord);
+      dialog.findChild<QLineEdit*>("m_pLineEditPasswordComeback")->setText("c0de");
+      dialog.OnComebackinfo();
+    } else {
+      TranscoderDevicePlugin::CDscoNetinfoDlg dialog(nullptr, &m_struRecord);
+      dialog.findChild<QLineEdit*>("m_pLineEditIpAddr")->setText("127.0.0.9");
+      dialog.findChild<QLineEdit*>("m_pLineEditSubnetMask")->setText("255.0.0.0");
+      dialog.OnModifyNetInfo();
+      EXPECT_STREQ(m_struRecord.szIPv4Address, "127.0.0.5");  // the record stays
+    }
+    const auto listShown = VorlanGUIToolkit::CWarningDlg::ShownMessages();
+    ASSERT_EQ(listShown.size(), 1);
+    EXPECT_EQ(listShown.first().eKind, VorlanGUIToolkit::CWarningDlg::EMessageKind::kError);
+    EXPECT_EQ(listShown.first().strTitle, "Error");
+    EXPECT_EQ(listShown.first().strText, refusal.szExpected);
+  }
+  EXPECT_TRUE(CInformationDlg::LastTexts().isEmpty());  // no success notice
 }
 
 TEST_F(DscoDialogTest, ComebackNeedsACode) {

@@ -87,6 +87,10 @@ TEST_F(OnlineSelectionTest, SelectionFollowsItsDevice) {
   for (const SSelectionCase& testCase : arrCases) {
     SCOPED_TRACE(testCase.pszName);
     RecreatePage();
+    // The page remembers the order of the case before: each case starts from the first one.
+    static_cast<QTableView*>(OnlineView())
+        ->horizontalHeader()
+        ->setSortIndicator(TranscoderDevicePlugin::kOnlineColumnIP, Qt::AscendingOrder);
     FeedThree();
     if (testCase.pszSelected != nullptr) {
       SelectOnlineSerial(testCase.pszSelected);

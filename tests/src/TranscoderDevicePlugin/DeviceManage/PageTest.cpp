@@ -69,7 +69,7 @@ TEST_F(PageTest, AddAtTheLimitShowsTheNoticeWithoutADialog) {
 struct RegionCase {
   int iManaged;
   int iRowsAfter;
-  bool bNotice;
+  const char* szNotice;  // the warning, or null
 };
 
 class PageRegionTest : public CPageTest, public ::testing::WithParamInterface<RegionCase> {};
@@ -87,14 +87,67 @@ TEST_P(PageRegionTest, RegionAddsAllOrNothingAtTheLimit) {
   });
   ClickButton("m_pBtnAdd");
   EXPECT_EQ(DeviceRows(), region.iRowsAfter);
-  EXPECT_EQ(CInformationDlg::LastTexts().contains("Devices number will achieve maximum."),
-            region.bNotice);
+  // The numbers it concerns: the addresses asked for, the devices managed, the room left.
+  if (region.szNotice != nullptr) {
+    EXPECT_TRUE(CInformationDlg::LastTexts().contains(region.szNotice))
+        << CInformationDlg::LastTexts().join('|').toStdString();
+  } else {
+    EXPECT_TRUE(CInformationDlg::LastTexts().isEmpty());
+  }
   EXPECT_EQ(Child<QLabel>("label")->text(),
             QString("Management device (%1)").arg(region.iRowsAfter));
 }
 
 INSTANTIATE_TEST_SUITE_P(Limit, PageRegionTest,
-                         ::testing::Values(RegionCase{53, 64, false}, RegionCase{54, 54, true}));
+                         ::testing::Values(RegionCase{53, 64, nullptr},
+                                           RegionCase{54, 54,
+                                                      "No device was added: the IP region holds "
+                                                      "11 addresses, but 54 of at most 64 devices "
+                                                      "are managed already, so only 10 more can "
+                                                      "be added."}));
+
+// Each failure is one message, titled "Error", that names the device and gives the reason.
+struct AddFailureCase {
+  const char* szName;
+  bool bRegion;
+  QString strExpected;  // %1: the reason
+};
+
+TEST_F(PageTest, FailedAddsNameTheDeviceAndTheReason) {
+  VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(1);
+  CreateStoredDevices(1, 20000);  // 127.0.0.99, port 20000
+  ASSERT_TRUE(WaitForDeviceRows(1));
+  const QString strReason =
+      PanelModel::CPublicClientController::Instance()->GetErrorInfoByCode(0, 108);
+  const std::vector<AddFailureCase> vecCases = {
+      {"one device", false, "The device Twin could not be added: %1"},
+      {"IP region", true, "1 device(s) could not be added:\n127.0.0.99: %1"},
+  };
+  for (const AddFailureCase& failure : vecCases) {
+    SCOPED_TRACE(failure.szName);
+    VorlanGUIToolkit::CWarningDlg::ClearShownMessages();
+    const auto pWatch = WhenDialogOpens([&](CAddTranscoderDialog* pDialog) {
+      if (failure.bRegion) {
+        pDialog->findChild<QAbstractButton*>("m_pRadioBtnIPRegion")->click();
+        TypeInto(pDialog, "m_pIpLEdit", "127.0.0.98");
+        TypeInto(pDialog, "m_pEndIpLEdit", "127.0.0.100");
+      } else {
+        TypeInto(pDialog, "m_pLineEditDevName", "Twin");
+        TypeInto(pDialog, "m_pIpLEdit", "127.0.0.99");
+      }
+      TypeInto(pDialog, "m_pPortLEdit", "20000");
+      TypeInto(pDialog, "m_pUserNameLEdit", "admin");
+      ClickConfirm(pDialog);
+    });
+    ClickButton("m_pBtnAdd");
+    const auto listShown = VorlanGUIToolkit::CWarningDlg::ShownMessages();
+    ASSERT_EQ(listShown.size(), 1);
+    EXPECT_EQ(listShown.first().eKind, VorlanGUIToolkit::CWarningDlg::EMessageKind::kError);
+    EXPECT_EQ(listShown.first().strTitle, "Error");
+    EXPECT_EQ(listShown.first().strText, failure.strExpected.arg(strReason));
+  }
+  EXPECT_EQ(DeviceRows(), 3);  // the two others of the region
+}
 
 struct DeleteCase {
   int iSelected;

@@ -174,6 +174,26 @@ TEST_F(SimulatorPageTest, RefusedLoginShowsTheOfflineIconAndTheHostsReason) {
   EXPECT_EQ(Cell(0, kColumnNetState).data(kRoleSortKey).toString(), "1");
 }
 
+// The configuration of a device whose login is refused: one "Error" message that names the
+// device and gives the device's reason.
+TEST_F(SimulatorPageTest, RefusedLoginBeforeTheConfigurationNamesTheDeviceAndTheReason) {
+  ASSERT_EQ(m_sim.Control("refuse-login 0 1"), "ok");
+  AddInDialog(0, "Silent-Box");
+  ASSERT_TRUE(PumpUntil(
+      [&] { return !Cell(0, kColumnNetState).data(Qt::ToolTipRole).toString().isEmpty(); }));
+  VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(1);
+  VorlanGUIToolkit::CWarningDlg::ClearShownMessages();
+  DeviceView()->setCurrentIndex(Cell(0, 0));
+  ClickButton("m_pBtnTranscoderCfg");
+  const auto listShown = VorlanGUIToolkit::CWarningDlg::ShownMessages();
+  ASSERT_EQ(listShown.size(), 1);
+  EXPECT_EQ(listShown.first().eKind, VorlanGUIToolkit::CWarningDlg::EMessageKind::kError);
+  EXPECT_EQ(listShown.first().strTitle, "Error");
+  EXPECT_EQ(listShown.first().strText,
+            "Could not log in to the device Silent-Box: " +
+                PanelModel::CPublicClientController::Instance()->GetErrorInfoByCode(1, 1));
+}
+
 TEST_F(SimulatorPageTest, ModifyRenamesInPlaceAndLogsInAgainOnANewPort) {
   AddInDialog(0, "Sim-A");
   ASSERT_TRUE(WaitOnline(0));
@@ -322,8 +342,10 @@ TEST_P(SimulatorDeleteBackupTest, BackupBeforeTheStreamIDsAreCleared) {
   EXPECT_EQ(DeviceRows(), bKept ? 1 : 0);
   if (bKept) {
     ASSERT_EQ(listShown.size(), 2);
-    ASSERT_EQ(listShown.last().listLines.size(), 1);
-    EXPECT_TRUE(listShown.last().listLines.first().startsWith("Sim A.1 was not deleted"));
+    EXPECT_EQ(listShown.last().eKind, VorlanGUIToolkit::CWarningDlg::EMessageKind::kError);
+    EXPECT_EQ(listShown.last().strTitle, "Error");
+    EXPECT_TRUE(listShown.last().strText.startsWith("Sim A.1 was not deleted"))
+        << listShown.last().strText.toStdString();
     EXPECT_EQ(StreamIDsOnDevice(), 2);
     return;
   }

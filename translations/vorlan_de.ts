@@ -1,0 +1,2612 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>CAddTranscoderDialog</name>
+    <message>
+        <source>Nick Name:</source>
+        <translation>Anzeigename:</translation>
+    </message>
+    <message>
+        <source>IP/Domain Name:</source>
+        <translation>IP-Adresse/Domänenname:</translation>
+    </message>
+    <message>
+        <source>End IP:</source>
+        <translation>End-IP-Adresse:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Device Serial:</source>
+        <translation>Seriennummer des Geräts:</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>New group by name</source>
+        <translation>Gruppe mit dem Gerätenamen anlegen</translation>
+    </message>
+    <message>
+        <source>New group by device name.</source>
+        <translation>Gruppe mit dem Gerätenamen anlegen.</translation>
+    </message>
+    <message>
+        <source>Add mode:</source>
+        <translation>Art des Hinzufügens:</translation>
+    </message>
+    <message>
+        <source>IP/Domain Name</source>
+        <translation>IP-Adresse/Domänenname</translation>
+    </message>
+    <message>
+        <source>IP Region</source>
+        <translation>IP-Adressbereich</translation>
+    </message>
+    <message>
+        <source>IP Server</source>
+        <translation>IP-Server</translation>
+    </message>
+    <message>
+        <source>Adds one device by its IP address or domain name.</source>
+        <translation>Fügt ein Gerät über seine IP-Adresse oder seinen Domänennamen hinzu.</translation>
+    </message>
+    <message>
+        <source>Adds a device for every address from the start address to the end address (same first three numbers).</source>
+        <translation>Fügt für jede Adresse von der Start- bis zur Endadresse ein Gerät hinzu (gleiche erste drei Zahlen).</translation>
+    </message>
+    <message>
+        <source>Adds a device that is reached through an IP server, by its name or serial number.</source>
+        <translation>Fügt ein Gerät hinzu, das über einen IP-Server erreicht wird, anhand seines Namens oder seiner Seriennummer.</translation>
+    </message>
+</context>
+<context>
+    <name>CBackupFile</name>
+    <message>
+        <source>%1 is a symbolic link: a backup is never written through a link, choose another file name</source>
+        <translation>%1 ist ein symbolischer Link: eine Sicherung wird nie über einen Link geschrieben, wählen Sie einen anderen Dateinamen</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the written file does not hold the whole backup</source>
+        <translation>%1 kann nicht geschrieben werden: die geschriebene Datei enthält nicht die ganze Sicherung</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than a backup can be (%2 bytes)</source>
+        <translation>%1 ist größer, als eine Sicherung sein kann (%2 Byte)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>not a stream ID the device takes (1 to %1 characters of 0-9, a-z and A-Z)</source>
+        <translation>keine Stream-ID, die das Gerät annimmt (1 bis %1 Zeichen aus 0-9, a-z und A-Z)</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>kein Objekt</translation>
+    </message>
+    <message>
+        <source>not a whole number from %1 to %2</source>
+        <translation>keine ganze Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation>kein Text</translation>
+    </message>
+    <message>
+        <source>holds a control or text-direction character (a NUL, a line break, an escape, a direction override)</source>
+        <translation>enthält ein Steuer- oder Textrichtungszeichen (NUL, Zeilenumbruch, Escape, Richtungsumkehr)</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>länger als %1 Byte</translation>
+    </message>
+    <message>
+        <source>holds a character that is not an 8-bit device character</source>
+        <translation>enthält ein Zeichen, das kein 8-Bit-Gerätezeichen ist</translation>
+    </message>
+    <message>
+        <source>not a list</source>
+        <translation>keine Liste</translation>
+    </message>
+    <message>
+        <source>not hexadecimal bytes</source>
+        <translation>keine hexadezimalen Bytes</translation>
+    </message>
+    <message>
+        <source>runs past the end of the %1-byte record</source>
+        <translation>reicht über das Ende des %1-Byte-Datensatzes hinaus</translation>
+    </message>
+    <message>
+        <source>covers a credential field</source>
+        <translation>überdeckt ein Feld der Zugangsdaten</translation>
+    </message>
+    <message>
+        <source>larger than a backup can be (%1 bytes)</source>
+        <translation>größer, als eine Sicherung sein kann (%1 Byte)</translation>
+    </message>
+    <message>
+        <source>not a transcoder backup: the file is cut short or is not JSON (%1 at byte %2)</source>
+        <translation>keine Transcoder-Sicherung: die Datei ist abgeschnitten oder kein JSON (%1 bei Byte %2)</translation>
+    </message>
+    <message>
+        <source>not a transcoder backup (expected &quot;%1&quot;)</source>
+        <translation>keine Transcoder-Sicherung (erwartet: &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>version %1 is not known to this program (it reads version %2)</source>
+        <translation>Version %1 ist diesem Programm unbekannt (es liest Version %2)</translation>
+    </message>
+    <message>
+        <source>unknown cipher or key derivation (expected AES-256-GCM, scrypt)</source>
+        <translation>unbekannte Verschlüsselung oder Schlüsselableitung (erwartet: AES-256-GCM, scrypt)</translation>
+    </message>
+    <message>
+        <source>not a power of two</source>
+        <translation>keine Zweierpotenz</translation>
+    </message>
+    <message>
+        <source>the scrypt cost (n %1, r %2, p %3) needs %4 MiB and %5 blocks of work; this program accepts at most %6 MiB and %7 blocks</source>
+        <translation>der scrypt-Aufwand (n %1, r %2, p %3) braucht %4 MiB und %5 Arbeitsblöcke; dieses Programm nimmt höchstens %6 MiB und %7 Blöcke an</translation>
+    </message>
+    <message>
+        <source>missing or not Base64</source>
+        <translation>fehlt oder ist kein Base64</translation>
+    </message>
+    <message>
+        <source>the camera credentials are encrypted: give the backup&apos;s passphrase</source>
+        <translation>die Zugangsdaten der Kameras sind verschlüsselt: geben Sie die Passphrase der Sicherung an</translation>
+    </message>
+    <message>
+        <source>the key cannot be derived with this cost</source>
+        <translation>der Schlüssel kann mit diesem Aufwand nicht abgeleitet werden</translation>
+    </message>
+    <message>
+        <source>wrong passphrase: it does not open this backup&apos;s credentials</source>
+        <translation>falsche Passphrase: sie öffnet die Zugangsdaten dieser Sicherung nicht</translation>
+    </message>
+    <message>
+        <source>expected &quot;omitted&quot; or &quot;encrypted&quot;</source>
+        <translation>erwartet: &quot;omitted&quot; oder &quot;encrypted&quot;</translation>
+    </message>
+    <message>
+        <source>more than %1 stream IDs</source>
+        <translation>mehr als %1 Stream-IDs</translation>
+    </message>
+    <message>
+        <source>appears twice in the backup</source>
+        <translation>kommt in der Sicherung zweimal vor</translation>
+    </message>
+    <message>
+        <source>must be %1</source>
+        <translation>muss %1 sein</translation>
+    </message>
+    <message>
+        <source>present, but the backup&apos;s credentials are not encrypted</source>
+        <translation>vorhanden, aber die Zugangsdaten der Sicherung sind nicht verschlüsselt</translation>
+    </message>
+    <message>
+        <source>cannot be decrypted (wrong passphrase or changed file)</source>
+        <translation>kann nicht entschlüsselt werden (falsche Passphrase oder veränderte Datei)</translation>
+    </message>
+    <message>
+        <source>the credentials could not be encrypted</source>
+        <translation>die Zugangsdaten konnten nicht verschlüsselt werden</translation>
+    </message>
+    <message>
+        <source>the device call failed: %1</source>
+        <translation>der Geräteaufruf ist fehlgeschlagen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>the device did not answer for %n stream ID(s), no backup was written: %1</source>
+        <translation>
+            <numerusform>das Gerät hat für %n Stream-ID nicht geantwortet, keine Sicherung wurde geschrieben: %1</numerusform>
+            <numerusform>das Gerät hat für %n Stream-IDs nicht geantwortet, keine Sicherung wurde geschrieben: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the device did not answer for %n of its stream ID(s), nothing was written: %1</source>
+        <translation>
+            <numerusform>das Gerät hat für %n seiner Stream-IDs nicht geantwortet, nichts wurde geschrieben: %1</numerusform>
+            <numerusform>das Gerät hat für %n seiner Stream-IDs nicht geantwortet, nichts wurde geschrieben: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>created</source>
+        <translation>angelegt</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>geändert</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>unverändert</translation>
+    </message>
+    <message>
+        <source>skipped: the backup holds no source for it and the device does not have it</source>
+        <translation>übersprungen: die Sicherung enthält keine Quelle dafür und das Gerät hat sie nicht</translation>
+    </message>
+    <message>
+        <source>incomplete: the device took only part of it: %1</source>
+        <translation>unvollständig: das Gerät hat nur einen Teil übernommen: %1</translation>
+    </message>
+    <message>
+        <source>unknown: the device&apos;s answer was lost and it could not be read again: %1</source>
+        <translation>unbekannt: die Antwort des Geräts ging verloren und konnte nicht erneut gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>no transcoder named &quot;%1&quot; is stored</source>
+        <translation>kein Transcoder namens &quot;%1&quot; ist gespeichert</translation>
+    </message>
+    <message>
+        <source>the transcoder &quot;%1&quot; could not be logged in: %2</source>
+        <translation>der Transcoder &quot;%1&quot; konnte nicht angemeldet werden: %2</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>keine rechtzeitige Antwort</translation>
+    </message>
+    <message numerus="yes">
+        <source>the device&apos;s answer was lost for %n stream ID(s) and they could not be read again: what the device holds of them is not known</source>
+        <translation>
+            <numerusform>die Antwort des Geräts ging für %n Stream-ID verloren und sie konnte nicht erneut gelesen werden: was das Gerät davon enthält, ist unbekannt</numerusform>
+            <numerusform>die Antwort des Geräts ging für %n Stream-IDs verloren und sie konnten nicht erneut gelesen werden: was das Gerät davon enthält, ist unbekannt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot make the backup folder %1: %2</source>
+        <translation>der Sicherungsordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder (or is a symbolic link)</source>
+        <translation>%1 ist kein Ordner (oder ein symbolischer Link)</translation>
+    </message>
+    <message>
+        <source>no free file name in %1</source>
+        <translation>kein freier Dateiname in %1</translation>
+    </message>
+</context>
+<context>
+    <name>CClientOptionsParser</name>
+    <message>
+        <source>Vorlan client: loads the transcoder device plug-in and shows its management page.
+Exit codes: 0 done, 1 bad command line or data file, 2 the plug-in could not start, 3 an asked screenshot was not written, 4 another program uses the data directory (one program uses a data directory at a time).</source>
+        <translation>Vorlan-Client: lädt das Plug-in für Transcoder-Geräte und zeigt seine Verwaltungsseite.
+Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile oder Datendatei, 2 das Plug-in konnte nicht starten, 3 ein verlangtes Bildschirmfoto wurde nicht geschrieben, 4 ein anderes Programm nutzt das Datenverzeichnis (ein Datenverzeichnis wird nur von einem Programm zugleich genutzt).</translation>
+    </message>
+    <message>
+        <source>Folder with the plug-in (default: %1).</source>
+        <translation>Ordner mit dem Plug-in (Vorgabe: %1).</translation>
+    </message>
+    <message>
+        <source>dir</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>JSON file with the client&apos;s cameras, areas, stream media servers and granted permissions.</source>
+        <translation>JSON-Datei mit den Kameras, Bereichen, Stream-Media-Servern und erteilten Berechtigungen des Clients.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Close the window by itself after this time.</source>
+        <translation>Das Fenster nach dieser Zeit von selbst schließen.</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Write a PNG of the window once every stored device is online, then close.</source>
+        <translation>Ein PNG des Fensters schreiben, sobald jedes gespeicherte Gerät online ist, dann schließen.</translation>
+    </message>
+    <message>
+        <source>Once the devices are online (and after --screenshot), open the configuration dialog of the --config-device, import the cameras of the first encode group, select the first stream ID and write a PNG of the dialog; then close, or go on with --screenshot-restore-preview (exit status 3 when no picture was written).</source>
+        <translation>Sobald die Geräte online sind (und nach --screenshot), den Konfigurationsdialog des --config-device öffnen, die Kameras der ersten Encodergruppe importieren, die erste Stream-ID auswählen und ein PNG des Dialogs schreiben; dann schließen oder mit --screenshot-restore-preview weitermachen (Exit-Status 3, wenn kein Bild geschrieben wurde).</translation>
+    </message>
+    <message>
+        <source>After --screenshot-config (or in its place), open the configuration dialog of the --config-device again, back the device up with &quot;Back up...&quot;, save the first stream ID with another resolution, remove the last one, start &quot;Restore...&quot; from the backup and write a PNG of the restore preview; the preview is cancelled, nothing is restored (exit status 3 when no picture was written). The device needs two stream IDs.</source>
+        <translation>Nach --screenshot-config (oder an seiner Stelle) den Konfigurationsdialog des --config-device erneut öffnen, das Gerät mit &quot;Sichern...&quot; sichern, die erste Stream-ID mit einer anderen Auflösung speichern, die letzte entfernen, &quot;Wiederherstellen...&quot; aus der Sicherung starten und ein PNG der Wiederherstellungsvorschau schreiben; die Vorschau wird abgebrochen, nichts wird wiederhergestellt (Exit-Status 3, wenn kein Bild geschrieben wurde). Das Gerät braucht zwei Stream-IDs.</translation>
+    </message>
+    <message>
+        <source>Name of the device whose configuration dialog --screenshot-config and --screenshot-restore-preview picture.</source>
+        <translation>Name des Geräts, dessen Konfigurationsdialog --screenshot-config und --screenshot-restore-preview abbilden.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Once the devices are online, open the &quot;config&quot; (transcoder configuration) or &quot;modify&quot; dialog of the --config-device and leave it open; prints &quot;dialog open&quot; then (for tests that stop the client with a dialog open).</source>
+        <translation>Sobald die Geräte online sind, den Dialog &quot;config&quot; (Transcoder-Konfiguration) oder &quot;modify&quot; des --config-device öffnen und offen lassen; gibt dann &quot;dialog open&quot; aus (für Tests, die den Client bei offenem Dialog beenden).</translation>
+    </message>
+    <message>
+        <source>which</source>
+        <translation>welcher</translation>
+    </message>
+    <message>
+        <source>Time between the devices coming online and the screenshot, and between the selection of the first stream ID and the dialog&apos;s picture (default 1000).</source>
+        <translation>Zeit zwischen dem Online-Gehen der Geräte und dem Bildschirmfoto sowie zwischen der Auswahl der ersten Stream-ID und dem Bild des Dialogs (Vorgabe 1000).</translation>
+    </message>
+    <message>
+        <source>Longest wait for the devices before the screenshot is taken anyway (default 20000).</source>
+        <translation>Längste Wartezeit auf die Geräte, bevor das Bildschirmfoto trotzdem aufgenommen wird (Vorgabe 20000).</translation>
+    </message>
+    <message>
+        <source>WxH</source>
+        <translation>BxH</translation>
+    </message>
+    <message>
+        <source>--open-dialog takes &quot;config&quot; or &quot;modify&quot;.</source>
+        <translation>--open-dialog nimmt &quot;config&quot; oder &quot;modify&quot;.</translation>
+    </message>
+    <message>
+        <source>--config-device goes with --screenshot-config, --screenshot-restore-preview or --open-dialog, and they with it.</source>
+        <translation>--config-device gehört zu --screenshot-config, --screenshot-restore-preview oder --open-dialog und diese zu ihm.</translation>
+    </message>
+    <message>
+        <source>--quit-after-ms needs a number of milliseconds.</source>
+        <translation>--quit-after-ms braucht eine Anzahl Millisekunden.</translation>
+    </message>
+    <message>
+        <source>--screenshot-delay-ms needs a number of milliseconds.</source>
+        <translation>--screenshot-delay-ms braucht eine Anzahl Millisekunden.</translation>
+    </message>
+    <message>
+        <source>--online-timeout-ms needs a number of milliseconds.</source>
+        <translation>--online-timeout-ms braucht eine Anzahl Millisekunden.</translation>
+    </message>
+    <message>
+        <source>--window-size needs WIDTHxHEIGHT, at least 320x240.</source>
+        <translation>--window-size braucht BREITExHÖHE, mindestens 320x240.</translation>
+    </message>
+    <message>
+        <source>Language of the window and of these texts: %1 (default: the system&apos;s language when there is a translation for it, else English).</source>
+        <translation>Sprache des Fensters und dieser Texte: %1 (Vorgabe: die Sprache des Systems, wenn es eine Übersetzung dafür gibt, sonst Englisch).</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Size of the main window (default: the size it had when last closed, else 1280x760).</source>
+        <translation>Größe des Hauptfensters (Vorgabe: die Größe beim letzten Schließen, sonst 1280x760).</translation>
+    </message>
+</context>
+<context>
+    <name>CConfigToolOptionsParser</name>
+    <message>
+        <source>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another).
+One line per stream ID on standard output: outcome, stream ID, name (tab-separated).
+Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time.</source>
+        <translation>Sichert die Stream-Konfiguration eines gespeicherten Transcoders in eine Datei oder stellt sie auf einem Transcoder (demselben oder einem anderen) wieder her.
+Eine Zeile pro Stream-ID auf der Standardausgabe: Ergebnis, Stream-ID, Name (durch Tabulatoren getrennt).
+Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Daten konnten nicht starten, 3 kein solcher Transcoder oder keine Anmeldung, 4 fehlerhafte Sicherungsdatei oder falsche Passphrase (nichts geschrieben), 5 der Geräteaufruf ist fehlgeschlagen (oder seine Antwort ging verloren und was das Gerät enthält, ist unbekannt), 6 einige Stream-IDs wurden abgelehnt, teilweise übernommen oder übersprungen (die anderen wurden wiederhergestellt), 7 ein anderes Programm (der Client oder dieses Werkzeug) nutzt das Datenverzeichnis: ein Datenverzeichnis wird nur von einem Programm zugleich genutzt.</translation>
+    </message>
+    <message>
+        <source>backup or restore</source>
+        <translation>backup oder restore</translation>
+    </message>
+    <message>
+        <source>The plug-in&apos;s data directory (its database).</source>
+        <translation>Das Datenverzeichnis des Plug-ins (seine Datenbank).</translation>
+    </message>
+    <message>
+        <source>dir</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Name of the stored transcoder.</source>
+        <translation>Name des gespeicherten Transcoders.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>The backup file.</source>
+        <translation>Die Sicherungsdatei.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Environment variable holding the passphrase that encrypts (backup) or opens (restore) the camera credentials. Without it a backup leaves them out and a restore takes them from the client&apos;s cameras.</source>
+        <translation>Umgebungsvariable mit der Passphrase, die die Zugangsdaten der Kameras verschlüsselt (backup) oder öffnet (restore). Ohne sie lässt eine Sicherung sie weg und eine Wiederherstellung nimmt sie von den Kameras des Clients.</translation>
+    </message>
+    <message>
+        <source>var</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Restore: only show what would be created or changed.</source>
+        <translation>Wiederherstellen: nur zeigen, was angelegt oder geändert würde.</translation>
+    </message>
+    <message>
+        <source>The client&apos;s data file (cameras, stream media servers).</source>
+        <translation>Die Datendatei des Clients (Kameras, Stream-Media-Server).</translation>
+    </message>
+    <message>
+        <source>Folder with the plug-in (default: %1).</source>
+        <translation>Ordner mit dem Plug-in (Vorgabe: %1).</translation>
+    </message>
+    <message>
+        <source>How long to wait for the login (default 15000).</source>
+        <translation>Wie lange auf die Anmeldung gewartet wird (Vorgabe 15000).</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>give one command: backup or restore</source>
+        <translation>geben Sie einen Befehl an: backup oder restore</translation>
+    </message>
+    <message>
+        <source>--%1 is required</source>
+        <translation>--%1 ist erforderlich</translation>
+    </message>
+    <message>
+        <source>--dry-run goes with restore only</source>
+        <translation>--dry-run gehört nur zu restore</translation>
+    </message>
+    <message>
+        <source>the environment variable %1 holds no passphrase</source>
+        <translation>die Umgebungsvariable %1 enthält keine Passphrase</translation>
+    </message>
+    <message>
+        <source>--login-timeout-ms takes a whole number of milliseconds</source>
+        <translation>--login-timeout-ms nimmt eine ganze Zahl von Millisekunden</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceAddService</name>
+    <message>
+        <source>the plug-in is not started</source>
+        <translation>das Plug-in ist nicht gestartet</translation>
+    </message>
+</context>
+<context>
+    <name>CDscoComebackDlg</name>
+    <message>
+        <source>Comeback Default Password:</source>
+        <translation>Standardpasswort wiederherstellen:</translation>
+    </message>
+    <message>
+        <source>Security Code:</source>
+        <translation>Sicherheitscode:</translation>
+    </message>
+</context>
+<context>
+    <name>CDscoNetinfoDlg</name>
+    <message>
+        <source>Device Info:</source>
+        <translation>Geräteinformationen:</translation>
+    </message>
+    <message>
+        <source>MacAddress:</source>
+        <translation>MAC-Adresse:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>SoftVersion:</source>
+        <translation>Softwareversion:</translation>
+    </message>
+    <message>
+        <source>SerialNum:</source>
+        <translation>Seriennummer:</translation>
+    </message>
+    <message>
+        <source>Net Info:</source>
+        <translation>Netzwerkinformationen:</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP-Adresse:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Subnetzmaske:</translation>
+    </message>
+    <message>
+        <source>GateWay:</source>
+        <translation>Gateway:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Copy MAC address</source>
+        <translation>MAC-Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the MAC address to the clipboard.</source>
+        <translation>Kopiert die MAC-Adresse in die Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>Copy software version</source>
+        <translation>Softwareversion kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the software version to the clipboard.</source>
+        <translation>Kopiert die Softwareversion in die Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>Copy serial number</source>
+        <translation>Seriennummer kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the serial number to the clipboard.</source>
+        <translation>Kopiert die Seriennummer in die Zwischenablage.</translation>
+    </message>
+</context>
+<context>
+    <name>CHostData</name>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object: %2</source>
+        <translation>%1 ist kein JSON-Objekt: %2</translation>
+    </message>
+    <message>
+        <source>an area needs an &quot;id&quot; above 0</source>
+        <translation>ein Bereich braucht eine &quot;id&quot; über 0</translation>
+    </message>
+    <message>
+        <source>an encoding device needs an &quot;id&quot; above 0</source>
+        <translation>ein Encoder braucht eine &quot;id&quot; über 0</translation>
+    </message>
+    <message>
+        <source>camera &quot;%1&quot; needs an &quot;id&quot; and an &quot;areaId&quot; above 0</source>
+        <translation>die Kamera &quot;%1&quot; braucht eine &quot;id&quot; und eine &quot;areaId&quot; über 0</translation>
+    </message>
+    <message>
+        <source>camera ID %1 is used twice</source>
+        <translation>die Kamera-ID %1 wird zweimal verwendet</translation>
+    </message>
+    <message>
+        <source>a stream media server needs an &quot;id&quot; above 0</source>
+        <translation>ein Stream-Media-Server braucht eine &quot;id&quot; über 0</translation>
+    </message>
+    <message>
+        <source>&quot;grantedPermissions&quot; must be a list of numbers or &quot;all&quot;</source>
+        <translation>&quot;grantedPermissions&quot; muss eine Liste von Zahlen oder &quot;all&quot; sein</translation>
+    </message>
+</context>
+<context>
+    <name>CPluginHost</name>
+    <message>
+        <source>no transcoder device plug-in in %1</source>
+        <translation>kein Plug-in für Transcoder-Geräte in %1</translation>
+    </message>
+    <message>
+        <source>plug-in: %1</source>
+        <translation>Plug-in: %1</translation>
+    </message>
+    <message>
+        <source>load failed: %1</source>
+        <translation>Laden fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>the plug-in lacks the host&apos;s interface</source>
+        <translation>dem Plug-in fehlt die Schnittstelle des Hosts</translation>
+    </message>
+    <message>
+        <source>plug-in name: %1</source>
+        <translation>Name des Plug-ins: %1</translation>
+    </message>
+    <message>
+        <source>the data directory %1 is in use by process %2: one program uses a data directory at a time</source>
+        <translation>das Datenverzeichnis %1 wird von Prozess %2 genutzt: ein Datenverzeichnis wird nur von einem Programm zugleich genutzt</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>the data directory %1 could not be locked: %2</source>
+        <translation>das Datenverzeichnis %1 konnte nicht gesperrt werden: %2</translation>
+    </message>
+    <message>
+        <source>Init: %1</source>
+        <translation>Init: %1</translation>
+    </message>
+    <message>
+        <source>data directory: %1</source>
+        <translation>Datenverzeichnis: %1</translation>
+    </message>
+    <message>
+        <source>the reason is in the log of %1</source>
+        <translation>der Grund steht im Protokoll in %1</translation>
+    </message>
+    <message>
+        <source>InitUI: done, management page %1</source>
+        <translation>InitUI: erledigt, Verwaltungsseite %1</translation>
+    </message>
+    <message>
+        <source>embedded</source>
+        <translation>eingebettet</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>UninitUI: done</source>
+        <translation>UninitUI: erledigt</translation>
+    </message>
+    <message>
+        <source>Uninit: done</source>
+        <translation>Uninit: erledigt</translation>
+    </message>
+</context>
+<context>
+    <name>CSeedText</name>
+    <message>
+        <source>cannot read the password file %1</source>
+        <translation>die Passwortdatei %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>give the device password with --password-file or --password-env</source>
+        <translation>geben Sie das Gerätepasswort mit --password-file oder --password-env an</translation>
+    </message>
+    <message>
+        <source>Stores demo transcoder devices in the plug-in&apos;s database of $VORLAN_HOME.</source>
+        <translation>Speichert Demo-Transcoder-Geräte in der Datenbank des Plug-ins in $VORLAN_HOME.</translation>
+    </message>
+    <message>
+        <source>Folder with the plug-in.</source>
+        <translation>Ordner mit dem Plug-in.</translation>
+    </message>
+    <message>
+        <source>dir</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>A device reached by address: NAME,ADDRESS,PORT.</source>
+        <translation>Ein über seine Adresse erreichtes Gerät: NAME,ADRESSE,PORT.</translation>
+    </message>
+    <message>
+        <source>fields</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <source>A device reached through an IP server: NAME,SERVER-ADDRESS,SERVER-PORT,SERIAL.</source>
+        <translation>Ein über einen IP-Server erreichtes Gerät: NAME,SERVER-ADRESSE,SERVER-PORT,SERIENNUMMER.</translation>
+    </message>
+    <message>
+        <source>Device user name.</source>
+        <translation>Benutzername des Geräts.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>File whose first line is the device password.</source>
+        <translation>Datei, deren erste Zeile das Gerätepasswort ist.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Environment variable holding the device password.</source>
+        <translation>Umgebungsvariable mit dem Gerätepasswort.</translation>
+    </message>
+    <message>
+        <source>--device needs NAME,ADDRESS,PORT, not &quot;%1&quot;</source>
+        <translation>--device braucht NAME,ADRESSE,PORT, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--ip-server-device needs NAME,ADDRESS,PORT,SERIAL, not &quot;%1&quot;</source>
+        <translation>--ip-server-device braucht NAME,ADRESSE,PORT,SERIENNUMMER, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the plug-in offers no device add</source>
+        <translation>das Plug-in bietet kein Hinzufügen von Geräten</translation>
+    </message>
+    <message>
+        <source>%1:%2</source>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>%1 through the IP server %2:%3</source>
+        <translation>%1 über den IP-Server %2:%3</translation>
+    </message>
+    <message>
+        <source>stored: %1 (%2)</source>
+        <translation>gespeichert: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>already stored: %1 (%2)</source>
+        <translation>bereits gespeichert: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>cannot store %1: %2</source>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CTranscoderCfgFrame</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Camera Group</source>
+        <translation>Kameragruppe</translation>
+    </message>
+    <message>
+        <source>Import Select</source>
+        <translation>Auswahl importieren</translation>
+    </message>
+    <message>
+        <source>Import All</source>
+        <translation>Alle importieren</translation>
+    </message>
+    <message>
+        <source>After import camera to transcoder,you can preview transcoder stream in main view.</source>
+        <translation>Nach dem Import der Kameras in den Transcoder können Sie die Transcoder-Streams in der Hauptansicht ansehen.</translation>
+    </message>
+    <message>
+        <source>Transcoder Stream</source>
+        <translation>Transcoder-Stream</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Selected stream parameter</source>
+        <translation>Parameter des ausgewählten Streams</translation>
+    </message>
+    <message>
+        <source>Source Name:</source>
+        <translation>Quellname:</translation>
+    </message>
+    <message>
+        <source>Camera Type:</source>
+        <translation>Kameratyp:</translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation>Max. Bitrate:</translation>
+    </message>
+    <message>
+        <source>Self-define:</source>
+        <translation>Benutzerdefiniert:</translation>
+    </message>
+    <message>
+        <source>Kbps</source>
+        <translation>kbit/s</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Auflösung:</translation>
+    </message>
+    <message>
+        <source>Format Type:</source>
+        <translation>Formattyp:</translation>
+    </message>
+    <message>
+        <source>Video Encode Type:</source>
+        <translation>Videocodierung:</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Protokoll:</translation>
+    </message>
+    <message>
+        <source>Use Stream Media Server</source>
+        <translation>Stream-Media-Server verwenden</translation>
+    </message>
+    <message>
+        <source>Advanced Setting</source>
+        <translation>Erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <source>Copy to...</source>
+        <translation>Kopieren nach...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>CTranscoderDeviceMgr</name>
+    <message>
+        <source>Management device (%1)</source>
+        <translation>Verwaltete Geräte (%1)</translation>
+    </message>
+    <message>
+        <source>Add device</source>
+        <translation>Gerät hinzufügen</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Konfigurieren</translation>
+    </message>
+    <message>
+        <source>Transcoder Config</source>
+        <translation>Transcoder-Konfiguration</translation>
+    </message>
+    <message>
+        <source>Online device (%1)</source>
+        <translation>Online-Geräte (%1)</translation>
+    </message>
+    <message>
+        <source>Refresh Every 60s</source>
+        <translation>Alle 60 s aktualisieren</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Add to client</source>
+        <translation>Zum Client hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add all</source>
+        <translation>Alle hinzufügen</translation>
+    </message>
+    <message>
+        <source>Modify netinfo</source>
+        <translation>Netzwerk ändern</translation>
+    </message>
+    <message>
+        <source>Comeback</source>
+        <translation>Passwort wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Adds a transcoder by its address, or one for every address of a range.</source>
+        <translation>Fügt einen Transcoder über seine Adresse hinzu oder einen für jede Adresse eines Bereichs.</translation>
+    </message>
+    <message>
+        <source>Changes the name, address, port or login of the selected device.</source>
+        <translation>Ändert Name, Adresse, Port oder Anmeldedaten des ausgewählten Geräts.</translation>
+    </message>
+    <message>
+        <source>Deletes the selected devices, after a confirmation.</source>
+        <translation>Löscht die ausgewählten Geräte nach einer Bestätigung.</translation>
+    </message>
+    <message>
+        <source>Opens the remote configuration of the selected device, where its work mode is switched.</source>
+        <translation>Öffnet die Fernkonfiguration des ausgewählten Geräts, in der sein Arbeitsmodus umgestellt wird.</translation>
+    </message>
+    <message>
+        <source>Configures the stream IDs of the selected transcoder.</source>
+        <translation>Konfiguriert die Stream-IDs des ausgewählten Transcoders.</translation>
+    </message>
+    <message>
+        <source>Filter managed devices</source>
+        <translation>Verwaltete Geräte filtern</translation>
+    </message>
+    <message>
+        <source>Shows only the managed devices whose columns contain this text.</source>
+        <translation>Zeigt nur die verwalteten Geräte, deren Spalten diesen Text enthalten.</translation>
+    </message>
+    <message>
+        <source>Managed devices</source>
+        <translation>Verwaltete Geräte</translation>
+    </message>
+    <message>
+        <source>Asks the local network for transcoders now; it is asked every 60 seconds anyway.</source>
+        <translation>Sucht jetzt im lokalen Netzwerk nach Transcodern; das geschieht ohnehin alle 60 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Show or hide the online devices</source>
+        <translation>Online-Geräte ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Adds the selected online devices to the client; dragging them onto the list above does the same.</source>
+        <translation>Fügt die ausgewählten Online-Geräte zum Client hinzu; sie auf die obere Liste zu ziehen, bewirkt dasselbe.</translation>
+    </message>
+    <message>
+        <source>Adds every device of the online list to the client.</source>
+        <translation>Fügt alle Geräte der Online-Liste zum Client hinzu.</translation>
+    </message>
+    <message>
+        <source>Changes the IP address, port, subnet mask and gateway of the selected online device.</source>
+        <translation>Ändert IP-Adresse, Port, Subnetzmaske und Gateway des ausgewählten Online-Geräts.</translation>
+    </message>
+    <message>
+        <source>Restores the default password of the selected online device with its security code.</source>
+        <translation>Stellt mit dem Sicherheitscode das Standardpasswort des ausgewählten Online-Geräts wieder her.</translation>
+    </message>
+    <message>
+        <source>Filter online devices</source>
+        <translation>Online-Geräte filtern</translation>
+    </message>
+    <message>
+        <source>Shows only the online devices whose columns contain this text.</source>
+        <translation>Zeigt nur die Online-Geräte, deren Spalten diesen Text enthalten.</translation>
+    </message>
+    <message>
+        <source>Online devices</source>
+        <translation>Online-Geräte</translation>
+    </message>
+</context>
+<context>
+    <name>CTranslations</name>
+    <message>
+        <source>No translations in %1.</source>
+        <translation>Keine Übersetzungen in %1.</translation>
+    </message>
+    <message>
+        <source>There is no translation for the language &quot;%1&quot;. Languages: %2.</source>
+        <translation>Es gibt keine Übersetzung für die Sprache &quot;%1&quot;. Sprachen: %2.</translation>
+    </message>
+    <message>
+        <source>The translation in %1 cannot be read.</source>
+        <translation>Die Übersetzung in %1 kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgTranscoderAdvancedCfg</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Bildrate:</translation>
+    </message>
+    <message>
+        <source>Frame Type:</source>
+        <translation>Bildtyp:</translation>
+    </message>
+    <message>
+        <source>Stream Type:</source>
+        <translation>Stream-Typ:</translation>
+    </message>
+    <message>
+        <source>Image Quality:</source>
+        <translation>Bildqualität:</translation>
+    </message>
+    <message>
+        <source>Bitrate Type:</source>
+        <translation>Bitratentyp:</translation>
+    </message>
+    <message>
+        <source>Audio Encode Type:</source>
+        <translation>Audiocodierung:</translation>
+    </message>
+    <message>
+        <source>Video Encode Complexity:</source>
+        <translation>Komplexität der Videocodierung:</translation>
+    </message>
+    <message>
+        <source>I Frame Interval:</source>
+        <translation>I-Frame-Intervall:</translation>
+    </message>
+</context>
+<context>
+    <name>DlgTranscoderStreamCopyTo</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Copy %1 Stream Parameter To Other Parameter</source>
+        <translation>Parameter von %1 auf andere Streams kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>PanelModel::CPublicClientController</name>
+    <message>
+        <source>Operation failed (error %1-%2).</source>
+        <translation>Vorgang fehlgeschlagen (Fehler %1-%2).</translation>
+    </message>
+    <message>
+        <source>Offline: %1</source>
+        <translation>Offline: %1</translation>
+    </message>
+    <message>
+        <source>The device no longer exists or the operation was refused.</source>
+        <translation>Das Gerät existiert nicht mehr oder der Vorgang wurde abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The device is not a transcoder.</source>
+        <translation>Das Gerät ist kein Transcoder.</translation>
+    </message>
+    <message>
+        <source>A device with the same login settings or serial number already exists.</source>
+        <translation>Ein Gerät mit denselben Anmeldedaten oder derselben Seriennummer existiert bereits.</translation>
+    </message>
+    <message>
+        <source>The device is not logged in.</source>
+        <translation>Das Gerät ist nicht angemeldet.</translation>
+    </message>
+    <message>
+        <source>Too many devices are waiting to log in. Please try again later.</source>
+        <translation>Zu viele Geräte warten auf die Anmeldung. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>The maximum number of devices has been reached.</source>
+        <translation>Die Höchstzahl an Geräten ist erreicht.</translation>
+    </message>
+    <message>
+        <source>The device could not be saved in the plug-in&apos;s database.</source>
+        <translation>Das Gerät konnte nicht in der Datenbank des Plug-ins gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The user name, password or address is too long to be stored.</source>
+        <translation>Benutzername, Passwort oder Adresse sind zu lang zum Speichern.</translation>
+    </message>
+    <message>
+        <source>A name or user name holds a control character.</source>
+        <translation>Ein Name oder Benutzername enthält ein Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>The device database could not be written.</source>
+        <translation>Die Gerätedatenbank konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The data directory is in use by another program.</source>
+        <translation>Das Datenverzeichnis wird von einem anderen Programm genutzt.</translation>
+    </message>
+    <message>
+        <source>Wrong user name or password.</source>
+        <translation>Falscher Benutzername oder falsches Passwort.</translation>
+    </message>
+    <message>
+        <source>The channel or alarm input number is out of range.</source>
+        <translation>Die Kanal- oder Alarmeingangsnummer liegt außerhalb des gültigen Bereichs.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the device. Check the address, the port and the network.</source>
+        <translation>Keine Verbindung zum Gerät. Prüfen Sie Adresse, Port und Netzwerk.</translation>
+    </message>
+    <message>
+        <source>Sending data to the device failed.</source>
+        <translation>Das Senden von Daten an das Gerät ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The device did not answer in time.</source>
+        <translation>Das Gerät hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The connection to the device was closed.</source>
+        <translation>Die Verbindung zum Gerät wurde geschlossen.</translation>
+    </message>
+    <message>
+        <source>The device answered with data that could not be understood.</source>
+        <translation>Das Gerät hat mit unverständlichen Daten geantwortet.</translation>
+    </message>
+    <message>
+        <source>The session with the device is no longer valid. Please log in again.</source>
+        <translation>Die Sitzung mit dem Gerät ist nicht mehr gültig. Bitte melden Sie sich erneut an.</translation>
+    </message>
+    <message>
+        <source>Invalid parameter.</source>
+        <translation>Ungültiger Parameter.</translation>
+    </message>
+    <message>
+        <source>The device does not support this operation.</source>
+        <translation>Das Gerät unterstützt diesen Vorgang nicht.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s answer is too large.</source>
+        <translation>Die Antwort des Geräts ist zu groß.</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>Nicht genügend Speicher.</translation>
+    </message>
+    <message>
+        <source>The user is locked or the device has too many connections.</source>
+        <translation>Der Benutzer ist gesperrt oder das Gerät hat zu viele Verbindungen.</translation>
+    </message>
+    <message>
+        <source>The IP server does not know a device with this serial number or name.</source>
+        <translation>Der IP-Server kennt kein Gerät mit dieser Seriennummer oder diesem Namen.</translation>
+    </message>
+    <message>
+        <source>The stream ID does not exist on the device.</source>
+        <translation>Die Stream-ID existiert auf dem Gerät nicht.</translation>
+    </message>
+    <message>
+        <source>The device already holds its maximum number of stream IDs.</source>
+        <translation>Das Gerät enthält bereits die Höchstzahl an Stream-IDs.</translation>
+    </message>
+    <message>
+        <source>The stream ID is invalid: use 1 to 32 letters or digits.</source>
+        <translation>Die Stream-ID ist ungültig: verwenden Sie 1 bis 32 Buchstaben oder Ziffern.</translation>
+    </message>
+    <message>
+        <source>A value is outside the device&apos;s capability.</source>
+        <translation>Ein Wert liegt außerhalb der Fähigkeiten des Geräts.</translation>
+    </message>
+    <message>
+        <source>The device refused a record of the wrong size.</source>
+        <translation>Das Gerät hat einen Datensatz falscher Größe abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The stream source is invalid.</source>
+        <translation>Die Stream-Quelle ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s domain name is unknown.</source>
+        <translation>Der Domänenname des Geräts ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>The domain name could not be resolved just now. Please try again later.</source>
+        <translation>Der Domänenname konnte gerade nicht aufgelöst werden. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>The name server failed to resolve the device&apos;s domain name.</source>
+        <translation>Der Nameserver konnte den Domänennamen des Geräts nicht auflösen.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s address could not be resolved (%1).</source>
+        <translation>Die Adresse des Geräts konnte nicht aufgelöst werden (%1).</translation>
+    </message>
+    <message>
+        <source>Add transcoder device: %1</source>
+        <translation>Transcoder-Gerät hinzufügen: %1</translation>
+    </message>
+    <message>
+        <source>Modify transcoder device: %1</source>
+        <translation>Transcoder-Gerät ändern: %1</translation>
+    </message>
+    <message>
+        <source>Delete transcoder device: %1</source>
+        <translation>Transcoder-Gerät löschen: %1</translation>
+    </message>
+    <message>
+        <source>Transcoder device operation %1: %2</source>
+        <translation>Vorgang am Transcoder-Gerät %1: %2</translation>
+    </message>
+    <message>
+        <source>Import stream ID %1 to transcoder %2</source>
+        <translation>Stream-ID %1 in den Transcoder %2 importieren</translation>
+    </message>
+    <message>
+        <source>Save stream ID %1 of transcoder %2</source>
+        <translation>Stream-ID %1 des Transcoders %2 speichern</translation>
+    </message>
+    <message>
+        <source>Delete stream ID %1 of transcoder %2</source>
+        <translation>Stream-ID %1 des Transcoders %2 löschen</translation>
+    </message>
+    <message>
+        <source>Configuration operation %1 on %2 of device %3 (category %4, element type %5)</source>
+        <translation>Konfigurationsvorgang %1 an %2 des Geräts %3 (Kategorie %4, Elementtyp %5)</translation>
+    </message>
+    <message>
+        <source>You have no permission for this operation.</source>
+        <translation>Sie haben keine Berechtigung für diesen Vorgang.</translation>
+    </message>
+    <message>
+        <source>You have no permission to operate the device %1.</source>
+        <translation>Sie haben keine Berechtigung, das Gerät %1 zu bedienen.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelModel::details::CRemoteConfigDialog</name>
+    <message>
+        <source>Remote Config - %1</source>
+        <translation>Fernkonfiguration - %1</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Gerätename:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Serial No.:</source>
+        <translation>Seriennummer:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Zustand:</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Decoding</source>
+        <translation>Decodieren</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codieren</translation>
+    </message>
+    <message>
+        <source>Transcoding</source>
+        <translation>Transcodieren</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Work Mode:</source>
+        <translation>Arbeitsmodus:</translation>
+    </message>
+    <message>
+        <source>The device no longer exists.</source>
+        <translation>Das Gerät existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The device is not online: its work mode cannot be read or changed.</source>
+        <translation>Das Gerät ist nicht online: sein Arbeitsmodus kann weder gelesen noch geändert werden.</translation>
+    </message>
+    <message>
+        <source>Reading the work mode...</source>
+        <translation>Arbeitsmodus wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Switching the work mode...</source>
+        <translation>Arbeitsmodus wird umgeschaltet...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Wird bearbeitet...</translation>
+    </message>
+    <message>
+        <source>The device now works in %1 mode.</source>
+        <translation>Das Gerät arbeitet jetzt im Modus %1.</translation>
+    </message>
+    <message>
+        <source>Switching the work mode failed: %1</source>
+        <translation>Das Umschalten des Arbeitsmodus ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Reading the work mode failed: %1</source>
+        <translation>Das Lesen des Arbeitsmodus ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>Unbekannt (%1)</translation>
+    </message>
+    <message>
+        <source>Work mode</source>
+        <translation>Arbeitsmodus</translation>
+    </message>
+    <message>
+        <source>What the device does with its streams: decode, encode or transcode them.</source>
+        <translation>Was das Gerät mit seinen Streams tut: sie decodieren, codieren oder transcodieren.</translation>
+    </message>
+    <message>
+        <source>Read the work mode from the device again.</source>
+        <translation>Den Arbeitsmodus erneut vom Gerät lesen.</translation>
+    </message>
+    <message>
+        <source>Switch the device to the chosen work mode.</source>
+        <translation>Das Gerät auf den gewählten Arbeitsmodus umschalten.</translation>
+    </message>
+    <message>
+        <source>Work mode state</source>
+        <translation>Zustand des Arbeitsmodus</translation>
+    </message>
+</context>
+<context>
+    <name>QDialog</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CAddTranscoderDialog</name>
+    <message>
+        <source>Port No. ranges from 2000 to 65535.</source>
+        <translation>Der Port muss zwischen 2000 und 65535 liegen.</translation>
+    </message>
+    <message>
+        <source>New group by device Ip.</source>
+        <translation>Gruppe mit der IP-Adresse des Geräts anlegen.</translation>
+    </message>
+    <message>
+        <source>New group by device name.</source>
+        <translation>Gruppe mit dem Gerätenamen anlegen.</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Start IP:</source>
+        <translation>Start-IP-Adresse:</translation>
+    </message>
+    <message>
+        <source>Require only device Name or device serial.</source>
+        <translation>Nur der Gerätename oder die Seriennummer ist nötig.</translation>
+    </message>
+    <message>
+        <source>Device Name/Serial:</source>
+        <translation>Gerätename/Seriennummer:</translation>
+    </message>
+    <message>
+        <source>Server Address:</source>
+        <translation>Serveradresse:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Nick name cannot be empty.</source>
+        <translation>Der Anzeigename darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>Nick name cannot contain control or text-direction characters.</source>
+        <translation>Der Anzeigename darf keine Steuer- oder Textrichtungszeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>Address cannot be empty.</source>
+        <translation>Die Adresse darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>Device Name Or Serial cannot be both empty.</source>
+        <translation>Geben Sie den Gerätenamen oder die Seriennummer an.</translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation>Der Benutzername darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>User name cannot contain control or text-direction characters.</source>
+        <translation>Der Benutzername darf keine Steuer- oder Textrichtungszeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>User name cannot contain the following symbol (&apos;).</source>
+        <translation>Der Benutzername darf keinen Apostroph (&apos;) enthalten.</translation>
+    </message>
+    <message>
+        <source>Password cannot contain the following symbol (&apos;).</source>
+        <translation>Das Passwort darf keinen Apostroph (&apos;) enthalten.</translation>
+    </message>
+    <message>
+        <source>IP Address is not correct.</source>
+        <translation>Die IP-Adresse ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The IP address can not cross section.</source>
+        <translation>Der IP-Adressbereich muss in einem Subnetz bleiben: nur die letzte Zahl darf sich unterscheiden.</translation>
+    </message>
+    <message>
+        <source>the end ip can not smaller than the start ip.</source>
+        <translation>Die End-IP-Adresse darf nicht kleiner als die Start-IP-Adresse sein.</translation>
+    </message>
+    <message>
+        <source>Checks the entries and saves the device.</source>
+        <translation>Prüft die Eingaben und speichert das Gerät.</translation>
+    </message>
+    <message>
+        <source>Closes the dialog without saving.</source>
+        <translation>Schließt den Dialog, ohne zu speichern.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CCheckedTranscoderStreamIDInfoMgrModel</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CDscoComebackDlg</name>
+    <message>
+        <source>Restore Default Password</source>
+        <translation>Standardpasswort wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The verification code cannot be empty.</source>
+        <translation>Der Sicherheitscode darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Wird bearbeitet...</translation>
+    </message>
+    <message>
+        <source>Restore default password succeed.</source>
+        <translation>Das Standardpasswort wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Asks the device to restore its default password with this security code.</source>
+        <translation>Bittet das Gerät, mit diesem Sicherheitscode sein Standardpasswort wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>Closes the dialog without changing the device.</source>
+        <translation>Schließt den Dialog, ohne das Gerät zu ändern.</translation>
+    </message>
+    <message>
+        <source>The default password of the device %1 was not restored: %2</source>
+        <translation>Das Standardpasswort des Geräts %1 wurde nicht wiederhergestellt: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CDscoNetinfoDlg</name>
+    <message>
+        <source>Modify Network Parameter</source>
+        <translation>Netzwerkparameter ändern</translation>
+    </message>
+    <message>
+        <source>Port No. ranges from 2000 to 65535.</source>
+        <translation>Der Port muss zwischen 2000 und 65535 liegen.</translation>
+    </message>
+    <message>
+        <source>IP address cannot be empty.</source>
+        <translation>Die IP-Adresse darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>IP Address not correct.</source>
+        <translation>Die IP-Adresse ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Subnet mask cannot be empty.</source>
+        <translation>Die Subnetzmaske darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>Subnet Mask not correct.</source>
+        <translation>Die Subnetzmaske ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Default gateway cannot be empty.</source>
+        <translation>Das Standard-Gateway darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>Default gateway is not correct.</source>
+        <translation>Das Standard-Gateway ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Wird bearbeitet...</translation>
+    </message>
+    <message>
+        <source>Modify network parameter succeed.</source>
+        <translation>Die Netzwerkparameter wurden geändert.</translation>
+    </message>
+    <message>
+        <source>Sends the new network parameters to the device.</source>
+        <translation>Sendet die neuen Netzwerkparameter an das Gerät.</translation>
+    </message>
+    <message>
+        <source>Closes the dialog without changing the device.</source>
+        <translation>Schließt den Dialog, ohne das Gerät zu ändern.</translation>
+    </message>
+    <message>
+        <source>The network parameters of the device %1 were not changed: %2</source>
+        <translation>Die Netzwerkparameter des Geräts %1 wurden nicht geändert: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::COnlineDeviceModel</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>Gerätetyp</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Be Added</source>
+        <translation>Hinzugefügt</translation>
+    </message>
+    <message>
+        <source>The address the device answered discovery from.</source>
+        <translation>Die Adresse, von der das Gerät auf die Gerätesuche geantwortet hat.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s model, as the device describes itself.</source>
+        <translation>Das Modell des Geräts, wie das Gerät es angibt.</translation>
+    </message>
+    <message>
+        <source>The port the client logs in to the device on.</source>
+        <translation>Der Port, über den sich der Client am Gerät anmeldet.</translation>
+    </message>
+    <message>
+        <source>The serial number of the device.</source>
+        <translation>Die Seriennummer des Geräts.</translation>
+    </message>
+    <message>
+        <source>Yes when the client manages the device already (same address and port, or same serial number).</source>
+        <translation>Ja, wenn der Client das Gerät bereits verwaltet (gleiche Adresse und gleicher Port oder gleiche Seriennummer).</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CRestorePreviewDlg</name>
+    <message>
+        <source>Restore Preview</source>
+        <translation>Wiederherstellungsvorschau</translation>
+    </message>
+    <message>
+        <source>Restore onto %1: %2 stream IDs will be created, %3 changed, %4 left alone. Stream IDs on the device that the backup does not hold are not touched.</source>
+        <translation>Wiederherstellen auf %1: %2 Stream-IDs werden angelegt, %3 geändert, %4 bleiben unverändert. Stream-IDs auf dem Gerät, die die Sicherung nicht enthält, werden nicht angetastet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stream ID(s) without a source in the backup that the device does not have will be skipped.</source>
+        <translation>
+            <numerusform>%n Stream-ID ohne Quelle in der Sicherung, die das Gerät nicht hat, wird übersprungen.</numerusform>
+            <numerusform>%n Stream-IDs ohne Quelle in der Sicherung, die das Gerät nicht hat, werden übersprungen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>Stream ID</source>
+        <translation>Stream-ID</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Anlegen</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Leave alone</source>
+        <translation>Unverändert lassen</translation>
+    </message>
+    <message>
+        <source>No source in the backup and no such stream ID on the device</source>
+        <translation>Keine Quelle in der Sicherung und keine solche Stream-ID auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>No source in the backup: only the parameters, the device keeps its source</source>
+        <translation>Keine Quelle in der Sicherung: nur die Parameter, das Gerät behält seine Quelle</translation>
+    </message>
+    <message>
+        <source>No camera supplies the credentials</source>
+        <translation>Keine Kamera liefert die Zugangsdaten</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CTranscoderAdvancedCfg</name>
+    <message>
+        <source>Transcoder Advanced Config</source>
+        <translation>Erweiterte Transcoder-Einstellungen</translation>
+    </message>
+    <message>
+        <source>I frame interval ranges from 1 to 400.</source>
+        <translation>Das I-Frame-Intervall muss zwischen 1 und 400 liegen.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CTranscoderCfgBackup</name>
+    <message>
+        <source>Back up...</source>
+        <translation>Sichern...</translation>
+    </message>
+    <message>
+        <source>Restore...</source>
+        <translation>Wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Wird bearbeitet...</translation>
+    </message>
+    <message>
+        <source>Passphrase</source>
+        <translation>Passphrase</translation>
+    </message>
+    <message>
+        <source>Transcoder backups (*.json)</source>
+        <translation>Transcoder-Sicherungen (*.json)</translation>
+    </message>
+    <message>
+        <source>Back up the stream configuration</source>
+        <translation>Stream-Konfiguration sichern</translation>
+    </message>
+    <message>
+        <source>Passphrase that encrypts the camera credentials
+(leave empty to leave them out of the backup):</source>
+        <translation>Passphrase, die die Zugangsdaten der Kameras verschlüsselt
+(leer lassen, um sie nicht in die Sicherung aufzunehmen):</translation>
+    </message>
+    <message>
+        <source>Restore a stream configuration</source>
+        <translation>Stream-Konfiguration wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Passphrase of the backup
+(leave empty if it was made without one; the credentials then come from the cameras):</source>
+        <translation>Passphrase der Sicherung
+(leer lassen, wenn sie ohne erstellt wurde; die Zugangsdaten kommen dann von den Kameras):</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Backup failed!</source>
+        <translation>Die Sicherung ist fehlgeschlagen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Backup of %n stream ID(s) saved.</source>
+        <translation>
+            <numerusform>Sicherung von %n Stream-ID gespeichert.</numerusform>
+            <numerusform>Sicherung von %n Stream-IDs gespeichert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restoring failed!</source>
+        <translation>Das Wiederherstellen ist fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CTranscoderCfgFrame</name>
+    <message>
+        <source>Transcoder Configuration</source>
+        <translation>Transcoder-Konfiguration</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Take Over</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>The selected &quot;not managed&quot; stream IDs become managed here.</source>
+        <translation>Die ausgewählten &quot;nicht verwalteten&quot; Stream-IDs werden hier verwaltet.</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Wird bearbeitet...</translation>
+    </message>
+    <message>
+        <source>Operate failed!</source>
+        <translation>Der Vorgang ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Ranges</source>
+        <translation>Bereiche</translation>
+    </message>
+    <message>
+        <source>Transcoder Stream</source>
+        <translation>Transcoder-Stream</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Einblenden</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Transcoder does not support Channel-Zero.</source>
+        <translation>Der Transcoder unterstützt Kanal Null nicht.</translation>
+    </message>
+    <message>
+        <source>Importing failed.</source>
+        <translation>Der Import ist fehlgeschlagen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The device holds %n stream ID(s) that are not managed here; they are shown as &quot;not managed&quot; and can be removed or taken over.</source>
+        <translation>
+            <numerusform>Das Gerät enthält %n Stream-ID, die hier nicht verwaltet wird; sie wird als &quot;nicht verwaltet&quot; angezeigt und kann entfernt oder übernommen werden.</numerusform>
+            <numerusform>Das Gerät enthält %n Stream-IDs, die hier nicht verwaltet werden; sie werden als &quot;nicht verwaltet&quot; angezeigt und können entfernt oder übernommen werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The device&apos;s answer was lost and its stream IDs could not be read back: stream IDs it may have made are shown as &quot;not managed&quot; after its next login.</source>
+        <translation>Die Antwort des Geräts ging verloren und seine Stream-IDs konnten nicht zurückgelesen werden: Stream-IDs, die es angelegt haben könnte, werden nach seiner nächsten Anmeldung als &quot;nicht verwaltet&quot; angezeigt.</translation>
+    </message>
+    <message>
+        <source>Save successful. It will take effect after reconnecting.</source>
+        <translation>Gespeichert. Die Änderung wirkt nach dem erneuten Verbinden.</translation>
+    </message>
+    <message>
+        <source>%1: skipped, it has a stream ID on this device already.</source>
+        <translation>%1: übersprungen, sie hat bereits eine Stream-ID auf diesem Gerät.</translation>
+    </message>
+    <message>
+        <source>Taking over failed.</source>
+        <translation>Das Übernehmen ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete selected Stream ID?</source>
+        <translation>Möchten Sie die ausgewählten Stream-IDs wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Deleting failed!</source>
+        <translation>Das Löschen ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Please Select Stream Server.</source>
+        <translation>Bitte wählen Sie einen Stream-Media-Server.</translation>
+    </message>
+    <message>
+        <source>Saving failed!</source>
+        <translation>Das Speichern ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s answer was lost; read again, it holds the saved values.</source>
+        <translation>Die Antwort des Geräts ging verloren; erneut gelesen, enthält es die gespeicherten Werte.</translation>
+    </message>
+    <message>
+        <source>The device took only part of it; the table shows what it holds.</source>
+        <translation>Das Gerät hat nur einen Teil übernommen; die Tabelle zeigt, was es enthält.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s answer was lost and it could not be read again: what it holds is not known.</source>
+        <translation>Die Antwort des Geräts ging verloren und konnte nicht erneut gelesen werden: was es enthält, ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Max Bitrate</source>
+        <translation>Max. Bitrate</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Bildrate</translation>
+    </message>
+    <message>
+        <source>Format Type</source>
+        <translation>Formattyp</translation>
+    </message>
+    <message>
+        <source>Video Encode Type</source>
+        <translation>Videocodierung</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CTranscoderDeviceMgrFrame</name>
+    <message>
+        <source>Transcoder Device</source>
+        <translation>Transcoder-Gerät</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Wird bearbeitet...</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Einblenden</translation>
+    </message>
+    <message>
+        <source>Management device (%1)</source>
+        <translation>Verwaltete Geräte (%1)</translation>
+    </message>
+    <message>
+        <source>The device database could not be written (%1). Recent changes may not be kept; see vorlan.log.</source>
+        <translation>Die Gerätedatenbank konnte nicht geschrieben werden (%1). Letzte Änderungen gehen womöglich verloren; siehe vorlan.log.</translation>
+    </message>
+    <message>
+        <source>The device database is locked by another program. Changes are kept and written as soon as it is free.</source>
+        <translation>Die Gerätedatenbank ist von einem anderen Programm gesperrt. Änderungen bleiben erhalten und werden geschrieben, sobald sie frei ist.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>IP/Domain</source>
+        <translation>IP-Adresse/Domäne</translation>
+    </message>
+    <message>
+        <source>IP Region</source>
+        <translation>IP-Adressbereich</translation>
+    </message>
+    <message>
+        <source>IP Server</source>
+        <translation>IP-Server</translation>
+    </message>
+    <message>
+        <source>Devices number already achieved maximum.</source>
+        <translation>Die Höchstzahl an Geräten ist bereits erreicht.</translation>
+    </message>
+    <message>
+        <source>Delete the device &quot;%1&quot;? Its stream IDs are removed from the device too when it is online (a backup of them is written first).</source>
+        <translation>Das Gerät &quot;%1&quot; löschen? Seine Stream-IDs werden auch vom Gerät entfernt, wenn es online ist (vorher wird eine Sicherung davon geschrieben).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete these %n devices? Their stream IDs are removed from the devices too, from those online (a backup of each is written first):</source>
+        <translation>
+            <numerusform>%n Gerät löschen? Seine Stream-IDs werden auch vom Gerät entfernt, wenn es online ist (vorher wird eine Sicherung geschrieben):</numerusform>
+            <numerusform>Diese %n Geräte löschen? Ihre Stream-IDs werden auch von den Geräten entfernt, von denen, die online sind (vorher wird von jedem eine Sicherung geschrieben):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was not deleted: its backup could not be written (%2). Its stream IDs stay on the device.</source>
+        <translation>%1 wurde nicht gelöscht: seine Sicherung konnte nicht geschrieben werden (%2). Seine Stream-IDs bleiben auf dem Gerät.</translation>
+    </message>
+    <message>
+        <source>%1 was not deleted: it came online during the delete. Try again.</source>
+        <translation>%1 wurde nicht gelöscht: es ist während des Löschens online gegangen. Versuchen Sie es erneut.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The stream IDs of %n deleted device(s) were backed up to:</source>
+        <translation>
+            <numerusform>Die Stream-IDs von %n gelöschten Gerät wurden gesichert nach:</numerusform>
+            <numerusform>Die Stream-IDs von %n gelöschten Geräten wurden gesichert nach:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Device is not Online</source>
+        <translation>Das Gerät ist nicht online.</translation>
+    </message>
+    <message>
+        <source>Online device (%1)</source>
+        <translation>Online-Geräte (%1)</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to add all online devices?</source>
+        <translation>Möchten Sie wirklich alle Online-Geräte hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Add Encode Servers</source>
+        <translation>Encoder hinzufügen</translation>
+    </message>
+    <message>
+        <source>No reason was given.</source>
+        <translation>Es wurde kein Grund angegeben.</translation>
+    </message>
+    <message>
+        <source>The device %1 could not be added: %2</source>
+        <translation>Das Gerät %1 konnte nicht hinzugefügt werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) could not be added:</source>
+        <translation>
+            <numerusform>%n Gerät konnte nicht hinzugefügt werden:</numerusform>
+            <numerusform>%n Geräte konnten nicht hinzugefügt werden:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No device was added: the IP region holds %1 addresses, but %2 of at most %3 devices are managed already, so only %4 more can be added.</source>
+        <translation>Es wurde kein Gerät hinzugefügt: Der IP-Adressbereich umfasst %1 Adressen, aber %2 von höchstens %3 Geräten werden bereits verwaltet, daher können nur noch %4 hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not deleted: %2</source>
+        <translation>%1 wurde nicht gelöscht: %2</translation>
+    </message>
+    <message>
+        <source>The device %1 could not be changed: %2</source>
+        <translation>Das Gerät %1 konnte nicht geändert werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not log in to the device %1: %2</source>
+        <translation>Anmeldung am Gerät %1 nicht möglich: %2</translation>
+    </message>
+    <message>
+        <source>Work Mode is not match.Please entry to remote config to change work mode.</source>
+        <translation>Der Arbeitsmodus passt nicht. Bitte ändern Sie den Arbeitsmodus in der Fernkonfiguration.</translation>
+    </message>
+    <message>
+        <source>The compression capabilities of the device %1 could not be read: %2</source>
+        <translation>Die Komprimierungsfähigkeiten des Geräts %1 konnten nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Stream Source: %1</source>
+        <translation>Stream-Quelle: %1</translation>
+    </message>
+    <message>
+        <source>Resolution: %1</source>
+        <translation>Auflösung: %1</translation>
+    </message>
+    <message>
+        <source>BitRate: %1</source>
+        <translation>Bitrate: %1</translation>
+    </message>
+    <message>
+        <source>Format Type: %1</source>
+        <translation>Formattyp: %1</translation>
+    </message>
+    <message>
+        <source>Video Encode type: %1</source>
+        <translation>Videocodierung: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CTranscoderDeviceMgrModel</name>
+    <message>
+        <source>Nick Name</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Net State</source>
+        <translation>Netzwerkstatus</translation>
+    </message>
+    <message>
+        <source>The name of the device in the client.</source>
+        <translation>Der Name des Geräts im Client.</translation>
+    </message>
+    <message>
+        <source>The address the client logs in to; for a device reached through an IP server, the address it answered from.</source>
+        <translation>Die Adresse, bei der sich der Client anmeldet; bei einem über einen IP-Server erreichten Gerät die Adresse, von der es geantwortet hat.</translation>
+    </message>
+    <message>
+        <source>The serial number the device reported.</source>
+        <translation>Die vom Gerät gemeldete Seriennummer.</translation>
+    </message>
+    <message>
+        <source>Whether the client is logged in to the device; the tool tip of an offline device says why.</source>
+        <translation>Ob der Client am Gerät angemeldet ist; der Tooltip eines Offline-Geräts nennt den Grund.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CTranscoderDeviceModel</name>
+    <message>
+        <source>The device at this address reports serial number %1 instead of %2. Its stored stream IDs are kept; Modify accepts the new serial number.</source>
+        <translation>Das Gerät unter dieser Adresse meldet die Seriennummer %1 statt %2. Seine gespeicherten Stream-IDs bleiben erhalten; &quot;Ändern&quot; übernimmt die neue Seriennummer.</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CTranscoderStreamCopyTo</name>
+    <message>
+        <source>Copy to...</source>
+        <translation>Kopieren nach...</translation>
+    </message>
+    <message>
+        <source>Copy %1 Stream Parameter To Other Parameter</source>
+        <translation>Parameter von %1 auf andere Streams kopieren</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Wird bearbeitet...</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CTranscoderStreamIDInfoMgrModel</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>not managed</source>
+        <translation>nicht verwaltet</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>BitRate</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <source>Format Type</source>
+        <translation>Formattyp</translation>
+    </message>
+    <message>
+        <source>Video Encode Type</source>
+        <translation>Videocodierung</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::DialogSupport</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Opens the user guide&apos;s section on this dialog (F1).</source>
+        <translation>Öffnet den Abschnitt des Benutzerhandbuchs zu diesem Dialog (F1).</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::DscoRequest</name>
+    <message>
+        <source>The device does not answer discovery now; nothing can be sent to it.</source>
+        <translation>Das Gerät antwortet derzeit nicht auf die Suche; es kann nichts an es gesendet werden.</translation>
+    </message>
+    <message>
+        <source>Sent to %1, port %2: where this device last answered.</source>
+        <translation>Gesendet an %1, Port %2: dort hat dieses Gerät zuletzt geantwortet.</translation>
+    </message>
+    <message>
+        <source>The discovery library gave no reason.</source>
+        <translation>Die Gerätesuche hat keinen Grund angegeben.</translation>
+    </message>
+    <message>
+        <source>Discovery is not running, so the device cannot be reached.</source>
+        <translation>Die Gerätesuche läuft nicht, daher ist das Gerät nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The request was not valid: a value is empty or too long.</source>
+        <translation>Die Anfrage war ungültig: Ein Wert ist leer oder zu lang.</translation>
+    </message>
+    <message>
+        <source>The device is no longer among the devices found on the network.</source>
+        <translation>Das Gerät gehört nicht mehr zu den im Netzwerk gefundenen Geräten.</translation>
+    </message>
+    <message>
+        <source>The device did not answer in time.</source>
+        <translation>Das Gerät hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent over the network.</source>
+        <translation>Die Anfrage konnte nicht über das Netzwerk gesendet werden.</translation>
+    </message>
+    <message>
+        <source>The device refused the security code.</source>
+        <translation>Das Gerät hat den Sicherheitscode abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The device refused the password.</source>
+        <translation>Das Gerät hat das Passwort abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s answer did not match the request. Please try again.</source>
+        <translation>Die Antwort des Geräts passte nicht zur Anfrage. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The device refused the new values (address, subnet mask, gateway or port).</source>
+        <translation>Das Gerät hat die neuen Werte abgelehnt (Adresse, Subnetzmaske, Gateway oder Port).</translation>
+    </message>
+    <message>
+        <source>The device is locked after too many wrong passwords or security codes. Please try again in a minute.</source>
+        <translation>Das Gerät ist nach zu vielen falschen Passwörtern oder Sicherheitscodes gesperrt. Bitte versuchen Sie es in einer Minute erneut.</translation>
+    </message>
+    <message>
+        <source>The discovery library reported error %1.</source>
+        <translation>Die Gerätesuche hat den Fehler %1 gemeldet.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::ParamCapabilityCheck</name>
+    <message>
+        <source>Format Type</source>
+        <translation>Formattyp</translation>
+    </message>
+    <message>
+        <source>Video Encode Type</source>
+        <translation>Videocodierung</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>Stream-Typ</translation>
+    </message>
+    <message>
+        <source>Bitrate Type</source>
+        <translation>Bitratentyp</translation>
+    </message>
+    <message>
+        <source>Image Quality</source>
+        <translation>Bildqualität</translation>
+    </message>
+    <message>
+        <source>Frame Type</source>
+        <translation>Bildtyp</translation>
+    </message>
+    <message>
+        <source>Audio Encode Type</source>
+        <translation>Audiocodierung</translation>
+    </message>
+    <message>
+        <source>Video Encode Complexity</source>
+        <translation>Komplexität der Videocodierung</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Max Bitrate</source>
+        <translation>Max. Bitrate</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Bildrate</translation>
+    </message>
+    <message>
+        <source>I Frame Interval</source>
+        <translation>I-Frame-Intervall</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::ParamValueTables</name>
+    <message>
+        <source>No Format</source>
+        <translation>Kein Format</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Proprietär</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>MCAST</source>
+        <translation>Multicast</translation>
+    </message>
+    <message>
+        <source>RTP Over HTTP </source>
+        <translation>RTP über HTTP</translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation>Hauptstream</translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation>Substream</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Video &amp; Audio</source>
+        <translation>Video &amp; Audio</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variabel</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>Konstant</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Above Normal</source>
+        <translation>Über normal</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Below Normal</source>
+        <translation>Unter normal</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Full Frame</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Mittel</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanClient</name>
+    <message>
+        <source>No folder for the user&apos;s data.</source>
+        <translation>Kein Ordner für die Daten des Benutzers.</translation>
+    </message>
+    <message>
+        <source>The data directory %1 cannot be made.</source>
+        <translation>Das Datenverzeichnis %1 kann nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanClient::CClientSession</name>
+    <message>
+        <source>data: %1</source>
+        <translation>Daten: %1</translation>
+    </message>
+    <message>
+        <source>data: %1 (%2 areas, %3 cameras, %4 stream media servers, permissions %5)</source>
+        <translation>Daten: %1 (%2 Bereiche, %3 Kameras, %4 Stream-Media-Server, Berechtigungen %5)</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>restricted</source>
+        <translation>eingeschränkt</translation>
+    </message>
+    <message>
+        <source>devices online: %1 of %2</source>
+        <translation>Geräte online: %1 von %2</translation>
+    </message>
+    <message>
+        <source>devices online: %1 of %2 (gave up waiting)</source>
+        <translation>Geräte online: %1 von %2 (Warten aufgegeben)</translation>
+    </message>
+    <message>
+        <source>screenshot: %1 (%2x%3)</source>
+        <translation>Bildschirmfoto: %1 (%2x%3)</translation>
+    </message>
+    <message>
+        <source>screenshot: cannot write %1</source>
+        <translation>Bildschirmfoto: %1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanClient::CConfigDialogDriver</name>
+    <message>
+        <source>no device named %1 in the page&apos;s list</source>
+        <translation>kein Gerät namens %1 in der Liste der Seite</translation>
+    </message>
+    <message>
+        <source>the Transcoder Config button cannot be clicked for %1</source>
+        <translation>die Schaltfläche Transcoder-Konfiguration kann für %1 nicht angeklickt werden</translation>
+    </message>
+    <message>
+        <source>opening the configuration of %1</source>
+        <translation>Konfiguration von %1 wird geöffnet</translation>
+    </message>
+    <message>
+        <source>gave up waiting after %1 ms</source>
+        <translation>Warten nach %1 ms aufgegeben</translation>
+    </message>
+    <message>
+        <source>the client asks: %1</source>
+        <translation>der Client fragt: %1</translation>
+    </message>
+    <message>
+        <source>the configuration dialog closed</source>
+        <translation>der Konfigurationsdialog wurde geschlossen</translation>
+    </message>
+    <message>
+        <source>the configuration dialog did not open</source>
+        <translation>der Konfigurationsdialog hat sich nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>notice on screen: %1</source>
+        <translation>Hinweis auf dem Bildschirm: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the part of the run, then what it does</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanClient::CConfigScreenshot</name>
+    <message>
+        <source>config screenshot</source>
+        <translation>Bildschirmfoto der Konfiguration</translation>
+    </message>
+    <message>
+        <source>the dialog shows no camera tree</source>
+        <translation>der Dialog zeigt keinen Kamerabaum</translation>
+    </message>
+    <message>
+        <source>the client has no encode group with cameras</source>
+        <translation>der Client hat keine Encodergruppe mit Kameras</translation>
+    </message>
+    <message>
+        <source>importing the encode group %1 (%2 cameras)</source>
+        <translation>Encodergruppe %1 wird importiert (%2 Kameras)</translation>
+    </message>
+    <message>
+        <source>the dialog has no Import Select button</source>
+        <translation>der Dialog hat keine Schaltfläche Auswahl importieren</translation>
+    </message>
+    <message>
+        <source>%1 stream IDs, selecting the first</source>
+        <translation>%1 Stream-IDs, die erste wird ausgewählt</translation>
+    </message>
+    <message>
+        <source>the parameters of the selected stream ID are not shown</source>
+        <translation>die Parameter der ausgewählten Stream-ID werden nicht angezeigt</translation>
+    </message>
+    <message>
+        <source>%1 (%2x%3)</source>
+        <translation>%1 (%2x%3)</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanClient::CDialogOpener</name>
+    <message>
+        <source>open dialog: no page</source>
+        <translation>Dialog öffnen: keine Seite</translation>
+    </message>
+    <message>
+        <source>open dialog: no device named %1 in the page&apos;s list</source>
+        <translation>Dialog öffnen: kein Gerät namens %1 in der Liste der Seite</translation>
+    </message>
+    <message>
+        <source>dialog open: %1</source>
+        <translation>Dialog offen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanClient::CMainWindow</name>
+    <message>
+        <source>Vorlan Client - Device Management</source>
+        <translation>Vorlan-Client - Geräteverwaltung</translation>
+    </message>
+    <message>
+        <source>The transcoder device page is not available: the plug-in has not built it.</source>
+        <translation>Die Seite der Transcoder-Geräte ist nicht verfügbar: das Plug-in hat sie nicht aufgebaut.</translation>
+    </message>
+    <message>
+        <source>Transcoder Device</source>
+        <translation>Transcoder-Gerät</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>The areas of device management; select one to show it.</source>
+        <translation>Die Bereiche der Geräteverwaltung; wählen Sie einen aus, um ihn anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>Device management</source>
+        <translation>Geräteverwaltung</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanClient::CRestorePreviewScreenshot</name>
+    <message>
+        <source>restore preview screenshot</source>
+        <translation>Bildschirmfoto der Wiederherstellungsvorschau</translation>
+    </message>
+    <message>
+        <source>the device holds %1 stream IDs, at least two are needed</source>
+        <translation>das Gerät enthält %1 Stream-IDs, mindestens zwei sind nötig</translation>
+    </message>
+    <message>
+        <source>no folder for the backup: %1</source>
+        <translation>kein Ordner für die Sicherung: %1</translation>
+    </message>
+    <message>
+        <source>backing up %1 stream IDs</source>
+        <translation>%1 Stream-IDs werden gesichert</translation>
+    </message>
+    <message>
+        <source>the backup was not written</source>
+        <translation>die Sicherung wurde nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>the resolution of the first stream ID cannot be changed</source>
+        <translation>die Auflösung der ersten Stream-ID kann nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>saving the first stream ID with the resolution %1</source>
+        <translation>die erste Stream-ID wird mit der Auflösung %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>removing the last stream ID</source>
+        <translation>die letzte Stream-ID wird entfernt</translation>
+    </message>
+    <message>
+        <source>the last stream ID was not removed (%1 stream IDs)</source>
+        <translation>die letzte Stream-ID wurde nicht entfernt (%1 Stream-IDs)</translation>
+    </message>
+    <message>
+        <source>restoring the backup</source>
+        <translation>die Sicherung wird wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s button %1 cannot be clicked</source>
+        <translation>die Schaltfläche %1 des Dialogs kann nicht angeklickt werden</translation>
+    </message>
+    <message>
+        <source>%1 (%2x%3)</source>
+        <translation>%1 (%2x%3)</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanGUIToolkit::CBaseDialogWithBottom</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanGUIToolkit::CChaseDialog</name>
+    <message>
+        <source>Processing...</source>
+        <translation>Wird bearbeitet...</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanGUIToolkit::CFilterLineEdit</name>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanGUIToolkit::CInformationDlg</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanGUIToolkit::CWarningDlg</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanGUIToolkit::details::CDialogTitleBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>%1 holds no transcoder database</source>
+        <translation>%1 enthält keine Transcoder-Datenbank</translation>
+    </message>
+    <message>
+        <source>the plug-in offers no backup</source>
+        <translation>das Plug-in bietet keine Sicherung</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,2612 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>CAddTranscoderDialog</name>
+    <message>
+        <source>Nick Name:</source>
+        <translation>[Ñîćķ Ñàɱé: ~]</translation>
+    </message>
+    <message>
+        <source>IP/Domain Name:</source>
+        <translation>[ÎÞ/Đöɱàîñ Ñàɱé: ~~~]</translation>
+    </message>
+    <message>
+        <source>End IP:</source>
+        <translation>[Éñđ ÎÞ: ~]</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>[Þöŕţ: ~]</translation>
+    </message>
+    <message>
+        <source>Device Serial:</source>
+        <translation>[Đéṽîćé Šéŕîàĺ: ~~~]</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>[Ûšéŕ Ñàɱé: ~]</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>[Þàššŵöŕđ: ~]</translation>
+    </message>
+    <message>
+        <source>New group by name</source>
+        <translation>[Ñéŵ ĝŕöûþ ƀý ñàɱé ~~~~]</translation>
+    </message>
+    <message>
+        <source>New group by device name.</source>
+        <translation>[Ñéŵ ĝŕöûþ ƀý đéṽîćé ñàɱé. ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Add mode:</source>
+        <translation>[Àđđ ɱöđé: ~]</translation>
+    </message>
+    <message>
+        <source>IP/Domain Name</source>
+        <translation>[ÎÞ/Đöɱàîñ Ñàɱé ~~~]</translation>
+    </message>
+    <message>
+        <source>IP Region</source>
+        <translation>[ÎÞ Ŕéĝîöñ ~]</translation>
+    </message>
+    <message>
+        <source>IP Server</source>
+        <translation>[ÎÞ Šéŕṽéŕ ~]</translation>
+    </message>
+    <message>
+        <source>Adds one device by its IP address or domain name.</source>
+        <translation>[Àđđš öñé đéṽîćé ƀý îţš ÎÞ àđđŕéšš öŕ đöɱàîñ ñàɱé. ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Adds a device for every address from the start address to the end address (same first three numbers).</source>
+        <translation>[Àđđš à đéṽîćé ƒöŕ éṽéŕý àđđŕéšš ƒŕöɱ ţĥé šţàŕţ àđđŕéšš ţö ţĥé éñđ àđđŕéšš (šàɱé ƒîŕšţ ţĥŕéé ñûɱƀéŕš). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Adds a device that is reached through an IP server, by its name or serial number.</source>
+        <translation>[Àđđš à đéṽîćé ţĥàţ îš ŕéàćĥéđ ţĥŕöûĝĥ àñ ÎÞ šéŕṽéŕ, ƀý îţš ñàɱé öŕ šéŕîàĺ ñûɱƀéŕ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>CBackupFile</name>
+    <message>
+        <source>%1 is a symbolic link: a backup is never written through a link, choose another file name</source>
+        <translation>[%1 îš à šýɱƀöĺîć ĺîñķ: à ƀàćķûþ îš ñéṽéŕ ŵŕîţţéñ ţĥŕöûĝĥ à ĺîñķ, ćĥööšé àñöţĥéŕ ƒîĺé ñàɱé ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>[%1 îš ñöţ à ŕéĝûĺàŕ ƒîĺé ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the written file does not hold the whole backup</source>
+        <translation>[ćàññöţ ŵŕîţé %1: ţĥé ŵŕîţţéñ ƒîĺé đöéš ñöţ ĥöĺđ ţĥé ŵĥöĺé ƀàćķûþ ~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>[ćàññöţ ŵŕîţé %1: %2 ~~~~~]</translation>
+    </message>
+    <message>
+        <source>%1 is larger than a backup can be (%2 bytes)</source>
+        <translation>[%1 îš ĺàŕĝéŕ ţĥàñ à ƀàćķûþ ćàñ ƀé (%2 ƀýţéš) ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>[ćàññöţ ŕéàđ %1: %2 ~~~~]</translation>
+    </message>
+    <message>
+        <source>not a stream ID the device takes (1 to %1 characters of 0-9, a-z and A-Z)</source>
+        <translation>[ñöţ à šţŕéàɱ ÎĐ ţĥé đéṽîćé ţàķéš (1 ţö %1 ćĥàŕàćţéŕš öƒ 0-9, à-ž àñđ À-Ž) ~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>[ɱîššîñĝ ~]</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>[ñöţ àñ öƀĵéćţ ~~]</translation>
+    </message>
+    <message>
+        <source>not a whole number from %1 to %2</source>
+        <translation>[ñöţ à ŵĥöĺé ñûɱƀéŕ ƒŕöɱ %1 ţö %2 ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>not a text</source>
+        <translation>[ñöţ à ţéẋţ ~]</translation>
+    </message>
+    <message>
+        <source>holds a control or text-direction character (a NUL, a line break, an escape, a direction override)</source>
+        <translation>[ĥöĺđš à ćöñţŕöĺ öŕ ţéẋţ-đîŕéćţîöñ ćĥàŕàćţéŕ (à ÑÛĹ, à ĺîñé ƀŕéàķ, àñ éšćàþé, à đîŕéćţîöñ öṽéŕŕîđé) ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>[ĺöñĝéŕ ţĥàñ %1 ƀýţéš ~~~~~]</translation>
+    </message>
+    <message>
+        <source>holds a character that is not an 8-bit device character</source>
+        <translation>[ĥöĺđš à ćĥàŕàćţéŕ ţĥàţ îš ñöţ àñ 8-ƀîţ đéṽîćé ćĥàŕàćţéŕ ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>not a list</source>
+        <translation>[ñöţ à ĺîšţ ~]</translation>
+    </message>
+    <message>
+        <source>not hexadecimal bytes</source>
+        <translation>[ñöţ ĥéẋàđéćîɱàĺ ƀýţéš ~~~~~]</translation>
+    </message>
+    <message>
+        <source>runs past the end of the %1-byte record</source>
+        <translation>[ŕûñš þàšţ ţĥé éñđ öƒ ţĥé %1-ƀýţé ŕéćöŕđ ~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>covers a credential field</source>
+        <translation>[ćöṽéŕš à ćŕéđéñţîàĺ ƒîéĺđ ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>larger than a backup can be (%1 bytes)</source>
+        <translation>[ĺàŕĝéŕ ţĥàñ à ƀàćķûþ ćàñ ƀé (%1 ƀýţéš) ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>not a transcoder backup: the file is cut short or is not JSON (%1 at byte %2)</source>
+        <translation>[ñöţ à ţŕàñšćöđéŕ ƀàćķûþ: ţĥé ƒîĺé îš ćûţ šĥöŕţ öŕ îš ñöţ ĴŠÖÑ (%1 àţ ƀýţé %2) ~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>not a transcoder backup (expected &quot;%1&quot;)</source>
+        <translation>[ñöţ à ţŕàñšćöđéŕ ƀàćķûþ (éẋþéćţéđ &quot;%1&quot;) ~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>version %1 is not known to this program (it reads version %2)</source>
+        <translation>[ṽéŕšîöñ %1 îš ñöţ ķñöŵñ ţö ţĥîš þŕöĝŕàɱ (îţ ŕéàđš ṽéŕšîöñ %2) ~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>unknown cipher or key derivation (expected AES-256-GCM, scrypt)</source>
+        <translation>[ûñķñöŵñ ćîþĥéŕ öŕ ķéý đéŕîṽàţîöñ (éẋþéćţéđ ÀÉŠ-256-ĜĆṀ, šćŕýþţ) ~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>not a power of two</source>
+        <translation>[ñöţ à þöŵéŕ öƒ ţŵö ~~~~]</translation>
+    </message>
+    <message>
+        <source>the scrypt cost (n %1, r %2, p %3) needs %4 MiB and %5 blocks of work; this program accepts at most %6 MiB and %7 blocks</source>
+        <translation>[ţĥé šćŕýþţ ćöšţ (ñ %1, ŕ %2, þ %3) ñééđš %4 ṀîƁ àñđ %5 ƀĺöćķš öƒ ŵöŕķ; ţĥîš þŕöĝŕàɱ àććéþţš àţ ɱöšţ %6 ṀîƁ àñđ %7 ƀĺöćķš ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>missing or not Base64</source>
+        <translation>[ɱîššîñĝ öŕ ñöţ Ɓàšé64 ~~~~~]</translation>
+    </message>
+    <message>
+        <source>the camera credentials are encrypted: give the backup&apos;s passphrase</source>
+        <translation>[ţĥé ćàɱéŕà ćŕéđéñţîàĺš àŕé éñćŕýþţéđ: ĝîṽé ţĥé ƀàćķûþ&apos;š þàššþĥŕàšé ~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the key cannot be derived with this cost</source>
+        <translation>[ţĥé ķéý ćàññöţ ƀé đéŕîṽéđ ŵîţĥ ţĥîš ćöšţ ~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>wrong passphrase: it does not open this backup&apos;s credentials</source>
+        <translation>[ŵŕöñĝ þàššþĥŕàšé: îţ đöéš ñöţ öþéñ ţĥîš ƀàćķûþ&apos;š ćŕéđéñţîàĺš ~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>expected &quot;omitted&quot; or &quot;encrypted&quot;</source>
+        <translation>[éẋþéćţéđ &quot;öɱîţţéđ&quot; öŕ &quot;éñćŕýþţéđ&quot; ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>more than %1 stream IDs</source>
+        <translation>[ɱöŕé ţĥàñ %1 šţŕéàɱ ÎĐš ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>appears twice in the backup</source>
+        <translation>[àþþéàŕš ţŵîćé îñ ţĥé ƀàćķûþ ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>must be %1</source>
+        <translation>[ɱûšţ ƀé %1 ~]</translation>
+    </message>
+    <message>
+        <source>present, but the backup&apos;s credentials are not encrypted</source>
+        <translation>[þŕéšéñţ, ƀûţ ţĥé ƀàćķûþ&apos;š ćŕéđéñţîàĺš àŕé ñöţ éñćŕýþţéđ ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>cannot be decrypted (wrong passphrase or changed file)</source>
+        <translation>[ćàññöţ ƀé đéćŕýþţéđ (ŵŕöñĝ þàššþĥŕàšé öŕ ćĥàñĝéđ ƒîĺé) ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the credentials could not be encrypted</source>
+        <translation>[ţĥé ćŕéđéñţîàĺš ćöûĺđ ñöţ ƀé éñćŕýþţéđ ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the device call failed: %1</source>
+        <translation>[ţĥé đéṽîćé ćàĺĺ ƒàîĺéđ: %1 ~~~~~~~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>the device did not answer for %n stream ID(s), no backup was written: %1</source>
+        <translation>
+            <numerusform>[ţĥé đéṽîćé đîđ ñöţ àñšŵéŕ ƒöŕ %n šţŕéàɱ ÎĐ(š), ñö ƀàćķûþ ŵàš ŵŕîţţéñ: %1 ~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+            <numerusform>[ţĥé đéṽîćé đîđ ñöţ àñšŵéŕ ƒöŕ %n šţŕéàɱ ÎĐ(š), ñö ƀàćķûþ ŵàš ŵŕîţţéñ: %1 ~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the device did not answer for %n of its stream ID(s), nothing was written: %1</source>
+        <translation>
+            <numerusform>[ţĥé đéṽîćé đîđ ñöţ àñšŵéŕ ƒöŕ %n öƒ îţš šţŕéàɱ ÎĐ(š), ñöţĥîñĝ ŵàš ŵŕîţţéñ: %1 ~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+            <numerusform>[ţĥé đéṽîćé đîđ ñöţ àñšŵéŕ ƒöŕ %n öƒ îţš šţŕéàɱ ÎĐ(š), ñöţĥîñĝ ŵàš ŵŕîţţéñ: %1 ~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>created</source>
+        <translation>[ćŕéàţéđ ~]</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>[ćĥàñĝéđ ~]</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>[ûñćĥàñĝéđ ~]</translation>
+    </message>
+    <message>
+        <source>skipped: the backup holds no source for it and the device does not have it</source>
+        <translation>[šķîþþéđ: ţĥé ƀàćķûþ ĥöĺđš ñö šöûŕćé ƒöŕ îţ àñđ ţĥé đéṽîćé đöéš ñöţ ĥàṽé îţ ~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>incomplete: the device took only part of it: %1</source>
+        <translation>[îñćöɱþĺéţé: ţĥé đéṽîćé ţööķ öñĺý þàŕţ öƒ îţ: %1 ~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>unknown: the device&apos;s answer was lost and it could not be read again: %1</source>
+        <translation>[ûñķñöŵñ: ţĥé đéṽîćé&apos;š àñšŵéŕ ŵàš ĺöšţ àñđ îţ ćöûĺđ ñöţ ƀé ŕéàđ àĝàîñ: %1 ~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>[ŕéƒûšéđ: %1 ~]</translation>
+    </message>
+    <message>
+        <source>no transcoder named &quot;%1&quot; is stored</source>
+        <translation>[ñö ţŕàñšćöđéŕ ñàɱéđ &quot;%1&quot; îš šţöŕéđ ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the transcoder &quot;%1&quot; could not be logged in: %2</source>
+        <translation>[ţĥé ţŕàñšćöđéŕ &quot;%1&quot; ćöûĺđ ñöţ ƀé ĺöĝĝéđ îñ: %2 ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>[ñö àñšŵéŕ îñ ţîɱé ~~~~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>the device&apos;s answer was lost for %n stream ID(s) and they could not be read again: what the device holds of them is not known</source>
+        <translation>
+            <numerusform>[ţĥé đéṽîćé&apos;š àñšŵéŕ ŵàš ĺöšţ ƒöŕ %n šţŕéàɱ ÎĐ(š) àñđ ţĥéý ćöûĺđ ñöţ ƀé ŕéàđ àĝàîñ: ŵĥàţ ţĥé đéṽîćé ĥöĺđš öƒ ţĥéɱ îš ñöţ ķñöŵñ ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+            <numerusform>[ţĥé đéṽîćé&apos;š àñšŵéŕ ŵàš ĺöšţ ƒöŕ %n šţŕéàɱ ÎĐ(š) àñđ ţĥéý ćöûĺđ ñöţ ƀé ŕéàđ àĝàîñ: ŵĥàţ ţĥé đéṽîćé ĥöĺđš öƒ ţĥéɱ îš ñöţ ķñöŵñ ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cannot make the backup folder %1: %2</source>
+        <translation>[ćàññöţ ɱàķé ţĥé ƀàćķûþ ƒöĺđéŕ %1: %2 ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder (or is a symbolic link)</source>
+        <translation>[%1 îš ñöţ à ƒöĺđéŕ (öŕ îš à šýɱƀöĺîć ĺîñķ) ~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>no free file name in %1</source>
+        <translation>[ñö ƒŕéé ƒîĺé ñàɱé îñ %1 ~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>CClientOptionsParser</name>
+    <message>
+        <source>Vorlan client: loads the transcoder device plug-in and shows its management page.
+Exit codes: 0 done, 1 bad command line or data file, 2 the plug-in could not start, 3 an asked screenshot was not written, 4 another program uses the data directory (one program uses a data directory at a time).</source>
+        <translation>[Ṽöŕĺàñ ćĺîéñţ: ĺöàđš ţĥé ţŕàñšćöđéŕ đéṽîćé þĺûĝ-îñ àñđ šĥöŵš îţš ɱàñàĝéɱéñţ þàĝé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+Éẋîţ ćöđéš: 0 đöñé, 1 ƀàđ ćöɱɱàñđ ĺîñé öŕ đàţà ƒîĺé, 2 ţĥé þĺûĝ-îñ ćöûĺđ ñöţ šţàŕţ, 3 àñ àšķéđ šćŕééñšĥöţ ŵàš ñöţ ŵŕîţţéñ, 4 àñöţĥéŕ þŕöĝŕàɱ ûšéš ţĥé đàţà đîŕéćţöŕý (öñé þŕöĝŕàɱ ûšéš à đàţà đîŕéćţöŕý àţ à ţîɱé). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Folder with the plug-in (default: %1).</source>
+        <translation>[Ƒöĺđéŕ ŵîţĥ ţĥé þĺûĝ-îñ (đéƒàûĺţ: %1). ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>dir</source>
+        <translation>[đîŕ ~]</translation>
+    </message>
+    <message>
+        <source>JSON file with the client&apos;s cameras, areas, stream media servers and granted permissions.</source>
+        <translation>[ĴŠÖÑ ƒîĺé ŵîţĥ ţĥé ćĺîéñţ&apos;š ćàɱéŕàš, àŕéàš, šţŕéàɱ ɱéđîà šéŕṽéŕš àñđ ĝŕàñţéđ þéŕɱîššîöñš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>[ƒîĺé ~]</translation>
+    </message>
+    <message>
+        <source>Close the window by itself after this time.</source>
+        <translation>[Ćĺöšé ţĥé ŵîñđöŵ ƀý îţšéĺƒ àƒţéŕ ţĥîš ţîɱé. ~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>[ɱš ~]</translation>
+    </message>
+    <message>
+        <source>Write a PNG of the window once every stored device is online, then close.</source>
+        <translation>[Ŵŕîţé à ÞÑĜ öƒ ţĥé ŵîñđöŵ öñćé éṽéŕý šţöŕéđ đéṽîćé îš öñĺîñé, ţĥéñ ćĺöšé. ~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Once the devices are online (and after --screenshot), open the configuration dialog of the --config-device, import the cameras of the first encode group, select the first stream ID and write a PNG of the dialog; then close, or go on with --screenshot-restore-preview (exit status 3 when no picture was written).</source>
+        <translation>[Öñćé ţĥé đéṽîćéš àŕé öñĺîñé (àñđ àƒţéŕ --šćŕééñšĥöţ), öþéñ ţĥé ćöñƒîĝûŕàţîöñ đîàĺöĝ öƒ ţĥé --ćöñƒîĝ-đéṽîćé, îɱþöŕţ ţĥé ćàɱéŕàš öƒ ţĥé ƒîŕšţ éñćöđé ĝŕöûþ, šéĺéćţ ţĥé ƒîŕšţ šţŕéàɱ ÎĐ àñđ ŵŕîţé à ÞÑĜ öƒ ţĥé đîàĺöĝ; ţĥéñ ćĺöšé, öŕ ĝö öñ ŵîţĥ --šćŕééñšĥöţ-ŕéšţöŕé-þŕéṽîéŵ (éẋîţ šţàţûš 3 ŵĥéñ ñö þîćţûŕé ŵàš ŵŕîţţéñ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>After --screenshot-config (or in its place), open the configuration dialog of the --config-device again, back the device up with &quot;Back up...&quot;, save the first stream ID with another resolution, remove the last one, start &quot;Restore...&quot; from the backup and write a PNG of the restore preview; the preview is cancelled, nothing is restored (exit status 3 when no picture was written). The device needs two stream IDs.</source>
+        <translation>[Àƒţéŕ --šćŕééñšĥöţ-ćöñƒîĝ (öŕ îñ îţš þĺàćé), öþéñ ţĥé ćöñƒîĝûŕàţîöñ đîàĺöĝ öƒ ţĥé --ćöñƒîĝ-đéṽîćé àĝàîñ, ƀàćķ ţĥé đéṽîćé ûþ ŵîţĥ &quot;Ɓàćķ ûþ...&quot;, šàṽé ţĥé ƒîŕšţ šţŕéàɱ ÎĐ ŵîţĥ àñöţĥéŕ ŕéšöĺûţîöñ, ŕéɱöṽé ţĥé ĺàšţ öñé, šţàŕţ &quot;Ŕéšţöŕé...&quot; ƒŕöɱ ţĥé ƀàćķûþ àñđ ŵŕîţé à ÞÑĜ öƒ ţĥé ŕéšţöŕé þŕéṽîéŵ; ţĥé þŕéṽîéŵ îš ćàñćéĺĺéđ, ñöţĥîñĝ îš ŕéšţöŕéđ (éẋîţ šţàţûš 3 ŵĥéñ ñö þîćţûŕé ŵàš ŵŕîţţéñ). Ţĥé đéṽîćé ñééđš ţŵö šţŕéàɱ ÎĐš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Name of the device whose configuration dialog --screenshot-config and --screenshot-restore-preview picture.</source>
+        <translation>[Ñàɱé öƒ ţĥé đéṽîćé ŵĥöšé ćöñƒîĝûŕàţîöñ đîàĺöĝ --šćŕééñšĥöţ-ćöñƒîĝ àñđ --šćŕééñšĥöţ-ŕéšţöŕé-þŕéṽîéŵ þîćţûŕé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>[ñàɱé ~]</translation>
+    </message>
+    <message>
+        <source>Once the devices are online, open the &quot;config&quot; (transcoder configuration) or &quot;modify&quot; dialog of the --config-device and leave it open; prints &quot;dialog open&quot; then (for tests that stop the client with a dialog open).</source>
+        <translation>[Öñćé ţĥé đéṽîćéš àŕé öñĺîñé, öþéñ ţĥé &quot;ćöñƒîĝ&quot; (ţŕàñšćöđéŕ ćöñƒîĝûŕàţîöñ) öŕ &quot;ɱöđîƒý&quot; đîàĺöĝ öƒ ţĥé --ćöñƒîĝ-đéṽîćé àñđ ĺéàṽé îţ öþéñ; þŕîñţš &quot;đîàĺöĝ öþéñ&quot; ţĥéñ (ƒöŕ ţéšţš ţĥàţ šţöþ ţĥé ćĺîéñţ ŵîţĥ à đîàĺöĝ öþéñ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>which</source>
+        <translation>[ŵĥîćĥ ~]</translation>
+    </message>
+    <message>
+        <source>Time between the devices coming online and the screenshot, and between the selection of the first stream ID and the dialog&apos;s picture (default 1000).</source>
+        <translation>[Ţîɱé ƀéţŵééñ ţĥé đéṽîćéš ćöɱîñĝ öñĺîñé àñđ ţĥé šćŕééñšĥöţ, àñđ ƀéţŵééñ ţĥé šéĺéćţîöñ öƒ ţĥé ƒîŕšţ šţŕéàɱ ÎĐ àñđ ţĥé đîàĺöĝ&apos;š þîćţûŕé (đéƒàûĺţ 1000). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Longest wait for the devices before the screenshot is taken anyway (default 20000).</source>
+        <translation>[Ĺöñĝéšţ ŵàîţ ƒöŕ ţĥé đéṽîćéš ƀéƒöŕé ţĥé šćŕééñšĥöţ îš ţàķéñ àñýŵàý (đéƒàûĺţ 20000). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>WxH</source>
+        <translation>[ŴẋĤ ~]</translation>
+    </message>
+    <message>
+        <source>--open-dialog takes &quot;config&quot; or &quot;modify&quot;.</source>
+        <translation>[--öþéñ-đîàĺöĝ ţàķéš &quot;ćöñƒîĝ&quot; öŕ &quot;ɱöđîƒý&quot;. ~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>--config-device goes with --screenshot-config, --screenshot-restore-preview or --open-dialog, and they with it.</source>
+        <translation>[--ćöñƒîĝ-đéṽîćé ĝöéš ŵîţĥ --šćŕééñšĥöţ-ćöñƒîĝ, --šćŕééñšĥöţ-ŕéšţöŕé-þŕéṽîéŵ öŕ --öþéñ-đîàĺöĝ, àñđ ţĥéý ŵîţĥ îţ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>--quit-after-ms needs a number of milliseconds.</source>
+        <translation>[--ʠûîţ-àƒţéŕ-ɱš ñééđš à ñûɱƀéŕ öƒ ɱîĺĺîšéćöñđš. ~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>--screenshot-delay-ms needs a number of milliseconds.</source>
+        <translation>[--šćŕééñšĥöţ-đéĺàý-ɱš ñééđš à ñûɱƀéŕ öƒ ɱîĺĺîšéćöñđš. ~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>--online-timeout-ms needs a number of milliseconds.</source>
+        <translation>[--öñĺîñé-ţîɱéöûţ-ɱš ñééđš à ñûɱƀéŕ öƒ ɱîĺĺîšéćöñđš. ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>--window-size needs WIDTHxHEIGHT, at least 320x240.</source>
+        <translation>[--ŵîñđöŵ-šîžé ñééđš ŴÎĐŢĤẋĤÉÎĜĤŢ, àţ ĺéàšţ 320ẋ240. ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Language of the window and of these texts: %1 (default: the system&apos;s language when there is a translation for it, else English).</source>
+        <translation>[Ĺàñĝûàĝé öƒ ţĥé ŵîñđöŵ àñđ öƒ ţĥéšé ţéẋţš: %1 (đéƒàûĺţ: ţĥé šýšţéɱ&apos;š ĺàñĝûàĝé ŵĥéñ ţĥéŕé îš à ţŕàñšĺàţîöñ ƒöŕ îţ, éĺšé Éñĝĺîšĥ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>[ćöđé ~]</translation>
+    </message>
+    <message>
+        <source>Size of the main window (default: the size it had when last closed, else 1280x760).</source>
+        <translation>[Šîžé öƒ ţĥé ɱàîñ ŵîñđöŵ (đéƒàûĺţ: ţĥé šîžé îţ ĥàđ ŵĥéñ ĺàšţ ćĺöšéđ, éĺšé 1280ẋ760). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>CConfigToolOptionsParser</name>
+    <message>
+        <source>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another).
+One line per stream ID on standard output: outcome, stream ID, name (tab-separated).
+Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time.</source>
+        <translation>[Ɓàćķš ûþ ţĥé šţŕéàɱ ćöñƒîĝûŕàţîöñ öƒ à šţöŕéđ ţŕàñšćöđéŕ ţö à ƒîĺé, öŕ ŕéšţöŕéš îţ öñţö à ţŕàñšćöđéŕ (ţĥé šàɱé öŕ àñöţĥéŕ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+Öñé ĺîñé þéŕ šţŕéàɱ ÎĐ öñ šţàñđàŕđ öûţþûţ: öûţćöɱé, šţŕéàɱ ÎĐ, ñàɱé (ţàƀ-šéþàŕàţéđ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+Éẋîţ ćöđéš: 0 đöñé, 1 ƀàđ ćöɱɱàñđ ĺîñé, 2 ţĥé þĺûĝ-îñ öŕ îţš đàţà ćöûĺđ ñöţ šţàŕţ, 3 ñö šûćĥ ţŕàñšćöđéŕ öŕ ñö ĺöĝîñ, 4 ƀàđ ƀàćķûþ ƒîĺé öŕ ŵŕöñĝ þàššþĥŕàšé (ñöţĥîñĝ ŵŕîţţéñ), 5 ţĥé đéṽîćé ćàĺĺ ƒàîĺéđ (öŕ îţš àñšŵéŕ ŵàš ĺöšţ àñđ ŵĥàţ îţ ĥöĺđš îš ñöţ ķñöŵñ), 6 šöɱé šţŕéàɱ ÎĐš ŵéŕé ŕéƒûšéđ, ţàķéñ îñ þàŕţ öŕ šķîþþéđ (ţĥé öţĥéŕš ŵéŕé ŕéšţöŕéđ), 7 àñöţĥéŕ þŕöĝŕàɱ (ţĥé ćĺîéñţ, öŕ ţĥîš ţööĺ) ûšéš ţĥé đàţà đîŕéćţöŕý: öñé þŕöĝŕàɱ ûšéš à đàţà đîŕéćţöŕý àţ à ţîɱé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>backup or restore</source>
+        <translation>[ƀàćķûþ öŕ ŕéšţöŕé ~~~~]</translation>
+    </message>
+    <message>
+        <source>The plug-in&apos;s data directory (its database).</source>
+        <translation>[Ţĥé þĺûĝ-îñ&apos;š đàţà đîŕéćţöŕý (îţš đàţàƀàšé). ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>dir</source>
+        <translation>[đîŕ ~]</translation>
+    </message>
+    <message>
+        <source>Name of the stored transcoder.</source>
+        <translation>[Ñàɱé öƒ ţĥé šţöŕéđ ţŕàñšćöđéŕ. ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>[ñàɱé ~]</translation>
+    </message>
+    <message>
+        <source>The backup file.</source>
+        <translation>[Ţĥé ƀàćķûþ ƒîĺé. ~~~]</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>[ƒîĺé ~]</translation>
+    </message>
+    <message>
+        <source>Environment variable holding the passphrase that encrypts (backup) or opens (restore) the camera credentials. Without it a backup leaves them out and a restore takes them from the client&apos;s cameras.</source>
+        <translation>[Éñṽîŕöñɱéñţ ṽàŕîàƀĺé ĥöĺđîñĝ ţĥé þàššþĥŕàšé ţĥàţ éñćŕýþţš (ƀàćķûþ) öŕ öþéñš (ŕéšţöŕé) ţĥé ćàɱéŕà ćŕéđéñţîàĺš. Ŵîţĥöûţ îţ à ƀàćķûþ ĺéàṽéš ţĥéɱ öûţ àñđ à ŕéšţöŕé ţàķéš ţĥéɱ ƒŕöɱ ţĥé ćĺîéñţ&apos;š ćàɱéŕàš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>var</source>
+        <translation>[ṽàŕ ~]</translation>
+    </message>
+    <message>
+        <source>Restore: only show what would be created or changed.</source>
+        <translation>[Ŕéšţöŕé: öñĺý šĥöŵ ŵĥàţ ŵöûĺđ ƀé ćŕéàţéđ öŕ ćĥàñĝéđ. ~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The client&apos;s data file (cameras, stream media servers).</source>
+        <translation>[Ţĥé ćĺîéñţ&apos;š đàţà ƒîĺé (ćàɱéŕàš, šţŕéàɱ ɱéđîà šéŕṽéŕš). ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Folder with the plug-in (default: %1).</source>
+        <translation>[Ƒöĺđéŕ ŵîţĥ ţĥé þĺûĝ-îñ (đéƒàûĺţ: %1). ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>How long to wait for the login (default 15000).</source>
+        <translation>[Ĥöŵ ĺöñĝ ţö ŵàîţ ƒöŕ ţĥé ĺöĝîñ (đéƒàûĺţ 15000). ~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>[ɱš ~]</translation>
+    </message>
+    <message>
+        <source>give one command: backup or restore</source>
+        <translation>[ĝîṽé öñé ćöɱɱàñđ: ƀàćķûþ öŕ ŕéšţöŕé ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>--%1 is required</source>
+        <translation>[--%1 îš ŕéʠûîŕéđ ~~~]</translation>
+    </message>
+    <message>
+        <source>--dry-run goes with restore only</source>
+        <translation>[--đŕý-ŕûñ ĝöéš ŵîţĥ ŕéšţöŕé öñĺý ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the environment variable %1 holds no passphrase</source>
+        <translation>[ţĥé éñṽîŕöñɱéñţ ṽàŕîàƀĺé %1 ĥöĺđš ñö þàššþĥŕàšé ~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>--login-timeout-ms takes a whole number of milliseconds</source>
+        <translation>[--ĺöĝîñ-ţîɱéöûţ-ɱš ţàķéš à ŵĥöĺé ñûɱƀéŕ öƒ ɱîĺĺîšéćöñđš ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceAddService</name>
+    <message>
+        <source>the plug-in is not started</source>
+        <translation>[ţĥé þĺûĝ-îñ îš ñöţ šţàŕţéđ ~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>CDscoComebackDlg</name>
+    <message>
+        <source>Comeback Default Password:</source>
+        <translation>[Ćöɱéƀàćķ Đéƒàûĺţ Þàššŵöŕđ: ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Security Code:</source>
+        <translation>[Šéćûŕîţý Ćöđé: ~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>CDscoNetinfoDlg</name>
+    <message>
+        <source>Device Info:</source>
+        <translation>[Đéṽîćé Îñƒö: ~~]</translation>
+    </message>
+    <message>
+        <source>MacAddress:</source>
+        <translation>[ṀàćÀđđŕéšš: ~]</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>[Ćöþý ~]</translation>
+    </message>
+    <message>
+        <source>SoftVersion:</source>
+        <translation>[ŠöƒţṼéŕšîöñ: ~~]</translation>
+    </message>
+    <message>
+        <source>SerialNum:</source>
+        <translation>[ŠéŕîàĺÑûɱ: ~]</translation>
+    </message>
+    <message>
+        <source>Net Info:</source>
+        <translation>[Ñéţ Îñƒö: ~]</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>[ÎÞ Àđđŕéšš: ~]</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>[Þöŕţ: ~]</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>[Šûƀñéţ Ṁàšķ: ~~]</translation>
+    </message>
+    <message>
+        <source>GateWay:</source>
+        <translation>[ĜàţéŴàý: ~]</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>[Þàššŵöŕđ: ~]</translation>
+    </message>
+    <message>
+        <source>Copy MAC address</source>
+        <translation>[Ćöþý ṀÀĆ àđđŕéšš ~~~]</translation>
+    </message>
+    <message>
+        <source>Copies the MAC address to the clipboard.</source>
+        <translation>[Ćöþîéš ţĥé ṀÀĆ àđđŕéšš ţö ţĥé ćĺîþƀöàŕđ. ~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Copy software version</source>
+        <translation>[Ćöþý šöƒţŵàŕé ṽéŕšîöñ ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Copies the software version to the clipboard.</source>
+        <translation>[Ćöþîéš ţĥé šöƒţŵàŕé ṽéŕšîöñ ţö ţĥé ćĺîþƀöàŕđ. ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Copy serial number</source>
+        <translation>[Ćöþý šéŕîàĺ ñûɱƀéŕ ~~~~]</translation>
+    </message>
+    <message>
+        <source>Copies the serial number to the clipboard.</source>
+        <translation>[Ćöþîéš ţĥé šéŕîàĺ ñûɱƀéŕ ţö ţĥé ćĺîþƀöàŕđ. ~~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>CHostData</name>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>[ćàññöţ ŕéàđ %1: %2 ~~~~]</translation>
+    </message>
+    <message>
+        <source>%1 is not a JSON object: %2</source>
+        <translation>[%1 îš ñöţ à ĴŠÖÑ öƀĵéćţ: %2 ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>an area needs an &quot;id&quot; above 0</source>
+        <translation>[àñ àŕéà ñééđš àñ &quot;îđ&quot; àƀöṽé 0 ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>an encoding device needs an &quot;id&quot; above 0</source>
+        <translation>[àñ éñćöđîñĝ đéṽîćé ñééđš àñ &quot;îđ&quot; àƀöṽé 0 ~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>camera &quot;%1&quot; needs an &quot;id&quot; and an &quot;areaId&quot; above 0</source>
+        <translation>[ćàɱéŕà &quot;%1&quot; ñééđš àñ &quot;îđ&quot; àñđ àñ &quot;àŕéàÎđ&quot; àƀöṽé 0 ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>camera ID %1 is used twice</source>
+        <translation>[ćàɱéŕà ÎĐ %1 îš ûšéđ ţŵîćé ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>a stream media server needs an &quot;id&quot; above 0</source>
+        <translation>[à šţŕéàɱ ɱéđîà šéŕṽéŕ ñééđš àñ &quot;îđ&quot; àƀöṽé 0 ~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>&quot;grantedPermissions&quot; must be a list of numbers or &quot;all&quot;</source>
+        <translation>[&quot;ĝŕàñţéđÞéŕɱîššîöñš&quot; ɱûšţ ƀé à ĺîšţ öƒ ñûɱƀéŕš öŕ &quot;àĺĺ&quot; ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>CPluginHost</name>
+    <message>
+        <source>no transcoder device plug-in in %1</source>
+        <translation>[ñö ţŕàñšćöđéŕ đéṽîćé þĺûĝ-îñ îñ %1 ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>plug-in: %1</source>
+        <translation>[þĺûĝ-îñ: %1 ~]</translation>
+    </message>
+    <message>
+        <source>load failed: %1</source>
+        <translation>[ĺöàđ ƒàîĺéđ: %1 ~~~]</translation>
+    </message>
+    <message>
+        <source>the plug-in lacks the host&apos;s interface</source>
+        <translation>[ţĥé þĺûĝ-îñ ĺàćķš ţĥé ĥöšţ&apos;š îñţéŕƒàćé ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>plug-in name: %1</source>
+        <translation>[þĺûĝ-îñ ñàɱé: %1 ~~~]</translation>
+    </message>
+    <message>
+        <source>the data directory %1 is in use by process %2: one program uses a data directory at a time</source>
+        <translation>[ţĥé đàţà đîŕéćţöŕý %1 îš îñ ûšé ƀý þŕöćéšš %2: öñé þŕöĝŕàɱ ûšéš à đàţà đîŕéćţöŕý àţ à ţîɱé ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>[ûñķñöŵñ ~]</translation>
+    </message>
+    <message>
+        <source>the data directory %1 could not be locked: %2</source>
+        <translation>[ţĥé đàţà đîŕéćţöŕý %1 ćöûĺđ ñöţ ƀé ĺöćķéđ: %2 ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Init: %1</source>
+        <translation>[Îñîţ: %1 ~]</translation>
+    </message>
+    <message>
+        <source>data directory: %1</source>
+        <translation>[đàţà đîŕéćţöŕý: %1 ~~~~]</translation>
+    </message>
+    <message>
+        <source>the reason is in the log of %1</source>
+        <translation>[ţĥé ŕéàšöñ îš îñ ţĥé ĺöĝ öƒ %1 ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>InitUI: done, management page %1</source>
+        <translation>[ÎñîţÛÎ: đöñé, ɱàñàĝéɱéñţ þàĝé %1 ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>embedded</source>
+        <translation>[éɱƀéđđéđ ~]</translation>
+    </message>
+    <message>
+        <source>not available</source>
+        <translation>[ñöţ àṽàîĺàƀĺé ~~]</translation>
+    </message>
+    <message>
+        <source>UninitUI: done</source>
+        <translation>[ÛñîñîţÛÎ: đöñé ~~~]</translation>
+    </message>
+    <message>
+        <source>Uninit: done</source>
+        <translation>[Ûñîñîţ: đöñé ~~]</translation>
+    </message>
+</context>
+<context>
+    <name>CSeedText</name>
+    <message>
+        <source>cannot read the password file %1</source>
+        <translation>[ćàññöţ ŕéàđ ţĥé þàššŵöŕđ ƒîĺé %1 ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>give the device password with --password-file or --password-env</source>
+        <translation>[ĝîṽé ţĥé đéṽîćé þàššŵöŕđ ŵîţĥ --þàššŵöŕđ-ƒîĺé öŕ --þàššŵöŕđ-éñṽ ~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Stores demo transcoder devices in the plug-in&apos;s database of $VORLAN_HOME.</source>
+        <translation>[Šţöŕéš đéɱö ţŕàñšćöđéŕ đéṽîćéš îñ ţĥé þĺûĝ-îñ&apos;š đàţàƀàšé öƒ $ṼÖŔĹÀÑ_ĤÖṀÉ. ~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Folder with the plug-in.</source>
+        <translation>[Ƒöĺđéŕ ŵîţĥ ţĥé þĺûĝ-îñ. ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>dir</source>
+        <translation>[đîŕ ~]</translation>
+    </message>
+    <message>
+        <source>A device reached by address: NAME,ADDRESS,PORT.</source>
+        <translation>[À đéṽîćé ŕéàćĥéđ ƀý àđđŕéšš: ÑÀṀÉ,ÀĐĐŔÉŠŠ,ÞÖŔŢ. ~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>fields</source>
+        <translation>[ƒîéĺđš ~]</translation>
+    </message>
+    <message>
+        <source>A device reached through an IP server: NAME,SERVER-ADDRESS,SERVER-PORT,SERIAL.</source>
+        <translation>[À đéṽîćé ŕéàćĥéđ ţĥŕöûĝĥ àñ ÎÞ šéŕṽéŕ: ÑÀṀÉ,ŠÉŔṼÉŔ-ÀĐĐŔÉŠŠ,ŠÉŔṼÉŔ-ÞÖŔŢ,ŠÉŔÎÀĹ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Device user name.</source>
+        <translation>[Đéṽîćé ûšéŕ ñàɱé. ~~~~]</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>[ñàɱé ~]</translation>
+    </message>
+    <message>
+        <source>File whose first line is the device password.</source>
+        <translation>[Ƒîĺé ŵĥöšé ƒîŕšţ ĺîñé îš ţĥé đéṽîćé þàššŵöŕđ. ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>[ƒîĺé ~]</translation>
+    </message>
+    <message>
+        <source>Environment variable holding the device password.</source>
+        <translation>[Éñṽîŕöñɱéñţ ṽàŕîàƀĺé ĥöĺđîñĝ ţĥé đéṽîćé þàššŵöŕđ. ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>--device needs NAME,ADDRESS,PORT, not &quot;%1&quot;</source>
+        <translation>[--đéṽîćé ñééđš ÑÀṀÉ,ÀĐĐŔÉŠŠ,ÞÖŔŢ, ñöţ &quot;%1&quot; ~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>--ip-server-device needs NAME,ADDRESS,PORT,SERIAL, not &quot;%1&quot;</source>
+        <translation>[--îþ-šéŕṽéŕ-đéṽîćé ñééđš ÑÀṀÉ,ÀĐĐŔÉŠŠ,ÞÖŔŢ,ŠÉŔÎÀĹ, ñöţ &quot;%1&quot; ~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the plug-in offers no device add</source>
+        <translation>[ţĥé þĺûĝ-îñ öƒƒéŕš ñö đéṽîćé àđđ ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>%1:%2</source>
+        <translation>[%1:%2 ~]</translation>
+    </message>
+    <message>
+        <source>%1 through the IP server %2:%3</source>
+        <translation>[%1 ţĥŕöûĝĥ ţĥé ÎÞ šéŕṽéŕ %2:%3 ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>stored: %1 (%2)</source>
+        <translation>[šţöŕéđ: %1 (%2) ~~~]</translation>
+    </message>
+    <message>
+        <source>already stored: %1 (%2)</source>
+        <translation>[àĺŕéàđý šţöŕéđ: %1 (%2) ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>cannot store %1: %2</source>
+        <translation>[ćàññöţ šţöŕé %1: %2 ~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>CTranscoderCfgFrame</name>
+    <message>
+        <source>Form</source>
+        <translation>[Ƒöŕɱ ~]</translation>
+    </message>
+    <message>
+        <source>Camera Group</source>
+        <translation>[Ćàɱéŕà Ĝŕöûþ ~~]</translation>
+    </message>
+    <message>
+        <source>Import Select</source>
+        <translation>[Îɱþöŕţ Šéĺéćţ ~~]</translation>
+    </message>
+    <message>
+        <source>Import All</source>
+        <translation>[Îɱþöŕţ Àĺĺ ~]</translation>
+    </message>
+    <message>
+        <source>After import camera to transcoder,you can preview transcoder stream in main view.</source>
+        <translation>[Àƒţéŕ îɱþöŕţ ćàɱéŕà ţö ţŕàñšćöđéŕ,ýöû ćàñ þŕéṽîéŵ ţŕàñšćöđéŕ šţŕéàɱ îñ ɱàîñ ṽîéŵ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Transcoder Stream</source>
+        <translation>[Ţŕàñšćöđéŕ Šţŕéàɱ ~~~~]</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>[Ŕéɱöṽé ~]</translation>
+    </message>
+    <message>
+        <source>Selected stream parameter</source>
+        <translation>[Šéĺéćţéđ šţŕéàɱ þàŕàɱéţéŕ ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Source Name:</source>
+        <translation>[Šöûŕćé Ñàɱé: ~~]</translation>
+    </message>
+    <message>
+        <source>Camera Type:</source>
+        <translation>[Ćàɱéŕà Ţýþé: ~~]</translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation>[Ṁàẋ Ɓîţŕàţé: ~~]</translation>
+    </message>
+    <message>
+        <source>Self-define:</source>
+        <translation>[Šéĺƒ-đéƒîñé: ~~]</translation>
+    </message>
+    <message>
+        <source>Kbps</source>
+        <translation>[Ķƀþš ~]</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>[Ŕéšöĺûţîöñ: ~]</translation>
+    </message>
+    <message>
+        <source>Format Type:</source>
+        <translation>[Ƒöŕɱàţ Ţýþé: ~~]</translation>
+    </message>
+    <message>
+        <source>Video Encode Type:</source>
+        <translation>[Ṽîđéö Éñćöđé Ţýþé: ~~~~]</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>[Þŕöţöćöĺ: ~]</translation>
+    </message>
+    <message>
+        <source>Use Stream Media Server</source>
+        <translation>[Ûšé Šţŕéàɱ Ṁéđîà Šéŕṽéŕ ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Advanced Setting</source>
+        <translation>[Àđṽàñćéđ Šéţţîñĝ ~~~]</translation>
+    </message>
+    <message>
+        <source>Copy to...</source>
+        <translation>[Ćöþý ţö... ~]</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>[Šàṽé ~]</translation>
+    </message>
+</context>
+<context>
+    <name>CTranscoderDeviceMgr</name>
+    <message>
+        <source>Management device (%1)</source>
+        <translation>[Ṁàñàĝéɱéñţ đéṽîćé (%1) ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Add device</source>
+        <translation>[Àđđ đéṽîćé ~]</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>[Ṁöđîƒý ~]</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>[Ŕéɱöṽé ~]</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>[Ćöñƒîĝ ~]</translation>
+    </message>
+    <message>
+        <source>Transcoder Config</source>
+        <translation>[Ţŕàñšćöđéŕ Ćöñƒîĝ ~~~~]</translation>
+    </message>
+    <message>
+        <source>Online device (%1)</source>
+        <translation>[Öñĺîñé đéṽîćé (%1) ~~~~]</translation>
+    </message>
+    <message>
+        <source>Refresh Every 60s</source>
+        <translation>[Ŕéƒŕéšĥ Éṽéŕý 60š ~~~~]</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>[Ĥîđé ~]</translation>
+    </message>
+    <message>
+        <source>Add to client</source>
+        <translation>[Àđđ ţö ćĺîéñţ ~~]</translation>
+    </message>
+    <message>
+        <source>Add all</source>
+        <translation>[Àđđ àĺĺ ~]</translation>
+    </message>
+    <message>
+        <source>Modify netinfo</source>
+        <translation>[Ṁöđîƒý ñéţîñƒö ~~~]</translation>
+    </message>
+    <message>
+        <source>Comeback</source>
+        <translation>[Ćöɱéƀàćķ ~]</translation>
+    </message>
+    <message>
+        <source>Adds a transcoder by its address, or one for every address of a range.</source>
+        <translation>[Àđđš à ţŕàñšćöđéŕ ƀý îţš àđđŕéšš, öŕ öñé ƒöŕ éṽéŕý àđđŕéšš öƒ à ŕàñĝé. ~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Changes the name, address, port or login of the selected device.</source>
+        <translation>[Ćĥàñĝéš ţĥé ñàɱé, àđđŕéšš, þöŕţ öŕ ĺöĝîñ öƒ ţĥé šéĺéćţéđ đéṽîćé. ~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Deletes the selected devices, after a confirmation.</source>
+        <translation>[Đéĺéţéš ţĥé šéĺéćţéđ đéṽîćéš, àƒţéŕ à ćöñƒîŕɱàţîöñ. ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Opens the remote configuration of the selected device, where its work mode is switched.</source>
+        <translation>[Öþéñš ţĥé ŕéɱöţé ćöñƒîĝûŕàţîöñ öƒ ţĥé šéĺéćţéđ đéṽîćé, ŵĥéŕé îţš ŵöŕķ ɱöđé îš šŵîţćĥéđ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Configures the stream IDs of the selected transcoder.</source>
+        <translation>[Ćöñƒîĝûŕéš ţĥé šţŕéàɱ ÎĐš öƒ ţĥé šéĺéćţéđ ţŕàñšćöđéŕ. ~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Filter managed devices</source>
+        <translation>[Ƒîĺţéŕ ɱàñàĝéđ đéṽîćéš ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Shows only the managed devices whose columns contain this text.</source>
+        <translation>[Šĥöŵš öñĺý ţĥé ɱàñàĝéđ đéṽîćéš ŵĥöšé ćöĺûɱñš ćöñţàîñ ţĥîš ţéẋţ. ~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Managed devices</source>
+        <translation>[Ṁàñàĝéđ đéṽîćéš ~~~]</translation>
+    </message>
+    <message>
+        <source>Asks the local network for transcoders now; it is asked every 60 seconds anyway.</source>
+        <translation>[Àšķš ţĥé ĺöćàĺ ñéţŵöŕķ ƒöŕ ţŕàñšćöđéŕš ñöŵ; îţ îš àšķéđ éṽéŕý 60 šéćöñđš àñýŵàý. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Show or hide the online devices</source>
+        <translation>[Šĥöŵ öŕ ĥîđé ţĥé öñĺîñé đéṽîćéš ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Adds the selected online devices to the client; dragging them onto the list above does the same.</source>
+        <translation>[Àđđš ţĥé šéĺéćţéđ öñĺîñé đéṽîćéš ţö ţĥé ćĺîéñţ; đŕàĝĝîñĝ ţĥéɱ öñţö ţĥé ĺîšţ àƀöṽé đöéš ţĥé šàɱé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Adds every device of the online list to the client.</source>
+        <translation>[Àđđš éṽéŕý đéṽîćé öƒ ţĥé öñĺîñé ĺîšţ ţö ţĥé ćĺîéñţ. ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Changes the IP address, port, subnet mask and gateway of the selected online device.</source>
+        <translation>[Ćĥàñĝéš ţĥé ÎÞ àđđŕéšš, þöŕţ, šûƀñéţ ɱàšķ àñđ ĝàţéŵàý öƒ ţĥé šéĺéćţéđ öñĺîñé đéṽîćé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Restores the default password of the selected online device with its security code.</source>
+        <translation>[Ŕéšţöŕéš ţĥé đéƒàûĺţ þàššŵöŕđ öƒ ţĥé šéĺéćţéđ öñĺîñé đéṽîćé ŵîţĥ îţš šéćûŕîţý ćöđé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Filter online devices</source>
+        <translation>[Ƒîĺţéŕ öñĺîñé đéṽîćéš ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Shows only the online devices whose columns contain this text.</source>
+        <translation>[Šĥöŵš öñĺý ţĥé öñĺîñé đéṽîćéš ŵĥöšé ćöĺûɱñš ćöñţàîñ ţĥîš ţéẋţ. ~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Online devices</source>
+        <translation>[Öñĺîñé đéṽîćéš ~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>CTranslations</name>
+    <message>
+        <source>No translations in %1.</source>
+        <translation>[Ñö ţŕàñšĺàţîöñš îñ %1. ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>There is no translation for the language &quot;%1&quot;. Languages: %2.</source>
+        <translation>[Ţĥéŕé îš ñö ţŕàñšĺàţîöñ ƒöŕ ţĥé ĺàñĝûàĝé &quot;%1&quot;. Ĺàñĝûàĝéš: %2. ~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The translation in %1 cannot be read.</source>
+        <translation>[Ţĥé ţŕàñšĺàţîöñ îñ %1 ćàññöţ ƀé ŕéàđ. ~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>DlgTranscoderAdvancedCfg</name>
+    <message>
+        <source>Form</source>
+        <translation>[Ƒöŕɱ ~]</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>[Ƒŕàɱé Ŕàţé: ~]</translation>
+    </message>
+    <message>
+        <source>Frame Type:</source>
+        <translation>[Ƒŕàɱé Ţýþé: ~]</translation>
+    </message>
+    <message>
+        <source>Stream Type:</source>
+        <translation>[Šţŕéàɱ Ţýþé: ~~]</translation>
+    </message>
+    <message>
+        <source>Image Quality:</source>
+        <translation>[Îɱàĝé Ǫûàĺîţý: ~~~]</translation>
+    </message>
+    <message>
+        <source>Bitrate Type:</source>
+        <translation>[Ɓîţŕàţé Ţýþé: ~~]</translation>
+    </message>
+    <message>
+        <source>Audio Encode Type:</source>
+        <translation>[Àûđîö Éñćöđé Ţýþé: ~~~~]</translation>
+    </message>
+    <message>
+        <source>Video Encode Complexity:</source>
+        <translation>[Ṽîđéö Éñćöđé Ćöɱþĺéẋîţý: ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>I Frame Interval:</source>
+        <translation>[Î Ƒŕàɱé Îñţéŕṽàĺ: ~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>DlgTranscoderStreamCopyTo</name>
+    <message>
+        <source>Form</source>
+        <translation>[Ƒöŕɱ ~]</translation>
+    </message>
+    <message>
+        <source>Copy %1 Stream Parameter To Other Parameter</source>
+        <translation>[Ćöþý %1 Šţŕéàɱ Þàŕàɱéţéŕ Ţö Öţĥéŕ Þàŕàɱéţéŕ ~~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>PanelModel::CPublicClientController</name>
+    <message>
+        <source>Operation failed (error %1-%2).</source>
+        <translation>[Öþéŕàţîöñ ƒàîĺéđ (éŕŕöŕ %1-%2). ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Offline: %1</source>
+        <translation>[Öƒƒĺîñé: %1 ~]</translation>
+    </message>
+    <message>
+        <source>The device no longer exists or the operation was refused.</source>
+        <translation>[Ţĥé đéṽîćé ñö ĺöñĝéŕ éẋîšţš öŕ ţĥé öþéŕàţîöñ ŵàš ŕéƒûšéđ. ~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device is not a transcoder.</source>
+        <translation>[Ţĥé đéṽîćé îš ñöţ à ţŕàñšćöđéŕ. ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>A device with the same login settings or serial number already exists.</source>
+        <translation>[À đéṽîćé ŵîţĥ ţĥé šàɱé ĺöĝîñ šéţţîñĝš öŕ šéŕîàĺ ñûɱƀéŕ àĺŕéàđý éẋîšţš. ~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device is not logged in.</source>
+        <translation>[Ţĥé đéṽîćé îš ñöţ ĺöĝĝéđ îñ. ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Too many devices are waiting to log in. Please try again later.</source>
+        <translation>[Ţöö ɱàñý đéṽîćéš àŕé ŵàîţîñĝ ţö ĺöĝ îñ. Þĺéàšé ţŕý àĝàîñ ĺàţéŕ. ~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The maximum number of devices has been reached.</source>
+        <translation>[Ţĥé ɱàẋîɱûɱ ñûɱƀéŕ öƒ đéṽîćéš ĥàš ƀééñ ŕéàćĥéđ. ~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device could not be saved in the plug-in&apos;s database.</source>
+        <translation>[Ţĥé đéṽîćé ćöûĺđ ñöţ ƀé šàṽéđ îñ ţĥé þĺûĝ-îñ&apos;š đàţàƀàšé. ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The user name, password or address is too long to be stored.</source>
+        <translation>[Ţĥé ûšéŕ ñàɱé, þàššŵöŕđ öŕ àđđŕéšš îš ţöö ĺöñĝ ţö ƀé šţöŕéđ. ~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>A name or user name holds a control character.</source>
+        <translation>[À ñàɱé öŕ ûšéŕ ñàɱé ĥöĺđš à ćöñţŕöĺ ćĥàŕàćţéŕ. ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device database could not be written.</source>
+        <translation>[Ţĥé đéṽîćé đàţàƀàšé ćöûĺđ ñöţ ƀé ŵŕîţţéñ. ~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The data directory is in use by another program.</source>
+        <translation>[Ţĥé đàţà đîŕéćţöŕý îš îñ ûšé ƀý àñöţĥéŕ þŕöĝŕàɱ. ~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Wrong user name or password.</source>
+        <translation>[Ŵŕöñĝ ûšéŕ ñàɱé öŕ þàššŵöŕđ. ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The channel or alarm input number is out of range.</source>
+        <translation>[Ţĥé ćĥàññéĺ öŕ àĺàŕɱ îñþûţ ñûɱƀéŕ îš öûţ öƒ ŕàñĝé. ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Could not connect to the device. Check the address, the port and the network.</source>
+        <translation>[Ćöûĺđ ñöţ ćöññéćţ ţö ţĥé đéṽîćé. Ćĥéćķ ţĥé àđđŕéšš, ţĥé þöŕţ àñđ ţĥé ñéţŵöŕķ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Sending data to the device failed.</source>
+        <translation>[Šéñđîñĝ đàţà ţö ţĥé đéṽîćé ƒàîĺéđ. ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device did not answer in time.</source>
+        <translation>[Ţĥé đéṽîćé đîđ ñöţ àñšŵéŕ îñ ţîɱé. ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The connection to the device was closed.</source>
+        <translation>[Ţĥé ćöññéćţîöñ ţö ţĥé đéṽîćé ŵàš ćĺöšéđ. ~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device answered with data that could not be understood.</source>
+        <translation>[Ţĥé đéṽîćé àñšŵéŕéđ ŵîţĥ đàţà ţĥàţ ćöûĺđ ñöţ ƀé ûñđéŕšţööđ. ~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The session with the device is no longer valid. Please log in again.</source>
+        <translation>[Ţĥé šéššîöñ ŵîţĥ ţĥé đéṽîćé îš ñö ĺöñĝéŕ ṽàĺîđ. Þĺéàšé ĺöĝ îñ àĝàîñ. ~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Invalid parameter.</source>
+        <translation>[Îñṽàĺîđ þàŕàɱéţéŕ. ~~~~]</translation>
+    </message>
+    <message>
+        <source>The device does not support this operation.</source>
+        <translation>[Ţĥé đéṽîćé đöéš ñöţ šûþþöŕţ ţĥîš öþéŕàţîöñ. ~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device&apos;s answer is too large.</source>
+        <translation>[Ţĥé đéṽîćé&apos;š àñšŵéŕ îš ţöö ĺàŕĝé. ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Not enough memory.</source>
+        <translation>[Ñöţ éñöûĝĥ ɱéɱöŕý. ~~~~]</translation>
+    </message>
+    <message>
+        <source>The user is locked or the device has too many connections.</source>
+        <translation>[Ţĥé ûšéŕ îš ĺöćķéđ öŕ ţĥé đéṽîćé ĥàš ţöö ɱàñý ćöññéćţîöñš. ~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The IP server does not know a device with this serial number or name.</source>
+        <translation>[Ţĥé ÎÞ šéŕṽéŕ đöéš ñöţ ķñöŵ à đéṽîćé ŵîţĥ ţĥîš šéŕîàĺ ñûɱƀéŕ öŕ ñàɱé. ~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The stream ID does not exist on the device.</source>
+        <translation>[Ţĥé šţŕéàɱ ÎĐ đöéš ñöţ éẋîšţ öñ ţĥé đéṽîćé. ~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device already holds its maximum number of stream IDs.</source>
+        <translation>[Ţĥé đéṽîćé àĺŕéàđý ĥöĺđš îţš ɱàẋîɱûɱ ñûɱƀéŕ öƒ šţŕéàɱ ÎĐš. ~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The stream ID is invalid: use 1 to 32 letters or digits.</source>
+        <translation>[Ţĥé šţŕéàɱ ÎĐ îš îñṽàĺîđ: ûšé 1 ţö 32 ĺéţţéŕš öŕ đîĝîţš. ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>A value is outside the device&apos;s capability.</source>
+        <translation>[À ṽàĺûé îš öûţšîđé ţĥé đéṽîćé&apos;š ćàþàƀîĺîţý. ~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device refused a record of the wrong size.</source>
+        <translation>[Ţĥé đéṽîćé ŕéƒûšéđ à ŕéćöŕđ öƒ ţĥé ŵŕöñĝ šîžé. ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The stream source is invalid.</source>
+        <translation>[Ţĥé šţŕéàɱ šöûŕćé îš îñṽàĺîđ. ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device&apos;s domain name is unknown.</source>
+        <translation>[Ţĥé đéṽîćé&apos;š đöɱàîñ ñàɱé îš ûñķñöŵñ. ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The domain name could not be resolved just now. Please try again later.</source>
+        <translation>[Ţĥé đöɱàîñ ñàɱé ćöûĺđ ñöţ ƀé ŕéšöĺṽéđ ĵûšţ ñöŵ. Þĺéàšé ţŕý àĝàîñ ĺàţéŕ. ~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The name server failed to resolve the device&apos;s domain name.</source>
+        <translation>[Ţĥé ñàɱé šéŕṽéŕ ƒàîĺéđ ţö ŕéšöĺṽé ţĥé đéṽîćé&apos;š đöɱàîñ ñàɱé. ~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device&apos;s address could not be resolved (%1).</source>
+        <translation>[Ţĥé đéṽîćé&apos;š àđđŕéšš ćöûĺđ ñöţ ƀé ŕéšöĺṽéđ (%1). ~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Add transcoder device: %1</source>
+        <translation>[Àđđ ţŕàñšćöđéŕ đéṽîćé: %1 ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Modify transcoder device: %1</source>
+        <translation>[Ṁöđîƒý ţŕàñšćöđéŕ đéṽîćé: %1 ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Delete transcoder device: %1</source>
+        <translation>[Đéĺéţé ţŕàñšćöđéŕ đéṽîćé: %1 ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Transcoder device operation %1: %2</source>
+        <translation>[Ţŕàñšćöđéŕ đéṽîćé öþéŕàţîöñ %1: %2 ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Import stream ID %1 to transcoder %2</source>
+        <translation>[Îɱþöŕţ šţŕéàɱ ÎĐ %1 ţö ţŕàñšćöđéŕ %2 ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Save stream ID %1 of transcoder %2</source>
+        <translation>[Šàṽé šţŕéàɱ ÎĐ %1 öƒ ţŕàñšćöđéŕ %2 ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Delete stream ID %1 of transcoder %2</source>
+        <translation>[Đéĺéţé šţŕéàɱ ÎĐ %1 öƒ ţŕàñšćöđéŕ %2 ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Configuration operation %1 on %2 of device %3 (category %4, element type %5)</source>
+        <translation>[Ćöñƒîĝûŕàţîöñ öþéŕàţîöñ %1 öñ %2 öƒ đéṽîćé %3 (ćàţéĝöŕý %4, éĺéɱéñţ ţýþé %5) ~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>You have no permission for this operation.</source>
+        <translation>[Ýöû ĥàṽé ñö þéŕɱîššîöñ ƒöŕ ţĥîš öþéŕàţîöñ. ~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>You have no permission to operate the device %1.</source>
+        <translation>[Ýöû ĥàṽé ñö þéŕɱîššîöñ ţö öþéŕàţé ţĥé đéṽîćé %1. ~~~~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>PanelModel::details::CRemoteConfigDialog</name>
+    <message>
+        <source>Remote Config - %1</source>
+        <translation>[Ŕéɱöţé Ćöñƒîĝ - %1 ~~~~]</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>[Đéṽîćé Ñàɱé: ~~]</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>[Àđđŕéšš: ~]</translation>
+    </message>
+    <message>
+        <source>Serial No.:</source>
+        <translation>[Šéŕîàĺ Ñö.: ~]</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>[Šţàţé: ~]</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>[Öñĺîñé ~]</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>[Öƒƒĺîñé ~]</translation>
+    </message>
+    <message>
+        <source>Decoding</source>
+        <translation>[Đéćöđîñĝ ~]</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>[Éñćöđîñĝ ~]</translation>
+    </message>
+    <message>
+        <source>Transcoding</source>
+        <translation>[Ţŕàñšćöđîñĝ ~]</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>[Ŕéƒŕéšĥ ~]</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>[Šàṽé ~]</translation>
+    </message>
+    <message>
+        <source>Work Mode:</source>
+        <translation>[Ŵöŕķ Ṁöđé: ~]</translation>
+    </message>
+    <message>
+        <source>The device no longer exists.</source>
+        <translation>[Ţĥé đéṽîćé ñö ĺöñĝéŕ éẋîšţš. ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device is not online: its work mode cannot be read or changed.</source>
+        <translation>[Ţĥé đéṽîćé îš ñöţ öñĺîñé: îţš ŵöŕķ ɱöđé ćàññöţ ƀé ŕéàđ öŕ ćĥàñĝéđ. ~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Reading the work mode...</source>
+        <translation>[Ŕéàđîñĝ ţĥé ŵöŕķ ɱöđé... ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Switching the work mode...</source>
+        <translation>[Šŵîţćĥîñĝ ţĥé ŵöŕķ ɱöđé... ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>[Þŕöćéššîñĝ... ~~]</translation>
+    </message>
+    <message>
+        <source>The device now works in %1 mode.</source>
+        <translation>[Ţĥé đéṽîćé ñöŵ ŵöŕķš îñ %1 ɱöđé. ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Switching the work mode failed: %1</source>
+        <translation>[Šŵîţćĥîñĝ ţĥé ŵöŕķ ɱöđé ƒàîĺéđ: %1 ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Reading the work mode failed: %1</source>
+        <translation>[Ŕéàđîñĝ ţĥé ŵöŕķ ɱöđé ƒàîĺéđ: %1 ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation>[Ûñķñöŵñ (%1) ~~]</translation>
+    </message>
+    <message>
+        <source>Work mode</source>
+        <translation>[Ŵöŕķ ɱöđé ~]</translation>
+    </message>
+    <message>
+        <source>What the device does with its streams: decode, encode or transcode them.</source>
+        <translation>[Ŵĥàţ ţĥé đéṽîćé đöéš ŵîţĥ îţš šţŕéàɱš: đéćöđé, éñćöđé öŕ ţŕàñšćöđé ţĥéɱ. ~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Read the work mode from the device again.</source>
+        <translation>[Ŕéàđ ţĥé ŵöŕķ ɱöđé ƒŕöɱ ţĥé đéṽîćé àĝàîñ. ~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Switch the device to the chosen work mode.</source>
+        <translation>[Šŵîţćĥ ţĥé đéṽîćé ţö ţĥé ćĥöšéñ ŵöŕķ ɱöđé. ~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Work mode state</source>
+        <translation>[Ŵöŕķ ɱöđé šţàţé ~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>QDialog</name>
+    <message>
+        <source>Help</source>
+        <translation>[Ĥéĺþ ~]</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CAddTranscoderDialog</name>
+    <message>
+        <source>Port No. ranges from 2000 to 65535.</source>
+        <translation>[Þöŕţ Ñö. ŕàñĝéš ƒŕöɱ 2000 ţö 65535. ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>New group by device Ip.</source>
+        <translation>[Ñéŵ ĝŕöûþ ƀý đéṽîćé Îþ. ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>New group by device name.</source>
+        <translation>[Ñéŵ ĝŕöûþ ƀý đéṽîćé ñàɱé. ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>[Àđđŕéšš: ~]</translation>
+    </message>
+    <message>
+        <source>Start IP:</source>
+        <translation>[Šţàŕţ ÎÞ: ~]</translation>
+    </message>
+    <message>
+        <source>Require only device Name or device serial.</source>
+        <translation>[Ŕéʠûîŕé öñĺý đéṽîćé Ñàɱé öŕ đéṽîćé šéŕîàĺ. ~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Device Name/Serial:</source>
+        <translation>[Đéṽîćé Ñàɱé/Šéŕîàĺ: ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Server Address:</source>
+        <translation>[Šéŕṽéŕ Àđđŕéšš: ~~~]</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>[Þöŕţ: ~]</translation>
+    </message>
+    <message>
+        <source>Nick name cannot be empty.</source>
+        <translation>[Ñîćķ ñàɱé ćàññöţ ƀé éɱþţý. ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Nick name cannot contain control or text-direction characters.</source>
+        <translation>[Ñîćķ ñàɱé ćàññöţ ćöñţàîñ ćöñţŕöĺ öŕ ţéẋţ-đîŕéćţîöñ ćĥàŕàćţéŕš. ~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Address cannot be empty.</source>
+        <translation>[Àđđŕéšš ćàññöţ ƀé éɱþţý. ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Device Name Or Serial cannot be both empty.</source>
+        <translation>[Đéṽîćé Ñàɱé Öŕ Šéŕîàĺ ćàññöţ ƀé ƀöţĥ éɱþţý. ~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation>[Ûšéŕ ñàɱé ćàññöţ ƀé éɱþţý. ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>User name cannot contain control or text-direction characters.</source>
+        <translation>[Ûšéŕ ñàɱé ćàññöţ ćöñţàîñ ćöñţŕöĺ öŕ ţéẋţ-đîŕéćţîöñ ćĥàŕàćţéŕš. ~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>User name cannot contain the following symbol (&apos;).</source>
+        <translation>[Ûšéŕ ñàɱé ćàññöţ ćöñţàîñ ţĥé ƒöĺĺöŵîñĝ šýɱƀöĺ (&apos;). ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Password cannot contain the following symbol (&apos;).</source>
+        <translation>[Þàššŵöŕđ ćàññöţ ćöñţàîñ ţĥé ƒöĺĺöŵîñĝ šýɱƀöĺ (&apos;). ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>IP Address is not correct.</source>
+        <translation>[ÎÞ Àđđŕéšš îš ñöţ ćöŕŕéćţ. ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The IP address can not cross section.</source>
+        <translation>[Ţĥé ÎÞ àđđŕéšš ćàñ ñöţ ćŕöšš šéćţîöñ. ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the end ip can not smaller than the start ip.</source>
+        <translation>[ţĥé éñđ îþ ćàñ ñöţ šɱàĺĺéŕ ţĥàñ ţĥé šţàŕţ îþ. ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Checks the entries and saves the device.</source>
+        <translation>[Ćĥéćķš ţĥé éñţŕîéš àñđ šàṽéš ţĥé đéṽîćé. ~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Closes the dialog without saving.</source>
+        <translation>[Ćĺöšéš ţĥé đîàĺöĝ ŵîţĥöûţ šàṽîñĝ. ~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CCheckedTranscoderStreamIDInfoMgrModel</name>
+    <message>
+        <source>All</source>
+        <translation>[Àĺĺ ~]</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CDscoComebackDlg</name>
+    <message>
+        <source>Restore Default Password</source>
+        <translation>[Ŕéšţöŕé Đéƒàûĺţ Þàššŵöŕđ ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The verification code cannot be empty.</source>
+        <translation>[Ţĥé ṽéŕîƒîćàţîöñ ćöđé ćàññöţ ƀé éɱþţý. ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>[Þŕöćéššîñĝ... ~~]</translation>
+    </message>
+    <message>
+        <source>Restore default password succeed.</source>
+        <translation>[Ŕéšţöŕé đéƒàûĺţ þàššŵöŕđ šûććééđ. ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Asks the device to restore its default password with this security code.</source>
+        <translation>[Àšķš ţĥé đéṽîćé ţö ŕéšţöŕé îţš đéƒàûĺţ þàššŵöŕđ ŵîţĥ ţĥîš šéćûŕîţý ćöđé. ~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Closes the dialog without changing the device.</source>
+        <translation>[Ćĺöšéš ţĥé đîàĺöĝ ŵîţĥöûţ ćĥàñĝîñĝ ţĥé đéṽîćé. ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The default password of the device %1 was not restored: %2</source>
+        <translation>[Ţĥé đéƒàûĺţ þàššŵöŕđ öƒ ţĥé đéṽîćé %1 ŵàš ñöţ ŕéšţöŕéđ: %2 ~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CDscoNetinfoDlg</name>
+    <message>
+        <source>Modify Network Parameter</source>
+        <translation>[Ṁöđîƒý Ñéţŵöŕķ Þàŕàɱéţéŕ ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Port No. ranges from 2000 to 65535.</source>
+        <translation>[Þöŕţ Ñö. ŕàñĝéš ƒŕöɱ 2000 ţö 65535. ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>IP address cannot be empty.</source>
+        <translation>[ÎÞ àđđŕéšš ćàññöţ ƀé éɱþţý. ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>IP Address not correct.</source>
+        <translation>[ÎÞ Àđđŕéšš ñöţ ćöŕŕéćţ. ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Subnet mask cannot be empty.</source>
+        <translation>[Šûƀñéţ ɱàšķ ćàññöţ ƀé éɱþţý. ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Subnet Mask not correct.</source>
+        <translation>[Šûƀñéţ Ṁàšķ ñöţ ćöŕŕéćţ. ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Default gateway cannot be empty.</source>
+        <translation>[Đéƒàûĺţ ĝàţéŵàý ćàññöţ ƀé éɱþţý. ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Default gateway is not correct.</source>
+        <translation>[Đéƒàûĺţ ĝàţéŵàý îš ñöţ ćöŕŕéćţ. ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>[Þŕöćéššîñĝ... ~~]</translation>
+    </message>
+    <message>
+        <source>Modify network parameter succeed.</source>
+        <translation>[Ṁöđîƒý ñéţŵöŕķ þàŕàɱéţéŕ šûććééđ. ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Sends the new network parameters to the device.</source>
+        <translation>[Šéñđš ţĥé ñéŵ ñéţŵöŕķ þàŕàɱéţéŕš ţö ţĥé đéṽîćé. ~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Closes the dialog without changing the device.</source>
+        <translation>[Ćĺöšéš ţĥé đîàĺöĝ ŵîţĥöûţ ćĥàñĝîñĝ ţĥé đéṽîćé. ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The network parameters of the device %1 were not changed: %2</source>
+        <translation>[Ţĥé ñéţŵöŕķ þàŕàɱéţéŕš öƒ ţĥé đéṽîćé %1 ŵéŕé ñöţ ćĥàñĝéđ: %2 ~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::COnlineDeviceModel</name>
+    <message>
+        <source>Yes</source>
+        <translation>[Ýéš ~]</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>[Ñö ~]</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>[ÎÞ ~]</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>[Đéṽîćé Ţýþé ~]</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>[Þöŕţ ~]</translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation>[Šéŕîàĺ Ñö. ~]</translation>
+    </message>
+    <message>
+        <source>Be Added</source>
+        <translation>[Ɓé Àđđéđ ~]</translation>
+    </message>
+    <message>
+        <source>The address the device answered discovery from.</source>
+        <translation>[Ţĥé àđđŕéšš ţĥé đéṽîćé àñšŵéŕéđ đîšćöṽéŕý ƒŕöɱ. ~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device&apos;s model, as the device describes itself.</source>
+        <translation>[Ţĥé đéṽîćé&apos;š ɱöđéĺ, àš ţĥé đéṽîćé đéšćŕîƀéš îţšéĺƒ. ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The port the client logs in to the device on.</source>
+        <translation>[Ţĥé þöŕţ ţĥé ćĺîéñţ ĺöĝš îñ ţö ţĥé đéṽîćé öñ. ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The serial number of the device.</source>
+        <translation>[Ţĥé šéŕîàĺ ñûɱƀéŕ öƒ ţĥé đéṽîćé. ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Yes when the client manages the device already (same address and port, or same serial number).</source>
+        <translation>[Ýéš ŵĥéñ ţĥé ćĺîéñţ ɱàñàĝéš ţĥé đéṽîćé àĺŕéàđý (šàɱé àđđŕéšš àñđ þöŕţ, öŕ šàɱé šéŕîàĺ ñûɱƀéŕ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CRestorePreviewDlg</name>
+    <message>
+        <source>Restore Preview</source>
+        <translation>[Ŕéšţöŕé Þŕéṽîéŵ ~~~]</translation>
+    </message>
+    <message>
+        <source>Restore onto %1: %2 stream IDs will be created, %3 changed, %4 left alone. Stream IDs on the device that the backup does not hold are not touched.</source>
+        <translation>[Ŕéšţöŕé öñţö %1: %2 šţŕéàɱ ÎĐš ŵîĺĺ ƀé ćŕéàţéđ, %3 ćĥàñĝéđ, %4 ĺéƒţ àĺöñé. Šţŕéàɱ ÎĐš öñ ţĥé đéṽîćé ţĥàţ ţĥé ƀàćķûþ đöéš ñöţ ĥöĺđ àŕé ñöţ ţöûćĥéđ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stream ID(s) without a source in the backup that the device does not have will be skipped.</source>
+        <translation>
+            <numerusform>[%n šţŕéàɱ ÎĐ(š) ŵîţĥöûţ à šöûŕćé îñ ţĥé ƀàćķûþ ţĥàţ ţĥé đéṽîćé đöéš ñöţ ĥàṽé ŵîĺĺ ƀé šķîþþéđ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+            <numerusform>[%n šţŕéàɱ ÎĐ(š) ŵîţĥöûţ à šöûŕćé îñ ţĥé ƀàćķûþ ţĥàţ ţĥé đéṽîćé đöéš ñöţ ĥàṽé ŵîĺĺ ƀé šķîþþéđ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>[Ćĥàñĝé ~]</translation>
+    </message>
+    <message>
+        <source>Stream ID</source>
+        <translation>[Šţŕéàɱ ÎĐ ~]</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>[Šöûŕćé ~]</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>[Ñöţé ~]</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>[Ćŕéàţé ~]</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>[Šķîþ ~]</translation>
+    </message>
+    <message>
+        <source>Leave alone</source>
+        <translation>[Ĺéàṽé àĺöñé ~]</translation>
+    </message>
+    <message>
+        <source>No source in the backup and no such stream ID on the device</source>
+        <translation>[Ñö šöûŕćé îñ ţĥé ƀàćķûþ àñđ ñö šûćĥ šţŕéàɱ ÎĐ öñ ţĥé đéṽîćé ~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>No source in the backup: only the parameters, the device keeps its source</source>
+        <translation>[Ñö šöûŕćé îñ ţĥé ƀàćķûþ: öñĺý ţĥé þàŕàɱéţéŕš, ţĥé đéṽîćé ķééþš îţš šöûŕćé ~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>No camera supplies the credentials</source>
+        <translation>[Ñö ćàɱéŕà šûþþĺîéš ţĥé ćŕéđéñţîàĺš ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>[Ŕéšţöŕé ~]</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>[Ćàñćéĺ ~]</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CTranscoderAdvancedCfg</name>
+    <message>
+        <source>Transcoder Advanced Config</source>
+        <translation>[Ţŕàñšćöđéŕ Àđṽàñćéđ Ćöñƒîĝ ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>I frame interval ranges from 1 to 400.</source>
+        <translation>[Î ƒŕàɱé îñţéŕṽàĺ ŕàñĝéš ƒŕöɱ 1 ţö 400. ~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CTranscoderCfgBackup</name>
+    <message>
+        <source>Back up...</source>
+        <translation>[Ɓàćķ ûþ... ~]</translation>
+    </message>
+    <message>
+        <source>Restore...</source>
+        <translation>[Ŕéšţöŕé... ~]</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>[Þŕöćéššîñĝ... ~~]</translation>
+    </message>
+    <message>
+        <source>Passphrase</source>
+        <translation>[Þàššþĥŕàšé ~]</translation>
+    </message>
+    <message>
+        <source>Transcoder backups (*.json)</source>
+        <translation>[Ţŕàñšćöđéŕ ƀàćķûþš (*.ĵšöñ) ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Back up the stream configuration</source>
+        <translation>[Ɓàćķ ûþ ţĥé šţŕéàɱ ćöñƒîĝûŕàţîöñ ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Passphrase that encrypts the camera credentials
+(leave empty to leave them out of the backup):</source>
+        <translation>[Þàššþĥŕàšé ţĥàţ éñćŕýþţš ţĥé ćàɱéŕà ćŕéđéñţîàĺš ~~~~~~~~~~~~~~~~~
+(ĺéàṽé éɱþţý ţö ĺéàṽé ţĥéɱ öûţ öƒ ţĥé ƀàćķûþ): ~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Restore a stream configuration</source>
+        <translation>[Ŕéšţöŕé à šţŕéàɱ ćöñƒîĝûŕàţîöñ ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Passphrase of the backup
+(leave empty if it was made without one; the credentials then come from the cameras):</source>
+        <translation>[Þàššþĥŕàšé öƒ ţĥé ƀàćķûþ ~~~~~~~~
+(ĺéàṽé éɱþţý îƒ îţ ŵàš ɱàđé ŵîţĥöûţ öñé; ţĥé ćŕéđéñţîàĺš ţĥéñ ćöɱé ƒŕöɱ ţĥé ćàɱéŕàš): ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>[Îñƒöŕɱàţîöñ ~]</translation>
+    </message>
+    <message>
+        <source>Backup failed!</source>
+        <translation>[Ɓàćķûþ ƒàîĺéđ! ~~~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>Backup of %n stream ID(s) saved.</source>
+        <translation>
+            <numerusform>[Ɓàćķûþ öƒ %n šţŕéàɱ ÎĐ(š) šàṽéđ. ~~~~~~~~~~]</numerusform>
+            <numerusform>[Ɓàćķûþ öƒ %n šţŕéàɱ ÎĐ(š) šàṽéđ. ~~~~~~~~~~]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restoring failed!</source>
+        <translation>[Ŕéšţöŕîñĝ ƒàîĺéđ! ~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CTranscoderCfgFrame</name>
+    <message>
+        <source>Transcoder Configuration</source>
+        <translation>[Ţŕàñšćöđéŕ Ćöñƒîĝûŕàţîöñ ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>[Ĥîđé ~]</translation>
+    </message>
+    <message>
+        <source>Take Over</source>
+        <translation>[Ţàķé Öṽéŕ ~]</translation>
+    </message>
+    <message>
+        <source>The selected &quot;not managed&quot; stream IDs become managed here.</source>
+        <translation>[Ţĥé šéĺéćţéđ &quot;ñöţ ɱàñàĝéđ&quot; šţŕéàɱ ÎĐš ƀéćöɱé ɱàñàĝéđ ĥéŕé. ~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>[Þŕöćéššîñĝ... ~~]</translation>
+    </message>
+    <message>
+        <source>Operate failed!</source>
+        <translation>[Öþéŕàţé ƒàîĺéđ! ~~~]</translation>
+    </message>
+    <message>
+        <source>Ranges</source>
+        <translation>[Ŕàñĝéš ~]</translation>
+    </message>
+    <message>
+        <source>Transcoder Stream</source>
+        <translation>[Ţŕàñšćöđéŕ Šţŕéàɱ ~~~~]</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>[Šĥöŵ ~]</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>[Îñƒöŕɱàţîöñ ~]</translation>
+    </message>
+    <message>
+        <source>Transcoder does not support Channel-Zero.</source>
+        <translation>[Ţŕàñšćöđéŕ đöéš ñöţ šûþþöŕţ Ćĥàññéĺ-Žéŕö. ~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Importing failed.</source>
+        <translation>[Îɱþöŕţîñĝ ƒàîĺéđ. ~~~~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>The device holds %n stream ID(s) that are not managed here; they are shown as &quot;not managed&quot; and can be removed or taken over.</source>
+        <translation>
+            <numerusform>[Ţĥé đéṽîćé ĥöĺđš %n šţŕéàɱ ÎĐ(š) ţĥàţ àŕé ñöţ ɱàñàĝéđ ĥéŕé; ţĥéý àŕé šĥöŵñ àš &quot;ñöţ ɱàñàĝéđ&quot; àñđ ćàñ ƀé ŕéɱöṽéđ öŕ ţàķéñ öṽéŕ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+            <numerusform>[Ţĥé đéṽîćé ĥöĺđš %n šţŕéàɱ ÎĐ(š) ţĥàţ àŕé ñöţ ɱàñàĝéđ ĥéŕé; ţĥéý àŕé šĥöŵñ àš &quot;ñöţ ɱàñàĝéđ&quot; àñđ ćàñ ƀé ŕéɱöṽéđ öŕ ţàķéñ öṽéŕ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The device&apos;s answer was lost and its stream IDs could not be read back: stream IDs it may have made are shown as &quot;not managed&quot; after its next login.</source>
+        <translation>[Ţĥé đéṽîćé&apos;š àñšŵéŕ ŵàš ĺöšţ àñđ îţš šţŕéàɱ ÎĐš ćöûĺđ ñöţ ƀé ŕéàđ ƀàćķ: šţŕéàɱ ÎĐš îţ ɱàý ĥàṽé ɱàđé àŕé šĥöŵñ àš &quot;ñöţ ɱàñàĝéđ&quot; àƒţéŕ îţš ñéẋţ ĺöĝîñ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Save successful. It will take effect after reconnecting.</source>
+        <translation>[Šàṽé šûććéššƒûĺ. Îţ ŵîĺĺ ţàķé éƒƒéćţ àƒţéŕ ŕéćöññéćţîñĝ. ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>%1: skipped, it has a stream ID on this device already.</source>
+        <translation>[%1: šķîþþéđ, îţ ĥàš à šţŕéàɱ ÎĐ öñ ţĥîš đéṽîćé àĺŕéàđý. ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Taking over failed.</source>
+        <translation>[Ţàķîñĝ öṽéŕ ƒàîĺéđ. ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete selected Stream ID?</source>
+        <translation>[Àŕé ýöû šûŕé ýöû ŵàñţ ţö đéĺéţé šéĺéćţéđ Šţŕéàɱ ÎĐ? ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Deleting failed!</source>
+        <translation>[Đéĺéţîñĝ ƒàîĺéđ! ~~~]</translation>
+    </message>
+    <message>
+        <source>Please Select Stream Server.</source>
+        <translation>[Þĺéàšé Šéĺéćţ Šţŕéàɱ Šéŕṽéŕ. ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Saving failed!</source>
+        <translation>[Šàṽîñĝ ƒàîĺéđ! ~~~]</translation>
+    </message>
+    <message>
+        <source>The device&apos;s answer was lost; read again, it holds the saved values.</source>
+        <translation>[Ţĥé đéṽîćé&apos;š àñšŵéŕ ŵàš ĺöšţ; ŕéàđ àĝàîñ, îţ ĥöĺđš ţĥé šàṽéđ ṽàĺûéš. ~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device took only part of it; the table shows what it holds.</source>
+        <translation>[Ţĥé đéṽîćé ţööķ öñĺý þàŕţ öƒ îţ; ţĥé ţàƀĺé šĥöŵš ŵĥàţ îţ ĥöĺđš. ~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device&apos;s answer was lost and it could not be read again: what it holds is not known.</source>
+        <translation>[Ţĥé đéṽîćé&apos;š àñšŵéŕ ŵàš ĺöšţ àñđ îţ ćöûĺđ ñöţ ƀé ŕéàđ àĝàîñ: ŵĥàţ îţ ĥöĺđš îš ñöţ ķñöŵñ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>[Ŕéšöĺûţîöñ ~]</translation>
+    </message>
+    <message>
+        <source>Max Bitrate</source>
+        <translation>[Ṁàẋ Ɓîţŕàţé ~]</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>[Ƒŕàɱé Ŕàţé ~]</translation>
+    </message>
+    <message>
+        <source>Format Type</source>
+        <translation>[Ƒöŕɱàţ Ţýþé ~]</translation>
+    </message>
+    <message>
+        <source>Video Encode Type</source>
+        <translation>[Ṽîđéö Éñćöđé Ţýþé ~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CTranscoderDeviceMgrFrame</name>
+    <message>
+        <source>Transcoder Device</source>
+        <translation>[Ţŕàñšćöđéŕ Đéṽîćé ~~~~]</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>[Þŕöćéššîñĝ... ~~]</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>[Ĥîđé ~]</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>[Šĥöŵ ~]</translation>
+    </message>
+    <message>
+        <source>Management device (%1)</source>
+        <translation>[Ṁàñàĝéɱéñţ đéṽîćé (%1) ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device database could not be written (%1). Recent changes may not be kept; see vorlan.log.</source>
+        <translation>[Ţĥé đéṽîćé đàţàƀàšé ćöûĺđ ñöţ ƀé ŵŕîţţéñ (%1). Ŕéćéñţ ćĥàñĝéš ɱàý ñöţ ƀé ķéþţ; šéé ṽöŕĺàñ.ĺöĝ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device database is locked by another program. Changes are kept and written as soon as it is free.</source>
+        <translation>[Ţĥé đéṽîćé đàţàƀàšé îš ĺöćķéđ ƀý àñöţĥéŕ þŕöĝŕàɱ. Ćĥàñĝéš àŕé ķéþţ àñđ ŵŕîţţéñ àš šööñ àš îţ îš ƒŕéé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>[Àđđ ~]</translation>
+    </message>
+    <message>
+        <source>IP/Domain</source>
+        <translation>[ÎÞ/Đöɱàîñ ~]</translation>
+    </message>
+    <message>
+        <source>IP Region</source>
+        <translation>[ÎÞ Ŕéĝîöñ ~]</translation>
+    </message>
+    <message>
+        <source>IP Server</source>
+        <translation>[ÎÞ Šéŕṽéŕ ~]</translation>
+    </message>
+    <message>
+        <source>Devices number already achieved maximum.</source>
+        <translation>[Đéṽîćéš ñûɱƀéŕ àĺŕéàđý àćĥîéṽéđ ɱàẋîɱûɱ. ~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Delete the device &quot;%1&quot;? Its stream IDs are removed from the device too when it is online (a backup of them is written first).</source>
+        <translation>[Đéĺéţé ţĥé đéṽîćé &quot;%1&quot;? Îţš šţŕéàɱ ÎĐš àŕé ŕéɱöṽéđ ƒŕöɱ ţĥé đéṽîćé ţöö ŵĥéñ îţ îš öñĺîñé (à ƀàćķûþ öƒ ţĥéɱ îš ŵŕîţţéñ ƒîŕšţ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete these %n devices? Their stream IDs are removed from the devices too, from those online (a backup of each is written first):</source>
+        <translation>
+            <numerusform>[Đéĺéţé ţĥéšé %n đéṽîćéš? Ţĥéîŕ šţŕéàɱ ÎĐš àŕé ŕéɱöṽéđ ƒŕöɱ ţĥé đéṽîćéš ţöö, ƒŕöɱ ţĥöšé öñĺîñé (à ƀàćķûþ öƒ éàćĥ îš ŵŕîţţéñ ƒîŕšţ): ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+            <numerusform>[Đéĺéţé ţĥéšé %n đéṽîćéš? Ţĥéîŕ šţŕéàɱ ÎĐš àŕé ŕéɱöṽéđ ƒŕöɱ ţĥé đéṽîćéš ţöö, ƒŕöɱ ţĥöšé öñĺîñé (à ƀàćķûþ öƒ éàćĥ îš ŵŕîţţéñ ƒîŕšţ): ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was not deleted: its backup could not be written (%2). Its stream IDs stay on the device.</source>
+        <translation>[%1 ŵàš ñöţ đéĺéţéđ: îţš ƀàćķûþ ćöûĺđ ñöţ ƀé ŵŕîţţéñ (%2). Îţš šţŕéàɱ ÎĐš šţàý öñ ţĥé đéṽîćé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>%1 was not deleted: it came online during the delete. Try again.</source>
+        <translation>[%1 ŵàš ñöţ đéĺéţéđ: îţ ćàɱé öñĺîñé đûŕîñĝ ţĥé đéĺéţé. Ţŕý àĝàîñ. ~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>The stream IDs of %n deleted device(s) were backed up to:</source>
+        <translation>
+            <numerusform>[Ţĥé šţŕéàɱ ÎĐš öƒ %n đéĺéţéđ đéṽîćé(š) ŵéŕé ƀàćķéđ ûþ ţö: ~~~~~~~~~~~~~~~~~~~~]</numerusform>
+            <numerusform>[Ţĥé šţŕéàɱ ÎĐš öƒ %n đéĺéţéđ đéṽîćé(š) ŵéŕé ƀàćķéđ ûþ ţö: ~~~~~~~~~~~~~~~~~~~~]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>[Ṁöđîƒý ~]</translation>
+    </message>
+    <message>
+        <source>Device is not Online</source>
+        <translation>[Đéṽîćé îš ñöţ Öñĺîñé ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Online device (%1)</source>
+        <translation>[Öñĺîñé đéṽîćé (%1) ~~~~]</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to add all online devices?</source>
+        <translation>[Àŕé ýöû šûŕé ýöû ŵàñţ ţö àđđ àĺĺ öñĺîñé đéṽîćéš? ~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Add Encode Servers</source>
+        <translation>[Àđđ Éñćöđé Šéŕṽéŕš ~~~~]</translation>
+    </message>
+    <message>
+        <source>No reason was given.</source>
+        <translation>[Ñö ŕéàšöñ ŵàš ĝîṽéñ. ~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device %1 could not be added: %2</source>
+        <translation>[Ţĥé đéṽîćé %1 ćöûĺđ ñöţ ƀé àđđéđ: %2 ~~~~~~~~~~~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) could not be added:</source>
+        <translation>
+            <numerusform>[%n đéṽîćé(š) ćöûĺđ ñöţ ƀé àđđéđ: ~~~~~~~~~~]</numerusform>
+            <numerusform>[%n đéṽîćé(š) ćöûĺđ ñöţ ƀé àđđéđ: ~~~~~~~~~~]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No device was added: the IP region holds %1 addresses, but %2 of at most %3 devices are managed already, so only %4 more can be added.</source>
+        <translation>[Ñö đéṽîćé ŵàš àđđéđ: ţĥé ÎÞ ŕéĝîöñ ĥöĺđš %1 àđđŕéššéš, ƀûţ %2 öƒ àţ ɱöšţ %3 đéṽîćéš àŕé ɱàñàĝéđ àĺŕéàđý, šö öñĺý %4 ɱöŕé ćàñ ƀé àđđéđ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>[%1: %2 ~]</translation>
+    </message>
+    <message>
+        <source>%1 was not deleted: %2</source>
+        <translation>[%1 ŵàš ñöţ đéĺéţéđ: %2 ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device %1 could not be changed: %2</source>
+        <translation>[Ţĥé đéṽîćé %1 ćöûĺđ ñöţ ƀé ćĥàñĝéđ: %2 ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Could not log in to the device %1: %2</source>
+        <translation>[Ćöûĺđ ñöţ ĺöĝ îñ ţö ţĥé đéṽîćé %1: %2 ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Work Mode is not match.Please entry to remote config to change work mode.</source>
+        <translation>[Ŵöŕķ Ṁöđé îš ñöţ ɱàţćĥ.Þĺéàšé éñţŕý ţö ŕéɱöţé ćöñƒîĝ ţö ćĥàñĝé ŵöŕķ ɱöđé. ~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The compression capabilities of the device %1 could not be read: %2</source>
+        <translation>[Ţĥé ćöɱþŕéššîöñ ćàþàƀîĺîţîéš öƒ ţĥé đéṽîćé %1 ćöûĺđ ñöţ ƀé ŕéàđ: %2 ~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>[%1 (%2) ~]</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>[Šéàŕćĥ ~]</translation>
+    </message>
+    <message>
+        <source>Stream Source: %1</source>
+        <translation>[Šţŕéàɱ Šöûŕćé: %1 ~~~~]</translation>
+    </message>
+    <message>
+        <source>Resolution: %1</source>
+        <translation>[Ŕéšöĺûţîöñ: %1 ~~~]</translation>
+    </message>
+    <message>
+        <source>BitRate: %1</source>
+        <translation>[ƁîţŔàţé: %1 ~]</translation>
+    </message>
+    <message>
+        <source>Format Type: %1</source>
+        <translation>[Ƒöŕɱàţ Ţýþé: %1 ~~~]</translation>
+    </message>
+    <message>
+        <source>Video Encode type: %1</source>
+        <translation>[Ṽîđéö Éñćöđé ţýþé: %1 ~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CTranscoderDeviceMgrModel</name>
+    <message>
+        <source>Nick Name</source>
+        <translation>[Ñîćķ Ñàɱé ~]</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>[ÎÞ ~]</translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation>[Šéŕîàĺ Ñö. ~]</translation>
+    </message>
+    <message>
+        <source>Net State</source>
+        <translation>[Ñéţ Šţàţé ~]</translation>
+    </message>
+    <message>
+        <source>The name of the device in the client.</source>
+        <translation>[Ţĥé ñàɱé öƒ ţĥé đéṽîćé îñ ţĥé ćĺîéñţ. ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The address the client logs in to; for a device reached through an IP server, the address it answered from.</source>
+        <translation>[Ţĥé àđđŕéšš ţĥé ćĺîéñţ ĺöĝš îñ ţö; ƒöŕ à đéṽîćé ŕéàćĥéđ ţĥŕöûĝĥ àñ ÎÞ šéŕṽéŕ, ţĥé àđđŕéšš îţ àñšŵéŕéđ ƒŕöɱ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The serial number the device reported.</source>
+        <translation>[Ţĥé šéŕîàĺ ñûɱƀéŕ ţĥé đéṽîćé ŕéþöŕţéđ. ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Whether the client is logged in to the device; the tool tip of an offline device says why.</source>
+        <translation>[Ŵĥéţĥéŕ ţĥé ćĺîéñţ îš ĺöĝĝéđ îñ ţö ţĥé đéṽîćé; ţĥé ţööĺ ţîþ öƒ àñ öƒƒĺîñé đéṽîćé šàýš ŵĥý. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CTranscoderDeviceModel</name>
+    <message>
+        <source>The device at this address reports serial number %1 instead of %2. Its stored stream IDs are kept; Modify accepts the new serial number.</source>
+        <translation>[Ţĥé đéṽîćé àţ ţĥîš àđđŕéšš ŕéþöŕţš šéŕîàĺ ñûɱƀéŕ %1 îñšţéàđ öƒ %2. Îţš šţöŕéđ šţŕéàɱ ÎĐš àŕé ķéþţ; Ṁöđîƒý àććéþţš ţĥé ñéŵ šéŕîàĺ ñûɱƀéŕ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>[Öñĺîñé ~]</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>[Öƒƒĺîñé ~]</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CTranscoderStreamCopyTo</name>
+    <message>
+        <source>Copy to...</source>
+        <translation>[Ćöþý ţö... ~]</translation>
+    </message>
+    <message>
+        <source>Copy %1 Stream Parameter To Other Parameter</source>
+        <translation>[Ćöþý %1 Šţŕéàɱ Þàŕàɱéţéŕ Ţö Öţĥéŕ Þàŕàɱéţéŕ ~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>[Þŕöćéššîñĝ... ~~]</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CTranscoderStreamIDInfoMgrModel</name>
+    <message>
+        <source>Unknown</source>
+        <translation>[Ûñķñöŵñ ~]</translation>
+    </message>
+    <message>
+        <source>not managed</source>
+        <translation>[ñöţ ɱàñàĝéđ ~]</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>[Šöûŕćé ~]</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>[Îñđéẋ ~]</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>[Ŕéšöĺûţîöñ ~]</translation>
+    </message>
+    <message>
+        <source>BitRate</source>
+        <translation>[ƁîţŔàţé ~]</translation>
+    </message>
+    <message>
+        <source>Format Type</source>
+        <translation>[Ƒöŕɱàţ Ţýþé ~]</translation>
+    </message>
+    <message>
+        <source>Video Encode Type</source>
+        <translation>[Ṽîđéö Éñćöđé Ţýþé ~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::DialogSupport</name>
+    <message>
+        <source>Help</source>
+        <translation>[Ĥéĺþ ~]</translation>
+    </message>
+    <message>
+        <source>Opens the user guide&apos;s section on this dialog (F1).</source>
+        <translation>[Öþéñš ţĥé ûšéŕ ĝûîđé&apos;š šéćţîöñ öñ ţĥîš đîàĺöĝ (Ƒ1). ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::DscoRequest</name>
+    <message>
+        <source>The device does not answer discovery now; nothing can be sent to it.</source>
+        <translation>[Ţĥé đéṽîćé đöéš ñöţ àñšŵéŕ đîšćöṽéŕý ñöŵ; ñöţĥîñĝ ćàñ ƀé šéñţ ţö îţ. ~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Sent to %1, port %2: where this device last answered.</source>
+        <translation>[Šéñţ ţö %1, þöŕţ %2: ŵĥéŕé ţĥîš đéṽîćé ĺàšţ àñšŵéŕéđ. ~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The discovery library gave no reason.</source>
+        <translation>[Ţĥé đîšćöṽéŕý ĺîƀŕàŕý ĝàṽé ñö ŕéàšöñ. ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Discovery is not running, so the device cannot be reached.</source>
+        <translation>[Đîšćöṽéŕý îš ñöţ ŕûññîñĝ, šö ţĥé đéṽîćé ćàññöţ ƀé ŕéàćĥéđ. ~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The request was not valid: a value is empty or too long.</source>
+        <translation>[Ţĥé ŕéʠûéšţ ŵàš ñöţ ṽàĺîđ: à ṽàĺûé îš éɱþţý öŕ ţöö ĺöñĝ. ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device is no longer among the devices found on the network.</source>
+        <translation>[Ţĥé đéṽîćé îš ñö ĺöñĝéŕ àɱöñĝ ţĥé đéṽîćéš ƒöûñđ öñ ţĥé ñéţŵöŕķ. ~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device did not answer in time.</source>
+        <translation>[Ţĥé đéṽîćé đîđ ñöţ àñšŵéŕ îñ ţîɱé. ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The request could not be sent over the network.</source>
+        <translation>[Ţĥé ŕéʠûéšţ ćöûĺđ ñöţ ƀé šéñţ öṽéŕ ţĥé ñéţŵöŕķ. ~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device refused the security code.</source>
+        <translation>[Ţĥé đéṽîćé ŕéƒûšéđ ţĥé šéćûŕîţý ćöđé. ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device refused the password.</source>
+        <translation>[Ţĥé đéṽîćé ŕéƒûšéđ ţĥé þàššŵöŕđ. ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device&apos;s answer did not match the request. Please try again.</source>
+        <translation>[Ţĥé đéṽîćé&apos;š àñšŵéŕ đîđ ñöţ ɱàţćĥ ţĥé ŕéʠûéšţ. Þĺéàšé ţŕý àĝàîñ. ~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device refused the new values (address, subnet mask, gateway or port).</source>
+        <translation>[Ţĥé đéṽîćé ŕéƒûšéđ ţĥé ñéŵ ṽàĺûéš (àđđŕéšš, šûƀñéţ ɱàšķ, ĝàţéŵàý öŕ þöŕţ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device is locked after too many wrong passwords or security codes. Please try again in a minute.</source>
+        <translation>[Ţĥé đéṽîćé îš ĺöćķéđ àƒţéŕ ţöö ɱàñý ŵŕöñĝ þàššŵöŕđš öŕ šéćûŕîţý ćöđéš. Þĺéàšé ţŕý àĝàîñ îñ à ɱîñûţé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The discovery library reported error %1.</source>
+        <translation>[Ţĥé đîšćöṽéŕý ĺîƀŕàŕý ŕéþöŕţéđ éŕŕöŕ %1. ~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::ParamCapabilityCheck</name>
+    <message>
+        <source>Format Type</source>
+        <translation>[Ƒöŕɱàţ Ţýþé ~]</translation>
+    </message>
+    <message>
+        <source>Video Encode Type</source>
+        <translation>[Ṽîđéö Éñćöđé Ţýþé ~~~~]</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>[Šţŕéàɱ Ţýþé ~]</translation>
+    </message>
+    <message>
+        <source>Bitrate Type</source>
+        <translation>[Ɓîţŕàţé Ţýþé ~~]</translation>
+    </message>
+    <message>
+        <source>Image Quality</source>
+        <translation>[Îɱàĝé Ǫûàĺîţý ~~]</translation>
+    </message>
+    <message>
+        <source>Frame Type</source>
+        <translation>[Ƒŕàɱé Ţýþé ~]</translation>
+    </message>
+    <message>
+        <source>Audio Encode Type</source>
+        <translation>[Àûđîö Éñćöđé Ţýþé ~~~~]</translation>
+    </message>
+    <message>
+        <source>Video Encode Complexity</source>
+        <translation>[Ṽîđéö Éñćöđé Ćöɱþĺéẋîţý ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>[Ŕéšöĺûţîöñ ~]</translation>
+    </message>
+    <message>
+        <source>Max Bitrate</source>
+        <translation>[Ṁàẋ Ɓîţŕàţé ~]</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>[Ƒŕàɱé Ŕàţé ~]</translation>
+    </message>
+    <message>
+        <source>I Frame Interval</source>
+        <translation>[Î Ƒŕàɱé Îñţéŕṽàĺ ~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::ParamValueTables</name>
+    <message>
+        <source>No Format</source>
+        <translation>[Ñö Ƒöŕɱàţ ~]</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>[Þŕîṽàţé ~]</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>[Àûţö ~]</translation>
+    </message>
+    <message>
+        <source>MCAST</source>
+        <translation>[ṀĆÀŠŢ ~]</translation>
+    </message>
+    <message>
+        <source>RTP Over HTTP </source>
+        <translation>[ŔŢÞ Öṽéŕ ĤŢŢÞ  ~~~]</translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation>[Ṁàîñ Šţŕéàɱ ~]</translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation>[Šûƀ Šţŕéàɱ ~]</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>[Ṽîđéö ~]</translation>
+    </message>
+    <message>
+        <source>Video &amp; Audio</source>
+        <translation>[Ṽîđéö &amp; Àûđîö ~~]</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>[Ṽàŕîàƀĺé ~]</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>[Ćöñšţàñţ ~]</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>[Ɓéšţ ~]</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>[Ĥîĝĥ ~]</translation>
+    </message>
+    <message>
+        <source>Above Normal</source>
+        <translation>[Àƀöṽé Ñöŕɱàĺ ~~]</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>[Ñöŕɱàĺ ~]</translation>
+    </message>
+    <message>
+        <source>Below Normal</source>
+        <translation>[Ɓéĺöŵ Ñöŕɱàĺ ~~]</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>[Ĺöŵ ~]</translation>
+    </message>
+    <message>
+        <source>Full Frame</source>
+        <translation>[Ƒûĺĺ Ƒŕàɱé ~]</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>[Ṁîđđĺé ~]</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanClient</name>
+    <message>
+        <source>No folder for the user&apos;s data.</source>
+        <translation>[Ñö ƒöĺđéŕ ƒöŕ ţĥé ûšéŕ&apos;š đàţà. ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The data directory %1 cannot be made.</source>
+        <translation>[Ţĥé đàţà đîŕéćţöŕý %1 ćàññöţ ƀé ɱàđé. ~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanClient::CClientSession</name>
+    <message>
+        <source>data: %1</source>
+        <translation>[đàţà: %1 ~]</translation>
+    </message>
+    <message>
+        <source>data: %1 (%2 areas, %3 cameras, %4 stream media servers, permissions %5)</source>
+        <translation>[đàţà: %1 (%2 àŕéàš, %3 ćàɱéŕàš, %4 šţŕéàɱ ɱéđîà šéŕṽéŕš, þéŕɱîššîöñš %5) ~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>[àĺĺ ~]</translation>
+    </message>
+    <message>
+        <source>restricted</source>
+        <translation>[ŕéšţŕîćţéđ ~]</translation>
+    </message>
+    <message>
+        <source>devices online: %1 of %2</source>
+        <translation>[đéṽîćéš öñĺîñé: %1 öƒ %2 ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>devices online: %1 of %2 (gave up waiting)</source>
+        <translation>[đéṽîćéš öñĺîñé: %1 öƒ %2 (ĝàṽé ûþ ŵàîţîñĝ) ~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>screenshot: %1 (%2x%3)</source>
+        <translation>[šćŕééñšĥöţ: %1 (%2ẋ%3) ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>screenshot: cannot write %1</source>
+        <translation>[šćŕééñšĥöţ: ćàññöţ ŵŕîţé %1 ~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanClient::CConfigDialogDriver</name>
+    <message>
+        <source>no device named %1 in the page&apos;s list</source>
+        <translation>[ñö đéṽîćé ñàɱéđ %1 îñ ţĥé þàĝé&apos;š ĺîšţ ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the Transcoder Config button cannot be clicked for %1</source>
+        <translation>[ţĥé Ţŕàñšćöđéŕ Ćöñƒîĝ ƀûţţöñ ćàññöţ ƀé ćĺîćķéđ ƒöŕ %1 ~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>opening the configuration of %1</source>
+        <translation>[öþéñîñĝ ţĥé ćöñƒîĝûŕàţîöñ öƒ %1 ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>gave up waiting after %1 ms</source>
+        <translation>[ĝàṽé ûþ ŵàîţîñĝ àƒţéŕ %1 ɱš ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the client asks: %1</source>
+        <translation>[ţĥé ćĺîéñţ àšķš: %1 ~~~~~]</translation>
+    </message>
+    <message>
+        <source>the configuration dialog closed</source>
+        <translation>[ţĥé ćöñƒîĝûŕàţîöñ đîàĺöĝ ćĺöšéđ ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the configuration dialog did not open</source>
+        <translation>[ţĥé ćöñƒîĝûŕàţîöñ đîàĺöĝ đîđ ñöţ öþéñ ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>notice on screen: %1</source>
+        <translation>[ñöţîćé öñ šćŕééñ: %1 ~~~~~]</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the part of the run, then what it does</comment>
+        <translation>[%1: %2 ~]</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanClient::CConfigScreenshot</name>
+    <message>
+        <source>config screenshot</source>
+        <translation>[ćöñƒîĝ šćŕééñšĥöţ ~~~~]</translation>
+    </message>
+    <message>
+        <source>the dialog shows no camera tree</source>
+        <translation>[ţĥé đîàĺöĝ šĥöŵš ñö ćàɱéŕà ţŕéé ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the client has no encode group with cameras</source>
+        <translation>[ţĥé ćĺîéñţ ĥàš ñö éñćöđé ĝŕöûþ ŵîţĥ ćàɱéŕàš ~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>importing the encode group %1 (%2 cameras)</source>
+        <translation>[îɱþöŕţîñĝ ţĥé éñćöđé ĝŕöûþ %1 (%2 ćàɱéŕàš) ~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the dialog has no Import Select button</source>
+        <translation>[ţĥé đîàĺöĝ ĥàš ñö Îɱþöŕţ Šéĺéćţ ƀûţţöñ ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>%1 stream IDs, selecting the first</source>
+        <translation>[%1 šţŕéàɱ ÎĐš, šéĺéćţîñĝ ţĥé ƒîŕšţ ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the parameters of the selected stream ID are not shown</source>
+        <translation>[ţĥé þàŕàɱéţéŕš öƒ ţĥé šéĺéćţéđ šţŕéàɱ ÎĐ àŕé ñöţ šĥöŵñ ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>%1 (%2x%3)</source>
+        <translation>[%1 (%2ẋ%3) ~]</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>[ćàññöţ ŵŕîţé %1 ~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanClient::CDialogOpener</name>
+    <message>
+        <source>open dialog: no page</source>
+        <translation>[öþéñ đîàĺöĝ: ñö þàĝé ~~~~~]</translation>
+    </message>
+    <message>
+        <source>open dialog: no device named %1 in the page&apos;s list</source>
+        <translation>[öþéñ đîàĺöĝ: ñö đéṽîćé ñàɱéđ %1 îñ ţĥé þàĝé&apos;š ĺîšţ ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>dialog open: %1</source>
+        <translation>[đîàĺöĝ öþéñ: %1 ~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanClient::CMainWindow</name>
+    <message>
+        <source>Vorlan Client - Device Management</source>
+        <translation>[Ṽöŕĺàñ Ćĺîéñţ - Đéṽîćé Ṁàñàĝéɱéñţ ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The transcoder device page is not available: the plug-in has not built it.</source>
+        <translation>[Ţĥé ţŕàñšćöđéŕ đéṽîćé þàĝé îš ñöţ àṽàîĺàƀĺé: ţĥé þĺûĝ-îñ ĥàš ñöţ ƀûîĺţ îţ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Transcoder Device</source>
+        <translation>[Ţŕàñšćöđéŕ Đéṽîćé ~~~~]</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>[Ñàṽîĝàţîöñ ~]</translation>
+    </message>
+    <message>
+        <source>The areas of device management; select one to show it.</source>
+        <translation>[Ţĥé àŕéàš öƒ đéṽîćé ɱàñàĝéɱéñţ; šéĺéćţ öñé ţö šĥöŵ îţ. ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Device management</source>
+        <translation>[Đéṽîćé ɱàñàĝéɱéñţ ~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanClient::CRestorePreviewScreenshot</name>
+    <message>
+        <source>restore preview screenshot</source>
+        <translation>[ŕéšţöŕé þŕéṽîéŵ šćŕééñšĥöţ ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the device holds %1 stream IDs, at least two are needed</source>
+        <translation>[ţĥé đéṽîćé ĥöĺđš %1 šţŕéàɱ ÎĐš, àţ ĺéàšţ ţŵö àŕé ñééđéđ ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>no folder for the backup: %1</source>
+        <translation>[ñö ƒöĺđéŕ ƒöŕ ţĥé ƀàćķûþ: %1 ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>backing up %1 stream IDs</source>
+        <translation>[ƀàćķîñĝ ûþ %1 šţŕéàɱ ÎĐš ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the backup was not written</source>
+        <translation>[ţĥé ƀàćķûþ ŵàš ñöţ ŵŕîţţéñ ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the resolution of the first stream ID cannot be changed</source>
+        <translation>[ţĥé ŕéšöĺûţîöñ öƒ ţĥé ƒîŕšţ šţŕéàɱ ÎĐ ćàññöţ ƀé ćĥàñĝéđ ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>saving the first stream ID with the resolution %1</source>
+        <translation>[šàṽîñĝ ţĥé ƒîŕšţ šţŕéàɱ ÎĐ ŵîţĥ ţĥé ŕéšöĺûţîöñ %1 ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>removing the last stream ID</source>
+        <translation>[ŕéɱöṽîñĝ ţĥé ĺàšţ šţŕéàɱ ÎĐ ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the last stream ID was not removed (%1 stream IDs)</source>
+        <translation>[ţĥé ĺàšţ šţŕéàɱ ÎĐ ŵàš ñöţ ŕéɱöṽéđ (%1 šţŕéàɱ ÎĐš) ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>restoring the backup</source>
+        <translation>[ŕéšţöŕîñĝ ţĥé ƀàćķûþ ~~~~~]</translation>
+    </message>
+    <message>
+        <source>the dialog&apos;s button %1 cannot be clicked</source>
+        <translation>[ţĥé đîàĺöĝ&apos;š ƀûţţöñ %1 ćàññöţ ƀé ćĺîćķéđ ~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>%1 (%2x%3)</source>
+        <translation>[%1 (%2ẋ%3) ~]</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>[ćàññöţ ŵŕîţé %1 ~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanGUIToolkit::CBaseDialogWithBottom</name>
+    <message>
+        <source>OK</source>
+        <translation>[ÖĶ ~]</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>[Ćàñćéĺ ~]</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanGUIToolkit::CChaseDialog</name>
+    <message>
+        <source>Processing...</source>
+        <translation>[Þŕöćéššîñĝ... ~~]</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanGUIToolkit::CFilterLineEdit</name>
+    <message>
+        <source>Search</source>
+        <translation>[Šéàŕćĥ ~]</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanGUIToolkit::CInformationDlg</name>
+    <message>
+        <source>Information</source>
+        <translation>[Îñƒöŕɱàţîöñ ~]</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>[Ŵàŕñîñĝ ~]</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanGUIToolkit::CWarningDlg</name>
+    <message>
+        <source>Warning</source>
+        <translation>[Ŵàŕñîñĝ ~]</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>[Éŕŕöŕ ~]</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>[Ćöñƒîŕɱ ~]</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>[Îñƒöŕɱàţîöñ ~]</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanGUIToolkit::details::CDialogTitleBar</name>
+    <message>
+        <source>Close</source>
+        <translation>[Ćĺöšé ~]</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>%1 holds no transcoder database</source>
+        <translation>[%1 ĥöĺđš ñö ţŕàñšćöđéŕ đàţàƀàšé ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the plug-in offers no backup</source>
+        <translation>[ţĥé þĺûĝ-îñ öƒƒéŕš ñö ƀàćķûþ ~~~~~~~~]</translation>
+    </message>
+</context>
+</TS>
