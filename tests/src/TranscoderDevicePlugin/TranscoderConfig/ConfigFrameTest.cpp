@@ -300,6 +300,7 @@ class ConfigFrameTest : public CPageTest {
       ADD_FAILURE() << "not one failure line: " << listShown.size() << " messages";
       return QString();
     }
+    EXPECT_EQ(listShown.first().strTitle, "Error");
     return listShown.first().listLines.first();
   }
   // The entry counts of each call of configuration number |szCommand|.
@@ -641,10 +642,12 @@ TEST_F(ConfigFrameTest, ValuesTheDeviceDoesNotOfferAreRefusedBeforeWriting) {
     if (c.llBitrate != 0) {
       Choose("m_pcomboBox_MaxBitrate", c.llBitrate);
     }
+    // One line: the stream, what failed, the field and its value, and why.
     const QString strLine = SaveForItsFailureLine();
-    EXPECT_TRUE(strLine.contains("Saving failed!")) << strLine.toStdString();
-    EXPECT_TRUE(strLine.contains(c.szField)) << strLine.toStdString();
-    EXPECT_TRUE(strLine.contains("1920*1080")) << strLine.toStdString();
+    EXPECT_TRUE(strLine.startsWith(QString("Cam-A1: Saving failed! ") + c.szField))
+        << strLine.toStdString();
+    EXPECT_TRUE(strLine.endsWith("is outside what the device offers at 1920*1080."))
+        << strLine.toStdString();
   }
   EXPECT_EQ(Calls("9102") + Calls("6018"), iWrites);
   EXPECT_EQ(Held(strStreamID).Param(5), 0);
