@@ -29,6 +29,7 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>
@@ -1332,6 +1333,34 @@ TEST_F(ConfigFrameTest, SizeColumnsAndPanesAreRememberedAcrossOpenings) {
   EXPECT_EQ(pHeader->sortIndicatorOrder(), Qt::DescendingOrder);
   QCoreApplication::processEvents();
   EXPECT_EQ(Find<QSplitter>("m_pSplitter")->sizes(), listPanes);
+}
+
+// "Help" and F1 open the user guide at the dialog's section, in a window of its own.
+TEST_F(ConfigFrameTest, HelpAndF1OpenTheGuidesSection) {
+  OpenFrame();
+  struct Case {
+    const char* szName;
+    std::function<void()> fnAsk;
+  };
+  const std::vector<Case> vecCases = {
+      {"Help", [&] { Click("m_pBtnHelp"); }},
+      {"F1",
+       [&] {
+         QApplication::setActiveWindow(m_pCfg.get());
+         QTest::keyClick(m_pCfg.get(), Qt::Key_F1);
+       }},
+  };
+  for (const Case& c : vecCases) {
+    SCOPED_TRACE(c.szName);
+    delete m_pCfg->findChild<QDialog*>("helpViewer");
+    c.fnAsk();
+    auto* pHelp = m_pCfg->findChild<QDialog*>("helpViewer");
+    ASSERT_NE(pHelp, nullptr);
+    EXPECT_TRUE(pHelp->isVisible());
+    EXPECT_TRUE(pHelp->findChild<QTextBrowser*>("helpText")
+                    ->toPlainText()
+                    .startsWith("Configuring a transcoder"));
+  }
 }
 
 }  // namespace
