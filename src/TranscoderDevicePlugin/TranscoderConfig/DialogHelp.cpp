@@ -10,10 +10,6 @@
 
 namespace TranscoderDevicePlugin {
 
-namespace {
-constexpr const char* kContext = "TranscoderDevicePlugin::DialogHelp";
-}  // namespace
-
 QPushButton* AddBottomHelp(VorlanGUIToolkit::CBaseDialogWithBottom* pDialog,
                            const QString& strHeading) {
   HelpViewer::AddHelpKey(pDialog, strHeading);
@@ -22,12 +18,13 @@ QPushButton* AddBottomHelp(VorlanGUIToolkit::CBaseDialogWithBottom* pDialog,
   if (pLayout == nullptr) {
     return nullptr;
   }
-  auto* pButton =
-      new VorlanGUIToolkit::CPushButton(QCoreApplication::translate(kContext, "Help"), pBottom);
+  auto* pButton = new VorlanGUIToolkit::CPushButton(
+      QCoreApplication::translate("TranscoderDevicePlugin::DialogHelp", "Help"), pBottom);
   pButton->setObjectName(QStringLiteral("m_pBtnHelp"));
   pButton->setAccessibleName(pButton->text());
-  pButton->setToolTip(
-      QCoreApplication::translate(kContext, "Opens the guide at \"%1\" (F1).").arg(strHeading));
+  pButton->setToolTip(QCoreApplication::translate("TranscoderDevicePlugin::DialogHelp",
+                                                  "Opens the guide at \"%1\" (F1).")
+                          .arg(strHeading));
   pButton->setAutoDefault(false);
   pLayout->insertWidget(0, pButton);
   QObject::connect(pButton, &QAbstractButton::clicked, pDialog,
