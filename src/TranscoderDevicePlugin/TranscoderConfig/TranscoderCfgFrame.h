@@ -192,10 +192,11 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   QStringList UnmanagedFailureLines(
       const CTranscoderStreamIDInfoMgrModel::UnmanagedErrorMap& mapErrors,
       const QString& strWhat) const;
-  // One line per camera an import skipped: those with a stream ID on this device, then the
-  // channel-zero cameras.
-  QStringList SkippedLines(const std::vector<vorlan::ID>& vecSkipped,
-                           const std::vector<vorlan::ID>& vecChannelZero) const;
+  // One line per camera an import skipped as it has a stream ID on this device.
+  QStringList SkippedLines(const std::vector<vorlan::ID>& vecSkipped) const;
+  // "Cam-Zero, Lobby-Zero: skipped. Transcoder does not support Channel-Zero." (the first
+  // few named, then how many more).
+  static QString ChannelZeroLine(const std::vector<vorlan::ID>& vecChannelZero);
   // "2 imported, 1 skipped." (and how many failed).
   static QString ImportCounts(size_t nImported, size_t nSkipped, size_t nFailed);
   QString StreamName(vorlan::ID idEntity) const;

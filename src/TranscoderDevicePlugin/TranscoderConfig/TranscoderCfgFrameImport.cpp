@@ -201,12 +201,19 @@ void CTranscoderCfgFrame::FinishImport(bool bApplied) {
            "stream IDs it may have made are shown as \"not managed\" after its next "
            "login."));
   }
-  const QStringList listSkipped = SkippedLines(import.vecSkipped, m_vecChannelZeroSkipped);
+  // The counts at the lower right, with the channel-zero cameras left out and why (a group
+  // import meets them often: no box to close); the cameras with a stream ID already, and the
+  // failures, one line each in a list box.
+  const QStringList listSkipped = SkippedLines(import.vecSkipped);
   const size_t nSkipped = import.vecSkipped.size() + m_vecChannelZeroSkipped.size();
-  m_vecChannelZeroSkipped.clear();
-  ShowNotice(ImportCounts(
+  QString strNotice = ImportCounts(
       import.vecCameraID.size() - std::min(mapErrors.size(), import.vecCameraID.size()), nSkipped,
-      mapErrors.size()));
+      mapErrors.size());
+  if (!m_vecChannelZeroSkipped.empty()) {
+    strNotice += QLatin1Char('\n') + ChannelZeroLine(m_vecChannelZeroSkipped);
+  }
+  m_vecChannelZeroSkipped.clear();
+  ShowNotice(strNotice);
   if (!mapErrors.empty()) {
     ShowFailures(mapErrors, &CameraName, tr("Importing failed."), listSkipped);
   } else if (!listSkipped.isEmpty()) {
@@ -214,19 +221,29 @@ void CTranscoderCfgFrame::FinishImport(bool bApplied) {
   }
 }
 
-QStringList CTranscoderCfgFrame::SkippedLines(const std::vector<vorlan::ID>& vecSkipped,
-                                              const std::vector<vorlan::ID>& vecChannelZero) const {
+QStringList CTranscoderCfgFrame::SkippedLines(const std::vector<vorlan::ID>& vecSkipped) const {
   QStringList listLines;
   for (vorlan::ID idCamera : vecSkipped) {
     listLines.append(
         tr("%1: skipped, it has a stream ID on this device already.").arg(CameraName(idCamera)));
   }
-  for (vorlan::ID idCamera : vecChannelZero) {
-    listLines.append(
-        tr("%1: skipped. %2", "<camera>: skipped. <why>")
-            .arg(CameraName(idCamera), tr("Transcoder does not support Channel-Zero.")));
-  }
   return listLines;
+}
+
+QString CTranscoderCfgFrame::ChannelZeroLine(const std::vector<vorlan::ID>& vecChannelZero) {
+  constexpr size_t kNamed = 3;
+  QStringList listNames;
+  for (size_t i = 0; i < vecChannelZero.size() && i < kNamed; ++i) {
+    listNames.append(CameraName(vecChannelZero[i]));
+  }
+  QString strNames = listNames.join(QStringLiteral(", "));
+  if (vecChannelZero.size() > kNamed) {
+    strNames = tr("%1 and %n more", "<cameras> and <count> more",
+                  static_cast<int>(vecChannelZero.size() - kNamed))
+                   .arg(strNames);
+  }
+  return tr("%1: skipped. %2", "<cameras>: skipped. <why>")
+      .arg(strNames, tr("Transcoder does not support Channel-Zero."));
 }
 
 QString CTranscoderCfgFrame::ImportCounts(size_t nImported, size_t nSkipped, size_t nFailed) {

@@ -69,6 +69,7 @@ using VorlanGUIToolkit::CWarningDlg;
 constexpr const char* kPasswordVariable = "CONFIG_SIM_PASSWORD";
 constexpr const char* kPassword = "Config-Sim-Pass-4";
 constexpr const char* kSaved = "Save successful. It will take effect after reconnecting.";
+const QString strZeroSkipped = "Cam-Zero: skipped. Transcoder does not support Channel-Zero.";
 constexpr int kServerID = 7;
 
 // What the simulator holds for one stream ID.
@@ -352,12 +353,9 @@ TEST_F(ConfigFrameTest, ChannelZeroCamerasAreNeverImported) {
   listNames.sort();
   EXPECT_EQ(listNames, QStringList({"Cam-A1", "Cam-A2"}));
   EXPECT_EQ(Find<QLabel>("m_pLabelTranscoderStream")->text(), "Transcoder Stream(2)");
-  // The counts, and the channel-zero camera of the group listed with why it was skipped.
-  EXPECT_EQ(CInformationDlg::LastTexts().last(), "2 imported, 1 skipped.");
-  ASSERT_EQ(CWarningDlg::ShownMessages().size(), 1);
-  EXPECT_EQ(CWarningDlg::ShownMessages().first().strTitle, "Information");
-  EXPECT_EQ(CWarningDlg::ShownMessages().first().listLines,
-            QStringList{"Cam-Zero: skipped. Transcoder does not support Channel-Zero."});
+  // The counts, with the channel-zero camera of the group and why it was skipped; no box.
+  EXPECT_EQ(CInformationDlg::LastTexts().last(), "2 imported, 1 skipped.\n" + strZeroSkipped);
+  EXPECT_TRUE(CWarningDlg::ShownMessages().isEmpty());
   EXPECT_EQ(StreamIDsOfDevice().size(), 2u);
   EXPECT_NE(m_vecCameras[0]->iStreamIDInfoID, -1);
   const auto vecLog = CPublicClientController::Instance()->GetOperationLog();
@@ -375,6 +373,15 @@ TEST_F(ConfigFrameTest, ChannelZeroCamerasAreNeverImported) {
   pSearch->setText("CAM*");
   EXPECT_EQ(Rows(), 2);
   pSearch->clear();
+
+  // Many of them: the first three named, then how many more.
+  for (vorlan::ID idCamera : {211, 212, 213, 214}) {
+    AddCamera(idCamera, 2, QString("Zero-%1").arg(idCamera), 2);
+  }
+  ImportSelected(2, true);
+  EXPECT_EQ(CInformationDlg::LastTexts().last(),
+            "1 imported, 4 skipped.\nZero-211, Zero-212, Zero-213 and 1 more: skipped. "
+            "Transcoder does not support Channel-Zero.");
 }
 
 TEST_F(ConfigFrameTest, RefusedSourceLeavesNothingAndNamesTheDevicesError) {
@@ -852,7 +859,6 @@ TEST_F(ConfigFrameTest, ImportSkipsCamerasThatHaveAStreamIDAndListsThem) {
   ImportSelected(101);
   ASSERT_EQ(Rows(), 1);
   const QString strSkipped = "Cam-A1: skipped, it has a stream ID on this device already.";
-  const QString strZero = "Cam-Zero: skipped. Transcoder does not support Channel-Zero.";
   CWarningDlg::ClearShownMessages();
   Click("m_pBtnImportAll");
   ASSERT_TRUE(WaitIdle());
@@ -862,8 +868,8 @@ TEST_F(ConfigFrameTest, ImportSkipsCamerasThatHaveAStreamIDAndListsThem) {
   auto listShown = CWarningDlg::ShownMessages();
   ASSERT_EQ(listShown.size(), 1);
   EXPECT_EQ(listShown.first().strTitle, "Information");
-  EXPECT_EQ(listShown.first().listLines, QStringList({strSkipped, strZero}));
-  EXPECT_EQ(CInformationDlg::LastTexts().last(), "2 imported, 2 skipped.");
+  EXPECT_EQ(listShown.first().listLines, QStringList{strSkipped});
+  EXPECT_EQ(CInformationDlg::LastTexts().last(), "2 imported, 2 skipped.\n" + strZeroSkipped);
 
   // Everything imported already: the device is not asked at all.
   const int iWrites = Calls("6018");
@@ -874,9 +880,9 @@ TEST_F(ConfigFrameTest, ImportSkipsCamerasThatHaveAStreamIDAndListsThem) {
   EXPECT_EQ(Rows(), 3);
   listShown = CWarningDlg::ShownMessages();
   ASSERT_EQ(listShown.size(), 1);
-  EXPECT_EQ(listShown.first().listLines.size(), 4);
+  EXPECT_EQ(listShown.first().listLines.size(), 3);
   EXPECT_TRUE(listShown.first().listLines.contains(strSkipped));
-  EXPECT_EQ(CInformationDlg::LastTexts().last(), "0 imported, 4 skipped.");
+  EXPECT_EQ(CInformationDlg::LastTexts().last(), "0 imported, 4 skipped.\n" + strZeroSkipped);
 }
 
 // The device took an import whose answer was lost: what it holds is read back (after it logged
@@ -986,7 +992,7 @@ TEST_F(ConfigFrameTest, ImportAllOf4096CamerasNeverStopsTheWindowLong) {
   ASSERT_EQ(Rows(), kCameras + 3);
   EXPECT_EQ(m_sim.StreamIDs(0).size(), static_cast<size_t>(kCameras + 3));
   EXPECT_EQ(CInformationDlg::LastTexts().last(),
-            QString("%1 imported, 1 skipped.").arg(kCameras + 3));  // channel zero skipped
+            QString("%1 imported, 1 skipped.\n").arg(kCameras + 3) + strZeroSkipped);
   for (int iRow : {0, kCameras / 2, kCameras + 2}) {
     EXPECT_EQ(Cell(iRow, CTranscoderStreamIDInfoMgrModel::kColumnIndex), "1") << iRow;
   }
