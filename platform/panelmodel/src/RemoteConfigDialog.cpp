@@ -48,6 +48,9 @@ CRemoteConfigDialog::CRemoteConfigDialog(vorlan::ID idDevice, int iCategory, QWi
   m_pComboBoxWorkMode->addItem(tr("Encoding"), kWorkModeEncoding);
   m_pComboBoxWorkMode->addItem(tr("Transcoding"), kWorkModeTranscoding);
   m_pComboBoxWorkMode->setCurrentIndex(-1);
+  // The list drops down under its box: a style that lays it over the chosen item has none to
+  // lay it over before the device has said its mode, and puts it wherever it likes.
+  m_pComboBoxWorkMode->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
   m_pComboBoxWorkMode->setAccessibleName(tr("Work mode"));
   m_pComboBoxWorkMode->setToolTip(
       tr("What the device does with its streams: decode, encode or transcode them."));

@@ -7,6 +7,7 @@
 #include <VorlanGUIToolkit/BaseDialog.h>
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -179,3 +180,24 @@ TEST_F(RemoteConfigTest, ClosingWhileTheDeviceWorksDoesNotWaitForIt) {
 }
 
 }  // namespace
+
+// The work mode list opens under its box, also before the device has said its mode (no item
+// chosen yet), where a style that lays the list over the chosen item has none to lay it over.
+TEST_F(RemoteConfigTest, TheWorkModeListOpensUnderItsBox) {
+  RemoteConfigView view = Open();
+  ASSERT_NE(view.pDialog, nullptr);
+  ASSERT_TRUE(view.WaitIdle());
+  view.pDialog->show();
+  for (const int iIndex : {-1, 2}) {
+    SCOPED_TRACE(iIndex);
+    view.pComboWorkMode->setCurrentIndex(iIndex);
+    view.pComboWorkMode->showPopup();
+    QWidget* pPopup = view.pComboWorkMode->view()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pPopup));
+    const QPoint ptBoxBottomLeft =
+        view.pComboWorkMode->mapToGlobal(QPoint(0, view.pComboWorkMode->height()));
+    EXPECT_NEAR(pPopup->geometry().left(), ptBoxBottomLeft.x(), 2);
+    EXPECT_NEAR(pPopup->geometry().top(), ptBoxBottomLeft.y(), 2);
+    view.pComboWorkMode->hidePopup();
+  }
+}
