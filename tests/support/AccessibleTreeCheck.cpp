@@ -2,7 +2,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QGroupBox>
+#include <QRadioButton>
 #include <QSet>
 #include <QTest>
 #include <QWidget>
@@ -15,6 +17,22 @@ namespace {
 
 // Tab presses before the walk of a window gives up (a table moves cell by cell).
 constexpr int kMaxTabPresses = 600;
+// Tab presses that leave the focus in one widget before the widget counts as a trap.
+constexpr int kTrapPresses = 200;
+
+// Tab enters a group of radio buttons at its checked button; the arrow keys move inside it.
+bool InOneRadioGroup(QWidget* pFirst, QWidget* pSecond) {
+  auto* pRadioFirst = qobject_cast<QRadioButton*>(pFirst);
+  auto* pRadioSecond = qobject_cast<QRadioButton*>(pSecond);
+  if (pRadioFirst == nullptr || pRadioSecond == nullptr) {
+    return false;
+  }
+  if (pRadioFirst->group() != nullptr || pRadioSecond->group() != nullptr) {
+    return pRadioFirst->group() == pRadioSecond->group() && pRadioFirst->group()->exclusive();
+  }
+  return pRadioFirst->autoExclusive() && pRadioSecond->autoExclusive() &&
+         pRadioFirst->parentWidget() == pRadioSecond->parentWidget();
+}
 
 bool IsInteractive(QAccessible::Role eRole) {
   switch (eRole) {
@@ -93,6 +111,13 @@ QString Describe(QAccessibleInterface* pIface, int iIndexInParent) {
   return QStringLiteral("%1 (%2)").arg(strWidget, RoleName(pIface->role()));
 }
 
+// Qt's item views do not report themselves invisible when hidden: their widget tells.
+bool IsHidden(QAccessibleInterface* pIface) {
+  auto* pWidget = qobject_cast<QWidget*>(pIface->object());
+  return pIface->state().invisible ||
+         (pWidget != nullptr && IsOwnInterface(pIface) && !pWidget->isVisible());
+}
+
 struct Control {
   QAccessibleInterface* pIface = nullptr;
   int iIndexInParent = 0;
@@ -103,7 +128,7 @@ struct Control {
 void CollectControls(QAccessibleInterface* pIface, std::vector<Control>& vecControls) {
   for (int i = 0; i < pIface->childCount(); ++i) {
     QAccessibleInterface* pChild = pIface->child(i);
-    if (pChild == nullptr || !pChild->isValid() || pChild->state().invisible) {
+    if (pChild == nullptr || !pChild->isValid() || IsHidden(pChild)) {
       continue;
     }
     if (IsInteractive(pChild->role())) {
@@ -189,6 +214,8 @@ QStringList FindControlsOutOfTabOrder(QWidget* pWindow) {
   QSet<QWidget*> setReached;
   QWidget* pFirst = pFocus;
   bool bLeftFirst = false;
+  int nSameFocus = 0;
+  QStringList listOut;
   for (int i = 0; i < kMaxTabPresses && pFocus != nullptr && pFocus->window() == pWindow; ++i) {
     setReached.insert(pFocus);
     QTest::keyClick(pFocus, Qt::Key_Tab);
@@ -197,14 +224,20 @@ QStringList FindControlsOutOfTabOrder(QWidget* pWindow) {
     if (pNext == pFirst && bLeftFirst) {
       break;
     }
+    nSameFocus = pNext == pFocus ? nSameFocus + 1 : 0;
+    if (nSameFocus >= kTrapPresses) {
+      listOut.append(
+          QStringLiteral("%1 keeps the focus: Tab never leaves it").arg(WidgetName(pFocus)));
+      break;
+    }
     pFocus = pNext;
   }
 
-  QStringList listOut;
   for (QWidget* pControl : listToReach) {
     bool bReached = false;
     for (QWidget* pReached : setReached) {
-      bReached = bReached || pReached == pControl || pControl->isAncestorOf(pReached);
+      bReached = bReached || pReached == pControl || pControl->isAncestorOf(pReached) ||
+                 InOneRadioGroup(pReached, pControl);
     }
     if (!bReached) {
       listOut.append(WidgetName(pControl));

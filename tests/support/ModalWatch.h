@@ -6,9 +6,8 @@
 // one awaited, after the time-out. Thread rules: GUI thread.
 
 #include <QString>
+#include <QWidget>
 #include <functional>
-
-class QWidget;
 
 namespace testsupport {
 

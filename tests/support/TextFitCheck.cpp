@@ -80,8 +80,7 @@ int WidestLine(const QFontMetrics& fm, const QString& strText) {
 }
 
 int LinesHeight(const QFontMetrics& fm, const QString& strText) {
-  return fm.boundingRect(QRect(0, 0, kUnbounded, kUnbounded), Qt::AlignLeft | Qt::AlignTop,
-                         strText)
+  return fm.boundingRect(QRect(0, 0, kUnbounded, kUnbounded), Qt::AlignLeft | Qt::AlignTop, strText)
       .height();
 }
 
@@ -126,13 +125,17 @@ class CCutCollector {
   explicit CCutCollector(std::vector<CutText>& vecCut) : m_vecCut(vecCut) {}
 
   // Records a cut when |iNeeded| exceeds |iGiven|; true then.
-  bool Compare(const QString& strWidget, const QString& strText, const char* szMeasure,
-               int iNeeded, int iGiven) {
+  bool Compare(const QString& strWidget, const QString& strText, const char* szMeasure, int iNeeded,
+               int iGiven) {
+    if (qEnvironmentVariableIsSet("VORLAN_TEXTFIT_LOG")) {
+      qInfo("text fit: %s \"%s\" %s %d of %d", qPrintable(strWidget), qPrintable(strText),
+            szMeasure, iNeeded, iGiven);
+    }
     if (iNeeded <= iGiven) {
       return false;
     }
-    m_vecCut.push_back({strWidget, strText, QString::fromLatin1(szMeasure), iNeeded,
-                        std::max(iGiven, 0)});
+    m_vecCut.push_back(
+        {strWidget, strText, QString::fromLatin1(szMeasure), iNeeded, std::max(iGiven, 0)});
     return true;
   }
   // A text of one or more lines drawn unwrapped in |rcText| of |pWidget|.
@@ -165,8 +168,8 @@ QRect LabelTextRect(const QLabel* pLabel) {
     iIndent = pLabel->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - iMargin;
   }
   if (iIndent > 0) {
-    const Qt::Alignment eAlign = QStyle::visualAlignment(pLabel->layoutDirection(),
-                                                         pLabel->alignment());
+    const Qt::Alignment eAlign =
+        QStyle::visualAlignment(pLabel->layoutDirection(), pLabel->alignment());
     if (eAlign & Qt::AlignLeft) {
       rc.setLeft(rc.left() + iIndent);
     }
@@ -490,9 +493,9 @@ QString DescribeCutTexts(const std::vector<CutText>& vecCut) {
   if (vecCut.empty()) {
     return ::testing::AssertionSuccess();
   }
-  return ::testing::AssertionFailure() << strWhere.toStdString() << ": " << vecCut.size()
-                                       << " cut text(s)\n"
-                                       << DescribeCutTexts(vecCut).toStdString();
+  return ::testing::AssertionFailure()
+         << strWhere.toStdString() << ": " << vecCut.size() << " cut text(s)\n"
+         << DescribeCutTexts(vecCut).toStdString();
 }
 
 }  // namespace testsupport

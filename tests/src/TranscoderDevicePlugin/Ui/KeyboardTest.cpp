@@ -128,16 +128,16 @@ class KeyboardTest : public CUiSceneTest {
   // false when no dialog opened. |pbAccepted| tells whether Return confirmed it.
   bool InDeviceDialog(Qt::Key eKey, const std::vector<std::pair<const char*, QString>>& vecFields,
                       bool* pbAccepted) {
-    const auto result = RunWithModal([&] { Press(eKey); }, ModalOfClass<CAddTranscoderDialog>(),
-                                     [&](QWidget* pDialog) {
-                                       for (const auto& field : vecFields) {
-                                         TypeField(pDialog, field.first, field.second);
-                                       }
-                                       Press(Qt::Key_Return);
-                                       *pbAccepted = !pDialog->isVisible() &&
-                                                     static_cast<QDialog*>(pDialog)->result() ==
-                                                         QDialog::Accepted;
-                                     });
+    const auto result =
+        RunWithModal([&] { Press(eKey); }, ModalOfClass<CAddTranscoderDialog>(),
+                     [&](QWidget* pDialog) {
+                       for (const auto& field : vecFields) {
+                         TypeField(pDialog, field.first, field.second);
+                       }
+                       Press(Qt::Key_Return);
+                       *pbAccepted = !pDialog->isVisible() &&
+                                     static_cast<QDialog*>(pDialog)->result() == QDialog::Accepted;
+                     });
     return result.bOpened;
   }
 
@@ -179,11 +179,12 @@ TEST_F(KeyboardTest, AddModifyImportAndSaveWithKeysAlone) {
   }
   ASSERT_NO_FATAL_FAILURE(FocusFirstDevice());
   bool bClosed = false;
-  const auto modify = RunWithModal([&] { Press(Qt::Key_Return); },
-                                   ModalOfClass<CAddTranscoderDialog>(), [&](QWidget* pDialog) {
-                                     Press(Qt::Key_Escape);
-                                     bClosed = !pDialog->isVisible();
-                                   });
+  const auto modify =
+      RunWithModal([&] { Press(Qt::Key_Return); }, ModalOfClass<CAddTranscoderDialog>(),
+                   [&](QWidget* pDialog) {
+                     Press(Qt::Key_Escape);
+                     bClosed = !pDialog->isVisible();
+                   });
   EXPECT_TRUE(modify.bOpened) << "Enter on the device list opened no Modify dialog";
   EXPECT_TRUE(!modify.bOpened || bClosed) << "Escape did not close Modify";
 

@@ -10,18 +10,17 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <vector>
 
+#include "FakeCamera.h"
 #include "PageTestSupport.h"
 #include "SimulatorProcess.h"
 #include "TestTranslator.h"
+#include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 
 class QWidget;
-
-namespace testsupport {
-class CFakeCamera;
-}
 
 namespace TranscoderDevicePlugin {
 class CTranscoderCfgFrame;
@@ -47,6 +46,7 @@ struct SceneName {
   const char* szName;  // also the test's name
 };
 const std::vector<SceneName>& AllScenes();
+void PrintTo(const SceneName& scene, std::ostream* pStream);
 
 // A window of a scene, named for the failure messages ("Add device (IP region)").
 using WindowVisit = std::function<void(const QString& strWindow, QWidget* pWindow)>;
@@ -66,7 +66,8 @@ class CUiSceneTest : public pagetest::CPageTest {
 
   // The configuration dialog of the stored transcoder, opened by the page's button, once its
   // first read is done and its first stream ID selected; closed after |fnInside|.
-  void OpenConfig(const std::function<void(TranscoderDevicePlugin::CTranscoderCfgFrame*)>& fnInside);
+  void OpenConfig(
+      const std::function<void(TranscoderDevicePlugin::CTranscoderCfgFrame*)>& fnInside);
   static bool WaitIdle(TranscoderDevicePlugin::CTranscoderCfgFrame* pCfg);
   static void SelectStreamRow(TranscoderDevicePlugin::CTranscoderCfgFrame* pCfg, int iRow);
   // The tree's item of camera |idItem| (or of the area |idItem|) becomes current.
