@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFont>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTreeView>
@@ -43,6 +44,7 @@ namespace {
 
 constexpr const char* kSimPasswordVariable = "UI_SIM_PASSWORD";
 constexpr int kServerID = 11;
+constexpr int kClientFontPoints = 9;
 // The page as the client shows it in its default window (1280x760, the navigation beside it).
 constexpr QSize kPageSize(1076, 760);
 
@@ -103,6 +105,10 @@ const std::vector<SceneName>& AllScenes() {
 }
 
 void CUiSceneTest::SetUpScene(const QString& strLanguage, bool bStoreDevice) {
+  // The client's font on a desktop without a theme of its own (the README's pictures): the
+  // offscreen platform's default is a larger one, and texts are measured in what is shown.
+  m_fontBefore = QApplication::font();
+  QApplication::setFont(QFont(QStringLiteral("Sans Serif"), kClientFontPoints));
   if (!strLanguage.isEmpty()) {
     QString strReason;
     if (!m_translator.Install(strLanguage, &strReason)) {
@@ -135,6 +141,7 @@ void CUiSceneTest::SetUpScene(const QString& strLanguage, bool bStoreDevice) {
 }
 
 void CUiSceneTest::TearDown() {
+  QApplication::setFont(m_fontBefore);
   if (!m_bPageSetUp) {
     return;  // skipped before anything was made
   }

@@ -6,6 +6,7 @@
 // message boxes and notices these show. A scene hands each of its windows to the test while
 // it is open; the translation of the test's language is installed before any window is made.
 
+#include <QFont>
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
@@ -92,6 +93,7 @@ class CUiSceneTest : public pagetest::CPageTest {
   void VisitMessages(const WindowVisit& fnVisit);
   void ShowRefusedDiscoveryChanges();
 
+  QFont m_fontBefore;
   testsupport::CTestTranslator m_translator;
   std::vector<std::unique_ptr<testsupport::CFakeCamera>> m_vecCameras;
   QTemporaryDir m_dirBackup;
