@@ -81,7 +81,8 @@ run_client english --screenshot "$OUTPUT" \
   --config-device Demo-Transcoder-1
 check_written "$OUTPUT" "$CONFIG_OUTPUT" "$RESTORE_OUTPUT"
 
-if ! QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bin/vorlan-client" --help | grep -q -- '--lang'; then
+CLIENT_HELP=$(QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bin/vorlan-client" --help 2>&1 || true)
+if ! grep -q -- '--lang' <<<"$CLIENT_HELP"; then
   echo "vorlan-client has no --lang option: the German picture $CONFIG_DE_OUTPUT is not made." >&2
   exit 1
 fi

@@ -7,7 +7,8 @@
 // need at its width. What can be scrolled into view (the contents of a scroll area that
 // scrolls) is not cut; neither are hidden widgets nor the cells of item views, which elide by
 // design. A header whose sections sort on a click needs room for the sort arrow in each
-// section. Thread rules: GUI thread.
+// section. With VORLAN_TEXTFIT_LOG set, every text measured is logged with its room.
+// Thread rules: GUI thread.
 
 #include <gtest/gtest.h>
 
