@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# Builds, starts the three simulated demo transcoders, stores them in a fresh data
-# directory (vorlan-demo-devices), opens vorlan-client under Xvfb on a 1366x768 screen,
-# waits until every device is online and writes a PNG of the window (taken by the client
-# itself with QWidget::grab) to docs/images/management-page.png (or the first file given).
-# Then the client opens the configuration dialog of Demo-Transcoder-1 with the page's
-# "Transcoder Config" button, imports the cameras of the first encode group (the dialog's own
-# exchange with the simulated device), selects the first stream ID and writes a PNG of the
-# dialog to docs/images/transcoder-config.png (or the second file given). Last, the client
-# opens that dialog again, backs the device up with "Back up...", saves the first stream ID
-# with another resolution, removes the last one, starts "Restore..." from the backup and
-# writes its preview (one stream ID to create, one to change, two left alone) to
-# docs/images/restore-preview.png (or the third file given); the preview is cancelled.
+# Makes the README's pictures again, each window at its default size, taken by the client
+# itself (QWidget::grab) under Xvfb on a 1366x768 screen:
+#   1. docs/images/management-page.png: the main window, once every demo device is online;
+#   2. docs/images/transcoder-config.png: the configuration dialog of Demo-Transcoder-1 (opened
+#      with the page's "Transcoder Config" button) after the cameras of the first encode group
+#      were imported, the first stream ID selected;
+#   3. docs/images/restore-preview.png: that dialog again, the device backed up with
+#      "Back up...", the first stream ID saved with another resolution, the last one removed,
+#      "Restore..." started from the backup: its preview (one stream ID to create, one to
+#      change, two left alone; the preview is cancelled);
+#   4. docs/images/transcoder-config-de.png: picture 2 in German (the client's --lang de).
+# Other files can be given, in that order. Each client run gets a fresh data directory with
+# the three simulated demo transcoders stored (vorlan-demo-devices) and a simulator of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ensure-packages.sh
@@ -21,6 +22,7 @@ BUILD_DIR=${BUILD_DIR:-build}
 OUTPUT=${1:-docs/images/management-page.png}
 CONFIG_OUTPUT=${2:-docs/images/transcoder-config.png}
 RESTORE_OUTPUT=${3:-docs/images/restore-preview.png}
+CONFIG_DE_OUTPUT=${4:-docs/images/transcoder-config-de.png}
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD_DIR" -j"$(nproc)"
 
@@ -30,29 +32,60 @@ cleanup() {
   rm -rf "$WORK"
 }
 trap cleanup EXIT
-export VORLAN_HOME="$WORK/home"
-mkdir -p "$VORLAN_HOME"
 
-PASSWORD_FILE=$(vorlan_demo_password_file "$VORLAN_HOME")
-vorlan_demo_camera_password "$VORLAN_HOME"
-vorlan_demo_start_sim "$BUILD_DIR/bin/transcoder-sim" "$WORK" "$PASSWORD_FILE"
-vorlan_demo_print_devices
-"$BUILD_DIR/bin/vorlan-demo-devices" --password-file "$PASSWORD_FILE" \
-  --device "Demo-Transcoder-1,127.0.0.1,${VORLAN_DEMO_PORTS[0]}" \
-  --device "Demo-Transcoder-2,127.0.0.1,${VORLAN_DEMO_PORTS[1]}" \
-  --ip-server-device "Remote-Transcoder,127.0.0.1,$VORLAN_DEMO_IPSERVER_PORT,$VORLAN_DEMO_REMOTE_SERIAL"
+# run_client NAME CLIENT-ARGUMENTS...: the client on the demo data in the fresh data directory
+# WORK/NAME/home with the demo transcoders stored and simulated; answers the client's exit code.
+run_client() {
+  local name=$1
+  shift
+  local dir="$WORK/$name"
+  export VORLAN_HOME="$dir/home"
+  mkdir -p "$VORLAN_HOME"
+  local password_file
+  password_file=$(vorlan_demo_password_file "$VORLAN_HOME")
+  vorlan_demo_camera_password "$VORLAN_HOME"
+  vorlan_demo_start_sim "$BUILD_DIR/bin/transcoder-sim" "$dir" "$password_file"
+  vorlan_demo_print_devices
+  "$BUILD_DIR/bin/vorlan-demo-devices" --password-file "$password_file" \
+    --device "Demo-Transcoder-1,127.0.0.1,${VORLAN_DEMO_PORTS[0]}" \
+    --device "Demo-Transcoder-2,127.0.0.1,${VORLAN_DEMO_PORTS[1]}" \
+    --ip-server-device "Remote-Transcoder,127.0.0.1,$VORLAN_DEMO_IPSERVER_PORT,$VORLAN_DEMO_REMOTE_SERIAL"
+  local status=0
+  # No --window-size: the window and the dialogs open at their default sizes.
+  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24" \
+    "$BUILD_DIR/bin/vorlan-client" --data host/demo/demo-data.json \
+    --screenshot-delay-ms 1500 --online-timeout-ms 20000 "$@" || status=$?
+  vorlan_demo_stop_sim
+  return "$status"
+}
 
-mkdir -p "$(dirname "$OUTPUT")" "$(dirname "$CONFIG_OUTPUT")" "$(dirname "$RESTORE_OUTPUT")"
-rm -f "$OUTPUT" "$CONFIG_OUTPUT" "$RESTORE_OUTPUT"
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24" \
-  "$BUILD_DIR/bin/vorlan-client" --data host/demo/demo-data.json --window-size 1280x720 \
-  --screenshot "$OUTPUT" --screenshot-delay-ms 1500 --online-timeout-ms 20000 \
+# check_written FILE...: each file was written.
+check_written() {
+  local file
+  for file in "$@"; do
+    if [ ! -s "$file" ]; then
+      echo "No screenshot was written to $file." >&2
+      exit 1
+    fi
+    echo "Screenshot: $file"
+  done
+}
+
+for file in "$OUTPUT" "$CONFIG_OUTPUT" "$RESTORE_OUTPUT" "$CONFIG_DE_OUTPUT"; do
+  mkdir -p "$(dirname "$file")"
+  rm -f "$file"
+done
+
+run_client english --screenshot "$OUTPUT" \
   --screenshot-config "$CONFIG_OUTPUT" --screenshot-restore-preview "$RESTORE_OUTPUT" \
   --config-device Demo-Transcoder-1
-for file in "$OUTPUT" "$CONFIG_OUTPUT" "$RESTORE_OUTPUT"; do
-  if [ ! -s "$file" ]; then
-    echo "No screenshot was written to $file." >&2
-    exit 1
-  fi
-  echo "Screenshot: $file"
-done
+check_written "$OUTPUT" "$CONFIG_OUTPUT" "$RESTORE_OUTPUT"
+
+CLIENT_HELP=$(QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bin/vorlan-client" --help 2>&1 || true)
+if ! grep -q -- '--lang' <<<"$CLIENT_HELP"; then
+  echo "vorlan-client has no --lang option: the German picture $CONFIG_DE_OUTPUT is not made." >&2
+  exit 1
+fi
+run_client german --lang de --screenshot-config "$CONFIG_DE_OUTPUT" \
+  --config-device Demo-Transcoder-1
+check_written "$CONFIG_DE_OUTPUT"
