@@ -852,6 +852,106 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
+    <message>
+        <source>Cameras by encode group</source>
+        <translation>Kameras nach Codiergruppe</translation>
+    </message>
+    <message>
+        <source>The cameras of the client by encode group. Select a camera or a group to import it.</source>
+        <translation>Die Kameras des Clients nach Codiergruppe. Wählen Sie eine Kamera oder eine Gruppe aus, um sie zu importieren.</translation>
+    </message>
+    <message>
+        <source>Creates a stream ID on the transcoder for the selected camera, or for every camera of the selected group.</source>
+        <translation>Legt auf dem Transcoder eine Stream-ID für die ausgewählte Kamera an, oder für jede Kamera der ausgewählten Gruppe.</translation>
+    </message>
+    <message>
+        <source>Creates a stream ID on the transcoder for every camera that has none on it yet.</source>
+        <translation>Legt auf dem Transcoder eine Stream-ID für jede Kamera an, die dort noch keine hat.</translation>
+    </message>
+    <message>
+        <source>Search streams</source>
+        <translation>Streams durchsuchen</translation>
+    </message>
+    <message>
+        <source>Shows only the streams with a cell that contains the text; * and ? are wildcards.</source>
+        <translation>Zeigt nur die Streams mit einer Zelle, die den Text enthält; * und ? sind Platzhalter.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Opens the guide at &quot;Configuring a transcoder&quot; (F1).</source>
+        <translation>Öffnet die Anleitung bei &quot;Configuring a transcoder&quot; (F1).</translation>
+    </message>
+    <message>
+        <source>Removes the selected stream IDs from the transcoder.</source>
+        <translation>Entfernt die ausgewählten Stream-IDs vom Transcoder.</translation>
+    </message>
+    <message>
+        <source>Transcoder streams</source>
+        <translation>Transcoder-Streams</translation>
+    </message>
+    <message>
+        <source>The stream IDs of the transcoder. Ctrl+C copies the selected rows, Ctrl+Shift+C their stream IDs; Return edits the selected stream.</source>
+        <translation>Die Stream-IDs des Transcoders. Strg+C kopiert die ausgewählten Zeilen, Strg+Umschalt+C ihre Stream-IDs; die Eingabetaste bearbeitet den ausgewählten Stream.</translation>
+    </message>
+    <message>
+        <source>Show or hide the stream parameters</source>
+        <translation>Stream-Parameter ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Source Name</source>
+        <translation>Quellname</translation>
+    </message>
+    <message>
+        <source>Camera Type</source>
+        <translation>Kameratyp</translation>
+    </message>
+    <message>
+        <source>Max Bitrate</source>
+        <translation>Max. Bitrate</translation>
+    </message>
+    <message>
+        <source>Self-defined bitrate in Kbps</source>
+        <translation>Benutzerdefinierte Bitrate in kbit/s</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Format Type</source>
+        <translation>Formattyp</translation>
+    </message>
+    <message>
+        <source>Video Encode Type</source>
+        <translation>Videocodierung</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Stream media server</source>
+        <translation>Stream-Media-Server</translation>
+    </message>
+    <message>
+        <source>Frame rate, frame type, stream type, image quality, bitrate type, audio encoding, encoding complexity and I-frame interval of the selected stream.</source>
+        <translation>Bildrate, Bildtyp, Stream-Typ, Bildqualität, Bitratentyp, Audiocodierung, Codierkomplexität und I-Frame-Intervall des ausgewählten Streams.</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>Kopieren nach</translation>
+    </message>
+    <message>
+        <source>Chooses other stream IDs of this transcoder that the next save also writes these parameters to.</source>
+        <translation>Wählt weitere Stream-IDs dieses Transcoders, in die das nächste Speichern diese Parameter ebenfalls schreibt.</translation>
+    </message>
+    <message>
+        <source>Writes the parameters shown to the selected stream ID, and to the streams chosen with Copy to.</source>
+        <translation>Schreibt die angezeigten Parameter in die ausgewählte Stream-ID und in die mit Kopieren nach gewählten Streams.</translation>
+    </message>
 </context>
 <context>
     <name>CTranscoderDeviceMgr</name>
@@ -1029,6 +1129,42 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <source>I Frame Interval:</source>
         <translation>I-Frame-Intervall:</translation>
     </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Bildrate</translation>
+    </message>
+    <message>
+        <source>Frame Type</source>
+        <translation>Bildtyp</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>Stream-Typ</translation>
+    </message>
+    <message>
+        <source>Image Quality</source>
+        <translation>Bildqualität</translation>
+    </message>
+    <message>
+        <source>Bitrate Type</source>
+        <translation>Bitratentyp</translation>
+    </message>
+    <message>
+        <source>Audio Encode Type</source>
+        <translation>Audiocodierung</translation>
+    </message>
+    <message>
+        <source>Video Encode Complexity</source>
+        <translation>Komplexität der Videocodierung</translation>
+    </message>
+    <message>
+        <source>I Frame Interval mode</source>
+        <translation>Art des I-Frame-Intervalls</translation>
+    </message>
+    <message>
+        <source>I Frame Interval</source>
+        <translation>I-Frame-Intervall</translation>
+    </message>
 </context>
 <context>
     <name>DlgTranscoderStreamCopyTo</name>
@@ -1039,6 +1175,30 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     <message>
         <source>Copy %1 Stream Parameter To Other Parameter</source>
         <translation>Parameter von %1 auf andere Streams kopieren</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Checks every stream ID of the list.</source>
+        <translation>Hakt jede Stream-ID der Liste an.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Unchecks every stream ID of the list.</source>
+        <translation>Entfernt den Haken bei jeder Stream-ID der Liste.</translation>
+    </message>
+    <message>
+        <source>Stream IDs to copy the parameters to</source>
+        <translation>Stream-IDs, in die die Parameter kopiert werden</translation>
+    </message>
+    <message>
+        <source>The other stream IDs of this transcoder. The checked ones get the parameters at the next save.</source>
+        <translation>Die anderen Stream-IDs dieses Transcoders. Die angehakten erhalten die Parameter beim nächsten Speichern.</translation>
     </message>
 </context>
 <context>
@@ -1442,13 +1602,6 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     </message>
 </context>
 <context>
-    <name>TranscoderDevicePlugin::CCheckedTranscoderStreamIDInfoMgrModel</name>
-    <message>
-        <source>All</source>
-        <translation>Alle</translation>
-    </message>
-</context>
-<context>
     <name>TranscoderDevicePlugin::CDscoComebackDlg</name>
     <message>
         <source>Restore Default Password</source>
@@ -1591,10 +1744,6 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <source>Restore Preview</source>
         <translation>Wiederherstellungsvorschau</translation>
     </message>
-    <message>
-        <source>Restore onto %1: %2 stream IDs will be created, %3 changed, %4 left alone. Stream IDs on the device that the backup does not hold are not touched.</source>
-        <translation>Wiederherstellen auf %1: %2 Stream-IDs werden angelegt, %3 geändert, %4 bleiben unverändert. Stream-IDs auf dem Gerät, die die Sicherung nicht enthält, werden nicht angetastet.</translation>
-    </message>
     <message numerus="yes">
         <source>%n stream ID(s) without a source in the backup that the device does not have will be skipped.</source>
         <translation>
@@ -1650,6 +1799,77 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Restore onto %1: %2, %3, %4. Stream IDs on the device that the backup does not hold are not touched.</source>
+        <comment>&lt;device&gt;: &lt;created&gt;, &lt;changed&gt;, &lt;left alone&gt;</comment>
+        <translation>Wiederherstellen auf %1: %2, %3, %4. Stream-IDs auf dem Gerät, die die Sicherung nicht enthält, werden nicht angetastet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stream ID(s) will be created</source>
+        <translation>
+            <numerusform>%n Stream-ID wird angelegt</numerusform>
+            <numerusform>%n Stream-IDs werden angelegt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed</source>
+        <comment>stream IDs</comment>
+        <translation>
+            <numerusform>%n geändert</numerusform>
+            <numerusform>%n geändert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left alone</source>
+        <comment>stream IDs</comment>
+        <translation>
+            <numerusform>%n bleibt unverändert</numerusform>
+            <numerusform>%n bleiben unverändert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>What the restore does per stream ID</source>
+        <translation>Was das Wiederherstellen je Stream-ID tut</translation>
+    </message>
+    <message>
+        <source>What the restore does with the stream ID: create it, change it, leave it alone or skip it.</source>
+        <translation>Was das Wiederherstellen mit der Stream-ID tut: anlegen, ändern, unverändert lassen oder überspringen.</translation>
+    </message>
+    <message>
+        <source>The stream ID that the device and the main view know the stream by.</source>
+        <translation>Die Stream-ID, unter der das Gerät und die Hauptansicht den Stream kennen.</translation>
+    </message>
+    <message>
+        <source>The camera the stream comes from, as the backup names it.</source>
+        <translation>Die Kamera, von der der Stream kommt, wie die Sicherung sie nennt.</translation>
+    </message>
+    <message>
+        <source>Why a stream ID is only partly restored or skipped.</source>
+        <translation>Warum eine Stream-ID nur teilweise wiederhergestellt oder übersprungen wird.</translation>
+    </message>
+    <message>
+        <source>Writes the backup&apos;s stream IDs to the device as listed.</source>
+        <translation>Schreibt die Stream-IDs der Sicherung wie aufgeführt auf das Gerät.</translation>
+    </message>
+    <message>
+        <source>Closes the preview; nothing is written.</source>
+        <translation>Schließt die Vorschau; nichts wird geschrieben.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Opens the guide at &quot;%1&quot; (F1).</source>
+        <translation>Öffnet die Anleitung bei &quot;%1&quot; (F1).</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CTableRowsCopy</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
 </context>
 <context>
     <name>TranscoderDevicePlugin::CTranscoderAdvancedCfg</name>
@@ -1660,6 +1880,22 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     <message>
         <source>I frame interval ranges from 1 to 400.</source>
         <translation>Das I-Frame-Intervall muss zwischen 1 und 400 liegen.</translation>
+    </message>
+    <message>
+        <source>Keeps these values for the next save of the stream.</source>
+        <translation>Behält diese Werte für das nächste Speichern des Streams.</translation>
+    </message>
+    <message>
+        <source>Closes the dialog; the values stay as they were.</source>
+        <translation>Schließt den Dialog; die Werte bleiben, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>How much work the device puts into encoding: a higher complexity gives a better picture at the same bitrate.</source>
+        <translation>Wie viel Aufwand das Gerät in die Codierung steckt: eine höhere Komplexität ergibt bei gleicher Bitrate ein besseres Bild.</translation>
+    </message>
+    <message>
+        <source>The encoding complexity applies to the video encode type STD_H264 only; the stream keeps its complexity.</source>
+        <translation>Die Codierkomplexität gilt nur für die Videocodierung STD_H264; der Stream behält seine Komplexität.</translation>
     </message>
 </context>
 <context>
@@ -1712,16 +1948,63 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <source>Backup failed!</source>
         <translation>Die Sicherung ist fehlgeschlagen.</translation>
     </message>
-    <message numerus="yes">
-        <source>Backup of %n stream ID(s) saved.</source>
-        <translation>
-            <numerusform>Sicherung von %n Stream-ID gespeichert.</numerusform>
-            <numerusform>Sicherung von %n Stream-IDs gespeichert.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Restoring failed!</source>
         <translation>Das Wiederherstellen ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Back up</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Saves the stream IDs, sources and parameters of this transcoder to a file.</source>
+        <translation>Speichert die Stream-IDs, Quellen und Parameter dieses Transcoders in einer Datei.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Writes the stream IDs, sources and parameters of a backup file to this transcoder, after a preview.</source>
+        <translation>Schreibt die Stream-IDs, Quellen und Parameter einer Sicherungsdatei nach einer Vorschau auf diesen Transcoder.</translation>
+    </message>
+    <message>
+        <source>Enter the passphrase again:</source>
+        <translation>Passphrase erneut eingeben:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>The two passphrases do not match. Enter the passphrase again, twice the same.</source>
+        <translation>Die beiden Passphrasen stimmen nicht überein. Geben Sie die Passphrase erneut ein, zweimal dieselbe.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message numerus="yes">
+        <source>Backup of %n stream ID(s) saved to %1.</source>
+        <translation>
+            <numerusform>Sicherung von %n Stream-ID in %1 gespeichert.</numerusform>
+            <numerusform>Sicherung von %n Stream-IDs in %1 gespeichert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>&lt;source name&gt; (&lt;stream ID&gt;)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>&lt;stream&gt;: &lt;what the restore did&gt;</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>&lt;what failed&gt; &lt;why&gt;</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1749,14 +2032,6 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     <message>
         <source>Operate failed!</source>
         <translation>Der Vorgang ist fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <source>Ranges</source>
-        <translation>Bereiche</translation>
-    </message>
-    <message>
-        <source>Transcoder Stream</source>
-        <translation>Transcoder-Stream</translation>
     </message>
     <message>
         <source>Show</source>
@@ -1844,6 +2119,80 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     <message>
         <source>Video Encode Type</source>
         <translation>Videocodierung</translation>
+    </message>
+    <message>
+        <source>Copy Stream IDs</source>
+        <translation>Stream-IDs kopieren</translation>
+    </message>
+    <message>
+        <source>Ranges:[%1~%2]</source>
+        <translation>Bereich: %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Transcoder Stream(%1)</source>
+        <translation>Transcoder-Streams (%1)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>&lt;stream or camera&gt;: &lt;what failed&gt;</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <comment>&lt;stream or camera&gt;: &lt;what failed&gt; &lt;why&gt;</comment>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <comment>&lt;cameras&gt; and &lt;count&gt; more</comment>
+        <translation>
+            <numerusform>%1 und %n weitere</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: skipped. %2</source>
+        <comment>&lt;cameras&gt;: skipped. &lt;why&gt;</comment>
+        <translation>%1: übersprungen. %2</translation>
+    </message>
+    <message>
+        <source>%1 imported, %2 skipped.</source>
+        <translation>%1 importiert, %2 übersprungen.</translation>
+    </message>
+    <message>
+        <source>%1 imported, %2 skipped, %3 failed.</source>
+        <translation>%1 importiert, %2 übersprungen, %3 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>&lt;the device&apos;s error&gt; &lt;more about it&gt;</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The device does not say which one; the values written: %1.</source>
+        <translation>Das Gerät sagt nicht, welcher; die geschriebenen Werte: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <comment>&lt;field&gt;: &lt;value&gt; is outside what the device offers</comment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>&lt;field&gt;: &lt;value&gt;</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Video Encode Complexity</source>
+        <translation>Komplexität der Videocodierung</translation>
     </message>
 </context>
 <context>
@@ -2078,6 +2427,14 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <source>Processing...</source>
         <translation>Wird bearbeitet...</translation>
     </message>
+    <message>
+        <source>The next save also writes the parameters to the checked stream IDs.</source>
+        <translation>Das nächste Speichern schreibt die Parameter auch in die angehakten Stream-IDs.</translation>
+    </message>
+    <message>
+        <source>Closes the dialog; the stream IDs chosen before stay chosen.</source>
+        <translation>Schließt den Dialog; die zuvor gewählten Stream-IDs bleiben gewählt.</translation>
+    </message>
 </context>
 <context>
     <name>TranscoderDevicePlugin::CTranscoderStreamIDInfoMgrModel</name>
@@ -2112,6 +2469,56 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     <message>
         <source>Video Encode Type</source>
         <translation>Videocodierung</translation>
+    </message>
+    <message>
+        <source>Stream ID</source>
+        <translation>Stream-ID</translation>
+    </message>
+    <message>
+        <source>The camera the stream comes from; the stream ID itself for a stream ID not managed here.</source>
+        <translation>Die Kamera, von der der Stream kommt; bei einer hier nicht verwalteten Stream-ID die Stream-ID selbst.</translation>
+    </message>
+    <message>
+        <source>The stream ID that the device and the main view know the stream by.</source>
+        <translation>Die Stream-ID, unter der das Gerät und die Hauptansicht den Stream kennen.</translation>
+    </message>
+    <message>
+        <source>The number of this stream among the stream IDs of the same camera on this device, from 1.</source>
+        <translation>Die Nummer dieses Streams unter den Stream-IDs derselben Kamera auf diesem Gerät, ab 1 gezählt.</translation>
+    </message>
+    <message>
+        <source>The resolution the device transcodes the stream to.</source>
+        <translation>Die Auflösung, in die das Gerät den Stream umcodiert.</translation>
+    </message>
+    <message>
+        <source>The maximum bitrate of the transcoded stream.</source>
+        <translation>Die maximale Bitrate des umcodierten Streams.</translation>
+    </message>
+    <message>
+        <source>The container format of the transcoded stream.</source>
+        <translation>Das Containerformat des umcodierten Streams.</translation>
+    </message>
+    <message>
+        <source>The video codec of the transcoded stream.</source>
+        <translation>Der Videocodec des umcodierten Streams.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::DialogHelp</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Opens the guide at &quot;%1&quot; (F1).</source>
+        <translation>Öffnet die Anleitung bei &quot;%1&quot; (F1).</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::DialogLayout</name>
+    <message>
+        <source>Resize</source>
+        <translation>Größe ändern</translation>
     </message>
 </context>
 <context>

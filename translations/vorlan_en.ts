@@ -852,6 +852,106 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>Save</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>Cameras by encode group</source>
+        <translation>Cameras by encode group</translation>
+    </message>
+    <message>
+        <source>The cameras of the client by encode group. Select a camera or a group to import it.</source>
+        <translation>The client&apos;s cameras by encode group. Select a camera or a group to import it.</translation>
+    </message>
+    <message>
+        <source>Creates a stream ID on the transcoder for the selected camera, or for every camera of the selected group.</source>
+        <translation>Creates a stream ID on the transcoder for the selected camera, or for every camera of the selected group.</translation>
+    </message>
+    <message>
+        <source>Creates a stream ID on the transcoder for every camera that has none on it yet.</source>
+        <translation>Creates a stream ID on the transcoder for every camera that has none on it yet.</translation>
+    </message>
+    <message>
+        <source>Search streams</source>
+        <translation>Search streams</translation>
+    </message>
+    <message>
+        <source>Shows only the streams with a cell that contains the text; * and ? are wildcards.</source>
+        <translation>Shows only the streams with a cell that contains the text; * and ? are wildcards.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Opens the guide at &quot;Configuring a transcoder&quot; (F1).</source>
+        <translation>Opens the guide at &quot;Configuring a transcoder&quot; (F1).</translation>
+    </message>
+    <message>
+        <source>Removes the selected stream IDs from the transcoder.</source>
+        <translation>Removes the selected stream IDs from the transcoder.</translation>
+    </message>
+    <message>
+        <source>Transcoder streams</source>
+        <translation>Transcoder streams</translation>
+    </message>
+    <message>
+        <source>The stream IDs of the transcoder. Ctrl+C copies the selected rows, Ctrl+Shift+C their stream IDs; Return edits the selected stream.</source>
+        <translation>The stream IDs of the transcoder. Ctrl+C copies the selected rows, Ctrl+Shift+C their stream IDs; Return edits the selected stream.</translation>
+    </message>
+    <message>
+        <source>Show or hide the stream parameters</source>
+        <translation>Show or hide the stream parameters</translation>
+    </message>
+    <message>
+        <source>Source Name</source>
+        <translation>Source Name</translation>
+    </message>
+    <message>
+        <source>Camera Type</source>
+        <translation>Camera Type</translation>
+    </message>
+    <message>
+        <source>Max Bitrate</source>
+        <translation>Max Bitrate</translation>
+    </message>
+    <message>
+        <source>Self-defined bitrate in Kbps</source>
+        <translation>Custom bitrate in Kbps</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Format Type</source>
+        <translation>Format Type</translation>
+    </message>
+    <message>
+        <source>Video Encode Type</source>
+        <translation>Video Encoding</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Stream media server</source>
+        <translation>Stream media server</translation>
+    </message>
+    <message>
+        <source>Frame rate, frame type, stream type, image quality, bitrate type, audio encoding, encoding complexity and I-frame interval of the selected stream.</source>
+        <translation>Frame rate, frame type, stream type, image quality, bitrate type, audio encoding, encoding complexity and I-frame interval of the selected stream.</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>Copy to</translation>
+    </message>
+    <message>
+        <source>Chooses other stream IDs of this transcoder that the next save also writes these parameters to.</source>
+        <translation>Chooses other stream IDs of this transcoder that the next save also writes these parameters to.</translation>
+    </message>
+    <message>
+        <source>Writes the parameters shown to the selected stream ID, and to the streams chosen with Copy to.</source>
+        <translation>Writes the parameters shown to the selected stream ID, and to the streams chosen with Copy to.</translation>
+    </message>
 </context>
 <context>
     <name>CTranscoderDeviceMgr</name>
@@ -1029,6 +1129,42 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>I Frame Interval:</source>
         <translation>I-Frame Interval:</translation>
     </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>Frame Rate</translation>
+    </message>
+    <message>
+        <source>Frame Type</source>
+        <translation>Frame Type</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>Stream Type</translation>
+    </message>
+    <message>
+        <source>Image Quality</source>
+        <translation>Image Quality</translation>
+    </message>
+    <message>
+        <source>Bitrate Type</source>
+        <translation>Bitrate Type</translation>
+    </message>
+    <message>
+        <source>Audio Encode Type</source>
+        <translation>Audio Encoding</translation>
+    </message>
+    <message>
+        <source>Video Encode Complexity</source>
+        <translation>Video Encoding Complexity</translation>
+    </message>
+    <message>
+        <source>I Frame Interval mode</source>
+        <translation>I-Frame Interval Mode</translation>
+    </message>
+    <message>
+        <source>I Frame Interval</source>
+        <translation>I-Frame Interval</translation>
+    </message>
 </context>
 <context>
     <name>DlgTranscoderStreamCopyTo</name>
@@ -1039,6 +1175,30 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>Copy %1 Stream Parameter To Other Parameter</source>
         <translation>Copy the Parameters of %1 to Other Streams</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Checks every stream ID of the list.</source>
+        <translation>Checks every stream ID of the list.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Unchecks every stream ID of the list.</source>
+        <translation>Unchecks every stream ID of the list.</translation>
+    </message>
+    <message>
+        <source>Stream IDs to copy the parameters to</source>
+        <translation>Stream IDs to copy the parameters to</translation>
+    </message>
+    <message>
+        <source>The other stream IDs of this transcoder. The checked ones get the parameters at the next save.</source>
+        <translation>The other stream IDs of this transcoder. The checked ones get the parameters at the next save.</translation>
     </message>
 </context>
 <context>
@@ -1442,13 +1602,6 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     </message>
 </context>
 <context>
-    <name>TranscoderDevicePlugin::CCheckedTranscoderStreamIDInfoMgrModel</name>
-    <message>
-        <source>All</source>
-        <translation>All</translation>
-    </message>
-</context>
-<context>
     <name>TranscoderDevicePlugin::CDscoComebackDlg</name>
     <message>
         <source>Restore Default Password</source>
@@ -1591,10 +1744,6 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>Restore Preview</source>
         <translation>Restore Preview</translation>
     </message>
-    <message>
-        <source>Restore onto %1: %2 stream IDs will be created, %3 changed, %4 left alone. Stream IDs on the device that the backup does not hold are not touched.</source>
-        <translation>Restore onto %1: %2 stream IDs will be created, %3 changed, %4 left alone. Stream IDs on the device that the backup does not hold are not touched.</translation>
-    </message>
     <message numerus="yes">
         <source>%n stream ID(s) without a source in the backup that the device does not have will be skipped.</source>
         <translation>
@@ -1650,6 +1799,77 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Restore onto %1: %2, %3, %4. Stream IDs on the device that the backup does not hold are not touched.</source>
+        <comment>&lt;device&gt;: &lt;created&gt;, &lt;changed&gt;, &lt;left alone&gt;</comment>
+        <translation>Restore onto %1: %2, %3, %4. Stream IDs on the device that the backup does not hold are not touched.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stream ID(s) will be created</source>
+        <translation>
+            <numerusform>%n stream ID will be created</numerusform>
+            <numerusform>%n stream IDs will be created</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed</source>
+        <comment>stream IDs</comment>
+        <translation>
+            <numerusform>%n changed</numerusform>
+            <numerusform>%n changed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left alone</source>
+        <comment>stream IDs</comment>
+        <translation>
+            <numerusform>%n left alone</numerusform>
+            <numerusform>%n left alone</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>What the restore does per stream ID</source>
+        <translation>What the restore does per stream ID</translation>
+    </message>
+    <message>
+        <source>What the restore does with the stream ID: create it, change it, leave it alone or skip it.</source>
+        <translation>What the restore does with the stream ID: create it, change it, leave it alone or skip it.</translation>
+    </message>
+    <message>
+        <source>The stream ID that the device and the main view know the stream by.</source>
+        <translation>The stream ID by which the device and the main view know the stream.</translation>
+    </message>
+    <message>
+        <source>The camera the stream comes from, as the backup names it.</source>
+        <translation>The camera the stream comes from, as the backup names it.</translation>
+    </message>
+    <message>
+        <source>Why a stream ID is only partly restored or skipped.</source>
+        <translation>Why a stream ID is only partly restored or skipped.</translation>
+    </message>
+    <message>
+        <source>Writes the backup&apos;s stream IDs to the device as listed.</source>
+        <translation>Writes the backup&apos;s stream IDs to the device as listed.</translation>
+    </message>
+    <message>
+        <source>Closes the preview; nothing is written.</source>
+        <translation>Closes the preview; nothing is written.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Opens the guide at &quot;%1&quot; (F1).</source>
+        <translation>Opens the guide at &quot;%1&quot; (F1).</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CTableRowsCopy</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
 </context>
 <context>
     <name>TranscoderDevicePlugin::CTranscoderAdvancedCfg</name>
@@ -1660,6 +1880,22 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>I frame interval ranges from 1 to 400.</source>
         <translation>The I-frame interval must be between 1 and 400.</translation>
+    </message>
+    <message>
+        <source>Keeps these values for the next save of the stream.</source>
+        <translation>Keeps these values for the next save of the stream.</translation>
+    </message>
+    <message>
+        <source>Closes the dialog; the values stay as they were.</source>
+        <translation>Closes the dialog; the values stay as they were.</translation>
+    </message>
+    <message>
+        <source>How much work the device puts into encoding: a higher complexity gives a better picture at the same bitrate.</source>
+        <translation>How much work the device puts into encoding: a higher complexity gives a better picture at the same bitrate.</translation>
+    </message>
+    <message>
+        <source>The encoding complexity applies to the video encode type STD_H264 only; the stream keeps its complexity.</source>
+        <translation>The encoding complexity applies to the video encoding STD_H264 only; the stream keeps its complexity.</translation>
     </message>
 </context>
 <context>
@@ -1712,16 +1948,63 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>Backup failed!</source>
         <translation>The backup failed.</translation>
     </message>
-    <message numerus="yes">
-        <source>Backup of %n stream ID(s) saved.</source>
-        <translation>
-            <numerusform>Backup of %n stream ID saved.</numerusform>
-            <numerusform>Backup of %n stream IDs saved.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Restoring failed!</source>
         <translation>Restoring failed.</translation>
+    </message>
+    <message>
+        <source>Back up</source>
+        <translation>Back up</translation>
+    </message>
+    <message>
+        <source>Saves the stream IDs, sources and parameters of this transcoder to a file.</source>
+        <translation>Saves the stream IDs, sources and parameters of this transcoder to a file.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Writes the stream IDs, sources and parameters of a backup file to this transcoder, after a preview.</source>
+        <translation>Writes the stream IDs, sources and parameters of a backup file to this transcoder, after a preview.</translation>
+    </message>
+    <message>
+        <source>Enter the passphrase again:</source>
+        <translation>Enter the passphrase again:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>The two passphrases do not match. Enter the passphrase again, twice the same.</source>
+        <translation>The two passphrases do not match. Enter the passphrase again, the same one twice.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message numerus="yes">
+        <source>Backup of %n stream ID(s) saved to %1.</source>
+        <translation>
+            <numerusform>Backup of %n stream ID saved to %1.</numerusform>
+            <numerusform>Backup of %n stream IDs saved to %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>&lt;source name&gt; (&lt;stream ID&gt;)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>&lt;stream&gt;: &lt;what the restore did&gt;</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>&lt;what failed&gt; &lt;why&gt;</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1749,14 +2032,6 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>Operate failed!</source>
         <translation>The operation failed.</translation>
-    </message>
-    <message>
-        <source>Ranges</source>
-        <translation>Ranges</translation>
-    </message>
-    <message>
-        <source>Transcoder Stream</source>
-        <translation>Transcoder Stream</translation>
     </message>
     <message>
         <source>Show</source>
@@ -1844,6 +2119,80 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>Video Encode Type</source>
         <translation>Video Encoding</translation>
+    </message>
+    <message>
+        <source>Copy Stream IDs</source>
+        <translation>Copy Stream IDs</translation>
+    </message>
+    <message>
+        <source>Ranges:[%1~%2]</source>
+        <translation>Range: %1 to %2</translation>
+    </message>
+    <message>
+        <source>Transcoder Stream(%1)</source>
+        <translation>Transcoder Streams (%1)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>&lt;stream or camera&gt;: &lt;what failed&gt;</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <comment>&lt;stream or camera&gt;: &lt;what failed&gt; &lt;why&gt;</comment>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <comment>&lt;cameras&gt; and &lt;count&gt; more</comment>
+        <translation>
+            <numerusform>%1 and %n more</numerusform>
+            <numerusform>%1 and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: skipped. %2</source>
+        <comment>&lt;cameras&gt;: skipped. &lt;why&gt;</comment>
+        <translation>%1: skipped. %2</translation>
+    </message>
+    <message>
+        <source>%1 imported, %2 skipped.</source>
+        <translation>%1 imported, %2 skipped.</translation>
+    </message>
+    <message>
+        <source>%1 imported, %2 skipped, %3 failed.</source>
+        <translation>%1 imported, %2 skipped, %3 failed.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>&lt;the device&apos;s error&gt; &lt;more about it&gt;</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The device does not say which one; the values written: %1.</source>
+        <translation>The device does not say which one; the values written: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <comment>&lt;field&gt;: &lt;value&gt; is outside what the device offers</comment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>&lt;field&gt;: &lt;value&gt;</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Video Encode Complexity</source>
+        <translation>Video Encoding Complexity</translation>
     </message>
 </context>
 <context>
@@ -2078,6 +2427,14 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>Processing...</source>
         <translation>Processing...</translation>
     </message>
+    <message>
+        <source>The next save also writes the parameters to the checked stream IDs.</source>
+        <translation>The next save also writes the parameters to the checked stream IDs.</translation>
+    </message>
+    <message>
+        <source>Closes the dialog; the stream IDs chosen before stay chosen.</source>
+        <translation>Closes the dialog; the stream IDs chosen before stay chosen.</translation>
+    </message>
 </context>
 <context>
     <name>TranscoderDevicePlugin::CTranscoderStreamIDInfoMgrModel</name>
@@ -2112,6 +2469,56 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>Video Encode Type</source>
         <translation>Video Encoding</translation>
+    </message>
+    <message>
+        <source>Stream ID</source>
+        <translation>Stream ID</translation>
+    </message>
+    <message>
+        <source>The camera the stream comes from; the stream ID itself for a stream ID not managed here.</source>
+        <translation>The camera the stream comes from; for a stream ID not managed here, the stream ID itself.</translation>
+    </message>
+    <message>
+        <source>The stream ID that the device and the main view know the stream by.</source>
+        <translation>The stream ID by which the device and the main view know the stream.</translation>
+    </message>
+    <message>
+        <source>The number of this stream among the stream IDs of the same camera on this device, from 1.</source>
+        <translation>The number of this stream among the stream IDs of the same camera on this device, counted from 1.</translation>
+    </message>
+    <message>
+        <source>The resolution the device transcodes the stream to.</source>
+        <translation>The resolution the device transcodes the stream to.</translation>
+    </message>
+    <message>
+        <source>The maximum bitrate of the transcoded stream.</source>
+        <translation>The maximum bitrate of the transcoded stream.</translation>
+    </message>
+    <message>
+        <source>The container format of the transcoded stream.</source>
+        <translation>The container format of the transcoded stream.</translation>
+    </message>
+    <message>
+        <source>The video codec of the transcoded stream.</source>
+        <translation>The video codec of the transcoded stream.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::DialogHelp</name>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Opens the guide at &quot;%1&quot; (F1).</source>
+        <translation>Opens the guide at &quot;%1&quot; (F1).</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::DialogLayout</name>
+    <message>
+        <source>Resize</source>
+        <translation>Resize</translation>
     </message>
 </context>
 <context>

@@ -852,6 +852,106 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>Save</source>
         <translation>[Šàṽé ~]</translation>
     </message>
+    <message>
+        <source>Cameras by encode group</source>
+        <translation>[Ćàɱéŕàš ƀý éñćöđé ĝŕöûþ ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The cameras of the client by encode group. Select a camera or a group to import it.</source>
+        <translation>[Ţĥé ćàɱéŕàš öƒ ţĥé ćĺîéñţ ƀý éñćöđé ĝŕöûþ. Šéĺéćţ à ćàɱéŕà öŕ à ĝŕöûþ ţö îɱþöŕţ îţ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Creates a stream ID on the transcoder for the selected camera, or for every camera of the selected group.</source>
+        <translation>[Ćŕéàţéš à šţŕéàɱ ÎĐ öñ ţĥé ţŕàñšćöđéŕ ƒöŕ ţĥé šéĺéćţéđ ćàɱéŕà, öŕ ƒöŕ éṽéŕý ćàɱéŕà öƒ ţĥé šéĺéćţéđ ĝŕöûþ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Creates a stream ID on the transcoder for every camera that has none on it yet.</source>
+        <translation>[Ćŕéàţéš à šţŕéàɱ ÎĐ öñ ţĥé ţŕàñšćöđéŕ ƒöŕ éṽéŕý ćàɱéŕà ţĥàţ ĥàš ñöñé öñ îţ ýéţ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Search streams</source>
+        <translation>[Šéàŕćĥ šţŕéàɱš ~~~]</translation>
+    </message>
+    <message>
+        <source>Shows only the streams with a cell that contains the text; * and ? are wildcards.</source>
+        <translation>[Šĥöŵš öñĺý ţĥé šţŕéàɱš ŵîţĥ à ćéĺĺ ţĥàţ ćöñţàîñš ţĥé ţéẋţ; * àñđ ? àŕé ŵîĺđćàŕđš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>[Ĥéĺþ ~]</translation>
+    </message>
+    <message>
+        <source>Opens the guide at &quot;Configuring a transcoder&quot; (F1).</source>
+        <translation>[Öþéñš ţĥé ĝûîđé àţ &quot;Ćöñƒîĝûŕîñĝ à ţŕàñšćöđéŕ&quot; (Ƒ1). ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Removes the selected stream IDs from the transcoder.</source>
+        <translation>[Ŕéɱöṽéš ţĥé šéĺéćţéđ šţŕéàɱ ÎĐš ƒŕöɱ ţĥé ţŕàñšćöđéŕ. ~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Transcoder streams</source>
+        <translation>[Ţŕàñšćöđéŕ šţŕéàɱš ~~~~]</translation>
+    </message>
+    <message>
+        <source>The stream IDs of the transcoder. Ctrl+C copies the selected rows, Ctrl+Shift+C their stream IDs; Return edits the selected stream.</source>
+        <translation>[Ţĥé šţŕéàɱ ÎĐš öƒ ţĥé ţŕàñšćöđéŕ. Ćţŕĺ+Ć ćöþîéš ţĥé šéĺéćţéđ ŕöŵš, Ćţŕĺ+Šĥîƒţ+Ć ţĥéîŕ šţŕéàɱ ÎĐš; Ŕéţûŕñ éđîţš ţĥé šéĺéćţéđ šţŕéàɱ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Show or hide the stream parameters</source>
+        <translation>[Šĥöŵ öŕ ĥîđé ţĥé šţŕéàɱ þàŕàɱéţéŕš ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Source Name</source>
+        <translation>[Šöûŕćé Ñàɱé ~]</translation>
+    </message>
+    <message>
+        <source>Camera Type</source>
+        <translation>[Ćàɱéŕà Ţýþé ~]</translation>
+    </message>
+    <message>
+        <source>Max Bitrate</source>
+        <translation>[Ṁàẋ Ɓîţŕàţé ~]</translation>
+    </message>
+    <message>
+        <source>Self-defined bitrate in Kbps</source>
+        <translation>[Šéĺƒ-đéƒîñéđ ƀîţŕàţé îñ Ķƀþš ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>[Ŕéšöĺûţîöñ ~]</translation>
+    </message>
+    <message>
+        <source>Format Type</source>
+        <translation>[Ƒöŕɱàţ Ţýþé ~]</translation>
+    </message>
+    <message>
+        <source>Video Encode Type</source>
+        <translation>[Ṽîđéö Éñćöđé Ţýþé ~~~~]</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>[Þŕöţöćöĺ ~]</translation>
+    </message>
+    <message>
+        <source>Stream media server</source>
+        <translation>[Šţŕéàɱ ɱéđîà šéŕṽéŕ ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Frame rate, frame type, stream type, image quality, bitrate type, audio encoding, encoding complexity and I-frame interval of the selected stream.</source>
+        <translation>[Ƒŕàɱé ŕàţé, ƒŕàɱé ţýþé, šţŕéàɱ ţýþé, îɱàĝé ʠûàĺîţý, ƀîţŕàţé ţýþé, àûđîö éñćöđîñĝ, éñćöđîñĝ ćöɱþĺéẋîţý àñđ Î-ƒŕàɱé îñţéŕṽàĺ öƒ ţĥé šéĺéćţéđ šţŕéàɱ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>[Ćöþý ţö ~]</translation>
+    </message>
+    <message>
+        <source>Chooses other stream IDs of this transcoder that the next save also writes these parameters to.</source>
+        <translation>[Ćĥööšéš öţĥéŕ šţŕéàɱ ÎĐš öƒ ţĥîš ţŕàñšćöđéŕ ţĥàţ ţĥé ñéẋţ šàṽé àĺšö ŵŕîţéš ţĥéšé þàŕàɱéţéŕš ţö. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Writes the parameters shown to the selected stream ID, and to the streams chosen with Copy to.</source>
+        <translation>[Ŵŕîţéš ţĥé þàŕàɱéţéŕš šĥöŵñ ţö ţĥé šéĺéćţéđ šţŕéàɱ ÎĐ, àñđ ţö ţĥé šţŕéàɱš ćĥöšéñ ŵîţĥ Ćöþý ţö. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>CTranscoderDeviceMgr</name>
@@ -1029,6 +1129,42 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>I Frame Interval:</source>
         <translation>[Î Ƒŕàɱé Îñţéŕṽàĺ: ~~~~]</translation>
     </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>[Ƒŕàɱé Ŕàţé ~]</translation>
+    </message>
+    <message>
+        <source>Frame Type</source>
+        <translation>[Ƒŕàɱé Ţýþé ~]</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>[Šţŕéàɱ Ţýþé ~]</translation>
+    </message>
+    <message>
+        <source>Image Quality</source>
+        <translation>[Îɱàĝé Ǫûàĺîţý ~~]</translation>
+    </message>
+    <message>
+        <source>Bitrate Type</source>
+        <translation>[Ɓîţŕàţé Ţýþé ~~]</translation>
+    </message>
+    <message>
+        <source>Audio Encode Type</source>
+        <translation>[Àûđîö Éñćöđé Ţýþé ~~~~]</translation>
+    </message>
+    <message>
+        <source>Video Encode Complexity</source>
+        <translation>[Ṽîđéö Éñćöđé Ćöɱþĺéẋîţý ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>I Frame Interval mode</source>
+        <translation>[Î Ƒŕàɱé Îñţéŕṽàĺ ɱöđé ~~~~~]</translation>
+    </message>
+    <message>
+        <source>I Frame Interval</source>
+        <translation>[Î Ƒŕàɱé Îñţéŕṽàĺ ~~~]</translation>
+    </message>
 </context>
 <context>
     <name>DlgTranscoderStreamCopyTo</name>
@@ -1039,6 +1175,30 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>Copy %1 Stream Parameter To Other Parameter</source>
         <translation>[Ćöþý %1 Šţŕéàɱ Þàŕàɱéţéŕ Ţö Öţĥéŕ Þàŕàɱéţéŕ ~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>[Šéĺéćţ Àĺĺ ~]</translation>
+    </message>
+    <message>
+        <source>Checks every stream ID of the list.</source>
+        <translation>[Ćĥéćķš éṽéŕý šţŕéàɱ ÎĐ öƒ ţĥé ĺîšţ. ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>[Ćĺéàŕ ~]</translation>
+    </message>
+    <message>
+        <source>Unchecks every stream ID of the list.</source>
+        <translation>[Ûñćĥéćķš éṽéŕý šţŕéàɱ ÎĐ öƒ ţĥé ĺîšţ. ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Stream IDs to copy the parameters to</source>
+        <translation>[Šţŕéàɱ ÎĐš ţö ćöþý ţĥé þàŕàɱéţéŕš ţö ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The other stream IDs of this transcoder. The checked ones get the parameters at the next save.</source>
+        <translation>[Ţĥé öţĥéŕ šţŕéàɱ ÎĐš öƒ ţĥîš ţŕàñšćöđéŕ. Ţĥé ćĥéćķéđ öñéš ĝéţ ţĥé þàŕàɱéţéŕš àţ ţĥé ñéẋţ šàṽé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>
@@ -1442,13 +1602,6 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     </message>
 </context>
 <context>
-    <name>TranscoderDevicePlugin::CCheckedTranscoderStreamIDInfoMgrModel</name>
-    <message>
-        <source>All</source>
-        <translation>[Àĺĺ ~]</translation>
-    </message>
-</context>
-<context>
     <name>TranscoderDevicePlugin::CDscoComebackDlg</name>
     <message>
         <source>Restore Default Password</source>
@@ -1591,10 +1744,6 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>Restore Preview</source>
         <translation>[Ŕéšţöŕé Þŕéṽîéŵ ~~~]</translation>
     </message>
-    <message>
-        <source>Restore onto %1: %2 stream IDs will be created, %3 changed, %4 left alone. Stream IDs on the device that the backup does not hold are not touched.</source>
-        <translation>[Ŕéšţöŕé öñţö %1: %2 šţŕéàɱ ÎĐš ŵîĺĺ ƀé ćŕéàţéđ, %3 ćĥàñĝéđ, %4 ĺéƒţ àĺöñé. Šţŕéàɱ ÎĐš öñ ţĥé đéṽîćé ţĥàţ ţĥé ƀàćķûþ đöéš ñöţ ĥöĺđ àŕé ñöţ ţöûćĥéđ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
     <message numerus="yes">
         <source>%n stream ID(s) without a source in the backup that the device does not have will be skipped.</source>
         <translation>
@@ -1650,6 +1799,77 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>Cancel</source>
         <translation>[Ćàñćéĺ ~]</translation>
     </message>
+    <message>
+        <source>Restore onto %1: %2, %3, %4. Stream IDs on the device that the backup does not hold are not touched.</source>
+        <comment>&lt;device&gt;: &lt;created&gt;, &lt;changed&gt;, &lt;left alone&gt;</comment>
+        <translation>[Ŕéšţöŕé öñţö %1: %2, %3, %4. Šţŕéàɱ ÎĐš öñ ţĥé đéṽîćé ţĥàţ ţĥé ƀàćķûþ đöéš ñöţ ĥöĺđ àŕé ñöţ ţöûćĥéđ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stream ID(s) will be created</source>
+        <translation>
+            <numerusform>[%n šţŕéàɱ ÎĐ(š) ŵîĺĺ ƀé ćŕéàţéđ ~~~~~~~~~]</numerusform>
+            <numerusform>[%n šţŕéàɱ ÎĐ(š) ŵîĺĺ ƀé ćŕéàţéđ ~~~~~~~~~]</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed</source>
+        <comment>stream IDs</comment>
+        <translation>
+            <numerusform>[%n ćĥàñĝéđ ~]</numerusform>
+            <numerusform>[%n ćĥàñĝéđ ~]</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left alone</source>
+        <comment>stream IDs</comment>
+        <translation>
+            <numerusform>[%n ĺéƒţ àĺöñé ~~]</numerusform>
+            <numerusform>[%n ĺéƒţ àĺöñé ~~]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>What the restore does per stream ID</source>
+        <translation>[Ŵĥàţ ţĥé ŕéšţöŕé đöéš þéŕ šţŕéàɱ ÎĐ ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>What the restore does with the stream ID: create it, change it, leave it alone or skip it.</source>
+        <translation>[Ŵĥàţ ţĥé ŕéšţöŕé đöéš ŵîţĥ ţĥé šţŕéàɱ ÎĐ: ćŕéàţé îţ, ćĥàñĝé îţ, ĺéàṽé îţ àĺöñé öŕ šķîþ îţ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The stream ID that the device and the main view know the stream by.</source>
+        <translation>[Ţĥé šţŕéàɱ ÎĐ ţĥàţ ţĥé đéṽîćé àñđ ţĥé ɱàîñ ṽîéŵ ķñöŵ ţĥé šţŕéàɱ ƀý. ~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The camera the stream comes from, as the backup names it.</source>
+        <translation>[Ţĥé ćàɱéŕà ţĥé šţŕéàɱ ćöɱéš ƒŕöɱ, àš ţĥé ƀàćķûþ ñàɱéš îţ. ~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Why a stream ID is only partly restored or skipped.</source>
+        <translation>[Ŵĥý à šţŕéàɱ ÎĐ îš öñĺý þàŕţĺý ŕéšţöŕéđ öŕ šķîþþéđ. ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Writes the backup&apos;s stream IDs to the device as listed.</source>
+        <translation>[Ŵŕîţéš ţĥé ƀàćķûþ&apos;š šţŕéàɱ ÎĐš ţö ţĥé đéṽîćé àš ĺîšţéđ. ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Closes the preview; nothing is written.</source>
+        <translation>[Ćĺöšéš ţĥé þŕéṽîéŵ; ñöţĥîñĝ îš ŵŕîţţéñ. ~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>[Ĥéĺþ ~]</translation>
+    </message>
+    <message>
+        <source>Opens the guide at &quot;%1&quot; (F1).</source>
+        <translation>[Öþéñš ţĥé ĝûîđé àţ &quot;%1&quot; (Ƒ1). ~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CTableRowsCopy</name>
+    <message>
+        <source>Copy</source>
+        <translation>[Ćöþý ~]</translation>
+    </message>
 </context>
 <context>
     <name>TranscoderDevicePlugin::CTranscoderAdvancedCfg</name>
@@ -1660,6 +1880,22 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>I frame interval ranges from 1 to 400.</source>
         <translation>[Î ƒŕàɱé îñţéŕṽàĺ ŕàñĝéš ƒŕöɱ 1 ţö 400. ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Keeps these values for the next save of the stream.</source>
+        <translation>[Ķééþš ţĥéšé ṽàĺûéš ƒöŕ ţĥé ñéẋţ šàṽé öƒ ţĥé šţŕéàɱ. ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Closes the dialog; the values stay as they were.</source>
+        <translation>[Ćĺöšéš ţĥé đîàĺöĝ; ţĥé ṽàĺûéš šţàý àš ţĥéý ŵéŕé. ~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>How much work the device puts into encoding: a higher complexity gives a better picture at the same bitrate.</source>
+        <translation>[Ĥöŵ ɱûćĥ ŵöŕķ ţĥé đéṽîćé þûţš îñţö éñćöđîñĝ: à ĥîĝĥéŕ ćöɱþĺéẋîţý ĝîṽéš à ƀéţţéŕ þîćţûŕé àţ ţĥé šàɱé ƀîţŕàţé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The encoding complexity applies to the video encode type STD_H264 only; the stream keeps its complexity.</source>
+        <translation>[Ţĥé éñćöđîñĝ ćöɱþĺéẋîţý àþþĺîéš ţö ţĥé ṽîđéö éñćöđé ţýþé ŠŢĐ_Ĥ264 öñĺý; ţĥé šţŕéàɱ ķééþš îţš ćöɱþĺéẋîţý. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>
@@ -1712,16 +1948,63 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>Backup failed!</source>
         <translation>[Ɓàćķûþ ƒàîĺéđ! ~~~]</translation>
     </message>
-    <message numerus="yes">
-        <source>Backup of %n stream ID(s) saved.</source>
-        <translation>
-            <numerusform>[Ɓàćķûþ öƒ %n šţŕéàɱ ÎĐ(š) šàṽéđ. ~~~~~~~~~~]</numerusform>
-            <numerusform>[Ɓàćķûþ öƒ %n šţŕéàɱ ÎĐ(š) šàṽéđ. ~~~~~~~~~~]</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Restoring failed!</source>
         <translation>[Ŕéšţöŕîñĝ ƒàîĺéđ! ~~~~]</translation>
+    </message>
+    <message>
+        <source>Back up</source>
+        <translation>[Ɓàćķ ûþ ~]</translation>
+    </message>
+    <message>
+        <source>Saves the stream IDs, sources and parameters of this transcoder to a file.</source>
+        <translation>[Šàṽéš ţĥé šţŕéàɱ ÎĐš, šöûŕćéš àñđ þàŕàɱéţéŕš öƒ ţĥîš ţŕàñšćöđéŕ ţö à ƒîĺé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>[Ŕéšţöŕé ~]</translation>
+    </message>
+    <message>
+        <source>Writes the stream IDs, sources and parameters of a backup file to this transcoder, after a preview.</source>
+        <translation>[Ŵŕîţéš ţĥé šţŕéàɱ ÎĐš, šöûŕćéš àñđ þàŕàɱéţéŕš öƒ à ƀàćķûþ ƒîĺé ţö ţĥîš ţŕàñšćöđéŕ, àƒţéŕ à þŕéṽîéŵ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Enter the passphrase again:</source>
+        <translation>[Éñţéŕ ţĥé þàššþĥŕàšé àĝàîñ: ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>[Ŵàŕñîñĝ ~]</translation>
+    </message>
+    <message>
+        <source>The two passphrases do not match. Enter the passphrase again, twice the same.</source>
+        <translation>[Ţĥé ţŵö þàššþĥŕàšéš đö ñöţ ɱàţćĥ. Éñţéŕ ţĥé þàššþĥŕàšé àĝàîñ, ţŵîćé ţĥé šàɱé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>[Éŕŕöŕ ~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>Backup of %n stream ID(s) saved to %1.</source>
+        <translation>
+            <numerusform>[Ɓàćķûþ öƒ %n šţŕéàɱ ÎĐ(š) šàṽéđ ţö %1. ~~~~~~~~~~~~]</numerusform>
+            <numerusform>[Ɓàćķûþ öƒ %n šţŕéàɱ ÎĐ(š) šàṽéđ ţö %1. ~~~~~~~~~~~~]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>&lt;source name&gt; (&lt;stream ID&gt;)</comment>
+        <translation>[%1 (%2) ~]</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>&lt;stream&gt;: &lt;what the restore did&gt;</comment>
+        <translation>[%1: %2 ~]</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>&lt;what failed&gt; &lt;why&gt;</comment>
+        <translation>[%1 %2 ~]</translation>
     </message>
 </context>
 <context>
@@ -1749,14 +2032,6 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>Operate failed!</source>
         <translation>[Öþéŕàţé ƒàîĺéđ! ~~~]</translation>
-    </message>
-    <message>
-        <source>Ranges</source>
-        <translation>[Ŕàñĝéš ~]</translation>
-    </message>
-    <message>
-        <source>Transcoder Stream</source>
-        <translation>[Ţŕàñšćöđéŕ Šţŕéàɱ ~~~~]</translation>
     </message>
     <message>
         <source>Show</source>
@@ -1844,6 +2119,80 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>Video Encode Type</source>
         <translation>[Ṽîđéö Éñćöđé Ţýþé ~~~~]</translation>
+    </message>
+    <message>
+        <source>Copy Stream IDs</source>
+        <translation>[Ćöþý Šţŕéàɱ ÎĐš ~~~]</translation>
+    </message>
+    <message>
+        <source>Ranges:[%1~%2]</source>
+        <translation>[Ŕàñĝéš:[%1~%2] ~~~]</translation>
+    </message>
+    <message>
+        <source>Transcoder Stream(%1)</source>
+        <translation>[Ţŕàñšćöđéŕ Šţŕéàɱ(%1) ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>[Éŕŕöŕ ~]</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>&lt;stream or camera&gt;: &lt;what failed&gt;</comment>
+        <translation>[%1: %2 ~]</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <comment>&lt;stream or camera&gt;: &lt;what failed&gt; &lt;why&gt;</comment>
+        <translation>[%1: %2 %3 ~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <comment>&lt;cameras&gt; and &lt;count&gt; more</comment>
+        <translation>
+            <numerusform>[%1 àñđ %n ɱöŕé ~~~]</numerusform>
+            <numerusform>[%1 àñđ %n ɱöŕé ~~~]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: skipped. %2</source>
+        <comment>&lt;cameras&gt;: skipped. &lt;why&gt;</comment>
+        <translation>[%1: šķîþþéđ. %2 ~~~]</translation>
+    </message>
+    <message>
+        <source>%1 imported, %2 skipped.</source>
+        <translation>[%1 îɱþöŕţéđ, %2 šķîþþéđ. ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>%1 imported, %2 skipped, %3 failed.</source>
+        <translation>[%1 îɱþöŕţéđ, %2 šķîþþéđ, %3 ƒàîĺéđ. ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>[Ŵàŕñîñĝ ~]</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>&lt;the device&apos;s error&gt; &lt;more about it&gt;</comment>
+        <translation>[%1 %2 ~]</translation>
+    </message>
+    <message>
+        <source>The device does not say which one; the values written: %1.</source>
+        <translation>[Ţĥé đéṽîćé đöéš ñöţ šàý ŵĥîćĥ öñé; ţĥé ṽàĺûéš ŵŕîţţéñ: %1. ~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <comment>&lt;field&gt;: &lt;value&gt; is outside what the device offers</comment>
+        <translation>[%1: %2. ~]</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>&lt;field&gt;: &lt;value&gt;</comment>
+        <translation>[%1: %2 ~]</translation>
+    </message>
+    <message>
+        <source>Video Encode Complexity</source>
+        <translation>[Ṽîđéö Éñćöđé Ćöɱþĺéẋîţý ~~~~~~]</translation>
     </message>
 </context>
 <context>
@@ -2078,6 +2427,14 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>Processing...</source>
         <translation>[Þŕöćéššîñĝ... ~~]</translation>
     </message>
+    <message>
+        <source>The next save also writes the parameters to the checked stream IDs.</source>
+        <translation>[Ţĥé ñéẋţ šàṽé àĺšö ŵŕîţéš ţĥé þàŕàɱéţéŕš ţö ţĥé ćĥéćķéđ šţŕéàɱ ÎĐš. ~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Closes the dialog; the stream IDs chosen before stay chosen.</source>
+        <translation>[Ćĺöšéš ţĥé đîàĺöĝ; ţĥé šţŕéàɱ ÎĐš ćĥöšéñ ƀéƒöŕé šţàý ćĥöšéñ. ~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>TranscoderDevicePlugin::CTranscoderStreamIDInfoMgrModel</name>
@@ -2112,6 +2469,56 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>Video Encode Type</source>
         <translation>[Ṽîđéö Éñćöđé Ţýþé ~~~~]</translation>
+    </message>
+    <message>
+        <source>Stream ID</source>
+        <translation>[Šţŕéàɱ ÎĐ ~]</translation>
+    </message>
+    <message>
+        <source>The camera the stream comes from; the stream ID itself for a stream ID not managed here.</source>
+        <translation>[Ţĥé ćàɱéŕà ţĥé šţŕéàɱ ćöɱéš ƒŕöɱ; ţĥé šţŕéàɱ ÎĐ îţšéĺƒ ƒöŕ à šţŕéàɱ ÎĐ ñöţ ɱàñàĝéđ ĥéŕé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The stream ID that the device and the main view know the stream by.</source>
+        <translation>[Ţĥé šţŕéàɱ ÎĐ ţĥàţ ţĥé đéṽîćé àñđ ţĥé ɱàîñ ṽîéŵ ķñöŵ ţĥé šţŕéàɱ ƀý. ~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The number of this stream among the stream IDs of the same camera on this device, from 1.</source>
+        <translation>[Ţĥé ñûɱƀéŕ öƒ ţĥîš šţŕéàɱ àɱöñĝ ţĥé šţŕéàɱ ÎĐš öƒ ţĥé šàɱé ćàɱéŕà öñ ţĥîš đéṽîćé, ƒŕöɱ 1. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The resolution the device transcodes the stream to.</source>
+        <translation>[Ţĥé ŕéšöĺûţîöñ ţĥé đéṽîćé ţŕàñšćöđéš ţĥé šţŕéàɱ ţö. ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The maximum bitrate of the transcoded stream.</source>
+        <translation>[Ţĥé ɱàẋîɱûɱ ƀîţŕàţé öƒ ţĥé ţŕàñšćöđéđ šţŕéàɱ. ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The container format of the transcoded stream.</source>
+        <translation>[Ţĥé ćöñţàîñéŕ ƒöŕɱàţ öƒ ţĥé ţŕàñšćöđéđ šţŕéàɱ. ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The video codec of the transcoded stream.</source>
+        <translation>[Ţĥé ṽîđéö ćöđéć öƒ ţĥé ţŕàñšćöđéđ šţŕéàɱ. ~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::DialogHelp</name>
+    <message>
+        <source>Help</source>
+        <translation>[Ĥéĺþ ~]</translation>
+    </message>
+    <message>
+        <source>Opens the guide at &quot;%1&quot; (F1).</source>
+        <translation>[Öþéñš ţĥé ĝûîđé àţ &quot;%1&quot; (Ƒ1). ~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::DialogLayout</name>
+    <message>
+        <source>Resize</source>
+        <translation>[Ŕéšîžé ~]</translation>
     </message>
 </context>
 <context>

@@ -340,7 +340,10 @@ TEST_F(HostClientSimTest, PicturesTheConfigurationDialogAfterAGroupImport) {
   EXPECT_TRUE(
       run.lstLines.contains(QStringLiteral("config screenshot: 4 stream IDs, selecting the first")))
       << strOutput;
-  EXPECT_EQ(QImageReader(strPicture).size(), QSize(1000, 710)) << strOutput;
+  // The dialog opens at the size its panes and columns need (no longer a fixed one).
+  const QSize sizePicture = QImageReader(strPicture).size();
+  EXPECT_GE(sizePicture.width(), 1000) << strOutput;
+  EXPECT_GE(sizePicture.height(), 500) << strOutput;
   EXPECT_EQ(m_sim.DeviceStats(0).value(QStringLiteral("streamIds")).toInt(), 4);
 }
 
@@ -355,7 +358,7 @@ TEST_F(HostClientSimTest, PicturesTheRestorePreviewWithoutRestoring) {
   ASSERT_TRUE(run.bFinished) << strOutput;
   EXPECT_EQ(run.iExitCode, 0) << strOutput;
   EXPECT_TRUE(run.strOutput.contains(
-      QStringLiteral("1 stream IDs will be created, 1 changed, 2 left alone")))
+      QStringLiteral("1 stream ID will be created, 1 changed, 2 left alone")))
       << strOutput;
   EXPECT_FALSE(QImageReader(strPreview).read().isNull()) << strOutput;
   // The removed stream ID stays removed: the preview was cancelled.
