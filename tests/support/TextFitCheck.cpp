@@ -466,10 +466,25 @@ std::vector<CutText> FindCutListLines(const QWidget* pWindow) {
     const QFontMetrics fm = pList->fontMetrics();
     const QAbstractItemModel* pModel = pList->model();
     for (int iRow = 0; iRow < pModel->rowCount(pList->rootIndex()); ++iRow) {
-      const QString strLine =
-          pModel->index(iRow, pList->modelColumn(), pList->rootIndex()).data().toString();
-      collector.Compare(QStringLiteral("%1 line %2").arg(WidgetName(pList)).arg(iRow), strLine,
-                        "width", fm.horizontalAdvance(strLine) + iItemMargin,
+      const QModelIndex index = pModel->index(iRow, pList->modelColumn(), pList->rootIndex());
+      const QString strLine = index.data().toString();
+      const QString strName = QStringLiteral("%1 line %2").arg(WidgetName(pList)).arg(iRow);
+      if (pList->wordWrap()) {
+        // A wrapping list: the line's item must be as high as its wrapped text, at the width
+        // the item has (which must lie within the viewport).
+        const QRect rcItem = pList->visualRect(index);
+        const int iTextWidth = std::max(rcItem.width() - iItemMargin, 1);
+        const QRect rcNeeded =
+            fm.boundingRect(QRect(0, 0, iTextWidth, kUnbounded),
+                            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, strLine);
+        if (collector.Compare(strName, strLine, "width", rcItem.right() + 1,
+                              pList->viewport()->width()) &&
+            collector.Compare(strName, strLine, "width", rcNeeded.width(), iTextWidth)) {
+          collector.Compare(strName, strLine, "height", rcNeeded.height(), rcItem.height());
+        }
+        continue;
+      }
+      collector.Compare(strName, strLine, "width", fm.horizontalAdvance(strLine) + iItemMargin,
                         pList->viewport()->width());
     }
   }

@@ -70,6 +70,7 @@ CWarningDlg::CWarningDlg(QWidget* pParent)
   // The operator can copy a path or a reason out of the box.
   m_pLabelText->setTextInteractionFlags(Qt::TextSelectableByMouse);
   m_pListLines->setObjectName(QStringLiteral("VorlanMessageLines"));
+  m_pListLines->setAccessibleName(tr("Details"));
   m_pListLines->setSelectionMode(QAbstractItemView::NoSelection);
   // Long lines wrap instead of scrolling sideways.
   m_pListLines->setWordWrap(true);
@@ -179,6 +180,9 @@ void CWarningDlg::FitWidth() {
     m_pLabelText->setMinimumWidth(iWidth);
     m_pLabelText->setMaximumWidth(iMaxTextWidth);
   }
+  // The box's own minimum width (set above) keeps the layout from setting one: the box must
+  // be at least as wide as its text, icon and margins need, or it cuts the text.
+  setMinimumWidth(std::max(kMinBoxWidth, minimumSizeHint().width()));
   adjustSize();
 }
 

@@ -205,6 +205,11 @@ TEST_F(KeyboardTest, AddModifyImportAndSaveWithKeysAlone) {
         ASSERT_TRUE(WaitIdle(pCfg));
         auto* pTable = pCfg->findChild<QTableView*>(QStringLiteral("m_pTableViewTranscoderStream"));
         iRowsImported = pTable->model()->rowCount();
+        // The offscreen platform activates every window it shows, the corner notice of the
+        // import too; on a desktop the notice never takes the focus from the dialog.
+        if (QApplication::activeWindow() != pCfg) {
+          QApplication::setActiveWindow(pCfg);
+        }
         ASSERT_TRUE(TabTo(pCfg, "m_pTableViewTranscoderStream"));
         Press(Qt::Key_Home, Qt::ControlModifier);
         if (pTable->selectionModel()->selectedRows().size() != 1) {
