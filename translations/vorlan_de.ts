@@ -2997,6 +2997,10 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <source>Information</source>
         <translation>Information</translation>
     </message>
+    <message>
+        <source>Details</source>
+        <translation>Einzelheiten</translation>
+    </message>
 </context>
 <context>
     <name>VorlanGUIToolkit::details::CDialogTitleBar</name>

@@ -2997,6 +2997,10 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>Information</source>
         <translation>Information</translation>
     </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
 </context>
 <context>
     <name>VorlanGUIToolkit::details::CDialogTitleBar</name>

@@ -2997,6 +2997,10 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>Information</source>
         <translation>[Îñƒöŕɱàţîöñ ~]</translation>
     </message>
+    <message>
+        <source>Details</source>
+        <translation>[Đéţàîĺš ~]</translation>
+    </message>
 </context>
 <context>
     <name>VorlanGUIToolkit::details::CDialogTitleBar</name>
