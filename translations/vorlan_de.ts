@@ -2522,17 +2522,6 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     </message>
 </context>
 <context>
-    <name>TranscoderDevicePlugin::DialogSupport</name>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Opens the user guide&apos;s section on this dialog (F1).</source>
-        <translation>Öffnet den Abschnitt des Benutzerhandbuchs zu diesem Dialog (F1).</translation>
-    </message>
-</context>
-<context>
     <name>TranscoderDevicePlugin::DscoRequest</name>
     <message>
         <source>The device does not answer discovery now; nothing can be sent to it.</source>

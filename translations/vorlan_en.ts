@@ -2522,17 +2522,6 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     </message>
 </context>
 <context>
-    <name>TranscoderDevicePlugin::DialogSupport</name>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Opens the user guide&apos;s section on this dialog (F1).</source>
-        <translation>Opens the user guide&apos;s section on this dialog (F1).</translation>
-    </message>
-</context>
-<context>
     <name>TranscoderDevicePlugin::DscoRequest</name>
     <message>
         <source>The device does not answer discovery now; nothing can be sent to it.</source>

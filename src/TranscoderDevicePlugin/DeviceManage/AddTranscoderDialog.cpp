@@ -12,6 +12,7 @@
 
 #include "DeviceManageDefs.h"
 #include "DialogSupport.h"
+#include "Ui/DialogHelp.h"
 #include "logical/DatabaseSession/NameWidths.h"
 #include "logical/NameRule.h"
 #include "ui_CAddTranscoderDialog.h"
@@ -89,9 +90,9 @@ CAddTranscoderDialog::CAddTranscoderDialog(QWidget* pParent, bool bModify, int i
   m_pUi->m_pRadioBtnIPServer->hide();
   ReConnect(this, &CAddTranscoderDialog::OnAddDevice);
 
-  DialogSupport::AddHelp(this, DialogSupport::HelpHeading());
-  DialogSupport::DescribeButtons(this, tr("Checks the entries and saves the device."),
-                                 tr("Closes the dialog without saving."));
+  AddBottomHelp(this, QString::fromLatin1(kHelpHowToUse));
+  DescribeBottomButtons(this, tr("Checks the entries and saves the device."),
+                        tr("Closes the dialog without saving."));
   DialogSupport::OrderTabs(
       this, {m_pUi->m_pLineEditDevName, m_pUi->m_pIpLEdit, m_pUi->m_pEndIpLEdit,
              m_pUi->m_pPortLEdit, m_pUi->m_pLineEditSerial, m_pUi->m_pUserNameLEdit,

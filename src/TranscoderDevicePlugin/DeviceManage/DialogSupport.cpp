@@ -1,14 +1,10 @@
 #include "DialogSupport.h"
 
 #include <VorlanGUIToolkit/BaseDialogWithBottom.h>
-#include <VorlanGUIToolkit/PushButton.h>
 
-#include <QBoxLayout>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 
-#include "Ui/HelpViewer.h"
 #include "Ui/LayoutMemory.h"
 
 namespace TranscoderDevicePlugin {
@@ -71,37 +67,6 @@ void OrderTabs(VorlanGUIToolkit::CBaseDialogWithBottom* pDialog,
     fnNext(pHelp);
   }
 }
-
-void AddHelp(VorlanGUIToolkit::CBaseDialogWithBottom* pDialog, const QString& strHeading) {
-  HelpViewer::AddHelpKey(pDialog, strHeading);
-  QWidget* pBar = pDialog->GetConfirmBtn()->parentWidget();
-  auto* pLayout = qobject_cast<QBoxLayout*>(pBar->layout());
-  if (pLayout == nullptr) {
-    return;  // F1 alone
-  }
-  auto* pHelp = new VorlanGUIToolkit::CPushButton(
-      QCoreApplication::translate("TranscoderDevicePlugin::DialogSupport", "Help"), pBar);
-  pHelp->setObjectName(QStringLiteral("m_pBtnHelp"));
-  pHelp->setAutoDefault(false);
-  pHelp->setAccessibleName(
-      QCoreApplication::translate("TranscoderDevicePlugin::DialogSupport", "Help"));
-  pHelp->setToolTip(
-      QCoreApplication::translate("TranscoderDevicePlugin::DialogSupport",
-                                  "Opens the user guide's section on this dialog (F1)."));
-  pLayout->insertWidget(0, pHelp);
-  QObject::connect(pHelp, &QAbstractButton::clicked, pDialog,
-                   [pDialog, strHeading] { HelpViewer::Show(pDialog, strHeading); });
-}
-
-void DescribeButtons(VorlanGUIToolkit::CBaseDialogWithBottom* pDialog, const QString& strConfirm,
-                     const QString& strCancel) {
-  pDialog->GetConfirmBtn()->setToolTip(strConfirm);
-  pDialog->GetConfirmBtn()->setAccessibleDescription(strConfirm);
-  pDialog->GetCancelBtn()->setToolTip(strCancel);
-  pDialog->GetCancelBtn()->setAccessibleDescription(strCancel);
-}
-
-QString HelpHeading() { return QStringLiteral("How to use"); }
 
 }  // namespace DialogSupport
 }  // namespace TranscoderDevicePlugin

@@ -1,7 +1,7 @@
 #pragma once
 // What the page's dialogs share besides their base: a size that shows every text (wrapped
 // ones included) and is remembered, fields named after their labels for screen readers, a tab
-// order through the fields to the buttons, and the Help button (F1).
+// order through the fields to the buttons, (the Help button: Ui/DialogHelp.h).
 // Thread rules: GUI thread only.
 
 #include <QSize>
@@ -35,17 +35,6 @@ void NameFieldsByLabels(QWidget* pForm);
 // Help).
 void OrderTabs(VorlanGUIToolkit::CBaseDialogWithBottom* pDialog,
                std::initializer_list<QWidget*> listFields);
-
-// A Help button at the left of the bottom bar and F1: both open the user guide's section
-// |strHeading|.
-void AddHelp(VorlanGUIToolkit::CBaseDialogWithBottom* pDialog, const QString& strHeading);
-
-// Tool tips and accessible names of the bottom bar's confirm and cancel buttons.
-void DescribeButtons(VorlanGUIToolkit::CBaseDialogWithBottom* pDialog, const QString& strConfirm,
-                     const QString& strCancel);
-
-// The guide's section about the management page and its dialogs.
-QString HelpHeading();
 
 }  // namespace DialogSupport
 }  // namespace TranscoderDevicePlugin

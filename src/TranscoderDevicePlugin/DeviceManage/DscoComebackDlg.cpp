@@ -12,6 +12,7 @@
 #include "DeviceManageDefs.h"
 #include "DialogSupport.h"
 #include "DscoCalls.h"
+#include "Ui/DialogHelp.h"
 #include "UiResources.h"
 #include "ui_CDscoComebackDlg.h"
 
@@ -35,8 +36,8 @@ CDscoComebackDlg::CDscoComebackDlg(QWidget* pParent, DSCO_ONLINE_DEVICE* pRecord
   m_pUi->m_pLineEditPasswordComeback->setMaxLength(kMaxComebackPasswordLength);
   ReConnect(this, &CDscoComebackDlg::OnComebackinfo);
   DialogSupport::NameFieldsByLabels(GetSetUpUiWidget());
-  DialogSupport::AddHelp(this, DialogSupport::HelpHeading());
-  DialogSupport::DescribeButtons(
+  AddBottomHelp(this, QString::fromLatin1(kHelpHowToUse));
+  DescribeBottomButtons(
       this, tr("Asks the device to restore its default password with this security code."),
       tr("Closes the dialog without changing the device."));
   DialogSupport::OrderTabs(this, {m_pUi->m_pLineEditPasswordComeback});

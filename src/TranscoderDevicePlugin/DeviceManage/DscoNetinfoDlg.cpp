@@ -20,6 +20,7 @@
 #include "DeviceManageDefs.h"
 #include "DialogSupport.h"
 #include "DscoCalls.h"
+#include "Ui/DialogHelp.h"
 #include "UiResources.h"
 #include "ui_CDscoNetinfoDlg.h"
 
@@ -89,9 +90,9 @@ CDscoNetinfoDlg::CDscoNetinfoDlg(QWidget* pParent, DSCO_ONLINE_DEVICE* pRecord)
     pCopy->setAutoDefault(false);  // Enter confirms the dialog, wherever the focus is
   }
   DialogSupport::NameFieldsByLabels(GetSetUpUiWidget());
-  DialogSupport::AddHelp(this, DialogSupport::HelpHeading());
-  DialogSupport::DescribeButtons(this, tr("Sends the new network parameters to the device."),
-                                 tr("Closes the dialog without changing the device."));
+  AddBottomHelp(this, QString::fromLatin1(kHelpHowToUse));
+  DescribeBottomButtons(this, tr("Sends the new network parameters to the device."),
+                        tr("Closes the dialog without changing the device."));
   DialogSupport::OrderTabs(
       this, {m_pUi->m_pLineEditIpAddr, m_pUi->m_pLineEditPort, m_pUi->m_pLineEditSubnetMask,
              m_pUi->m_pLineEditGateway, m_pUi->m_pLineEditPassword_2, m_pUi->pushButton,

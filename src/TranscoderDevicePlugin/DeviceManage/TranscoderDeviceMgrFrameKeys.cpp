@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QList>
 
-#include "DialogSupport.h"
 #include "TranscoderDeviceMgrFrame.h"
+#include "Ui/DialogHelp.h"
 #include "Ui/HelpViewer.h"
 #include "ui_CTranscoderDeviceMgr.h"
 
@@ -58,7 +58,7 @@ void CTranscoderDeviceMgrFrame::BuildKeys() {
     pSearch->setToolTip(tr("%1 (%2)").arg(pSearch->toolTip(), strFindKey));
   }
 
-  HelpViewer::AddHelpKey(this, DialogSupport::HelpHeading());
+  HelpViewer::AddHelpKey(this, QString::fromLatin1(kHelpHowToUse));
 }
 
 void CTranscoderDeviceMgrFrame::FocusSearch() {

@@ -6,7 +6,7 @@
 
 #include <QLayout>
 
-#include "DialogHelp.h"
+#include "Ui/DialogHelp.h"
 #include "DialogLayout.h"
 #include "ParamCombo.h"
 #include "service/ParamValueTables.h"

@@ -18,7 +18,7 @@
 #include <utility>
 
 #include "Backup/TranscoderCfgBackup.h"
-#include "DialogHelp.h"
+#include "Ui/DialogHelp.h"
 #include "ParamCombo.h"
 #include "TableRowsCopy.h"
 #include "Ui/HelpViewer.h"

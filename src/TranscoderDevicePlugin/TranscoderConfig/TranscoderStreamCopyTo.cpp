@@ -7,7 +7,7 @@
 #include <QStyle>
 
 #include "CheckedTranscoderStreamIDInfoMgrModel.h"
-#include "DialogHelp.h"
+#include "Ui/DialogHelp.h"
 #include "DialogLayout.h"
 #include "StreamColumns.h"
 #include "Ui/LayoutMemory.h"

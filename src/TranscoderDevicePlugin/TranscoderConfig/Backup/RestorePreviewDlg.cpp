@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <set>
 
-#include "TranscoderConfig/DialogHelp.h"
+#include "Ui/DialogHelp.h"
 #include "TranscoderConfig/DialogLayout.h"
 #include "Ui/HelpViewer.h"
 #include "Ui/LayoutMemory.h"

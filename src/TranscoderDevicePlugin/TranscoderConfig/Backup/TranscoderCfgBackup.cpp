@@ -18,7 +18,7 @@
 
 #include "DeviceManage/OwnedDialog.h"
 #include "RestorePreviewDlg.h"
-#include "TranscoderConfig/DialogHelp.h"
+#include "Ui/DialogHelp.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
 #include "Ui/HelpViewer.h"

@@ -6,7 +6,7 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 
-#include "Ui/HelpViewer.h"
+#include "HelpViewer.h"
 
 namespace TranscoderDevicePlugin {
 
@@ -37,8 +37,10 @@ void DescribeBottomButtons(VorlanGUIToolkit::CBaseDialogWithBottom* pDialog,
   QPushButton* pConfirm = pDialog->GetConfirmBtn();
   QPushButton* pCancel = pDialog->GetCancelBtn();
   pConfirm->setToolTip(strConfirmTip);
+  pConfirm->setAccessibleDescription(strConfirmTip);
   pConfirm->setAccessibleName(pConfirm->text());
   pCancel->setToolTip(strCancelTip);
+  pCancel->setAccessibleDescription(strCancelTip);
   pCancel->setAccessibleName(pCancel->text());
 }
 

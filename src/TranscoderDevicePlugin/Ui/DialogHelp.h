@@ -1,7 +1,7 @@
 #pragma once
-// The help and the bottom bar of the configuration dialog's smaller dialogs (the host's
-// dialogs with a confirm and a cancel button): F1 and a "Help" button at the bar's left open
-// the guide's section; the bar's buttons get their tool tips and accessible names.
+// The help and the bottom bar of the plug-in's dialogs built on the host's dialog with a
+// confirm and a cancel button: F1 and a "Help" button at the bar's left open the guide's
+// section; the bar's buttons get their tool tips and accessible names.
 // Thread rules: GUI thread only.
 
 #include <QString>
@@ -15,6 +15,7 @@ class CBaseDialogWithBottom;
 namespace TranscoderDevicePlugin {
 
 // The guide's sections (README.md headings).
+constexpr const char* kHelpHowToUse = "How to use";
 constexpr const char* kHelpConfiguring = "Configuring a transcoder";
 constexpr const char* kHelpBackup = "Backing up and restoring a transcoder";
 
@@ -22,7 +23,8 @@ constexpr const char* kHelpBackup = "Backing up and restoring a transcoder";
 // no bottom bar (F1 still works).
 QPushButton* AddBottomHelp(VorlanGUIToolkit::CBaseDialogWithBottom* pDialog,
                            const QString& strHeading);
-// The confirm and cancel buttons' tool tips; their texts become their accessible names.
+// The confirm and cancel buttons' tool tips (also their accessible descriptions); their texts
+// become their accessible names.
 void DescribeBottomButtons(VorlanGUIToolkit::CBaseDialogWithBottom* pDialog,
                            const QString& strConfirmTip, const QString& strCancelTip);
 
