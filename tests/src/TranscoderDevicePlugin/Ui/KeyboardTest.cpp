@@ -61,6 +61,11 @@ bool FocusIsIn(QWidget* pWindow, const char* szName) {
 // Presses Tab in |pWindow| until the widget named |szName| (or a part of it) has the focus.
 ::testing::AssertionResult TabTo(QWidget* pWindow, const char* szName) {
   QStringList listPassed;
+  // The offscreen platform activates every window it shows, a corner notice (shown without
+  // activating) too; on a desktop the window the operator works in keeps the keyboard.
+  if (QApplication::activeWindow() != pWindow) {
+    QApplication::setActiveWindow(pWindow);
+  }
   for (int i = 0; i < kMaxTabs; ++i) {
     if (FocusIsIn(pWindow, szName)) {
       return ::testing::AssertionSuccess();
@@ -205,11 +210,6 @@ TEST_F(KeyboardTest, AddModifyImportAndSaveWithKeysAlone) {
         ASSERT_TRUE(WaitIdle(pCfg));
         auto* pTable = pCfg->findChild<QTableView*>(QStringLiteral("m_pTableViewTranscoderStream"));
         iRowsImported = pTable->model()->rowCount();
-        // The offscreen platform activates every window it shows, the corner notice of the
-        // import too; on a desktop the notice never takes the focus from the dialog.
-        if (QApplication::activeWindow() != pCfg) {
-          QApplication::setActiveWindow(pCfg);
-        }
         ASSERT_TRUE(TabTo(pCfg, "m_pTableViewTranscoderStream"));
         Press(Qt::Key_Home, Qt::ControlModifier);
         if (pTable->selectionModel()->selectedRows().size() != 1) {
