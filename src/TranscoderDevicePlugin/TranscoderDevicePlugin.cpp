@@ -27,6 +27,8 @@
 #include "logical/TranscoderDeviceManager.h"
 #include "logical/TranscoderDeviceManagerDelegate.h"
 #include "logical/WorkThread.h"
+#include "service/Health/HealthService.h"
+#include "service/Health/HealthSettings.h"
 
 namespace TranscoderDevicePlugin {
 
@@ -152,6 +154,16 @@ void CTranscoderDevicePlugin::InitUI() {
   if (m_pGlobalTimer != nullptr) {
     return;
   }
+  // The health of the devices, before the page that shows it; its files only into a data
+  // directory this process holds.
+  if (m_pNetworkDataHub != nullptr) {
+    CHealthService::Options options;
+    options.strDir = QString::fromStdString(Corelib::FileUtil::GetCurExeDirUtf8());
+    options.times = AlertTimesFromEnvironment();
+    m_pHealthService = new CHealthService(options);
+    SetHealthService(m_pHealthService);
+    m_pHealthService->WatchReconnects(m_pNetworkDataHub->GetReconnectScheduler());
+  }
   // The page has no parent: the host embeds it and owns it from then on. A host without
   // widgets (a QCoreApplication) gets no page.
   if (QCoreApplication::instance() != nullptr &&
@@ -162,10 +174,17 @@ void CTranscoderDevicePlugin::InitUI() {
   // another program holds.
   BoundDatabaseWaits();
   m_pGlobalTimer = new CGlobalTimer();
+  if (m_pHealthService != nullptr) {
+    m_pHealthService->WatchCycles(m_pGlobalTimer);
+  }
   m_pGlobalTimer->Start();  // a 3-minute cycle, and one cycle at once
 }
 
 void CTranscoderDevicePlugin::UninitUI() {
+  // First: the logouts of the stop are no outage.
+  SetHealthService(nullptr);
+  delete m_pHealthService;
+  m_pHealthService = nullptr;
   delete m_pGlobalTimer;
   m_pGlobalTimer = nullptr;
   // The page stays with the parent the host gave it.

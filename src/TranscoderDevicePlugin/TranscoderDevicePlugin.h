@@ -23,6 +23,7 @@ class CNetworkDataHub;
 class CTranscoderDeviceManagerDelegate;
 class CGlobalTimer;
 class CAbstractDBOperation;
+class CHealthService;
 
 // The host casts the plug-in object by the interface's plain name "IClientManagerPluginAPI"
 // (and by its id); moc builds the cast from the name written in Q_INTERFACES, so that name
@@ -78,6 +79,7 @@ class CTranscoderDevicePlugin : public QObject,
   CNetworkDataHub* m_pNetworkDataHub = nullptr;
   CTranscoderDeviceManagerDelegate* m_pDeviceManagerDelegate = nullptr;
   CGlobalTimer* m_pGlobalTimer = nullptr;
+  CHealthService* m_pHealthService = nullptr;  // while the window runs
   CAbstractDBOperation* m_pAbstractDBOperation = nullptr;
   Corelib::CDataDirLock m_dataDirLock;  // from Init to Uninit
 };

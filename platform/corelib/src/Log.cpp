@@ -112,6 +112,11 @@ CLog::~CLog() {
   }
 }
 
+void CLog::Info(const std::string& strLogger, const std::string& strMessage,
+                const LogLocation& location) {
+  Write(log4cxx::Level::getInfo(), strLogger, strMessage, location);
+}
+
 void CLog::Error(const std::string& strLogger, const std::string& strMessage,
                  const LogLocation& location) {
   Write(log4cxx::Level::getError(), strLogger, strMessage, location);

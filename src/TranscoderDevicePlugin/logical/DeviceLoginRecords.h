@@ -68,6 +68,9 @@ struct DeviceLoginData {
   // the list did not fit its bytes).
   bool bStreamIDListRead = false;
   int32_t nStreamIDListError = 0;
+  // The work mode the device answered (0 decoding, 1 encoding, 2 transcoding); -1 when it
+  // could not be read, which does not fail the login.
+  int32_t nWorkMode = -1;
 };
 
 }  // namespace TranscoderDevicePlugin

@@ -152,6 +152,8 @@ bool LoginDevice(DeviceLoginData& struOut, const TranscoderDeviceLoginInfo& stru
     // The login stands; the device entity keeps its stored stream IDs for this one.
     struOut.nStreamIDListError = static_cast<int32_t>(DNK_GetLastError());
   }
+  // A device that does not transcode still logs in; its health says so.
+  struOut.nWorkMode = ReadWorkMode(lHandle);
   const int iAlarmInputs = struInfo.byAlarmInPortNum;
   for (int i = 0; i < iAlarmInputs; ++i) {
     struOut.vecAlarmInput.push_back(AlarmInputLoginEntry{i, 0, 1, -1});

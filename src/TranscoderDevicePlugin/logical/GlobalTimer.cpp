@@ -50,6 +50,7 @@ void CGlobalTimer::OnDeviceCycleTimer() {
       srDevice->Login(false, false);
     }
   }
+  emit SignalCycle(m_pTimer->isActive() ? m_pTimer->remainingTime() : -1);
 }
 
 }  // namespace TranscoderDevicePlugin

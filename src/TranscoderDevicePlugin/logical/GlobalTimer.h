@@ -24,6 +24,10 @@ class CGlobalTimer : public QObject {
   // Starts the repeating timer, then runs one cycle before returning.
   void Start();
 
+ signals:
+  // A cycle ran; the next one is due in |iNextMs|.
+  void SignalCycle(int iNextMs);
+
  public slots:
   // One cycle: posts login and guard requests; waits for no result.
   void OnDeviceCycleTimer();

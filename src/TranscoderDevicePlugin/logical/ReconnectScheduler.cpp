@@ -38,6 +38,7 @@ void CReconnectScheduler::Settle(vorlan::ID idDevice) {
   CTranscoderDeviceManager::DeviceRef srDevice;
   if (!GetDeviceManagerInstance()->GetDevice(srDevice, idDevice) || IsBack(*srDevice)) {
     m_mapWatched.erase(it);
+    emit SignalNextTry(idDevice, -1);
   }
 }
 
@@ -47,6 +48,7 @@ void CReconnectScheduler::Schedule(vorlan::ID idDevice, Backoff& struBackoff) {
   // The timer's context is this object: nothing fires after it is gone.
   QTimer::singleShot(struBackoff.iDelayMs, this,
                      [this, idDevice, uGeneration] { Attempt(idDevice, uGeneration); });
+  emit SignalNextTry(idDevice, struBackoff.iDelayMs);
 }
 
 void CReconnectScheduler::Attempt(vorlan::ID idDevice, uint64_t uGeneration) {
@@ -58,6 +60,7 @@ void CReconnectScheduler::Attempt(vorlan::ID idDevice, uint64_t uGeneration) {
   CTranscoderDeviceManager::DeviceRef srDevice;
   if (!GetDeviceManagerInstance()->GetDevice(srDevice, idDevice) || IsBack(*srDevice)) {
     m_mapWatched.erase(it);
+    emit SignalNextTry(idDevice, -1);
     return;
   }
   if (!srDevice->IsOnline()) {

@@ -28,6 +28,11 @@ class CReconnectScheduler : public QObject {
   void Settle(vorlan::ID idDevice);
   bool IsWatching(vorlan::ID idDevice) const { return m_mapWatched.count(idDevice) != 0; }
 
+ signals:
+  // The next try of |idDevice| is due in |iDelayMs|; -1: no try is due, the device is back
+  // (or gone).
+  void SignalNextTry(vorlan::ID idDevice, int iDelayMs);
+
  private:
   struct Backoff {
     int iDelayMs = kFirstDelayMs;

@@ -465,18 +465,26 @@ bool GetStreamSource(int32_t lUserID, const std::string& strStreamID, StreamSour
 }
 
 bool IsTranscodeWorkMode(int32_t lUserID, bool& bTranscodeMode) {
-  if (lUserID < 0) {
+  const int32_t iMode = ReadWorkMode(lUserID);
+  if (iMode < 0) {
     return false;
+  }
+  bTranscodeMode = iMode == kWorkModeTranscoding;
+  return true;
+}
+
+int32_t ReadWorkMode(int32_t lUserID) {
+  if (lUserID < 0) {
+    return -1;
   }
   WorkModeConfig struMode;
   std::memset(&struMode, 0, sizeof(struMode));
   uint32_t dwReturned = 0;
   if (DNK_GetConfig(lUserID, kCmdGetWorkMode, kAllChannels, &struMode, sizeof(struMode),
                     &dwReturned) == 0) {
-    return false;
+    return -1;
   }
-  bTranscodeMode = struMode.byWorkMode == kWorkModeTranscoding;
-  return true;
+  return struMode.byWorkMode;
 }
 
 std::string MakeRandomStreamID() {

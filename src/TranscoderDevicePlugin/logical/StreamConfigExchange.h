@@ -74,6 +74,8 @@ bool GetTranscodeParam(int32_t lUserID, const std::string& strStreamID,
 bool GetStreamSource(int32_t lUserID, const std::string& strStreamID, StreamSource& struSource);
 // |bTranscodeMode| is set only when the device answered.
 bool IsTranscodeWorkMode(int32_t lUserID, bool& bTranscodeMode);
+// The device's work mode (0 decoding, 1 encoding, 2 transcoding); -1 when it did not answer.
+int32_t ReadWorkMode(int32_t lUserID);
 
 // The source record for a host camera (the empty source when the host has no such camera).
 StreamSource BuildStreamSource(vorlan::ID idCamera);

@@ -278,6 +278,7 @@ void CTranscoderDevice::OnLogin(const DeviceLoginData& struData, bool bImport2Gr
   const ESerialCheck eSerial = ApplySerialNumber(struData);
   m_wLoginPortUsed = struData.wLoginPort;
   m_iDeviceType = struData.nDeviceType;
+  m_iWorkMode = struData.nWorkMode;
   m_byCapabilityA = struData.byCapabilityA;
   m_byCapabilityB = struData.byCapabilityB;
   if (!struData.bStreamIDListRead) {
@@ -717,6 +718,11 @@ bool CTranscoderDevice::GetStreamIDInfos(std::vector<StreamIDRef>& vecOut) const
   std::shared_lock<std::shared_mutex> lock(m_streamIDLock);
   m_streamIDs.CopyTo(vecOut);
   return true;
+}
+
+size_t CTranscoderDevice::GetStreamIDCount() const {
+  std::shared_lock<std::shared_mutex> lock(m_streamIDLock);
+  return m_streamIDs.Size();
 }
 
 bool CTranscoderDevice::GetAlarmInputs(std::vector<AlarmInputRef>& vecOut) const {

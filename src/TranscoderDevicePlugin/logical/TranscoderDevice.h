@@ -141,9 +141,14 @@ class CTranscoderDevice : public CEntity,
   uint8_t GetDeviceFlag() const { return m_byFlag; }
   int32_t GetDeviceValue() const { return 0; }  // a host field the device never sets
   uint8_t GetCapabilityA() const { return m_byCapabilityA.load(); }
+  // The work mode the device answered at its last login or a later read (0 decoding,
+  // 1 encoding, 2 transcoding); -1 when never read.
+  int32_t GetWorkMode() const { return m_iWorkMode.load(); }
+  void SetWorkMode(int32_t iWorkMode) { m_iWorkMode = iWorkMode; }
   uint8_t GetCapabilityB() const { return m_byCapabilityB.load(); }
 
   bool GetStreamIDInfos(std::vector<StreamIDRef>& vecOut) const;
+  size_t GetStreamIDCount() const;
   bool GetAlarmInputs(std::vector<AlarmInputRef>& vecOut) const;
   StreamIDRef GetStreamIDInfo(vorlan::ID id) const;
   AlarmInputRef GetAlarmInput(vorlan::ID id) const;
@@ -251,6 +256,7 @@ class CTranscoderDevice : public CEntity,
   std::string m_strReportedSerialNo;       // another device's, see IsReplaced()
   std::string m_strDuplicateSerialLogged;  // GUI thread only
   std::atomic<int32_t> m_iDeviceType{-1};
+  std::atomic<int32_t> m_iWorkMode{-1};
   uint8_t m_byFlag = 0;
   std::string m_strLoginIP;
   std::atomic<uint16_t> m_wLoginPortUsed{0};

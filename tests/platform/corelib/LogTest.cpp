@@ -27,6 +27,7 @@ TEST(LogTest, RecordCarriesLevelLoggerLocationAndMessage) {
   int iLine = 0;
   LogErrorFromHere(iLine);
   CSingleton<CLog>::Instance()->Fatal("kvt", "database check failed", CORELIB_LOG_LOCATION);
+  CSingleton<CLog>::Instance()->Info("kvt", "device back online", CORELIB_LOG_LOCATION);
 
   EXPECT_EQ(CSingleton<CLog>::Instance()->GetLogFilePath(), home.Dir() + "vorlan.log");
   const std::string strLog = testsupport::ReadWholeFile(home.Dir() + "vorlan.log");
@@ -39,6 +40,8 @@ TEST(LogTest, RecordCarriesLevelLoggerLocationAndMessage) {
   EXPECT_NE(strErrorLine.find("decode of credential failed"), std::string::npos);
   EXPECT_NE(strLog.find("FATAL"), std::string::npos) << strLog;
   EXPECT_NE(strLog.find("database check failed"), std::string::npos) << strLog;
+  EXPECT_NE(strLog.find("INFO "), std::string::npos) << strLog;
+  EXPECT_NE(strLog.find("device back online"), std::string::npos) << strLog;
 }
 
 TEST(LogTest, FollowsTheDataDirectoryWhenItChanges) {

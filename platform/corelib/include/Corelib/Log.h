@@ -37,6 +37,9 @@ class CORELIB_EXPORT CLog {
   CLog(const CLog&) = delete;
   CLog& operator=(const CLog&) = delete;
 
+  // Something an operator should know that is no fault (a device back after an outage).
+  void Info(const std::string& strLogger, const std::string& strMessage,
+            const LogLocation& location);
   void Error(const std::string& strLogger, const std::string& strMessage,
              const LogLocation& location);
   void Fatal(const std::string& strLogger, const std::string& strMessage,

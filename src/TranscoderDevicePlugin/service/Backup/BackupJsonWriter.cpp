@@ -14,7 +14,8 @@ bool NeedsEscape(uint8_t by) { return by < 0x20 || by == '"' || by == '\\'; }
 
 }  // namespace
 
-CJsonWriter::CJsonWriter(QByteArray& baOut) : m_baOut(baOut) {
+CJsonWriter::CJsonWriter(QByteArray& baOut, ELayout eLayout)
+    : m_baOut(baOut), m_bCompact(eLayout == ELayout::kCompact) {
   m_nUsed = static_cast<size_t>(m_baOut.size());
   m_nRoom = m_nUsed;
   m_pData = m_baOut.data();
@@ -35,6 +36,9 @@ void CJsonWriter::Finish() {
 }
 
 void CJsonWriter::Indent() {
+  if (m_bCompact) {
+    return;
+  }
   const size_t nSpaces = 4 * m_vecEmpty.size();
   if (nSpaces > m_nRoom - m_nUsed) {
     Grow(nSpaces);
@@ -50,7 +54,7 @@ void CJsonWriter::BeforeValue() {
   }
   // An element of a list.
   if (!m_vecEmpty.back()) {
-    Put(",\n", 2);
+    Put(",\n", m_bCompact ? 1 : 2);
   }
   m_vecEmpty.back() = false;
   Indent();
@@ -59,14 +63,16 @@ void CJsonWriter::BeforeValue() {
 void CJsonWriter::Open(char cBracket) {
   BeforeValue();
   Put(cBracket);
-  Put('\n');
+  if (!m_bCompact) {
+    Put('\n');
+  }
   m_vecEmpty.push_back(true);
 }
 
 void CJsonWriter::Close(char cBracket) {
   const bool bEmpty = m_vecEmpty.back();
   m_vecEmpty.pop_back();
-  if (!bEmpty) {
+  if (!bEmpty && !m_bCompact) {
     Put('\n');
   }
   Indent();
@@ -82,7 +88,7 @@ void CJsonWriter::Name(const char* szName) {
   // One room check for the separator, the indentation and the name: names come by the
   // hundred thousand.
   const size_t nName = std::strlen(szName);
-  const size_t nSpaces = 4 * m_vecEmpty.size();
+  const size_t nSpaces = m_bCompact ? 0 : 4 * m_vecEmpty.size();
   const size_t nLength = 2 + nSpaces + 1 + nName + 3;
   if (nLength > m_nRoom - m_nUsed) {
     Grow(nLength);
@@ -90,7 +96,9 @@ void CJsonWriter::Name(const char* szName) {
   char* pOut = m_pData + m_nUsed;
   if (!m_vecEmpty.back()) {
     *pOut++ = ',';
-    *pOut++ = '\n';
+    if (!m_bCompact) {
+      *pOut++ = '\n';
+    }
   }
   m_vecEmpty.back() = false;
   std::memset(pOut, ' ', nSpaces);
@@ -100,7 +108,9 @@ void CJsonWriter::Name(const char* szName) {
   pOut += nName;
   *pOut++ = '"';
   *pOut++ = ':';
-  *pOut++ = ' ';
+  if (!m_bCompact) {
+    *pOut++ = ' ';
+  }
   m_nUsed = static_cast<size_t>(pOut - m_pData);
   m_bAfterName = true;
 }
@@ -110,6 +120,20 @@ void CJsonWriter::Integer(int64_t llValue) {
   char szNumber[24];
   const std::to_chars_result result = std::to_chars(szNumber, szNumber + sizeof(szNumber), llValue);
   Put(szNumber, static_cast<size_t>(result.ptr - szNumber));
+}
+
+void CJsonWriter::Bool(bool bValue) {
+  BeforeValue();
+  if (bValue) {
+    Put("true", 4);
+  } else {
+    Put("false", 5);
+  }
+}
+
+void CJsonWriter::Null() {
+  BeforeValue();
+  Put("null", 4);
 }
 
 void CJsonWriter::Escaped(uint8_t byCode) {

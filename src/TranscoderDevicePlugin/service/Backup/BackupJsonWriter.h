@@ -1,8 +1,9 @@
 #pragma once
 // JSON text written straight into a buffer, laid out as QJsonDocument::toJson(Indented) lays
 // it out (four spaces a level, "name": value, an empty list or object over two lines, a line
-// break at the end), so that a file reads as the files written before. The caller gives the
-// members in the order they are to appear (QJsonObject's order is by name).
+// break at the end), so that a file reads as the files written before; or compact, on one
+// line ended by a line break (a line of a JSON-lines file). The caller gives the members in
+// the order they are to appear (QJsonObject's order is by name).
 // Thread rules: one thread at a time per object.
 
 #include <QByteArray>
@@ -18,7 +19,8 @@ class CJsonWriter {
  public:
   // Appends to |baOut|, which must outlive the writer; |baOut| holds the text once Finish
   // is called.
-  explicit CJsonWriter(QByteArray& baOut);
+  enum class ELayout { kIndented, kCompact };
+  explicit CJsonWriter(QByteArray& baOut, ELayout eLayout = ELayout::kIndented);
 
   void BeginObject();
   void EndObject();
@@ -27,6 +29,8 @@ class CJsonWriter {
   // The name of the next member: ASCII that needs no escape.
   void Name(const char* szName);
   void Integer(int64_t llValue);
+  void Bool(bool bValue);
+  void Null();
   // Texts: valid UTF-8; 8-bit bytes, each the character of the same number (U+0000-U+00FF);
   // ASCII that needs no escape (Base64, hex, the format's own words).
   void Utf8(const char* pText, size_t nLength);
@@ -59,6 +63,7 @@ class CJsonWriter {
   char* m_pData = nullptr;
   size_t m_nUsed = 0;
   size_t m_nRoom = 0;
+  bool m_bCompact;
   std::vector<bool> m_vecEmpty;  // per open list or object: nothing in it yet
   bool m_bAfterName = false;
 };

@@ -1,0 +1,71 @@
+#pragma once
+// What the health of one device is made of, and the events its changes give: plain values,
+// copied from the GUI thread to the file writer.
+
+#include <vorlan/Types.h>
+
+#include <QString>
+#include <QtGlobal>
+
+namespace TranscoderDevicePlugin {
+
+enum class EHealthState {
+  kOnline,       // logged in, transcoding
+  kConnecting,   // no login result yet
+  kOffline,      // logged out, or a login failed for another reason
+  kRefused,      // the device refused the login (user, password, locked)
+  kUnreachable,  // no answer: no connection, a time-out, no address, the IP server without it
+  kWrongMode,    // logged in, but not working as a transcoder
+};
+constexpr int kHealthStateCount = 6;
+
+// The state's word in the files: online, connecting, offline, refused, unreachable,
+// wrong-mode.
+const char* HealthStateName(EHealthState eState);
+inline bool IsHealthy(EHealthState eState) { return eState == EHealthState::kOnline; }
+// The state a login that failed with the error pair (|iModule|, |iCode|) leaves.
+EHealthState StateOfLoginFailure(int iModule, int iCode);
+
+// The last write the device refused.
+struct RefusedWrite {
+  QString strStream;    // the stream ID
+  QString strValue;     // what was written
+  QString strReason;    // the device's reason
+  qint64 llWhenMs = 0;  // 0: none
+};
+
+struct DeviceHealth {
+  vorlan::ID id = 0;
+  QString strName;
+  QString strAddress;
+  int iPort = 0;
+  QString strSerial;
+  EHealthState eState = EHealthState::kConnecting;
+  QString strReason;  // empty while online
+  qint64 llSinceMs = 0;
+  int nFailures = 0;             // failed logins since the device was last online
+  quint64 ullFailuresTotal = 0;  // failed logins since the client started
+  qint64 llNextTryMs = 0;        // 0: no try planned
+  bool bArmed = false;
+  bool bMaintenance = false;
+  qint64 nStreamIDs = 0;
+  RefusedWrite lastRefused;
+  qint64 llLastBackupMs = 0;  // 0: none known
+};
+
+enum class EHealthEventKind { kDown, kUp, kMaintenanceOn, kMaintenanceOff, kWriteRefused };
+constexpr int kHealthEventKindCount = 5;
+
+// down, up, maintenance-on, maintenance-off, write-refused.
+const char* HealthEventKindName(EHealthEventKind eKind);
+
+struct HealthEvent {
+  qint64 llTimeMs = 0;
+  vorlan::ID id = 0;
+  QString strDevice;
+  QString strSerial;
+  EHealthEventKind eKind = EHealthEventKind::kDown;
+  QString strReason;
+};
+
+}  // namespace TranscoderDevicePlugin
