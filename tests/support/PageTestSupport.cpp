@@ -1,5 +1,6 @@
 #include "PageTestSupport.h"
 
+#include <Corelib/FileUtil.h>
 #include <Corelib/MessageLoop.h>
 #include <Corelib/Singleton.h>
 #include <PanelModel/PublicClientController.h>
@@ -12,12 +13,16 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <vector>
 
+#include "DeviceManage/HealthView.h"
 #include "EventPump.h"
+#include "PluginContext.h"
 #include "logical/DatabaseSession/DBConnection.h"
+#include "logical/NetworkDataHub.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 #include "logical/WorkThread.h"
@@ -109,11 +114,30 @@ void CPageTest::SetUp() {
   VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(std::nullopt);
   VorlanGUIToolkit::CWarningDlg::ClearShownMessages();
   VorlanGUIToolkit::CInformationDlg::ClearLastTexts();
+  TranscoderDevicePlugin::CHealthService::Options options;
+  options.strDir = QString::fromStdString(Corelib::FileUtil::GetCurExeDirUtf8());
+  options.bWriteFiles = false;
+  RecreateHealthService(options);
+}
+
+void CPageTest::RecreateHealthService(
+    const TranscoderDevicePlugin::CHealthService::Options& options) {
+  m_pFrame.reset();
+  TranscoderDevicePlugin::SetHealthService(nullptr);
+  m_pHealth.reset();
+  m_pHealth = std::make_unique<TranscoderDevicePlugin::CHealthService>(options);
+  if (auto* pHub = dynamic_cast<TranscoderDevicePlugin::CNetworkDataHub*>(
+          TranscoderDevicePlugin::CPluginContext::Instance()->GetNetworkDataHub())) {
+    m_pHealth->WatchReconnects(pHub->GetReconnectScheduler());
+  }
+  TranscoderDevicePlugin::SetHealthService(m_pHealth.get());
   RecreatePage();
 }
 
 void CPageTest::TearDown() {
   m_pFrame.reset();
+  TranscoderDevicePlugin::SetHealthService(nullptr);
+  m_pHealth.reset();
   VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(std::nullopt);
   CTranscoderDeviceManager* pManager = GetDeviceManagerInstance();
   std::vector<CTranscoderDeviceManager::DeviceRef> vecDevices;
@@ -144,6 +168,9 @@ void CPageTest::CheckPageModels() {
   m_modelCheck.Attach(DeviceView()->model());
   m_modelCheck.Attach(Child<QAbstractItemView>("m_pTableViewDsco")->model());
   m_modelCheck.Attach(m_pFrame->GetNavigationModel());
+  if (m_pFrame->GetHealthView() != nullptr) {
+    m_modelCheck.Attach(m_pFrame->GetHealthView()->Table()->model());
+  }
 }
 
 QAbstractItemView* CPageTest::DeviceView() const {

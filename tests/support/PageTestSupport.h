@@ -2,8 +2,10 @@
 // The plug-in's runtime as Init leaves it (PageMain.cpp): a temporary data directory with the
 // checked database, the network data hub, the running work-thread loop and the loaded device
 // manager. Each page test gets a data directory of its own, with the work-thread loop and the
-// device manager started on it, and a fresh, shown page whose item models (the device list,
-// the online list, the navigation) run under the model tester for the whole test.
+// device manager started on it, the health service as InitUI starts it (without its files
+// unless the test asks for them), and a fresh, shown page whose item models (the device list,
+// the online list, the navigation, the health view) run under the model tester for the whole
+// test.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@
 #include "DeviceManage/TranscoderDeviceMgrFrame.h"
 #include "ItemModelCheck.h"
 #include "PluginDatabaseHome.h"
+#include "service/Health/HealthService.h"
 
 class QAbstractItemView;
 class QTimer;
@@ -56,6 +59,9 @@ class CPageTest : public ::testing::Test {
 
   // Recreates the page (as a restart of the host would).
   void RecreatePage();
+  // Replaces the health service with one of |options| (the page is recreated to show it).
+  void RecreateHealthService(const TranscoderDevicePlugin::CHealthService::Options& options);
+  TranscoderDevicePlugin::CHealthService* Health() const { return m_pHealth.get(); }
   // Puts the page's item models under the model tester (RecreatePage does).
   void CheckPageModels();
   template <class T>
@@ -73,6 +79,7 @@ class CPageTest : public ::testing::Test {
 
   // Declared before the page: its models' testers go with them, the check after them.
   testsupport::CItemModelCheck m_modelCheck;
+  std::unique_ptr<TranscoderDevicePlugin::CHealthService> m_pHealth;
   std::unique_ptr<TranscoderDevicePlugin::CTranscoderDeviceMgrFrame> m_pFrame;
 
  private:

@@ -70,6 +70,7 @@ CTranscoderDeviceMgrFrame::CTranscoderDeviceMgrFrame(QWidget* pParent)
 
   BuildDeviceList();
   ConnectSignals();
+  BuildHealthTab();
   m_pUi->m_pLineEditSearch->setValidator(new CRegExpValidator(CRegExpValidator::KIND_NAME, this));
 
   if (!CUiSingleton<CClientConfigManager>::Instance()->IsShowDscoList()) {

@@ -28,6 +28,7 @@ class CTranscoderDeviceMgr;
 
 class QItemSelection;
 class QStandardItemModel;
+class QTabWidget;
 
 namespace VorlanGUIToolkit {
 class CMutilColumnFilterProxyModel;
@@ -40,6 +41,7 @@ struct BackupJob;
 class CTranscoderDeviceMgrModel;
 class COnlineDeviceModel;
 class CDscoSession;
+class CHealthView;
 
 class CTranscoderDeviceMgrFrame : public QFrame {
   Q_OBJECT
@@ -60,6 +62,11 @@ class CTranscoderDeviceMgrFrame : public QFrame {
   COnlineDeviceModel* GetOnlineModel() const { return m_pOnlineModel; }
   // The running discovery, or null while the page is hidden or discovery did not start.
   CDscoSession* GetDiscoverySession() const { return m_pDscoSession.get(); }
+  // The health view beside the device list (TranscoderDeviceMgrFrameHealth.cpp); null when
+  // the client runs no health service.
+  CHealthView* GetHealthView() const { return m_pHealthView; }
+  // Shows the health view (true) or the device list.
+  void ShowHealthView(bool bShow);
 
  signals:
   void SignalAddDevice(const TranscoderDevicePlugin::LDEVICE_LOGIN_INFO pDeviceLoginInfo);
@@ -108,6 +115,13 @@ class CTranscoderDeviceMgrFrame : public QFrame {
   void WatchStorageFailures();
   void BuildDeviceList();
   void BuildOnlineList();
+  // The tabs "Devices" and "Health" in the device list's place.
+  void BuildHealthTab();
+  // Makes the device's row of the device list current (the buttons act on it).
+  void SelectDevice(vorlan::ID idDevice);
+  // A double-click in the health view: the configuration of an online device, else Modify.
+  void OpenDeviceFromHealth(vorlan::ID idDevice);
+  void UpdateHealthTabText(int iAlerts);
   void ConnectSignals();
   // The keys of the device list and the page (TranscoderDeviceMgrFrameKeys.cpp): each does
   // what its button does, and only when the button is enabled.
@@ -197,6 +211,8 @@ class CTranscoderDeviceMgrFrame : public QFrame {
   std::vector<LDEVICE_LOGIN_INFO> m_vecOnlineAdds;  // the batch of an online add
 
   QStandardItemModel* m_pNavigationModel = nullptr;
+  QTabWidget* m_pDeviceTabs = nullptr;   // with the health service only
+  CHealthView* m_pHealthView = nullptr;  // its second tab
 };
 
 }  // namespace TranscoderDevicePlugin

@@ -20,6 +20,7 @@
 #include "DeviceManage/DscoComebackDlg.h"
 #include "DeviceManage/DscoNetinfoDlg.h"
 #include "DeviceManage/DscoOnlineDevice.h"
+#include "DeviceManage/HealthView.h"
 #include "FakeCamera.h"
 #include "ModalWatch.h"
 #include "SimulatorLogin.h"
@@ -91,6 +92,7 @@ void PrintTo(const SceneName& scene, std::ostream* pStream) { *pStream << scene.
 const std::vector<SceneName>& AllScenes() {
   static const std::vector<SceneName> s_vecScenes = {
       {Scene::kPage, "ManagementPage"},
+      {Scene::kHealthView, "HealthView"},
       {Scene::kAddDialog, "AddDevice"},
       {Scene::kModifyDialog, "ModifyDevice"},
       {Scene::kNetworkDialog, "NetworkParameters"},
@@ -232,6 +234,9 @@ void CUiSceneTest::Visit(Scene eScene, const WindowVisit& fnVisit) {
     case Scene::kPage:
       VisitPage(fnVisit);
       break;
+    case Scene::kHealthView:
+      VisitHealthView(fnVisit);
+      break;
     case Scene::kAddDialog:
       VisitAddDialog(fnVisit);
       break;
@@ -258,6 +263,22 @@ void CUiSceneTest::VisitPage(const WindowVisit& fnVisit) {
   DeviceView()->setCurrentIndex(Cell(0, 0));
   Settle(m_pFrame.get());
   fnVisit(QStringLiteral("Management page"), m_pFrame.get());
+}
+
+void CUiSceneTest::VisitHealthView(const WindowVisit& fnVisit) {
+  CHealthView* pView = m_pFrame->GetHealthView();
+  ASSERT_NE(pView, nullptr);
+  m_pFrame->ShowHealthView(true);
+  // Alerts listed and the device in maintenance: every control of the view is shown.
+  RefusedWrite refused;
+  refused.strStream = QStringLiteral("b7Kq2xWm9TzR4nPe");
+  refused.strValue = QStringLiteral("1920*1080, 16384 Kbps");
+  refused.strReason = QStringLiteral("Parameter out of range.");
+  Health()->NoteRefusedWrite(m_srDevice->GetID(), refused);
+  Health()->SetMaintenance(m_srDevice->GetID(), true);
+  pView->SetCurrentDevice(m_srDevice->GetID());
+  Settle(m_pFrame.get());
+  fnVisit(QStringLiteral("Health view"), m_pFrame.get());
 }
 
 void CUiSceneTest::VisitAddDialog(const WindowVisit& fnVisit) {

@@ -1,6 +1,7 @@
 #pragma once
 // Every window of the plug-in as an operator meets it, opened the way the operator opens it
-// and at its default size: the management page with a transcoder that holds stream IDs, the
+// and at its default size: the management page with a transcoder that holds stream IDs, its
+// health view with alerts listed and the device in maintenance, the
 // add dialog in its three modes, Modify, the network-parameter and default-password dialogs,
 // the configuration dialog with its Advanced Setting, Copy to and restore preview, and the
 // message boxes and notices these show. A scene hands each of its windows to the test while
@@ -31,6 +32,7 @@ namespace uitest {
 
 enum class Scene {
   kPage,
+  kHealthView,
   kAddDialog,
   kModifyDialog,
   kNetworkDialog,
@@ -84,6 +86,7 @@ class CUiSceneTest : public pagetest::CPageTest {
   void AddCamera(vorlan::ID idCamera, vorlan::ID idArea, const QString& strName);
   void StoreDeviceWithStreamIDs();
   void VisitPage(const WindowVisit& fnVisit);
+  void VisitHealthView(const WindowVisit& fnVisit);
   void VisitAddDialog(const WindowVisit& fnVisit);
   void VisitModifyDialog(const WindowVisit& fnVisit);
   void VisitDiscoveryDialog(Scene eScene, const WindowVisit& fnVisit);
