@@ -222,6 +222,11 @@ void CHealthView::ToggleMaintenance() {
   UpdateMaintenanceButton();
 }
 
+void CHealthView::FocusFilter() {
+  m_pFilter->setFocus(Qt::ShortcutFocusReason);
+  m_pFilter->selectAll();
+}
+
 void CHealthView::OnContextMenu(const QPoint& ptAt) {
   const QModelIndex miIndex = m_pTable->indexAt(ptAt);
   if (!miIndex.isValid()) {

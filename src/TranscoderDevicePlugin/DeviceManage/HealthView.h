@@ -70,6 +70,8 @@ class CHealthView : public QWidget {
   void ClearNotices();
   // Puts the current device in maintenance or takes it out.
   void ToggleMaintenance();
+  // The search field takes the keyboard, its text selected.
+  void FocusFilter();
 
  signals:
   // The operator asked to open the device (double-click, Return).

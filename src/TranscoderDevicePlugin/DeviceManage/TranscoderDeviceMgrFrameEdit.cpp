@@ -19,8 +19,10 @@
 #include "TranscoderDeviceMgrModel.h"
 #include "logical/OperationLogTypes.h"
 #include "logical/StreamConfigExchange.h"
+#include "logical/StreamConfigRecords.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
+#include "service/Health/HealthService.h"
 #include "ui_CTranscoderDeviceMgr.h"
 
 namespace TranscoderDevicePlugin {
@@ -130,17 +132,19 @@ void CTranscoderDeviceMgrFrame::OnTranscoderCfgBtnClicked() {
   }
 
   // Device queries block until the device answers: they run under the wait animation.
-  bool bTranscodeMode = false;
-  bool bQueried = false;
-  if (!RunWait([lUserID, &bTranscodeMode, &bQueried] {
-        bQueried = IsTranscodeWorkMode(lUserID, bTranscodeMode);
-      })) {
+  int32_t iWorkMode = -1;
+  if (!RunWait([lUserID, &iWorkMode] { iWorkMode = ReadWorkMode(lUserID); })) {
     return;
   }
-  if (!bQueried) {
+  if (iWorkMode < 0) {
     return;
   }
-  if (!bTranscodeMode) {
+  // The device's health follows a mode switched since its login.
+  srDevice->SetWorkMode(iWorkMode);
+  if (CHealthService* pHealth = GetHealthService()) {
+    pHealth->NoteWorkMode(srDevice->GetID(), iWorkMode);
+  }
+  if (iWorkMode != kWorkModeTranscoding) {
     const QPointer<CTranscoderDeviceMgrFrame> pSelf(this);
     VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(
         VorlanGUIToolkit::CWarningDlg::EMessageKind::kWarning,

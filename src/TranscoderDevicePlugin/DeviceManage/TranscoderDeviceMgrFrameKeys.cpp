@@ -1,6 +1,7 @@
 // The keys of the management page. On the device list: Delete, Enter (and F2) for Modify,
 // Ctrl+Enter for the transcoder configuration. On the whole page: F5 refreshes the online
-// list, Ctrl+F goes to the search field, F1 opens the user guide. A key presses its button,
+// list, Ctrl+F goes to the search field (the health view's while it is shown), F1 opens the
+// user guide. A key presses its button,
 // so it does exactly what the button does, and nothing while the button is disabled.
 
 #include <QAction>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QList>
 
+#include "HealthView.h"
 #include "TranscoderDeviceMgrFrame.h"
 #include "Ui/DialogHelp.h"
 #include "Ui/HelpViewer.h"
@@ -65,6 +67,10 @@ void CTranscoderDeviceMgrFrame::FocusSearch() {
   const QWidget* pFocus = focusWidget();
   const bool bOnline = pFocus != nullptr && m_pUi->widget_3->isAncestorOf(pFocus) &&
                        m_pUi->m_pLineEditSearch_2->isVisible();
+  if (!bOnline && m_pHealthView != nullptr && m_pHealthView->isVisible()) {
+    m_pHealthView->FocusFilter();
+    return;
+  }
   QLineEdit* pSearch = bOnline ? static_cast<QLineEdit*>(m_pUi->m_pLineEditSearch_2)
                                : static_cast<QLineEdit*>(m_pUi->m_pLineEditSearch);
   pSearch->setFocus(Qt::ShortcutFocusReason);

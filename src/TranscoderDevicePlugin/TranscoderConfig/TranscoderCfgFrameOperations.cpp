@@ -16,11 +16,32 @@
 #include "TranscoderAdvancedCfg.h"
 #include "TranscoderCfgFrame.h"
 #include "TranscoderStreamCopyTo.h"
+#include "logical/TranscoderStreamIDInfo.h"
+#include "service/Health/HealthService.h"
 #include "service/ParamValueTables.h"
 #include "service/StreamReadBack.h"
 #include "ui_CTranscoderCfgFrame.h"
 
 namespace TranscoderDevicePlugin {
+
+namespace {
+
+// The device's health keeps the first stream ID a save had refused, with the values written.
+void NoteRefusedWrite(const TranscoderDeviceRef& srDevice, vorlan::ID idEntity,
+                      const QString& strValues, const QString& strReason) {
+  CHealthService* pHealth = GetHealthService();
+  const CTranscoderDevice::StreamIDRef srStreamID = srDevice->GetStreamIDInfo(idEntity);
+  if (pHealth == nullptr || !srStreamID) {
+    return;
+  }
+  RefusedWrite refused;
+  refused.strStream = QString::fromStdString(srStreamID->GetStreamID());
+  refused.strValue = strValues;
+  refused.strReason = strReason;
+  pHealth->NoteRefusedWrite(srDevice->GetID(), refused);
+}
+
+}  // namespace
 
 // ---- remove -----------------------------------------------------------------------------
 
@@ -178,6 +199,9 @@ void CTranscoderCfgFrame::ShowSaveFailures(
                               "what it holds is not known."));
     } else {
       strReason = pController->GetErrorInfoByCode(1, iError);
+    }
+    if (listLines.isEmpty()) {
+      NoteRefusedWrite(m_srDevice, idEntity, SavedValuesText(), strReason);
     }
     listLines.append(FailureLine(StreamName(idEntity), tr("Saving failed!"), strReason));
   }

@@ -18,14 +18,15 @@
 
 #include "DeviceManage/OwnedDialog.h"
 #include "RestorePreviewDlg.h"
-#include "Ui/DialogHelp.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
+#include "Ui/DialogHelp.h"
 #include "Ui/HelpViewer.h"
 #include "Ui/LayoutMemory.h"
 #include "UiResources.h"
 #include "logical/TranscoderStreamIDInfo.h"
 #include "service/Backup/PreDeleteBackup.h"
+#include "service/Health/HealthService.h"
 #include "service/StreamReadBack.h"
 
 namespace TranscoderDevicePlugin {
@@ -231,6 +232,9 @@ void CTranscoderCfgBackup::OnBackupFinished() {
   if (!m_backup.bOk) {
     ShowLines(tr("Error"), {FailureText(tr("Backup failed!"), m_backup.strError)});
     return;
+  }
+  if (CHealthService* pHealth = GetHealthService()) {
+    pHealth->NoteBackup(m_srDevice->GetID());
   }
   VorlanGUIToolkit::CUiSingleton<PanelModel::CInformationMgr>::Instance()
       ->ShowInformationAtScreenRightBottom(
