@@ -1688,6 +1688,287 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     </message>
 </context>
 <context>
+    <name>TranscoderDevicePlugin::CHealthModel</name>
+    <message>
+        <source>The device works in decoding mode, not in transcoding mode.</source>
+        <translation>Das Gerät arbeitet im Decodiermodus, nicht im Transcodiermodus.</translation>
+    </message>
+    <message>
+        <source>The device works in encoding mode, not in transcoding mode.</source>
+        <translation>Das Gerät arbeitet im Codiermodus, nicht im Transcodiermodus.</translation>
+    </message>
+    <message>
+        <source>The device works in mode %1, not in transcoding mode.</source>
+        <translation>Das Gerät arbeitet im Modus %1, nicht im Transcodiermodus.</translation>
+    </message>
+    <message>
+        <source>The connection to the device ended.</source>
+        <translation>Die Verbindung zum Gerät wurde beendet.</translation>
+    </message>
+    <message>
+        <source>No login result yet.</source>
+        <translation>Noch kein Anmeldeergebnis.</translation>
+    </message>
+    <message>
+        <source>The login failed (error %1 of module %2).</source>
+        <translation>Die Anmeldung ist fehlgeschlagen (Fehler %1 des Moduls %2).</translation>
+    </message>
+    <message>
+        <source>The client logged out of the device.</source>
+        <translation>Der Client hat sich vom Gerät abgemeldet.</translation>
+    </message>
+    <message>
+        <source>Stream ID %1, %2: %3</source>
+        <translation>Stream-ID %1, %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CHealthTableModel</name>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Verbindet</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Login refused</source>
+        <translation>Anmeldung abgelehnt</translation>
+    </message>
+    <message>
+        <source>Unreachable</source>
+        <translation>Nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Wrong work mode</source>
+        <translation>Falscher Arbeitsmodus</translation>
+    </message>
+    <message>
+        <source>Nick Name</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>Since</source>
+        <translation>Seit</translation>
+    </message>
+    <message>
+        <source>Failed Tries</source>
+        <translation>Fehlversuche</translation>
+    </message>
+    <message>
+        <source>Next Try</source>
+        <translation>Nächster Versuch</translation>
+    </message>
+    <message>
+        <source>Armed</source>
+        <translation>Scharf</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Wartung</translation>
+    </message>
+    <message>
+        <source>Stream IDs</source>
+        <translation>Stream-IDs</translation>
+    </message>
+    <message>
+        <source>Last Refused Write</source>
+        <translation>Zuletzt abgelehnter Schreibvorgang</translation>
+    </message>
+    <message>
+        <source>Last Backup</source>
+        <translation>Letzte Sicherung</translation>
+    </message>
+    <message>
+        <source>The name of the device in the client.</source>
+        <translation>Der Name des Geräts im Client.</translation>
+    </message>
+    <message>
+        <source>The address and port the client logs in to.</source>
+        <translation>Adresse und Port, bei denen sich der Client anmeldet.</translation>
+    </message>
+    <message>
+        <source>The serial number the device reported.</source>
+        <translation>Die Seriennummer, die das Gerät gemeldet hat.</translation>
+    </message>
+    <message>
+        <source>Online, connecting, offline, login refused, unreachable or wrong work mode.</source>
+        <translation>Online, verbindet, offline, Anmeldung abgelehnt, nicht erreichbar oder falscher Arbeitsmodus.</translation>
+    </message>
+    <message>
+        <source>Why the device is not online, in the device&apos;s or the network&apos;s words.</source>
+        <translation>Warum das Gerät nicht online ist, in den Worten des Geräts oder des Netzwerks.</translation>
+    </message>
+    <message>
+        <source>When the device entered its present state.</source>
+        <translation>Seit wann das Gerät in seinem jetzigen Zustand ist.</translation>
+    </message>
+    <message>
+        <source>Logins that failed since the device was last online.</source>
+        <translation>Fehlgeschlagene Anmeldungen, seit das Gerät zuletzt online war.</translation>
+    </message>
+    <message>
+        <source>When the client tries to reach the device again.</source>
+        <translation>Wann der Client das Gerät wieder zu erreichen versucht.</translation>
+    </message>
+    <message>
+        <source>Whether the device&apos;s alarm inputs report to the client.</source>
+        <translation>Ob die Alarmeingänge des Geräts an den Client melden.</translation>
+    </message>
+    <message>
+        <source>A device in maintenance raises no alerts.</source>
+        <translation>Ein Gerät in Wartung löst keine Warnungen aus.</translation>
+    </message>
+    <message>
+        <source>The stream IDs the client manages on the device.</source>
+        <translation>Die Stream-IDs, die der Client auf dem Gerät verwaltet.</translation>
+    </message>
+    <message>
+        <source>The last value the device refused to take, with its stream ID.</source>
+        <translation>Der letzte Wert, den das Gerät nicht übernommen hat, mit seiner Stream-ID.</translation>
+    </message>
+    <message>
+        <source>When the device&apos;s configuration was last backed up in this client.</source>
+        <translation>Wann die Konfiguration des Geräts in diesem Client zuletzt gesichert wurde.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <comment>&lt;stream ID&gt;: &lt;value&gt; (&lt;time&gt;)</comment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>&lt;state&gt;: &lt;reason&gt;</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The device took every value written in this client.</source>
+        <translation>Das Gerät hat jeden in diesem Client geschriebenen Wert übernommen.</translation>
+    </message>
+    <message>
+        <source>Stream ID %1, %2: %3</source>
+        <translation>Stream-ID %1, %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CHealthView</name>
+    <message>
+        <source>Not healthy only</source>
+        <translation>Nur gestörte</translation>
+    </message>
+    <message>
+        <source>Shows only the devices that are not online and transcoding.</source>
+        <translation>Zeigt nur die Geräte, die nicht online sind und transcodieren.</translation>
+    </message>
+    <message>
+        <source>Filter device health</source>
+        <translation>Gerätezustand filtern</translation>
+    </message>
+    <message>
+        <source>Shows only the devices whose columns contain this text.</source>
+        <translation>Zeigt nur die Geräte, deren Spalten diesen Text enthalten.</translation>
+    </message>
+    <message>
+        <source>Start Maintenance</source>
+        <translation>Wartung beginnen</translation>
+    </message>
+    <message>
+        <source>End Maintenance</source>
+        <translation>Wartung beenden</translation>
+    </message>
+    <message>
+        <source>Puts the selected device in maintenance, where it raises no alerts, or takes it out.</source>
+        <translation>Versetzt das gewählte Gerät in Wartung, in der es keine Warnungen auslöst, oder holt es heraus.</translation>
+    </message>
+    <message>
+        <source>Device health</source>
+        <translation>Gerätezustand</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>Devices that went down or came back, maintenance and refused writes, the newest first.</source>
+        <translation>Ausgefallene und zurückgekehrte Geräte, Wartung und abgelehnte Schreibvorgänge, die neuesten zuerst.</translation>
+    </message>
+    <message>
+        <source>Clear Alerts</source>
+        <translation>Warnungen leeren</translation>
+    </message>
+    <message>
+        <source>Empties the list of alerts; the events stay in events.jsonl.</source>
+        <translation>Leert die Liste der Warnungen; die Ereignisse bleiben in events.jsonl.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>down: %1</source>
+        <translation>ausgefallen: %1</translation>
+    </message>
+    <message>
+        <source>back online</source>
+        <translation>wieder online</translation>
+    </message>
+    <message>
+        <source>in maintenance</source>
+        <translation>in Wartung</translation>
+    </message>
+    <message>
+        <source>out of maintenance</source>
+        <translation>aus der Wartung</translation>
+    </message>
+    <message>
+        <source>refused a write: %1</source>
+        <translation>Schreibvorgang abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>&lt;device&gt; (&lt;serial number&gt;)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1  %2: %3</source>
+        <comment>&lt;time&gt;  &lt;device&gt;: &lt;what happened&gt;</comment>
+        <translation>%1  %2: %3</translation>
+    </message>
+    <message>
+        <source>Alerts (%1)</source>
+        <translation>Warnungen (%1)</translation>
+    </message>
+</context>
+<context>
     <name>TranscoderDevicePlugin::COnlineDeviceModel</name>
     <message>
         <source>Yes</source>
@@ -2361,6 +2642,26 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     <message>
         <source>Video Encode type: %1</source>
         <translation>Videocodierung: %1</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <source>The managed devices: add, change, remove and configure them.</source>
+        <translation>Die verwalteten Geräte: hinzufügen, ändern, entfernen und konfigurieren.</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Every device&apos;s state with its reason, and the alerts.</source>
+        <translation>Der Zustand jedes Geräts mit seinem Grund, und die Warnungen.</translation>
+    </message>
+    <message>
+        <source>Health (%1)</source>
+        <translation>Zustand (%1)</translation>
     </message>
 </context>
 <context>

@@ -1688,6 +1688,287 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     </message>
 </context>
 <context>
+    <name>TranscoderDevicePlugin::CHealthModel</name>
+    <message>
+        <source>The device works in decoding mode, not in transcoding mode.</source>
+        <translation>The device works in decoding mode, not in transcoding mode.</translation>
+    </message>
+    <message>
+        <source>The device works in encoding mode, not in transcoding mode.</source>
+        <translation>The device works in encoding mode, not in transcoding mode.</translation>
+    </message>
+    <message>
+        <source>The device works in mode %1, not in transcoding mode.</source>
+        <translation>The device works in mode %1, not in transcoding mode.</translation>
+    </message>
+    <message>
+        <source>The connection to the device ended.</source>
+        <translation>The connection to the device ended.</translation>
+    </message>
+    <message>
+        <source>No login result yet.</source>
+        <translation>No login result yet.</translation>
+    </message>
+    <message>
+        <source>The login failed (error %1 of module %2).</source>
+        <translation>The login failed (error %1 of module %2).</translation>
+    </message>
+    <message>
+        <source>The client logged out of the device.</source>
+        <translation>The client logged out of the device.</translation>
+    </message>
+    <message>
+        <source>Stream ID %1, %2: %3</source>
+        <translation>Stream ID %1, %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CHealthTableModel</name>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Connecting</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Login refused</source>
+        <translation>Login refused</translation>
+    </message>
+    <message>
+        <source>Unreachable</source>
+        <translation>Unreachable</translation>
+    </message>
+    <message>
+        <source>Wrong work mode</source>
+        <translation>Wrong work mode</translation>
+    </message>
+    <message>
+        <source>Nick Name</source>
+        <translation>Nick Name</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation>Serial No.</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Since</source>
+        <translation>Since</translation>
+    </message>
+    <message>
+        <source>Failed Tries</source>
+        <translation>Failed Tries</translation>
+    </message>
+    <message>
+        <source>Next Try</source>
+        <translation>Next Try</translation>
+    </message>
+    <message>
+        <source>Armed</source>
+        <translation>Armed</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Stream IDs</source>
+        <translation>Stream IDs</translation>
+    </message>
+    <message>
+        <source>Last Refused Write</source>
+        <translation>Last Refused Write</translation>
+    </message>
+    <message>
+        <source>Last Backup</source>
+        <translation>Last Backup</translation>
+    </message>
+    <message>
+        <source>The name of the device in the client.</source>
+        <translation>The name of the device in the client.</translation>
+    </message>
+    <message>
+        <source>The address and port the client logs in to.</source>
+        <translation>The address and port the client logs in to.</translation>
+    </message>
+    <message>
+        <source>The serial number the device reported.</source>
+        <translation>The serial number the device reported.</translation>
+    </message>
+    <message>
+        <source>Online, connecting, offline, login refused, unreachable or wrong work mode.</source>
+        <translation>Online, connecting, offline, login refused, unreachable or wrong work mode.</translation>
+    </message>
+    <message>
+        <source>Why the device is not online, in the device&apos;s or the network&apos;s words.</source>
+        <translation>Why the device is not online, in the device&apos;s or the network&apos;s words.</translation>
+    </message>
+    <message>
+        <source>When the device entered its present state.</source>
+        <translation>When the device entered its present state.</translation>
+    </message>
+    <message>
+        <source>Logins that failed since the device was last online.</source>
+        <translation>Logins that failed since the device was last online.</translation>
+    </message>
+    <message>
+        <source>When the client tries to reach the device again.</source>
+        <translation>When the client tries to reach the device again.</translation>
+    </message>
+    <message>
+        <source>Whether the device&apos;s alarm inputs report to the client.</source>
+        <translation>Whether the device&apos;s alarm inputs report to the client.</translation>
+    </message>
+    <message>
+        <source>A device in maintenance raises no alerts.</source>
+        <translation>A device in maintenance raises no alerts.</translation>
+    </message>
+    <message>
+        <source>The stream IDs the client manages on the device.</source>
+        <translation>The stream IDs the client manages on the device.</translation>
+    </message>
+    <message>
+        <source>The last value the device refused to take, with its stream ID.</source>
+        <translation>The last value the device refused to take, with its stream ID.</translation>
+    </message>
+    <message>
+        <source>When the device&apos;s configuration was last backed up in this client.</source>
+        <translation>When the device&apos;s configuration was last backed up in this client.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <comment>&lt;stream ID&gt;: &lt;value&gt; (&lt;time&gt;)</comment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>&lt;state&gt;: &lt;reason&gt;</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The device took every value written in this client.</source>
+        <translation>The device took every value written in this client.</translation>
+    </message>
+    <message>
+        <source>Stream ID %1, %2: %3</source>
+        <translation>Stream ID %1, %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CHealthView</name>
+    <message>
+        <source>Not healthy only</source>
+        <translation>Not healthy only</translation>
+    </message>
+    <message>
+        <source>Shows only the devices that are not online and transcoding.</source>
+        <translation>Shows only the devices that are not online and transcoding.</translation>
+    </message>
+    <message>
+        <source>Filter device health</source>
+        <translation>Filter device health</translation>
+    </message>
+    <message>
+        <source>Shows only the devices whose columns contain this text.</source>
+        <translation>Shows only the devices whose columns contain this text.</translation>
+    </message>
+    <message>
+        <source>Start Maintenance</source>
+        <translation>Start Maintenance</translation>
+    </message>
+    <message>
+        <source>End Maintenance</source>
+        <translation>End Maintenance</translation>
+    </message>
+    <message>
+        <source>Puts the selected device in maintenance, where it raises no alerts, or takes it out.</source>
+        <translation>Puts the selected device in maintenance, where it raises no alerts, or takes it out.</translation>
+    </message>
+    <message>
+        <source>Device health</source>
+        <translation>Device health</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Alerts</translation>
+    </message>
+    <message>
+        <source>Devices that went down or came back, maintenance and refused writes, the newest first.</source>
+        <translation>Devices that went down or came back, maintenance and refused writes, the newest first.</translation>
+    </message>
+    <message>
+        <source>Clear Alerts</source>
+        <translation>Clear Alerts</translation>
+    </message>
+    <message>
+        <source>Empties the list of alerts; the events stay in events.jsonl.</source>
+        <translation>Empties the list of alerts; the events stay in events.jsonl.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>down: %1</source>
+        <translation>down: %1</translation>
+    </message>
+    <message>
+        <source>back online</source>
+        <translation>back online</translation>
+    </message>
+    <message>
+        <source>in maintenance</source>
+        <translation>in maintenance</translation>
+    </message>
+    <message>
+        <source>out of maintenance</source>
+        <translation>out of maintenance</translation>
+    </message>
+    <message>
+        <source>refused a write: %1</source>
+        <translation>refused a write: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>&lt;device&gt; (&lt;serial number&gt;)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1  %2: %3</source>
+        <comment>&lt;time&gt;  &lt;device&gt;: &lt;what happened&gt;</comment>
+        <translation>%1  %2: %3</translation>
+    </message>
+    <message>
+        <source>Alerts (%1)</source>
+        <translation>Alerts (%1)</translation>
+    </message>
+</context>
+<context>
     <name>TranscoderDevicePlugin::COnlineDeviceModel</name>
     <message>
         <source>Yes</source>
@@ -2361,6 +2642,26 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>Video Encode type: %1</source>
         <translation>Video Encoding: %1</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
+        <source>The managed devices: add, change, remove and configure them.</source>
+        <translation>The managed devices: add, change, remove and configure them.</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Health</translation>
+    </message>
+    <message>
+        <source>Every device&apos;s state with its reason, and the alerts.</source>
+        <translation>Every device&apos;s state with its reason, and the alerts.</translation>
+    </message>
+    <message>
+        <source>Health (%1)</source>
+        <translation>Health (%1)</translation>
     </message>
 </context>
 <context>

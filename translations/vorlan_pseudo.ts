@@ -1688,6 +1688,287 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     </message>
 </context>
 <context>
+    <name>TranscoderDevicePlugin::CHealthModel</name>
+    <message>
+        <source>The device works in decoding mode, not in transcoding mode.</source>
+        <translation>[Ţĥé đéṽîćé ŵöŕķš îñ đéćöđîñĝ ɱöđé, ñöţ îñ ţŕàñšćöđîñĝ ɱöđé. ~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device works in encoding mode, not in transcoding mode.</source>
+        <translation>[Ţĥé đéṽîćé ŵöŕķš îñ éñćöđîñĝ ɱöđé, ñöţ îñ ţŕàñšćöđîñĝ ɱöđé. ~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device works in mode %1, not in transcoding mode.</source>
+        <translation>[Ţĥé đéṽîćé ŵöŕķš îñ ɱöđé %1, ñöţ îñ ţŕàñšćöđîñĝ ɱöđé. ~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The connection to the device ended.</source>
+        <translation>[Ţĥé ćöññéćţîöñ ţö ţĥé đéṽîćé éñđéđ. ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>No login result yet.</source>
+        <translation>[Ñö ĺöĝîñ ŕéšûĺţ ýéţ. ~~~~~]</translation>
+    </message>
+    <message>
+        <source>The login failed (error %1 of module %2).</source>
+        <translation>[Ţĥé ĺöĝîñ ƒàîĺéđ (éŕŕöŕ %1 öƒ ɱöđûĺé %2). ~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The client logged out of the device.</source>
+        <translation>[Ţĥé ćĺîéñţ ĺöĝĝéđ öûţ öƒ ţĥé đéṽîćé. ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Stream ID %1, %2: %3</source>
+        <translation>[Šţŕéàɱ ÎĐ %1, %2: %3 ~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CHealthTableModel</name>
+    <message>
+        <source>Online</source>
+        <translation>[Öñĺîñé ~]</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>[Ćöññéćţîñĝ ~]</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>[Öƒƒĺîñé ~]</translation>
+    </message>
+    <message>
+        <source>Login refused</source>
+        <translation>[Ĺöĝîñ ŕéƒûšéđ ~~]</translation>
+    </message>
+    <message>
+        <source>Unreachable</source>
+        <translation>[Ûñŕéàćĥàƀĺé ~]</translation>
+    </message>
+    <message>
+        <source>Wrong work mode</source>
+        <translation>[Ŵŕöñĝ ŵöŕķ ɱöđé ~~~]</translation>
+    </message>
+    <message>
+        <source>Nick Name</source>
+        <translation>[Ñîćķ Ñàɱé ~]</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>[Àđđŕéšš ~]</translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation>[Šéŕîàĺ Ñö. ~]</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>[Šţàţé ~]</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>[Ŕéàšöñ ~]</translation>
+    </message>
+    <message>
+        <source>Since</source>
+        <translation>[Šîñćé ~]</translation>
+    </message>
+    <message>
+        <source>Failed Tries</source>
+        <translation>[Ƒàîĺéđ Ţŕîéš ~~]</translation>
+    </message>
+    <message>
+        <source>Next Try</source>
+        <translation>[Ñéẋţ Ţŕý ~]</translation>
+    </message>
+    <message>
+        <source>Armed</source>
+        <translation>[Àŕɱéđ ~]</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>[Ṁàîñţéñàñćé ~]</translation>
+    </message>
+    <message>
+        <source>Stream IDs</source>
+        <translation>[Šţŕéàɱ ÎĐš ~]</translation>
+    </message>
+    <message>
+        <source>Last Refused Write</source>
+        <translation>[Ĺàšţ Ŕéƒûšéđ Ŵŕîţé ~~~~]</translation>
+    </message>
+    <message>
+        <source>Last Backup</source>
+        <translation>[Ĺàšţ Ɓàćķûþ ~]</translation>
+    </message>
+    <message>
+        <source>The name of the device in the client.</source>
+        <translation>[Ţĥé ñàɱé öƒ ţĥé đéṽîćé îñ ţĥé ćĺîéñţ. ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The address and port the client logs in to.</source>
+        <translation>[Ţĥé àđđŕéšš àñđ þöŕţ ţĥé ćĺîéñţ ĺöĝš îñ ţö. ~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The serial number the device reported.</source>
+        <translation>[Ţĥé šéŕîàĺ ñûɱƀéŕ ţĥé đéṽîćé ŕéþöŕţéđ. ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Online, connecting, offline, login refused, unreachable or wrong work mode.</source>
+        <translation>[Öñĺîñé, ćöññéćţîñĝ, öƒƒĺîñé, ĺöĝîñ ŕéƒûšéđ, ûñŕéàćĥàƀĺé öŕ ŵŕöñĝ ŵöŕķ ɱöđé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Why the device is not online, in the device&apos;s or the network&apos;s words.</source>
+        <translation>[Ŵĥý ţĥé đéṽîćé îš ñöţ öñĺîñé, îñ ţĥé đéṽîćé&apos;š öŕ ţĥé ñéţŵöŕķ&apos;š ŵöŕđš. ~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>When the device entered its present state.</source>
+        <translation>[Ŵĥéñ ţĥé đéṽîćé éñţéŕéđ îţš þŕéšéñţ šţàţé. ~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Logins that failed since the device was last online.</source>
+        <translation>[Ĺöĝîñš ţĥàţ ƒàîĺéđ šîñćé ţĥé đéṽîćé ŵàš ĺàšţ öñĺîñé. ~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>When the client tries to reach the device again.</source>
+        <translation>[Ŵĥéñ ţĥé ćĺîéñţ ţŕîéš ţö ŕéàćĥ ţĥé đéṽîćé àĝàîñ. ~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Whether the device&apos;s alarm inputs report to the client.</source>
+        <translation>[Ŵĥéţĥéŕ ţĥé đéṽîćé&apos;š àĺàŕɱ îñþûţš ŕéþöŕţ ţö ţĥé ćĺîéñţ. ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>A device in maintenance raises no alerts.</source>
+        <translation>[À đéṽîćé îñ ɱàîñţéñàñćé ŕàîšéš ñö àĺéŕţš. ~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The stream IDs the client manages on the device.</source>
+        <translation>[Ţĥé šţŕéàɱ ÎĐš ţĥé ćĺîéñţ ɱàñàĝéš öñ ţĥé đéṽîćé. ~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The last value the device refused to take, with its stream ID.</source>
+        <translation>[Ţĥé ĺàšţ ṽàĺûé ţĥé đéṽîćé ŕéƒûšéđ ţö ţàķé, ŵîţĥ îţš šţŕéàɱ ÎĐ. ~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>When the device&apos;s configuration was last backed up in this client.</source>
+        <translation>[Ŵĥéñ ţĥé đéṽîćé&apos;š ćöñƒîĝûŕàţîöñ ŵàš ĺàšţ ƀàćķéđ ûþ îñ ţĥîš ćĺîéñţ. ~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>[Ýéš ~]</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>[Ñö ~]</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <comment>&lt;stream ID&gt;: &lt;value&gt; (&lt;time&gt;)</comment>
+        <translation>[%1: %2 (%3) ~]</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>&lt;state&gt;: &lt;reason&gt;</comment>
+        <translation>[%1: %2 ~]</translation>
+    </message>
+    <message>
+        <source>The device took every value written in this client.</source>
+        <translation>[Ţĥé đéṽîćé ţööķ éṽéŕý ṽàĺûé ŵŕîţţéñ îñ ţĥîš ćĺîéñţ. ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Stream ID %1, %2: %3</source>
+        <translation>[Šţŕéàɱ ÎĐ %1, %2: %3 ~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CHealthView</name>
+    <message>
+        <source>Not healthy only</source>
+        <translation>[Ñöţ ĥéàĺţĥý öñĺý ~~~]</translation>
+    </message>
+    <message>
+        <source>Shows only the devices that are not online and transcoding.</source>
+        <translation>[Šĥöŵš öñĺý ţĥé đéṽîćéš ţĥàţ àŕé ñöţ öñĺîñé àñđ ţŕàñšćöđîñĝ. ~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Filter device health</source>
+        <translation>[Ƒîĺţéŕ đéṽîćé ĥéàĺţĥ ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Shows only the devices whose columns contain this text.</source>
+        <translation>[Šĥöŵš öñĺý ţĥé đéṽîćéš ŵĥöšé ćöĺûɱñš ćöñţàîñ ţĥîš ţéẋţ. ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Start Maintenance</source>
+        <translation>[Šţàŕţ Ṁàîñţéñàñćé ~~~~]</translation>
+    </message>
+    <message>
+        <source>End Maintenance</source>
+        <translation>[Éñđ Ṁàîñţéñàñćé ~~~]</translation>
+    </message>
+    <message>
+        <source>Puts the selected device in maintenance, where it raises no alerts, or takes it out.</source>
+        <translation>[Þûţš ţĥé šéĺéćţéđ đéṽîćé îñ ɱàîñţéñàñćé, ŵĥéŕé îţ ŕàîšéš ñö àĺéŕţš, öŕ ţàķéš îţ öûţ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Device health</source>
+        <translation>[Đéṽîćé ĥéàĺţĥ ~~]</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>[Àĺéŕţš ~]</translation>
+    </message>
+    <message>
+        <source>Devices that went down or came back, maintenance and refused writes, the newest first.</source>
+        <translation>[Đéṽîćéš ţĥàţ ŵéñţ đöŵñ öŕ ćàɱé ƀàćķ, ɱàîñţéñàñćé àñđ ŕéƒûšéđ ŵŕîţéš, ţĥé ñéŵéšţ ƒîŕšţ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Clear Alerts</source>
+        <translation>[Ćĺéàŕ Àĺéŕţš ~~]</translation>
+    </message>
+    <message>
+        <source>Empties the list of alerts; the events stay in events.jsonl.</source>
+        <translation>[Éɱþţîéš ţĥé ĺîšţ öƒ àĺéŕţš; ţĥé éṽéñţš šţàý îñ éṽéñţš.ĵšöñĺ. ~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>[Öþéñ ~]</translation>
+    </message>
+    <message>
+        <source>down: %1</source>
+        <translation>[đöŵñ: %1 ~]</translation>
+    </message>
+    <message>
+        <source>back online</source>
+        <translation>[ƀàćķ öñĺîñé ~]</translation>
+    </message>
+    <message>
+        <source>in maintenance</source>
+        <translation>[îñ ɱàîñţéñàñćé ~~~]</translation>
+    </message>
+    <message>
+        <source>out of maintenance</source>
+        <translation>[öûţ öƒ ɱàîñţéñàñćé ~~~~]</translation>
+    </message>
+    <message>
+        <source>refused a write: %1</source>
+        <translation>[ŕéƒûšéđ à ŵŕîţé: %1 ~~~~~]</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>&lt;device&gt; (&lt;serial number&gt;)</comment>
+        <translation>[%1 (%2) ~]</translation>
+    </message>
+    <message>
+        <source>%1  %2: %3</source>
+        <comment>&lt;time&gt;  &lt;device&gt;: &lt;what happened&gt;</comment>
+        <translation>[%1  %2: %3 ~]</translation>
+    </message>
+    <message>
+        <source>Alerts (%1)</source>
+        <translation>[Àĺéŕţš (%1) ~]</translation>
+    </message>
+</context>
+<context>
     <name>TranscoderDevicePlugin::COnlineDeviceModel</name>
     <message>
         <source>Yes</source>
@@ -2361,6 +2642,26 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>Video Encode type: %1</source>
         <translation>[Ṽîđéö Éñćöđé ţýþé: %1 ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>[Đéṽîćéš ~]</translation>
+    </message>
+    <message>
+        <source>The managed devices: add, change, remove and configure them.</source>
+        <translation>[Ţĥé ɱàñàĝéđ đéṽîćéš: àđđ, ćĥàñĝé, ŕéɱöṽé àñđ ćöñƒîĝûŕé ţĥéɱ. ~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>[Ĥéàĺţĥ ~]</translation>
+    </message>
+    <message>
+        <source>Every device&apos;s state with its reason, and the alerts.</source>
+        <translation>[Éṽéŕý đéṽîćé&apos;š šţàţé ŵîţĥ îţš ŕéàšöñ, àñđ ţĥé àĺéŕţš. ~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Health (%1)</source>
+        <translation>[Ĥéàĺţĥ (%1) ~]</translation>
     </message>
 </context>
 <context>
