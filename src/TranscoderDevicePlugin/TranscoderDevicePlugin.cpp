@@ -155,8 +155,8 @@ void CTranscoderDevicePlugin::InitUI() {
     return;
   }
   // The health of the devices, before the page that shows it; its files only into a data
-  // directory this process holds.
-  if (m_pNetworkDataHub != nullptr) {
+  // directory this process holds, and only with an event loop to pace them.
+  if (m_pNetworkDataHub != nullptr && QCoreApplication::instance() != nullptr) {
     CHealthService::Options options;
     options.strDir = QString::fromStdString(Corelib::FileUtil::GetCurExeDirUtf8());
     options.times = AlertTimesFromEnvironment();

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
+#include <algorithm>
 #include <limits>
 
 #include "DeviceManageDefs.h"
@@ -303,13 +304,20 @@ void CHealthTableModel::ScheduleFlush() {
 void CHealthTableModel::Flush() {
   const QSet<vorlan::ID> setChanged = std::move(m_setChanged);
   m_setChanged.clear();
+  int iFirst = -1;
+  int iLast = -1;
   for (const vorlan::ID id : setChanged) {
     const int iRow = RowOfDevice(id);
     if (iRow < 0) {
       continue;
     }
     m_vecRows[static_cast<size_t>(iRow)] = m_pModel->SnapshotOf(id);
-    emit dataChanged(index(iRow, 0), index(iRow, kHealthColumnCount - 1));
+    iFirst = iFirst < 0 ? iRow : std::min(iFirst, iRow);
+    iLast = std::max(iLast, iRow);
+  }
+  // One signal for the whole range: the sorted view sorts once, not once a device.
+  if (iFirst >= 0) {
+    emit dataChanged(index(iFirst, 0), index(iLast, kHealthColumnCount - 1));
   }
 }
 

@@ -114,12 +114,12 @@ void CHealthView::BuildControls() {
   m_pTable->horizontalHeader()->setSortIndicator(kHealthColumnState, Qt::DescendingOrder);
   m_pTable->setContextMenuPolicy(Qt::CustomContextMenu);
   m_pTable->installEventFilter(this);
+  SetColumnWidths();
   LayoutMemory::RememberHeader(m_pTable, QStringLiteral("TranscoderDeviceMgr/health"));
-  QVector<int> vecColumns;
-  for (int i = 0; i < kHealthColumnCount; ++i) {
-    vecColumns.append(i);
-  }
-  new CColumnFit(m_pTable, vecColumns);
+  // Only the columns of the operator's own texts follow them; the others are wide enough for
+  // what they can show from the start, so that a fleet changing its state never has its
+  // columns laid out again.
+  new CColumnFit(m_pTable, {kHealthColumnName, kHealthColumnAddress, kHealthColumnSerial});
 
   auto* pNoticePanel = new QWidget(this);
   m_pNoticesLabel = new QLabel(pNoticePanel);
@@ -177,7 +177,11 @@ void CHealthView::BuildControls() {
   connect(m_pTable, &QWidget::customContextMenuRequested, this, &CHealthView::OnContextMenu);
   connect(m_pTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
     UpdateMaintenanceButton();
-    emit SignalCurrentDeviceChanged(CurrentDevice());
+    // Only the operator's choice in the shown view: rows sorted or filtered in a hidden one
+    // must not move the device list's selection.
+    if (isVisible()) {
+      emit SignalCurrentDeviceChanged(CurrentDevice());
+    }
   });
   // The button follows the device's maintenance, however it changed.
   connect(m_pProxy, &QAbstractItemModel::dataChanged, this, &CHealthView::UpdateMaintenanceButton);
@@ -185,6 +189,33 @@ void CHealthView::BuildControls() {
   m_pTable->setCurrentIndex(m_pProxy->index(0, 0));
   UpdateMaintenanceButton();
   ClearNotices();
+}
+
+void CHealthView::SetColumnWidths() {
+  QHeaderView* pHeader = m_pTable->horizontalHeader();
+  const QFontMetrics metrics = m_pTable->fontMetrics();
+  const int iPadding = 2 * metrics.averageCharWidth();
+  const auto TextWidth = [&](const QString& strText) {
+    return metrics.horizontalAdvance(strText) + iPadding;
+  };
+  int iState = 0;
+  for (int i = 0; i < kHealthStateCount; ++i) {
+    iState =
+        std::max(iState, TextWidth(CHealthTableModel::StateText(static_cast<EHealthState>(i))));
+  }
+  const int iTime = TextWidth(QStringLiteral("0000-00-00 00:00:00"));
+  const int iNumber = TextWidth(QStringLiteral("000000"));
+  const int iYesNo = std::max(TextWidth(tr("Yes")), TextWidth(tr("No")));
+  const int iSentence = metrics.averageCharWidth() * 40;
+  const int arrWidths[kHealthColumnCount] = {
+      100,       140,    120,     iState + m_pTable->iconSize().width() + 16 + iPadding,
+      iSentence, iTime,  iNumber, iTime,
+      iYesNo,    iYesNo, iNumber, iSentence,
+      iTime};
+  for (int i = 0; i < kHealthColumnCount; ++i) {
+    // Never narrower than the header with its sort arrow.
+    pHeader->resizeSection(i, std::max(arrWidths[i], pHeader->sectionSizeHint(i)));
+  }
 }
 
 vorlan::ID CHealthView::CurrentDevice() const {

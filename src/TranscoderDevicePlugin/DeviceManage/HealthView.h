@@ -84,6 +84,8 @@ class CHealthView : public QWidget {
 
  private:
   void BuildControls();
+  // Widths that hold what each column can show (and its header).
+  void SetColumnWidths();
   void OnEvent(const HealthEvent& event);
   void OnContextMenu(const QPoint& ptAt);
   void UpdateMaintenanceButton();

@@ -50,7 +50,8 @@ void CGlobalTimer::OnDeviceCycleTimer() {
       srDevice->Login(false, false);
     }
   }
-  emit SignalCycle(m_pTimer->isActive() ? m_pTimer->remainingTime() : -1);
+  // Run by the timer or right after its start: the next cycle is one interval away.
+  emit SignalCycle(m_pTimer->isActive() ? m_pTimer->interval() : -1);
 }
 
 }  // namespace TranscoderDevicePlugin

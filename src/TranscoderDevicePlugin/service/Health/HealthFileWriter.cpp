@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <thread>
 #include <utility>
 
 #include "logical/DatabaseSession/SessionLog.h"
@@ -183,18 +184,23 @@ void CHealthFileWriter::AppendEvents(const std::vector<HealthEvent>& vecEvents) 
 }
 
 void CHealthFileWriter::WriteFiles(const Snapshot& snapshot) {
-  const std::pair<const char*, QByteArray> arrFiles[] = {
-      {kHealthFile,
-       HealthJson(snapshot.vecDevices, snapshot.llNowMs, QCoreApplication::applicationPid())},
-      {kMetricsFile, MetricsText(snapshot.vecDevices, snapshot.counts, snapshot.llNowMs)},
+  const QByteArray baJson =
+      HealthJson(snapshot.vecDevices, snapshot.llNowMs, QCoreApplication::applicationPid());
+  const QByteArray baMetrics = MetricsText(snapshot.vecDevices, snapshot.counts, snapshot.llNowMs);
+  Corelib::FileUtil::FileFailure arrFailures[2];
+  bool arrOk[2] = {false, false};
+  const auto Replace = [&](int i, const char* szName, const QByteArray& baContent) {
+    arrOk[i] = Corelib::FileUtil::ReplaceFileWhole(
+        QFile::encodeName(m_strDir + QLatin1String(szName)).toStdString(), baContent.toStdString(),
+        kFileMode, arrFailures[i]);
   };
-  for (const auto& file : arrFiles) {
-    Corelib::FileUtil::FileFailure failure;
-    const bool bOk = Corelib::FileUtil::ReplaceFileWhole(
-        QFile::encodeName(m_strDir + QLatin1String(file.first)).toStdString(),
-        file.second.toStdString(), kFileMode, failure);
-    Report(file.first, bOk, bOk ? QString() : FailureText(failure));
-  }
+  // Both at once: most of the time is the disk syncing each file and the folder, and the
+  // file system syncs the two together.
+  std::thread metrics([&] { Replace(1, kMetricsFile, baMetrics); });
+  Replace(0, kHealthFile, baJson);
+  metrics.join();
+  Report(kHealthFile, arrOk[0], arrOk[0] ? QString() : FailureText(arrFailures[0]));
+  Report(kMetricsFile, arrOk[1], arrOk[1] ? QString() : FailureText(arrFailures[1]));
 }
 
 void CHealthFileWriter::Report(const char* szFile, bool bOk, const QString& strReason) {
