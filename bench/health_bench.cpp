@@ -262,10 +262,6 @@ void PrintSummary() {
     std::printf("  %-15s median %7.3f ms  spread %7.3f .. %7.3f ms\n", szName,
                 vecValues[vecValues.size() / 2], vecValues.front(), vecValues.back());
   }
-  if (std::getenv("HEALTH_BENCH_ALL") != nullptr) {
-    for (const double d : Rounds()["turn_max_ms"]) std::printf("%.2f ", d);
-    std::printf("\n");
-  }
   std::printf("  goals: turn_max_ms <= 10, files_ms < 20\n");
   std::printf("  load average (1 min): %.2f before, %.2f after\n", LoadBefore(), LoadAverage());
 }

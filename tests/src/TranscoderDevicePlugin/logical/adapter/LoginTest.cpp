@@ -31,6 +31,15 @@ TEST_F(AdapterTest, DirectLoginFillsTheRecord) {
     EXPECT_EQ(struEntry.iValue, -1);
   }
   EXPECT_TRUE(struData.vecExtAlarmInput.empty());
+  EXPECT_EQ(struData.nWorkMode, 2);
+}
+
+TEST_F(AdapterTest, ADeviceThatDoesNotTranscodeStillLogsInAndTellsItsWorkMode) {
+  ASSERT_EQ(m_sim.Control("set-work-mode 1 0"), "ok");
+  DeviceLoginData struData;
+  ASSERT_TRUE(LoginDevice(struData, DirectLogin(1)));
+  m_vecHandles.push_back(struData.lUserID);
+  EXPECT_EQ(struData.nWorkMode, 0);
 }
 
 TEST_F(AdapterTest, IPServerLoginBySerialAndThenByName) {

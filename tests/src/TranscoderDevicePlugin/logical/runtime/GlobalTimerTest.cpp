@@ -1,12 +1,17 @@
 // The device cycle: offline devices are asked to log in within their pending limit, online
-// devices that should be armed but are not are armed again, everything else is left alone.
+// devices that should be armed but are not are armed again, everything else is left alone;
+// each cycle tells when the next one runs. The reconnect back-off tells when it tries a
+// device next, and when it stops.
 
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <utility>
+#include <vector>
 
 #include "RuntimeTest.h"
 #include "logical/GlobalTimer.h"
+#include "logical/ReconnectScheduler.h"
 
 namespace runtimetest {
 namespace {
@@ -28,6 +33,35 @@ TEST_F(CGlobalTimerTest, StartRepeatsEveryThreeMinutesAndCycleWithoutDevicesPost
   const FakeSdkCalls struCalls = GetFakeSdkCalls();
   EXPECT_EQ(struCalls.nLogins, 0);
   EXPECT_EQ(struCalls.nChannelSetups, 0);
+}
+
+TEST_F(CGlobalTimerTest, EachCycleTellsWhenTheNextRuns) {
+  CGlobalTimer timer;
+  std::vector<int> vecNext;
+  QObject::connect(&timer, &CGlobalTimer::SignalCycle,
+                   [&](int iNextMs) { vecNext.push_back(iNextMs); });
+  timer.Start();
+  timer.OnDeviceCycleTimer();
+  EXPECT_EQ(vecNext, (std::vector<int>{180000, 180000}));
+}
+
+TEST_F(CGlobalTimerTest, TheBackOffTellsItsNextTryAndItsEnd) {
+  const DeviceRef srDevice = CreateDevice("lost");
+  TranscoderDevicePlugin::CReconnectScheduler* pScheduler = m_pHub->GetReconnectScheduler();
+  std::vector<std::pair<vorlan::ID, int>> vecTries;
+  QObject::connect(pScheduler, &TranscoderDevicePlugin::CReconnectScheduler::SignalNextTry,
+                   [&](vorlan::ID id, int iDelayMs) { vecTries.emplace_back(id, iDelayMs); });
+  pScheduler->Watch(srDevice->GetID());
+  pScheduler->Watch(srDevice->GetID());  // watched already: no second back-off
+  ASSERT_EQ(vecTries.size(), 1u);
+  EXPECT_EQ(vecTries[0].first, srDevice->GetID());
+  EXPECT_EQ(vecTries[0].second, TranscoderDevicePlugin::CReconnectScheduler::kFirstDelayMs);
+  // Back: no more tries.
+  BringOnline(srDevice, 7);
+  pScheduler->Settle(srDevice->GetID());
+  ASSERT_EQ(vecTries.size(), 2u);
+  EXPECT_EQ(vecTries[1].second, -1);
+  EXPECT_FALSE(pScheduler->IsWatching(srDevice->GetID()));
 }
 
 TEST_F(CGlobalTimerTest, OfflineDeviceGetsOneLoginPerCycleWithinItsPendingLimit) {
