@@ -3,6 +3,7 @@
 #include <Corelib/FileUtil.h>
 #include <Corelib/MessageLoop.h>
 #include <Corelib/Singleton.h>
+#include <PanelModel/LogicModel.h>
 #include <PanelModel/PublicClientController.h>
 #include <VorlanGUIToolkit/InformationDlg.h>
 #include <VorlanGUIToolkit/ToolTip.h>
@@ -16,6 +17,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <vector>
 
 #include "DeviceManage/HealthView.h"
@@ -191,6 +193,25 @@ void CPageTest::ClickButton(const char* szName) {
   auto* pButton = Child<QAbstractButton>(szName);
   ASSERT_NE(pButton, nullptr) << szName;
   QTest::mouseClick(pButton, Qt::LeftButton);
+}
+
+bool SelectInCameraTree(QTreeView* pTree, vorlan::ID idItem, bool bArea) {
+  QAbstractItemModel* pModel = pTree->model();
+  for (int iArea = 0; iArea < pModel->rowCount(); ++iArea) {
+    const QModelIndex miArea = pModel->index(iArea, 0);
+    if (bArea && miArea.data(PanelModel::CLogicModel::kRoleAreaID).toUInt() == idItem) {
+      pTree->setCurrentIndex(miArea);
+      return true;
+    }
+    for (int i = 0; !bArea && i < pModel->rowCount(miArea); ++i) {
+      const QModelIndex miCamera = pModel->index(i, 0, miArea);
+      if (miCamera.data(PanelModel::CLogicModel::kRoleCameraID).toUInt() == idItem) {
+        pTree->setCurrentIndex(miCamera);
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 }  // namespace pagetest

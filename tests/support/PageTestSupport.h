@@ -8,6 +8,7 @@
 // test.
 
 #include <gtest/gtest.h>
+#include <vorlan/Types.h>
 
 #include <QModelIndex>
 #include <QString>
@@ -24,6 +25,8 @@
 class QAbstractItemView;
 class QTimer;
 class QWidget;
+
+class QTreeView;
 
 namespace pagetest {
 
@@ -48,6 +51,10 @@ void ClickConfirm(TranscoderDevicePlugin::CAddTranscoderDialog* pDialog);
 
 // Stores devices through the manager (not logged in) at 127.0.0.99, ports from |iFirstPort|.
 void CreateStoredDevices(int iCount, int iFirstPort = 20000, const QString& strPrefix = "Dev-");
+
+// Makes the camera |idItem| (or, with |bArea|, the encode group |idItem|) the current item of
+// the configuration dialog's camera tree; false when the tree has no such item.
+bool SelectInCameraTree(QTreeView* pTree, vorlan::ID idItem, bool bArea);
 
 // Whether the item's decoration is the image at |strPath|.
 bool IconIs(const QModelIndex& miIndex, const QString& strPath);
