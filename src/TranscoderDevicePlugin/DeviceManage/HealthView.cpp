@@ -127,6 +127,7 @@ void CHealthView::BuildControls() {
   m_pNotices = new QListWidget(pNoticePanel);
   m_pNotices->setObjectName(QStringLiteral("m_pListHealthAlerts"));
   m_pNotices->setAccessibleName(tr("Alerts"));
+  m_pNotices->setIconSize(QSize(16, 16));
   m_pNotices->setToolTip(
       tr("Devices that went down or came back, maintenance and refused "
          "writes, the newest first."));
