@@ -1967,6 +1967,14 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>Alerts (%1)</source>
         <translation>Alerts (%1)</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>TranscoderDevicePlugin::COnlineDeviceModel</name>
