@@ -1,6 +1,6 @@
 #pragma once
 // The service layer: what the window and the command-line tool both do (backup and restore,
-// the stream exchange with the device; next health, profiles, drift). The window shows and
+// the stream exchange with the device, fleet health; next profiles, drift). The window shows and
 // asks; the service works, off the GUI thread; no widgets: this target is built on Qt Core
 // only, so a widget header is not found here.
 //
