@@ -116,9 +116,9 @@ int CStatusCommand::ReportLoginRound(const ConfigToolOptions& struOptions) {
   }
   StatusReport report;
   report.eSource = StatusReport::ESource::kLoginRound;
-  report.dtWritten = QDateTime::currentDateTimeUtc();
   report.vecDevices =
       CStatusLoginRound::Run(pluginHost.GetDeviceManager(), struOptions.iLoginTimeoutMs);
+  report.dtWritten = QDateTime::currentDateTimeUtc();
   pluginHost.Uninit();
   PrintStatusReport(report, struOptions.bJson);
   return ExitCodeOf(report);
