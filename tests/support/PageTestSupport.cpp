@@ -2,6 +2,7 @@
 
 #include <Corelib/MessageLoop.h>
 #include <Corelib/Singleton.h>
+#include <PanelModel/LogicModel.h>
 #include <PanelModel/PublicClientController.h>
 #include <VorlanGUIToolkit/InformationDlg.h>
 #include <VorlanGUIToolkit/ToolTip.h>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <vector>
 
 #include "EventPump.h"
@@ -164,6 +166,25 @@ void CPageTest::ClickButton(const char* szName) {
   auto* pButton = Child<QAbstractButton>(szName);
   ASSERT_NE(pButton, nullptr) << szName;
   QTest::mouseClick(pButton, Qt::LeftButton);
+}
+
+bool SelectInCameraTree(QTreeView* pTree, vorlan::ID idItem, bool bArea) {
+  QAbstractItemModel* pModel = pTree->model();
+  for (int iArea = 0; iArea < pModel->rowCount(); ++iArea) {
+    const QModelIndex miArea = pModel->index(iArea, 0);
+    if (bArea && miArea.data(PanelModel::CLogicModel::kRoleAreaID).toUInt() == idItem) {
+      pTree->setCurrentIndex(miArea);
+      return true;
+    }
+    for (int i = 0; !bArea && i < pModel->rowCount(miArea); ++i) {
+      const QModelIndex miCamera = pModel->index(i, 0, miArea);
+      if (miCamera.data(PanelModel::CLogicModel::kRoleCameraID).toUInt() == idItem) {
+        pTree->setCurrentIndex(miCamera);
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 }  // namespace pagetest

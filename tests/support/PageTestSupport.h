@@ -6,6 +6,7 @@
 // the online list, the navigation) run under the model tester for the whole test.
 
 #include <gtest/gtest.h>
+#include <vorlan/Types.h>
 
 #include <QModelIndex>
 #include <QString>
@@ -21,6 +22,8 @@
 class QAbstractItemView;
 class QTimer;
 class QWidget;
+
+class QTreeView;
 
 namespace pagetest {
 
@@ -45,6 +48,10 @@ void ClickConfirm(TranscoderDevicePlugin::CAddTranscoderDialog* pDialog);
 
 // Stores devices through the manager (not logged in) at 127.0.0.99, ports from |iFirstPort|.
 void CreateStoredDevices(int iCount, int iFirstPort = 20000, const QString& strPrefix = "Dev-");
+
+// Makes the camera |idItem| (or, with |bArea|, the encode group |idItem|) the current item of
+// the configuration dialog's camera tree; false when the tree has no such item.
+bool SelectInCameraTree(QTreeView* pTree, vorlan::ID idItem, bool bArea);
 
 // Whether the item's decoration is the image at |strPath|.
 bool IconIs(const QModelIndex& miIndex, const QString& strPath);

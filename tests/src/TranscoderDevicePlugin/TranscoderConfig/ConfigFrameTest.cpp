@@ -176,22 +176,9 @@ class ConfigFrameTest : public CPageTest {
   }
   void SelectInTree(vorlan::ID idCamera, bool bArea = false) {
     QTreeView* pTree = Find<QTreeView>("m_pTreeView_Camera");
-    QAbstractItemModel* pModel = pTree->model();
-    for (int iArea = 0; iArea < pModel->rowCount(); ++iArea) {
-      const QModelIndex miArea = pModel->index(iArea, 0);
-      if (bArea && miArea.data(PanelModel::CLogicModel::kRoleAreaID).toUInt() == idCamera) {
-        pTree->setCurrentIndex(miArea);
-        return;
-      }
-      for (int i = 0; i < pModel->rowCount(miArea); ++i) {
-        const QModelIndex miCamera = pModel->index(i, 0, miArea);
-        if (!bArea && miCamera.data(PanelModel::CLogicModel::kRoleCameraID).toUInt() == idCamera) {
-          pTree->setCurrentIndex(miCamera);
-          return;
-        }
-      }
+    if (!pagetest::SelectInCameraTree(pTree, idCamera, bArea)) {
+      ADD_FAILURE() << "not in the tree: " << idCamera;
     }
-    ADD_FAILURE() << "not in the tree: " << idCamera;
   }
   void Choose(const char* szCombo, qlonglong llValue) {
     auto* pCombo = Find<QComboBox>(szCombo);

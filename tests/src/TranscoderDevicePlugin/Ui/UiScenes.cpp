@@ -209,22 +209,9 @@ void CUiSceneTest::SelectStreamRow(CTranscoderCfgFrame* pCfg, int iRow) {
 void CUiSceneTest::SelectInTree(CTranscoderCfgFrame* pCfg, vorlan::ID idItem, bool bArea) {
   auto* pTree = pCfg->findChild<QTreeView*>(QStringLiteral("m_pTreeView_Camera"));
   ASSERT_NE(pTree, nullptr);
-  QAbstractItemModel* pModel = pTree->model();
-  for (int iArea = 0; iArea < pModel->rowCount(); ++iArea) {
-    const QModelIndex miArea = pModel->index(iArea, 0);
-    if (bArea && miArea.data(PanelModel::CLogicModel::kRoleAreaID).toUInt() == idItem) {
-      pTree->setCurrentIndex(miArea);
-      return;
-    }
-    for (int i = 0; i < pModel->rowCount(miArea); ++i) {
-      const QModelIndex miCamera = pModel->index(i, 0, miArea);
-      if (!bArea && miCamera.data(PanelModel::CLogicModel::kRoleCameraID).toUInt() == idItem) {
-        pTree->setCurrentIndex(miCamera);
-        return;
-      }
-    }
+  if (!pagetest::SelectInCameraTree(pTree, idItem, bArea)) {
+    ADD_FAILURE() << "not in the camera tree: " << idItem;
   }
-  ADD_FAILURE() << "not in the camera tree: " << idItem;
 }
 
 void CUiSceneTest::Visit(Scene eScene, const WindowVisit& fnVisit) {
