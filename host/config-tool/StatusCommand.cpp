@@ -91,14 +91,15 @@ int CStatusCommand::ReportRunningClient(const ConfigToolOptions& struOptions,
   report.bStale = qAbs(report.iAgeSeconds) > kStaleAfterSeconds;
   report.vecDevices = std::move(content.vecDevices);
   if (report.bStale) {
-    PrintNote(tr("%1 of the running client (process %2) was written %3 s ago, more than %4 s: the "
-                 "client is not keeping it up to date; the states below are as it last wrote them")
+    PrintNote(tr("%1 of the running client (process %2) was written at %3, not within the last "
+                 "%4 s: the client is not keeping it up to date; the states below are as it last "
+                 "wrote them")
                   .arg(CHealthFileReader::FileName())
                   .arg(report.iPid)
-                  .arg(report.iAgeSeconds)
+                  .arg(report.dtWritten.toString(Qt::ISODate))
                   .arg(kStaleAfterSeconds));
   } else {
-    PrintNote(tr("the running client (process %1), as of %2 s ago")
+    PrintNote(tr("health of the running client (process %1), as of %2 s ago")
                   .arg(report.iPid)
                   .arg(qMax<qint64>(report.iAgeSeconds, 0)));
   }
@@ -107,7 +108,7 @@ int CStatusCommand::ReportRunningClient(const ConfigToolOptions& struOptions,
 }
 
 int CStatusCommand::ReportLoginRound(const ConfigToolOptions& struOptions) {
-  PrintNote(tr("no client runs: a login round of this tool"));
+  PrintNote(tr("no client runs: states from a login round of this tool"));
   PanelModel::CGroupManager groupManager;
   PanelModel::CHostInterface5 hostInterface5;
   CPluginHost pluginHost;

@@ -93,9 +93,9 @@ bool ReadWorkMode(int32_t lUserID, uint8_t& byMode, Corelib::ErrorCode& struErro
 QString WorkModeName(uint8_t byMode) {
   switch (byMode) {
     case 0:
-      return CStatusLoginRound::tr("decoding");
+      return CStatusLoginRound::tr("decoding mode");
     case 1:
-      return CStatusLoginRound::tr("encoding");
+      return CStatusLoginRound::tr("encoding mode");
     default:
       return CStatusLoginRound::tr("mode %1").arg(byMode);
   }
@@ -131,9 +131,8 @@ void CheckWorkModes(std::vector<SRoundDevice>& vecDevices) {
       health.iFailures = 1;
     } else if (result.second.first != kWorkModeTranscoding) {
       health.strState = QStringLiteral("wrong-mode");
-      health.strReason =
-          CStatusLoginRound::tr("The device works in %1 mode, not in transcoding mode.")
-              .arg(WorkModeName(result.second.first));
+      health.strReason = CStatusLoginRound::tr("The device works in %1, not in transcoding mode.")
+                             .arg(WorkModeName(result.second.first));
     }
   }
 }
