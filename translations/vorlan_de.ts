@@ -404,18 +404,6 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile oder Datendatei, 2 das Plug-i
 <context>
     <name>CConfigToolOptionsParser</name>
     <message>
-        <source>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another).
-One line per stream ID on standard output: outcome, stream ID, name (tab-separated).
-Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time.</source>
-        <translation>Sichert die Stream-Konfiguration eines gespeicherten Transcoders in eine Datei oder stellt sie auf einem Transcoder (demselben oder einem anderen) wieder her.
-Eine Zeile pro Stream-ID auf der Standardausgabe: Ergebnis, Stream-ID, Name (durch Tabulatoren getrennt).
-Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Daten konnten nicht starten, 3 kein solcher Transcoder oder keine Anmeldung, 4 fehlerhafte Sicherungsdatei oder falsche Passphrase (nichts geschrieben), 5 der Geräteaufruf ist fehlgeschlagen (oder seine Antwort ging verloren und was das Gerät enthält, ist unbekannt), 6 einige Stream-IDs wurden abgelehnt, teilweise übernommen oder übersprungen (die anderen wurden wiederhergestellt), 7 ein anderes Programm (der Client oder dieses Werkzeug) nutzt das Datenverzeichnis: ein Datenverzeichnis wird nur von einem Programm zugleich genutzt.</translation>
-    </message>
-    <message>
-        <source>backup or restore</source>
-        <translation>backup oder restore</translation>
-    </message>
-    <message>
         <source>The plug-in&apos;s data directory (its database).</source>
         <translation>Das Datenverzeichnis des Plug-ins (seine Datenbank).</translation>
     </message>
@@ -460,16 +448,8 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <translation>Ordner mit dem Plug-in (Vorgabe: %1).</translation>
     </message>
     <message>
-        <source>How long to wait for the login (default 15000).</source>
-        <translation>Wie lange auf die Anmeldung gewartet wird (Vorgabe 15000).</translation>
-    </message>
-    <message>
         <source>ms</source>
         <translation>ms</translation>
-    </message>
-    <message>
-        <source>give one command: backup or restore</source>
-        <translation>geben Sie einen Befehl an: backup oder restore</translation>
     </message>
     <message>
         <source>--%1 is required</source>
@@ -486,6 +466,40 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     <message>
         <source>--login-timeout-ms takes a whole number of milliseconds</source>
         <translation>--login-timeout-ms nimmt eine ganze Zahl von Millisekunden</translation>
+    </message>
+    <message>
+        <source>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another); or tells the state of every stored transcoder (status).
+backup and restore: one line per stream ID on standard output: outcome, stream ID, name (tab-separated).
+status: one line per transcoder: name, address:port, state, reason, since, failed tries, next try (tab-separated; with --json one JSON object), from the running client&apos;s health.json, or, when no client runs, from a login round of its own.
+Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written); status: the running client&apos;s health.json cannot be read or is stale (not written for more than 45 s), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time (status: a program that writes no health.json), 8 status: some transcoder is not online.</source>
+        <translation>Sichert die Stream-Konfiguration eines gespeicherten Transcoders in eine Datei oder stellt sie auf einem Transcoder (demselben oder einem anderen) wieder her; oder meldet den Zustand jedes gespeicherten Transcoders (status).
+backup und restore: eine Zeile pro Stream-ID auf der Standardausgabe: Ergebnis, Stream-ID, Name (durch Tabulatoren getrennt).
+status: eine Zeile pro Transcoder: Name, Adresse:Port, Zustand, Grund, seit, fehlgeschlagene Versuche, nächster Versuch (durch Tabulatoren getrennt; mit --json ein JSON-Objekt), aus der health.json des laufenden Clients oder, wenn kein Client läuft, aus einer eigenen Anmelderunde.
+Exit-Codes: 0 erledigt (status: jeder Transcoder online), 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Daten konnten nicht starten, 3 kein solcher Transcoder oder keine Anmeldung, 4 fehlerhafte Sicherungsdatei oder falsche Passphrase (nichts geschrieben); status: die health.json des laufenden Clients ist nicht lesbar oder veraltet (seit mehr als 45 s nicht geschrieben), 5 der Geräteaufruf ist fehlgeschlagen (oder seine Antwort ging verloren und was das Gerät enthält, ist unbekannt), 6 einige Stream-IDs wurden abgelehnt, teilweise übernommen oder übersprungen (die anderen wurden wiederhergestellt), 7 ein anderes Programm (der Client oder dieses Werkzeug) nutzt das Datenverzeichnis: ein Datenverzeichnis wird nur von einem Programm zugleich genutzt (status: ein Programm, das keine health.json schreibt), 8 status: ein Transcoder ist nicht online.</translation>
+    </message>
+    <message>
+        <source>backup, restore or status</source>
+        <translation>backup, restore oder status</translation>
+    </message>
+    <message>
+        <source>How long to wait for the login (default %1; status: %2, for every transcoder at once).</source>
+        <translation>Wie lange auf die Anmeldung gewartet wird (Vorgabe %1; status: %2, für alle Transcoder zugleich).</translation>
+    </message>
+    <message>
+        <source>status: one JSON object on standard output.</source>
+        <translation>status: ein JSON-Objekt auf der Standardausgabe.</translation>
+    </message>
+    <message>
+        <source>give one command: backup, restore or status</source>
+        <translation>geben Sie einen Befehl an: backup, restore oder status</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with status</source>
+        <translation>--%1 gehört nicht zu status</translation>
+    </message>
+    <message>
+        <source>--json goes with status only</source>
+        <translation>--json gehört nur zu status</translation>
     </message>
 </context>
 <context>
@@ -575,6 +589,65 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     <message>
         <source>Copies the serial number to the clipboard.</source>
         <translation>Kopiert die Seriennummer in die Zwischenablage.</translation>
+    </message>
+</context>
+<context>
+    <name>CHealthFileReader</name>
+    <message>
+        <source>missing or not a text</source>
+        <translation>fehlt oder ist kein Text</translation>
+    </message>
+    <message>
+        <source>missing or not a whole number from %1 to %2</source>
+        <translation>fehlt oder ist keine ganze Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>missing or not true or false</source>
+        <translation>fehlt oder ist weder true noch false</translation>
+    </message>
+    <message>
+        <source>missing, or neither null nor an ISO 8601 time with Z or an offset</source>
+        <translation>fehlt oder ist weder null noch eine Zeit nach ISO 8601 mit Z oder Versatz</translation>
+    </message>
+    <message>
+        <source>missing or not an ISO 8601 time with Z or an offset</source>
+        <translation>fehlt oder ist keine Zeit nach ISO 8601 mit Z oder Versatz</translation>
+    </message>
+    <message>
+        <source>missing or neither an object nor null</source>
+        <translation>fehlt oder ist weder ein Objekt noch null</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of %2</source>
+        <translation>„%1“ ist keiner von %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes</source>
+        <translation>%1 ist größer als %2 Bytes</translation>
+    </message>
+    <message>
+        <source>not JSON (%1 at byte %2)</source>
+        <translation>kein JSON (%1 bei Byte %2)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>missing or not a list</source>
+        <translation>fehlt oder ist keine Liste</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>kein Objekt</translation>
     </message>
 </context>
 <context>
@@ -764,6 +837,60 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     <message>
         <source>cannot store %1: %2</source>
         <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CStatusCommand</name>
+    <message>
+        <source>the data directory %1 could not be locked: %2</source>
+        <translation>das Datenverzeichnis %1 konnte nicht gesperrt werden: %2</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>the data directory %1 is in use by process %2, which has written no %3</source>
+        <translation>das Datenverzeichnis %1 wird von Prozess %2 genutzt, der keine %3 geschrieben hat</translation>
+    </message>
+    <message>
+        <source>the data directory %1 is in use by process %2, but %3 was written by process %4: the program that holds the directory writes none</source>
+        <translation>das Datenverzeichnis %1 wird von Prozess %2 genutzt, aber %3 wurde von Prozess %4 geschrieben: das Programm, das das Verzeichnis hält, schreibt keine</translation>
+    </message>
+    <message>
+        <source>%1 of the running client (process %2) was written at %3, not within the last %4 s: the client is not keeping it up to date; the states below are as it last wrote them</source>
+        <translation>%1 des laufenden Clients (Prozess %2) wurde um %3 geschrieben, nicht in den letzten %4 s: der Client hält sie nicht aktuell; die folgenden Zustände sind so, wie er sie zuletzt geschrieben hat</translation>
+    </message>
+    <message>
+        <source>health of the running client (process %1), as of %2 s ago</source>
+        <translation>Zustand laut laufendem Client (Prozess %1), Stand vor %2 s</translation>
+    </message>
+    <message>
+        <source>no client runs: states from a login round of this tool</source>
+        <translation>kein Client läuft: Zustände aus einer Anmelderunde dieses Werkzeugs</translation>
+    </message>
+</context>
+<context>
+    <name>CStatusLoginRound</name>
+    <message>
+        <source>mode %1</source>
+        <translation>Modus %1</translation>
+    </message>
+    <message>
+        <source>No answer within %1 ms.</source>
+        <translation>Keine Antwort innerhalb von %1 ms.</translation>
+    </message>
+    <message>
+        <source>decoding mode</source>
+        <translation>Decodier-Modus</translation>
+    </message>
+    <message>
+        <source>encoding mode</source>
+        <translation>Encodier-Modus</translation>
+    </message>
+    <message>
+        <source>The device works in %1, not in transcoding mode.</source>
+        <translation>Das Gerät arbeitet im %1, nicht im Transcodier-Modus.</translation>
     </message>
 </context>
 <context>

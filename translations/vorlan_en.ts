@@ -404,18 +404,6 @@ Exit codes: 0 done, 1 bad command line or data file, 2 the plug-in could not sta
 <context>
     <name>CConfigToolOptionsParser</name>
     <message>
-        <source>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another).
-One line per stream ID on standard output: outcome, stream ID, name (tab-separated).
-Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time.</source>
-        <translation>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another).
-One line per stream ID on standard output: outcome, stream ID, name (tab-separated).
-Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time.</translation>
-    </message>
-    <message>
-        <source>backup or restore</source>
-        <translation>backup or restore</translation>
-    </message>
-    <message>
         <source>The plug-in&apos;s data directory (its database).</source>
         <translation>The plug-in&apos;s data directory (its database).</translation>
     </message>
@@ -460,16 +448,8 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <translation>Folder with the plug-in (default: %1).</translation>
     </message>
     <message>
-        <source>How long to wait for the login (default 15000).</source>
-        <translation>How long to wait for the login (default 15000).</translation>
-    </message>
-    <message>
         <source>ms</source>
         <translation>ms</translation>
-    </message>
-    <message>
-        <source>give one command: backup or restore</source>
-        <translation>give one command: backup or restore</translation>
     </message>
     <message>
         <source>--%1 is required</source>
@@ -486,6 +466,40 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>--login-timeout-ms takes a whole number of milliseconds</source>
         <translation>--login-timeout-ms takes a whole number of milliseconds</translation>
+    </message>
+    <message>
+        <source>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another); or tells the state of every stored transcoder (status).
+backup and restore: one line per stream ID on standard output: outcome, stream ID, name (tab-separated).
+status: one line per transcoder: name, address:port, state, reason, since, failed tries, next try (tab-separated; with --json one JSON object), from the running client&apos;s health.json, or, when no client runs, from a login round of its own.
+Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written); status: the running client&apos;s health.json cannot be read or is stale (not written for more than 45 s), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time (status: a program that writes no health.json), 8 status: some transcoder is not online.</source>
+        <translation>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another); or tells the state of every stored transcoder (status).
+backup and restore: one line per stream ID on standard output: outcome, stream ID, name (tab-separated).
+status: one line per transcoder: name, address:port, state, reason, since, failed tries, next try (tab-separated; with --json one JSON object), from the running client&apos;s health.json, or, when no client runs, from a login round of its own.
+Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written); status: the running client&apos;s health.json cannot be read or is stale (not written for more than 45 s), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time (status: a program that writes no health.json), 8 status: some transcoder is not online.</translation>
+    </message>
+    <message>
+        <source>backup, restore or status</source>
+        <translation>backup, restore or status</translation>
+    </message>
+    <message>
+        <source>How long to wait for the login (default %1; status: %2, for every transcoder at once).</source>
+        <translation>How long to wait for the login (default %1; status: %2, for every transcoder at once).</translation>
+    </message>
+    <message>
+        <source>status: one JSON object on standard output.</source>
+        <translation>status: one JSON object on standard output.</translation>
+    </message>
+    <message>
+        <source>give one command: backup, restore or status</source>
+        <translation>give one command: backup, restore or status</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with status</source>
+        <translation>--%1 does not go with status</translation>
+    </message>
+    <message>
+        <source>--json goes with status only</source>
+        <translation>--json goes with status only</translation>
     </message>
 </context>
 <context>
@@ -575,6 +589,65 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>Copies the serial number to the clipboard.</source>
         <translation>Copies the serial number to the clipboard.</translation>
+    </message>
+</context>
+<context>
+    <name>CHealthFileReader</name>
+    <message>
+        <source>missing or not a text</source>
+        <translation>missing or not a text</translation>
+    </message>
+    <message>
+        <source>missing or not a whole number from %1 to %2</source>
+        <translation>missing or not a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>missing or not true or false</source>
+        <translation>missing or not true or false</translation>
+    </message>
+    <message>
+        <source>missing, or neither null nor an ISO 8601 time with Z or an offset</source>
+        <translation>missing, or neither null nor an ISO 8601 time with Z or an offset</translation>
+    </message>
+    <message>
+        <source>missing or not an ISO 8601 time with Z or an offset</source>
+        <translation>missing or not an ISO 8601 time with Z or an offset</translation>
+    </message>
+    <message>
+        <source>missing or neither an object nor null</source>
+        <translation>missing or neither an object nor null</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of %2</source>
+        <translation>&quot;%1&quot; is not one of %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes</source>
+        <translation>%1 is larger than %2 bytes</translation>
+    </message>
+    <message>
+        <source>not JSON (%1 at byte %2)</source>
+        <translation>not JSON (%1 at byte %2)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>not a JSON object</translation>
+    </message>
+    <message>
+        <source>missing or not a list</source>
+        <translation>missing or not a list</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>not an object</translation>
     </message>
 </context>
 <context>
@@ -764,6 +837,60 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>cannot store %1: %2</source>
         <translation>cannot store %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CStatusCommand</name>
+    <message>
+        <source>the data directory %1 could not be locked: %2</source>
+        <translation>the data directory %1 could not be locked: %2</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>the data directory %1 is in use by process %2, which has written no %3</source>
+        <translation>the data directory %1 is in use by process %2, which has written no %3</translation>
+    </message>
+    <message>
+        <source>the data directory %1 is in use by process %2, but %3 was written by process %4: the program that holds the directory writes none</source>
+        <translation>the data directory %1 is in use by process %2, but %3 was written by process %4: the program that holds the directory writes none</translation>
+    </message>
+    <message>
+        <source>%1 of the running client (process %2) was written at %3, not within the last %4 s: the client is not keeping it up to date; the states below are as it last wrote them</source>
+        <translation>%1 of the running client (process %2) was written at %3, not within the last %4 s: the client is not keeping it up to date; the states below are as it last wrote them</translation>
+    </message>
+    <message>
+        <source>health of the running client (process %1), as of %2 s ago</source>
+        <translation>health of the running client (process %1), as of %2 s ago</translation>
+    </message>
+    <message>
+        <source>no client runs: states from a login round of this tool</source>
+        <translation>no client runs: states from a login round of this tool</translation>
+    </message>
+</context>
+<context>
+    <name>CStatusLoginRound</name>
+    <message>
+        <source>mode %1</source>
+        <translation>mode %1</translation>
+    </message>
+    <message>
+        <source>No answer within %1 ms.</source>
+        <translation>No answer within %1 ms.</translation>
+    </message>
+    <message>
+        <source>decoding mode</source>
+        <translation>decoding mode</translation>
+    </message>
+    <message>
+        <source>encoding mode</source>
+        <translation>encoding mode</translation>
+    </message>
+    <message>
+        <source>The device works in %1, not in transcoding mode.</source>
+        <translation>The device works in %1, not in transcoding mode.</translation>
     </message>
 </context>
 <context>

@@ -404,18 +404,6 @@ Exit codes: 0 done, 1 bad command line or data file, 2 the plug-in could not sta
 <context>
     <name>CConfigToolOptionsParser</name>
     <message>
-        <source>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another).
-One line per stream ID on standard output: outcome, stream ID, name (tab-separated).
-Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time.</source>
-        <translation>[Ɓàćķš ûþ ţĥé šţŕéàɱ ćöñƒîĝûŕàţîöñ öƒ à šţöŕéđ ţŕàñšćöđéŕ ţö à ƒîĺé, öŕ ŕéšţöŕéš îţ öñţö à ţŕàñšćöđéŕ (ţĥé šàɱé öŕ àñöţĥéŕ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
-Öñé ĺîñé þéŕ šţŕéàɱ ÎĐ öñ šţàñđàŕđ öûţþûţ: öûţćöɱé, šţŕéàɱ ÎĐ, ñàɱé (ţàƀ-šéþàŕàţéđ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
-Éẋîţ ćöđéš: 0 đöñé, 1 ƀàđ ćöɱɱàñđ ĺîñé, 2 ţĥé þĺûĝ-îñ öŕ îţš đàţà ćöûĺđ ñöţ šţàŕţ, 3 ñö šûćĥ ţŕàñšćöđéŕ öŕ ñö ĺöĝîñ, 4 ƀàđ ƀàćķûþ ƒîĺé öŕ ŵŕöñĝ þàššþĥŕàšé (ñöţĥîñĝ ŵŕîţţéñ), 5 ţĥé đéṽîćé ćàĺĺ ƒàîĺéđ (öŕ îţš àñšŵéŕ ŵàš ĺöšţ àñđ ŵĥàţ îţ ĥöĺđš îš ñöţ ķñöŵñ), 6 šöɱé šţŕéàɱ ÎĐš ŵéŕé ŕéƒûšéđ, ţàķéñ îñ þàŕţ öŕ šķîþþéđ (ţĥé öţĥéŕš ŵéŕé ŕéšţöŕéđ), 7 àñöţĥéŕ þŕöĝŕàɱ (ţĥé ćĺîéñţ, öŕ ţĥîš ţööĺ) ûšéš ţĥé đàţà đîŕéćţöŕý: öñé þŕöĝŕàɱ ûšéš à đàţà đîŕéćţöŕý àţ à ţîɱé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>backup or restore</source>
-        <translation>[ƀàćķûþ öŕ ŕéšţöŕé ~~~~]</translation>
-    </message>
-    <message>
         <source>The plug-in&apos;s data directory (its database).</source>
         <translation>[Ţĥé þĺûĝ-îñ&apos;š đàţà đîŕéćţöŕý (îţš đàţàƀàšé). ~~~~~~~~~~~~~~~]</translation>
     </message>
@@ -460,16 +448,8 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <translation>[Ƒöĺđéŕ ŵîţĥ ţĥé þĺûĝ-îñ (đéƒàûĺţ: %1). ~~~~~~~~~~~~]</translation>
     </message>
     <message>
-        <source>How long to wait for the login (default 15000).</source>
-        <translation>[Ĥöŵ ĺöñĝ ţö ŵàîţ ƒöŕ ţĥé ĺöĝîñ (đéƒàûĺţ 15000). ~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
         <source>ms</source>
         <translation>[ɱš ~]</translation>
-    </message>
-    <message>
-        <source>give one command: backup or restore</source>
-        <translation>[ĝîṽé öñé ćöɱɱàñđ: ƀàćķûþ öŕ ŕéšţöŕé ~~~~~~~~~~~]</translation>
     </message>
     <message>
         <source>--%1 is required</source>
@@ -486,6 +466,40 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>--login-timeout-ms takes a whole number of milliseconds</source>
         <translation>[--ĺöĝîñ-ţîɱéöûţ-ɱš ţàķéš à ŵĥöĺé ñûɱƀéŕ öƒ ɱîĺĺîšéćöñđš ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another); or tells the state of every stored transcoder (status).
+backup and restore: one line per stream ID on standard output: outcome, stream ID, name (tab-separated).
+status: one line per transcoder: name, address:port, state, reason, since, failed tries, next try (tab-separated; with --json one JSON object), from the running client&apos;s health.json, or, when no client runs, from a login round of its own.
+Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written); status: the running client&apos;s health.json cannot be read or is stale (not written for more than 45 s), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time (status: a program that writes no health.json), 8 status: some transcoder is not online.</source>
+        <translation>[Ɓàćķš ûþ ţĥé šţŕéàɱ ćöñƒîĝûŕàţîöñ öƒ à šţöŕéđ ţŕàñšćöđéŕ ţö à ƒîĺé, öŕ ŕéšţöŕéš îţ öñţö à ţŕàñšćöđéŕ (ţĥé šàɱé öŕ àñöţĥéŕ); öŕ ţéĺĺš ţĥé šţàţé öƒ éṽéŕý šţöŕéđ ţŕàñšćöđéŕ (šţàţûš). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+ƀàćķûþ àñđ ŕéšţöŕé: öñé ĺîñé þéŕ šţŕéàɱ ÎĐ öñ šţàñđàŕđ öûţþûţ: öûţćöɱé, šţŕéàɱ ÎĐ, ñàɱé (ţàƀ-šéþàŕàţéđ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+šţàţûš: öñé ĺîñé þéŕ ţŕàñšćöđéŕ: ñàɱé, àđđŕéšš:þöŕţ, šţàţé, ŕéàšöñ, šîñćé, ƒàîĺéđ ţŕîéš, ñéẋţ ţŕý (ţàƀ-šéþàŕàţéđ; ŵîţĥ --ĵšöñ öñé ĴŠÖÑ öƀĵéćţ), ƒŕöɱ ţĥé ŕûññîñĝ ćĺîéñţ&apos;š ĥéàĺţĥ.ĵšöñ, öŕ, ŵĥéñ ñö ćĺîéñţ ŕûñš, ƒŕöɱ à ĺöĝîñ ŕöûñđ öƒ îţš öŵñ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+Éẋîţ ćöđéš: 0 đöñé (šţàţûš: éṽéŕý ţŕàñšćöđéŕ öñĺîñé), 1 ƀàđ ćöɱɱàñđ ĺîñé, 2 ţĥé þĺûĝ-îñ öŕ îţš đàţà ćöûĺđ ñöţ šţàŕţ, 3 ñö šûćĥ ţŕàñšćöđéŕ öŕ ñö ĺöĝîñ, 4 ƀàđ ƀàćķûþ ƒîĺé öŕ ŵŕöñĝ þàššþĥŕàšé (ñöţĥîñĝ ŵŕîţţéñ); šţàţûš: ţĥé ŕûññîñĝ ćĺîéñţ&apos;š ĥéàĺţĥ.ĵšöñ ćàññöţ ƀé ŕéàđ öŕ îš šţàĺé (ñöţ ŵŕîţţéñ ƒöŕ ɱöŕé ţĥàñ 45 š), 5 ţĥé đéṽîćé ćàĺĺ ƒàîĺéđ (öŕ îţš àñšŵéŕ ŵàš ĺöšţ àñđ ŵĥàţ îţ ĥöĺđš îš ñöţ ķñöŵñ), 6 šöɱé šţŕéàɱ ÎĐš ŵéŕé ŕéƒûšéđ, ţàķéñ îñ þàŕţ öŕ šķîþþéđ (ţĥé öţĥéŕš ŵéŕé ŕéšţöŕéđ), 7 àñöţĥéŕ þŕöĝŕàɱ (ţĥé ćĺîéñţ, öŕ ţĥîš ţööĺ) ûšéš ţĥé đàţà đîŕéćţöŕý: öñé þŕöĝŕàɱ ûšéš à đàţà đîŕéćţöŕý àţ à ţîɱé (šţàţûš: à þŕöĝŕàɱ ţĥàţ ŵŕîţéš ñö ĥéàĺţĥ.ĵšöñ), 8 šţàţûš: šöɱé ţŕàñšćöđéŕ îš ñöţ öñĺîñé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>backup, restore or status</source>
+        <translation>[ƀàćķûþ, ŕéšţöŕé öŕ šţàţûš ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>How long to wait for the login (default %1; status: %2, for every transcoder at once).</source>
+        <translation>[Ĥöŵ ĺöñĝ ţö ŵàîţ ƒöŕ ţĥé ĺöĝîñ (đéƒàûĺţ %1; šţàţûš: %2, ƒöŕ éṽéŕý ţŕàñšćöđéŕ àţ öñćé). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>status: one JSON object on standard output.</source>
+        <translation>[šţàţûš: öñé ĴŠÖÑ öƀĵéćţ öñ šţàñđàŕđ öûţþûţ. ~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>give one command: backup, restore or status</source>
+        <translation>[ĝîṽé öñé ćöɱɱàñđ: ƀàćķûþ, ŕéšţöŕé öŕ šţàţûš ~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with status</source>
+        <translation>[--%1 đöéš ñöţ ĝö ŵîţĥ šţàţûš ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>--json goes with status only</source>
+        <translation>[--ĵšöñ ĝöéš ŵîţĥ šţàţûš öñĺý ~~~~~~~~]</translation>
     </message>
 </context>
 <context>
@@ -575,6 +589,65 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>Copies the serial number to the clipboard.</source>
         <translation>[Ćöþîéš ţĥé šéŕîàĺ ñûɱƀéŕ ţö ţĥé ćĺîþƀöàŕđ. ~~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>CHealthFileReader</name>
+    <message>
+        <source>missing or not a text</source>
+        <translation>[ɱîššîñĝ öŕ ñöţ à ţéẋţ ~~~~~]</translation>
+    </message>
+    <message>
+        <source>missing or not a whole number from %1 to %2</source>
+        <translation>[ɱîššîñĝ öŕ ñöţ à ŵĥöĺé ñûɱƀéŕ ƒŕöɱ %1 ţö %2 ~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>missing or not true or false</source>
+        <translation>[ɱîššîñĝ öŕ ñöţ ţŕûé öŕ ƒàĺšé ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>missing, or neither null nor an ISO 8601 time with Z or an offset</source>
+        <translation>[ɱîššîñĝ, öŕ ñéîţĥéŕ ñûĺĺ ñöŕ àñ ÎŠÖ 8601 ţîɱé ŵîţĥ Ž öŕ àñ öƒƒšéţ ~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>missing or not an ISO 8601 time with Z or an offset</source>
+        <translation>[ɱîššîñĝ öŕ ñöţ àñ ÎŠÖ 8601 ţîɱé ŵîţĥ Ž öŕ àñ öƒƒšéţ ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>missing or neither an object nor null</source>
+        <translation>[ɱîššîñĝ öŕ ñéîţĥéŕ àñ öƀĵéćţ ñöŕ ñûĺĺ ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of %2</source>
+        <translation>[&quot;%1&quot; îš ñöţ öñé öƒ %2 ~~~~~]</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>[ćàññöţ ŕéàđ %1: %2 ~~~~]</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>[%1 îš ñöţ à ŕéĝûĺàŕ ƒîĺé ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes</source>
+        <translation>[%1 îš ĺàŕĝéŕ ţĥàñ %2 ƀýţéš ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>not JSON (%1 at byte %2)</source>
+        <translation>[ñöţ ĴŠÖÑ (%1 àţ ƀýţé %2) ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>[ñöţ à ĴŠÖÑ öƀĵéćţ ~~~~]</translation>
+    </message>
+    <message>
+        <source>missing or not a list</source>
+        <translation>[ɱîššîñĝ öŕ ñöţ à ĺîšţ ~~~~~]</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>[ñöţ àñ öƀĵéćţ ~~]</translation>
     </message>
 </context>
 <context>
@@ -764,6 +837,60 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>cannot store %1: %2</source>
         <translation>[ćàññöţ šţöŕé %1: %2 ~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>CStatusCommand</name>
+    <message>
+        <source>the data directory %1 could not be locked: %2</source>
+        <translation>[ţĥé đàţà đîŕéćţöŕý %1 ćöûĺđ ñöţ ƀé ĺöćķéđ: %2 ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>[ûñķñöŵñ ~]</translation>
+    </message>
+    <message>
+        <source>the data directory %1 is in use by process %2, which has written no %3</source>
+        <translation>[ţĥé đàţà đîŕéćţöŕý %1 îš îñ ûšé ƀý þŕöćéšš %2, ŵĥîćĥ ĥàš ŵŕîţţéñ ñö %3 ~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the data directory %1 is in use by process %2, but %3 was written by process %4: the program that holds the directory writes none</source>
+        <translation>[ţĥé đàţà đîŕéćţöŕý %1 îš îñ ûšé ƀý þŕöćéšš %2, ƀûţ %3 ŵàš ŵŕîţţéñ ƀý þŕöćéšš %4: ţĥé þŕöĝŕàɱ ţĥàţ ĥöĺđš ţĥé đîŕéćţöŕý ŵŕîţéš ñöñé ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>%1 of the running client (process %2) was written at %3, not within the last %4 s: the client is not keeping it up to date; the states below are as it last wrote them</source>
+        <translation>[%1 öƒ ţĥé ŕûññîñĝ ćĺîéñţ (þŕöćéšš %2) ŵàš ŵŕîţţéñ àţ %3, ñöţ ŵîţĥîñ ţĥé ĺàšţ %4 š: ţĥé ćĺîéñţ îš ñöţ ķééþîñĝ îţ ûþ ţö đàţé; ţĥé šţàţéš ƀéĺöŵ àŕé àš îţ ĺàšţ ŵŕöţé ţĥéɱ ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>health of the running client (process %1), as of %2 s ago</source>
+        <translation>[ĥéàĺţĥ öƒ ţĥé ŕûññîñĝ ćĺîéñţ (þŕöćéšš %1), àš öƒ %2 š àĝö ~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>no client runs: states from a login round of this tool</source>
+        <translation>[ñö ćĺîéñţ ŕûñš: šţàţéš ƒŕöɱ à ĺöĝîñ ŕöûñđ öƒ ţĥîš ţööĺ ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>CStatusLoginRound</name>
+    <message>
+        <source>mode %1</source>
+        <translation>[ɱöđé %1 ~]</translation>
+    </message>
+    <message>
+        <source>No answer within %1 ms.</source>
+        <translation>[Ñö àñšŵéŕ ŵîţĥîñ %1 ɱš. ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>decoding mode</source>
+        <translation>[đéćöđîñĝ ɱöđé ~~]</translation>
+    </message>
+    <message>
+        <source>encoding mode</source>
+        <translation>[éñćöđîñĝ ɱöđé ~~]</translation>
+    </message>
+    <message>
+        <source>The device works in %1, not in transcoding mode.</source>
+        <translation>[Ţĥé đéṽîćé ŵöŕķš îñ %1, ñöţ îñ ţŕàñšćöđîñĝ ɱöđé. ~~~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>

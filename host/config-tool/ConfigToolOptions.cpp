@@ -6,26 +6,40 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cstdlib>
+#include <vector>
 
 #include "ClientOptions.h"
 
 namespace VorlanClient {
+
+namespace {
+constexpr int kBackupLoginTimeoutMs = 15000;
+constexpr int kStatusLoginTimeoutMs = 5000;
+}  // namespace
 
 bool CConfigToolOptionsParser::Parse(const QStringList& lstArguments,
                                      ConfigToolOptions& struOptions, QString& strError) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
       tr("Backs up the stream configuration of a stored transcoder to a file, or restores it "
-         "onto a transcoder (the same or another).\n"
-         "One line per stream ID on standard output: outcome, stream ID, name (tab-separated).\n"
-         "Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not start, "
-         "3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing "
-         "written), 5 the device call failed (or its answer was lost and what it holds is not "
-         "known), 6 some stream IDs were refused, taken in part or skipped (the others were "
-         "restored), 7 another program (the client, or this tool) uses the data directory: one "
-         "program uses a data directory at a time."));
+         "onto a transcoder (the same or another); or tells the state of every stored "
+         "transcoder (status).\n"
+         "backup and restore: one line per stream ID on standard output: outcome, stream ID, "
+         "name (tab-separated).\n"
+         "status: one line per transcoder: name, address:port, state, reason, since, failed "
+         "tries, next try (tab-separated; with --json one JSON object), from the running "
+         "client's health.json, or, when no client runs, from a login round of its own.\n"
+         "Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the "
+         "plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup "
+         "file or wrong passphrase (nothing written); status: the running client's health.json "
+         "cannot be read or is stale (not written for more than 45 s), 5 the device call "
+         "failed (or its answer was lost and what it holds is not known), 6 some stream IDs "
+         "were refused, taken in part or skipped (the others were restored), 7 another program "
+         "(the client, or this tool) uses the data directory: one program uses a data "
+         "directory at a time (status: a program that writes no health.json), 8 status: some "
+         "transcoder is not online."));
   parser.addHelpOption();
-  parser.addPositionalArgument(QStringLiteral("command"), tr("backup or restore"));
+  parser.addPositionalArgument(QStringLiteral("command"), tr("backup, restore or status"));
   const QCommandLineOption optDataDir(
       QStringLiteral("data-dir"), tr("The plug-in's data directory (its database)."), tr("dir"));
   const QCommandLineOption optDevice(QStringLiteral("device"), tr("Name of the stored transcoder."),
@@ -46,11 +60,16 @@ bool CConfigToolOptionsParser::Parse(const QStringList& lstArguments,
       QStringLiteral("plugin-dir"),
       tr("Folder with the plug-in (default: %1).").arg(CClientOptionsParser::DefaultPluginDir()),
       tr("dir"));
-  const QCommandLineOption optTimeout(QStringLiteral("login-timeout-ms"),
-                                      tr("How long to wait for the login (default 15000)."),
-                                      tr("ms"));
+  const QCommandLineOption optTimeout(
+      QStringLiteral("login-timeout-ms"),
+      tr("How long to wait for the login (default %1; status: %2, for every transcoder at once).")
+          .arg(kBackupLoginTimeoutMs)
+          .arg(kStatusLoginTimeoutMs),
+      tr("ms"));
+  const QCommandLineOption optJson(QStringLiteral("json"),
+                                   tr("status: one JSON object on standard output."));
   parser.addOptions({optDataDir, optDevice, optFile, optPassphrase, optDryRun, optHostData,
-                     optPluginDir, optTimeout});
+                     optPluginDir, optTimeout, optJson});
   if (!parser.parse(lstArguments)) {
     strError = parser.errorText();
     return false;
@@ -59,13 +78,35 @@ bool CConfigToolOptionsParser::Parse(const QStringList& lstArguments,
     parser.showHelp(0);
   }
   const QStringList lstPositional = parser.positionalArguments();
-  if (lstPositional.size() != 1 || (lstPositional[0] != QLatin1String("backup") &&
-                                    lstPositional[0] != QLatin1String("restore"))) {
-    strError = tr("give one command: backup or restore");
+  const QString strCommand = lstPositional.size() == 1 ? lstPositional[0] : QString();
+  if (strCommand == QLatin1String("backup")) {
+    struOptions.eCommand = ConfigToolOptions::ECommand::kBackup;
+  } else if (strCommand == QLatin1String("restore")) {
+    struOptions.eCommand = ConfigToolOptions::ECommand::kRestore;
+  } else if (strCommand == QLatin1String("status")) {
+    struOptions.eCommand = ConfigToolOptions::ECommand::kStatus;
+  } else {
+    strError = tr("give one command: backup, restore or status");
     return false;
   }
-  struOptions.bRestore = lstPositional[0] == QLatin1String("restore");
-  for (const QCommandLineOption* pOption : {&optDataDir, &optDevice, &optFile}) {
+  const bool bStatus = struOptions.eCommand == ConfigToolOptions::ECommand::kStatus;
+  if (bStatus) {
+    // What only a backup or a restore takes is a mistake here, not something to ignore.
+    for (const QCommandLineOption* pOption :
+         {&optDevice, &optFile, &optPassphrase, &optDryRun, &optHostData}) {
+      if (parser.isSet(*pOption)) {
+        strError = tr("--%1 does not go with status").arg(pOption->names().first());
+        return false;
+      }
+    }
+  } else if (parser.isSet(optJson)) {
+    strError = tr("--json goes with status only");
+    return false;
+  }
+  const std::vector<const QCommandLineOption*> vecRequired =
+      bStatus ? std::vector<const QCommandLineOption*>{&optDataDir}
+              : std::vector<const QCommandLineOption*>{&optDataDir, &optDevice, &optFile};
+  for (const QCommandLineOption* pOption : vecRequired) {
     if (parser.value(*pOption).isEmpty()) {
       strError = tr("--%1 is required").arg(pOption->names().first());
       return false;
@@ -75,7 +116,8 @@ bool CConfigToolOptionsParser::Parse(const QStringList& lstArguments,
   struOptions.strDevice = parser.value(optDevice);
   struOptions.strFile = parser.value(optFile);
   struOptions.bDryRun = parser.isSet(optDryRun);
-  if (struOptions.bDryRun && !struOptions.bRestore) {
+  struOptions.bJson = parser.isSet(optJson);
+  if (struOptions.bDryRun && struOptions.eCommand != ConfigToolOptions::ECommand::kRestore) {
     strError = tr("--dry-run goes with restore only");
     return false;
   }
@@ -93,6 +135,7 @@ bool CConfigToolOptionsParser::Parse(const QStringList& lstArguments,
   struOptions.strHostData = parser.value(optHostData);
   struOptions.strPluginDir = parser.isSet(optPluginDir) ? parser.value(optPluginDir)
                                                         : CClientOptionsParser::DefaultPluginDir();
+  struOptions.iLoginTimeoutMs = bStatus ? kStatusLoginTimeoutMs : kBackupLoginTimeoutMs;
   if (parser.isSet(optTimeout)) {
     bool bOk = false;
     struOptions.iLoginTimeoutMs = parser.value(optTimeout).toInt(&bOk);

@@ -16,16 +16,19 @@ struct ConfigToolOptions {
   ConfigToolOptions& operator=(const ConfigToolOptions&) = delete;
   ~ConfigToolOptions() { Corelib::SecretMemory::Cleanse(strPassphrase); }
 
-  bool bRestore = false;  // else backup
-  QString strDataDir;     // the plug-in's data directory (its database)
-  QString strDevice;      // the stored transcoder's name
-  QString strFile;        // the backup file
+  enum class ECommand { kBackup, kRestore, kStatus };
+
+  ECommand eCommand = ECommand::kBackup;
+  QString strDataDir;  // the plug-in's data directory (its database)
+  QString strDevice;   // the stored transcoder's name
+  QString strFile;     // the backup file
   std::string
       strPassphrase;  // from --passphrase-env; empty: credentials left out / taken from cameras
   bool bDryRun = false;
   QString strHostData;  // the client's cameras (credentials a backup left out)
   QString strPluginDir;
-  int iLoginTimeoutMs = 15000;
+  int iLoginTimeoutMs = 15000;  // status: for every device, all at once
+  bool bJson = false;           // status: one JSON object instead of lines
 };
 
 class CConfigToolOptionsParser {

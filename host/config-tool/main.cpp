@@ -3,6 +3,7 @@
 // host services and the client's cameras, starts it on the given data directory and asks
 // it, through its ITranscoderConfigBackup interface, for the backup or the restore.
 // Results go to stdout (one line per stream ID), everything else to stderr.
+// "status", the state of every stored transcoder, is StatusCommand.h.
 
 #include <Corelib/SecretMemory.h>
 #include <PanelModel/GroupManager.h>
@@ -14,26 +15,25 @@
 #include <QFileInfo>
 #include <cstdio>
 
+#include "ConfigToolExitCodes.h"
 #include "ConfigToolOptions.h"
 #include "ConsoleOut.h"
 #include "HostData.h"
 #include "PluginHost.h"
+#include "StatusCommand.h"
 #include "TranscoderDevicePlugin/ITranscoderConfigBackup.h"
 
 namespace {
 
 using TranscoderDevicePlugin::ITranscoderConfigBackup;
-
-enum ExitCode {
-  kExitDone = 0,
-  kExitUsage = 1,
-  kExitStart = 2,
-  kExitNoDevice = 3,
-  kExitBadFile = 4,
-  kExitDeviceFailed = 5,
-  kExitSomeRefused = 6,
-  kExitDataDirInUse = 7,
-};
+using VorlanClient::kExitBadFile;
+using VorlanClient::kExitDataDirInUse;
+using VorlanClient::kExitDeviceFailed;
+using VorlanClient::kExitDone;
+using VorlanClient::kExitNoDevice;
+using VorlanClient::kExitSomeRefused;
+using VorlanClient::kExitStart;
+using VorlanClient::kExitUsage;
 
 int ExitCodeOf(ITranscoderConfigBackup::Result eResult) {
   switch (eResult) {
@@ -86,6 +86,9 @@ int main(int argc, char* argv[]) {
     return kExitStart;
   }
   qputenv("VORLAN_HOME", QFile::encodeName(dirData.absolutePath()));
+  if (struOptions.eCommand == VorlanClient::ConfigToolOptions::ECommand::kStatus) {
+    return VorlanClient::CStatusCommand::Run(struOptions);
+  }
 
   PanelModel::CGroupManager groupManager;
   PanelModel::CHostInterface5 hostInterface5;
@@ -111,7 +114,7 @@ int main(int argc, char* argv[]) {
   const std::string strDevice = struOptions.strDevice.toStdString();
   const std::string strFile = QFile::encodeName(struOptions.strFile).toStdString();
   const ITranscoderConfigBackup::Result eResult =
-      struOptions.bRestore
+      struOptions.eCommand == VorlanClient::ConfigToolOptions::ECommand::kRestore
           ? pBackup->RestoreDevice(strDevice, strFile, struOptions.strPassphrase,
                                    struOptions.bDryRun, struOptions.iLoginTimeoutMs, vecLines,
                                    strFailure)

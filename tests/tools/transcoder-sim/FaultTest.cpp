@@ -1,7 +1,9 @@
 // Faults set through the control connection, and the state file.
 
 #include <QJsonArray>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "SimulatorFixture.h"
 
@@ -120,6 +122,49 @@ TEST_F(SimulatorTest, DelayedAnswersArriveLate) {
   SFrame answer;
   EXPECT_EQ(client.Read(answer, 100), ERead::Timeout);
   EXPECT_EQ(client.Read(answer, 2000), ERead::Frame);
+}
+
+// A silent device keeps its connections and takes new ones, reads every request and answers
+// none; what it would have sent meanwhile (answers, alarm pushes) is lost, not sent later.
+TEST_F(SimulatorTest, SilentDeviceAnswersNothingUntilItSpeaksAgain) {
+  CRawProtocolClient login;
+  LogIn(login);
+  CRawProtocolClient alarm;
+  ASSERT_TRUE(alarm.Connect(m_sim.DevicePort(0)));
+  SFrame answer;
+  ASSERT_EQ(alarm.AlarmSetup(login.Session(), login.SessionKey(), answer), ERead::Frame);
+  ASSERT_EQ(answer.dwStatus, 0u);
+
+  ASSERT_EQ(m_sim.Control("silent 0 1"), "ok");
+  EXPECT_EQ(m_sim.Control("alarm 0 1 1"), "ok channels 0");
+  CRawProtocolClient fresh;
+  ASSERT_TRUE(fresh.Connect(m_sim.DevicePort(0)));  // still listening
+  ASSERT_TRUE(fresh.Send(kCmdHello, {}));
+  ASSERT_TRUE(login.Send(kCmdGetConfig, GetConfigRequest(9108, 0xFFFFFFFFu, 68)));
+  // Both requests reached the device: its counter, not a clock, says when.
+  for (int i = 0; i < 500 && DeviceCounter(0, "unanswered") < 2; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(DeviceCounter(0, "unanswered"), 2);
+  EXPECT_TRUE(m_sim.DeviceStats(0).value(QLatin1String("silent")).toBool());
+  EXPECT_EQ(fresh.Read(answer, 100), ERead::Timeout);  // neither an answer nor a close
+  EXPECT_EQ(login.Read(answer, 0), ERead::Timeout);
+
+  ASSERT_EQ(m_sim.Control("silent 0 0"), "ok");
+  ASSERT_EQ(fresh.Call(kCmdHello, {}, answer), ERead::Frame);
+  EXPECT_EQ(answer.dwSequence, 2u);  // the answer to the second HELLO, not the first
+  EXPECT_EQ(answer.dwStatus, 0u);
+  ASSERT_EQ(login.Call(kCmdGetConfig, GetConfigRequest(9108, 0xFFFFFFFFu, 68), answer),
+            ERead::Frame);
+  EXPECT_EQ(answer.dwSequence, 4u);  // HELLO 1, LOGIN 2, the dropped read 3
+  EXPECT_EQ(answer.dwStatus, 0u);
+  EXPECT_EQ(m_sim.Control("alarm 0 1 0"), "ok channels 1");
+  SFrame event;
+  ASSERT_EQ(alarm.Read(event), ERead::Frame);
+  EXPECT_EQ(event.dwSequence, 1u);  // the push made while silent was never sent
+  ASSERT_EQ(event.vecPayload.size(), 8u);
+  EXPECT_EQ(GetU32(event.vecPayload.data() + 4), 0u);
+  EXPECT_EQ(m_sim.Control("silent 0 2").rfind("error", 0), 0u);
 }
 
 TEST(SimulatorStateTest, StreamIdsAndWorkModeSurviveARestart) {

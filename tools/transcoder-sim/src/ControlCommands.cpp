@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kHelp =
     "ok commands: stats | reset-stats | list-stream-ids D | stream D ID | delay D MS | "
-    "refuse-login D E | "
+    "refuse-login D E | silent D ON | "
     "refuse-entry D ID E | refuse-batch D CMD N E | reply-fault D KIND [COMMAND [COUNT]] | "
     "clear-faults D | set-serial D TEXT | set-device-type D T | set-work-mode D M | "
     "set-alarm-inputs D N | stop-device D | start-device D | alarm D INPUT STATE | "
@@ -167,6 +167,10 @@ std::string CControlCommands::DeviceCommand(const std::string& strCommand, CDevi
     faults.dwRefuseLogin = static_cast<uint32_t>(vecNumbers[0]);
     return "ok";
   }
+  if (strCommand == "silent" && numbers(0, 1, 1)) {
+    faults.bSilent = vecNumbers[0] == 1;
+    return "ok";
+  }
   if (strCommand == "refuse-entry" && numbers(1, 1, 0xFFFFFFFF)) {
     if (vecNumbers[0] == 0) {
       faults.mapRefuseEntry.erase(vecArgs[0]);
@@ -295,6 +299,8 @@ std::string CControlCommands::Stats() const {
         {"alarmChannelsOpened", static_cast<qint64>(counters.ullAlarmChannelsOpened)},
         {"alarmEventsSent", static_cast<qint64>(counters.ullAlarmEventsSent)},
         {"protocolErrors", static_cast<qint64>(counters.ullProtocolErrors)},
+        {"silent", model.Faults().bSilent},
+        {"unanswered", static_cast<qint64>(counters.ullUnanswered)},
         {"batches", BatchesJson(counters)},
         {"getConfig", getConfig},
         {"setConfig", setConfig},

@@ -147,6 +147,11 @@ void CDeviceConnection::OnProtocolError() {
 }
 
 void CDeviceConnection::Dispatch() {
+  if (m_server.Model().Faults().bSilent) {
+    ++m_server.Model().Counters().ullUnanswered;
+    ReadHeader();  // nothing changes, nothing is sent
+    return;
+  }
   const uint16_t wCommand = m_header.wCommand;
   if (!IsKnownCommand(wCommand)) {
     Answer(Status::kNotSupported, {}, false);
@@ -352,6 +357,12 @@ void CDeviceConnection::Answer(uint32_t dwStatus, const Bytes& vecPayload, bool 
     if (pSelf->m_eState == EState::Closed) {
       return;
     }
+    if (pSelf->m_server.Model().Faults().bSilent) {
+      // Fell silent while the answer waited out its delay: it is lost, not sent later.
+      ++pSelf->m_server.Model().Counters().ullUnanswered;
+      pSelf->ReadHeader();
+      return;
+    }
     pSelf->Send(std::move(vecFrame), bCloseAfter);
     if (fnAfter) {
       fnAfter();
@@ -373,7 +384,7 @@ void CDeviceConnection::Answer(uint32_t dwStatus, const Bytes& vecPayload, bool 
 }
 
 void CDeviceConnection::PushAlarmEvent(uint32_t dwInput, uint32_t dwState) {
-  if (m_eState != EState::AlarmChannel) {
+  if (m_eState != EState::AlarmChannel || m_server.Model().Faults().bSilent) {
     return;
   }
   Bytes vecPayload;

@@ -21,6 +21,7 @@ struct SDeviceCounters {
   uint64_t ullAlarmChannelsOpened = 0;
   uint64_t ullAlarmEventsSent = 0;
   uint64_t ullProtocolErrors = 0;
+  uint64_t ullUnanswered = 0;  // requests (and delayed answers) dropped while silent
   std::map<uint32_t, SBatchCounter> mapBatches;  // by configuration command number
   std::map<uint32_t, uint64_t> mapGetConfig;     // by configuration command number
   std::map<uint32_t, uint64_t> mapSetConfig;     // by configuration command number

@@ -33,6 +33,9 @@ struct SBatchRefusal {
 struct SDeviceFaults {
   uint32_t dwDelayMs = 0;
   uint32_t dwRefuseLogin = 0;  // 0: logins are checked normally
+  // Connections are accepted, requests read and dropped, nothing sent: a device that hangs,
+  // or a network that swallows its answers.
+  bool bSilent = false;
   std::map<std::string, uint32_t> mapRefuseEntry;
   std::vector<SBatchRefusal> vecBatchRefusals;
   SReplyFault replyFault;

@@ -140,6 +140,9 @@ void CDeviceServer::RemoveAlarmChannel(uint32_t dwSession, const CDeviceConnecti
 
 size_t CDeviceServer::PushAlarm(uint32_t dwInput, uint32_t dwState) {
   size_t nReached = 0;
+  if (m_model.Faults().bSilent) {
+    return nReached;  // a silent device pushes nothing either
+  }
   for (auto& [dwId, session] : m_mapSessions) {
     for (const auto& pWeak : session.vecAlarmChannels) {
       if (auto pChannel = pWeak.lock()) {
