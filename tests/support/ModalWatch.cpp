@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -14,6 +15,7 @@ namespace testsupport {
 namespace {
 
 constexpr int kPollMs = 5;
+constexpr int kActivateTimeoutMs = 2000;
 
 void CloseModal(QWidget* pWindow) {
   if (auto* pDialog = qobject_cast<QDialog*>(pWindow)) {
@@ -45,6 +47,13 @@ ModalResult RunWithModal(const std::function<void()>& fnOpen,
       timer.stop();
       result.bOpened = true;
       const QPointer<QWidget> pGuard(pModal);
+      // Keys go to the dialog only once it is the active window; the offscreen platform may
+      // still be handing activation around when the dialog turns modal (a dialog that never
+      // becomes active shows in the keys that then miss it).
+      if (QApplication::activeWindow() != pModal) {
+        QApplication::setActiveWindow(pModal);
+      }
+      static_cast<void>(QTest::qWaitForWindowActive(pModal, kActivateTimeoutMs));
       fnInside(pModal);
       if (pGuard != nullptr && pGuard->isVisible()) {
         CloseModal(pGuard);
