@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "service/Health/HealthFileReader.h"
 #include "service/Health/HealthFormats.h"
 
 namespace TranscoderDevicePlugin {
@@ -95,6 +96,24 @@ TEST(HealthFormatsTest, HealthJsonReadsBackWithEveryMember) {
   EXPECT_TRUE(down["lastRefusedWrite"].isNull());
   EXPECT_TRUE(down["lastBackup"].isNull());
   EXPECT_EQ(down["serial"].toString(), "");
+}
+
+// What the client writes is what `vorlan-transcoder-config status` reads: one format, held by
+// both sides.
+TEST(HealthFormatsTest, HealthJsonIsWhatTheStatusReaderReads) {
+  HealthFileContent content;
+  QString strError;
+  ASSERT_TRUE(CHealthFileReader::Parse(HealthJson(TwoDevices(), kNowMs, 4242), content, strError))
+      << strError.toStdString();
+  EXPECT_EQ(content.iPid, 4242);
+  EXPECT_EQ(content.dtWritten.toMSecsSinceEpoch(), kNowMs);
+  ASSERT_EQ(content.vecDevices.size(), 2u);
+  EXPECT_TRUE(content.vecDevices[0].IsOnline());
+  EXPECT_EQ(content.vecDevices[0].iStreamIds, 4096);
+  EXPECT_EQ(content.vecDevices[1].strState, QStringLiteral("unreachable"));
+  EXPECT_EQ(content.vecDevices[1].iFailures, 3);
+  EXPECT_EQ(content.vecDevices[1].dtNextTry.toMSecsSinceEpoch(), kNowMs + 4000);
+  EXPECT_TRUE(content.vecDevices[1].bMaintenance);
 }
 
 TEST(HealthFormatsTest, AnEventIsOneLineOfJson) {
