@@ -147,6 +147,36 @@ bool ReplaceFileWhole(const std::string& strPath, const std::string& strContent,
   return SyncFolder(strFolder, failure);
 }
 
+bool AppendWhole(const std::string& strPath, const std::string& strContent, unsigned uMode,
+                 FileFailure& failure) {
+  failure = FileFailure();
+  if (!CheckTarget(strPath, failure)) {
+    return false;
+  }
+  // O_NOFOLLOW: a link put in place after the check is refused as well.
+  const int iFd = open(strPath.c_str(),
+                       O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, uMode);
+  if (iFd < 0) {
+    return Fail(failure, errno == ELOOP ? FileFailure::kIsLink : FileFailure::kOpen, errno);
+  }
+  FileFailure::EStep eFailed = FileFailure::kNone;
+  int iErrno = 0;
+  struct stat info {};
+  if (fstat(iFd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    eFailed = FileFailure::kNotRegularFile;
+  } else if (!WriteAll(iFd, strContent.data(), strContent.size(), &iErrno)) {
+    eFailed = FileFailure::kWrite;
+  } else if (fsync(iFd) != 0) {
+    eFailed = FileFailure::kSync;
+    iErrno = errno;
+  }
+  if (close(iFd) != 0 && eFailed == FileFailure::kNone) {
+    eFailed = FileFailure::kWrite;
+    iErrno = errno;
+  }
+  return eFailed == FileFailure::kNone || Fail(failure, eFailed, iErrno);
+}
+
 bool ReadRegularFile(const std::string& strPath, size_t nMaxBytes, std::string& strContent,
                      FileFailure& failure) {
   failure = FileFailure();

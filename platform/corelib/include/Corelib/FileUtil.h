@@ -48,6 +48,12 @@ CORELIB_EXPORT bool WriteAll(int iFd, const void* pData, size_t nSize, int* pErr
 CORELIB_EXPORT bool ReplaceFileWhole(const std::string& strPath, const std::string& strContent,
                                      unsigned uMode, FileFailure& failure);
 
+// Appends |strContent| to the file at |strPath| (made with mode |uMode| when missing) in one
+// checked write, then syncs it, so that a reader never sees part of it. A symbolic link at
+// |strPath| is refused (never written through), as is anything but a regular file.
+CORELIB_EXPORT bool AppendWhole(const std::string& strPath, const std::string& strContent,
+                                unsigned uMode, FileFailure& failure);
+
 // Reads the regular file at |strPath| when it holds at most |nMaxBytes| bytes. A FIFO,
 // device or directory is refused without blocking and without reading from it; no more
 // than |nMaxBytes| + 1 bytes are ever read.

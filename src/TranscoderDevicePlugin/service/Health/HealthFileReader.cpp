@@ -1,8 +1,6 @@
 #include "HealthFileReader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <Corelib/FileUtil.h>
 
 #include <QFile>
 #include <QJsonArray>
@@ -124,37 +122,24 @@ const QStringList& CHealthFileReader::States() {
 bool CHealthFileReader::Read(const QString& strPath, HealthFileContent& content, QString& strError,
                              bool& bMissing) {
   bMissing = false;
-  const QByteArray baPath = QFile::encodeName(strPath);
-  // Non-blocking: a FIFO put in the file's place must not hold the reader.
-  const int iFd = open(baPath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (iFd < 0) {
-    const int iError = errno;
-    bMissing = iError == ENOENT;
-    strError = tr("cannot read %1: %2").arg(strPath, QString::fromLocal8Bit(std::strerror(iError)));
+  // Never blocks: a FIFO put in the file's place is refused without being opened for reading.
+  std::string strText;
+  Corelib::FileUtil::FileFailure failure;
+  if (!Corelib::FileUtil::ReadRegularFile(QFile::encodeName(strPath).toStdString(),
+                                          static_cast<size_t>(kMaxFileBytes), strText, failure)) {
+    using Corelib::FileUtil::FileFailure;
+    bMissing = failure.eStep == FileFailure::kOpen && failure.iErrno == ENOENT;
+    if (failure.eStep == FileFailure::kNotRegularFile) {
+      strError = tr("%1 is not a regular file").arg(strPath);
+    } else if (failure.eStep == FileFailure::kTooLarge) {
+      strError = tr("%1 is larger than %2 bytes").arg(strPath).arg(kMaxFileBytes);
+    } else {
+      strError = tr("cannot read %1: %2")
+                     .arg(strPath, QString::fromLocal8Bit(std::strerror(failure.iErrno)));
+    }
     return false;
   }
-  struct stat status {};
-  QByteArray baText;
-  bool bOk = false;
-  if (fstat(iFd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    strError = tr("%1 is not a regular file").arg(strPath);
-  } else if (status.st_size > kMaxFileBytes) {
-    strError = tr("%1 is larger than %2 bytes").arg(strPath).arg(kMaxFileBytes);
-  } else {
-    QFile file;
-    bOk = file.open(iFd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
-    if (bOk) {
-      baText = file.read(kMaxFileBytes + 1);
-      bOk = file.error() == QFileDevice::NoError && baText.size() <= kMaxFileBytes;
-    }
-    if (!bOk) {
-      strError = tr("cannot read %1: %2").arg(strPath, file.errorString());
-    }
-  }
-  close(iFd);
-  if (!bOk) {
-    return false;
-  }
+  const QByteArray baText = QByteArray::fromStdString(strText);
   if (!Parse(baText, content, strError)) {
     strError = strPath + QLatin1String(": ") + strError;
     return false;

@@ -3,8 +3,6 @@
 #include <Corelib/FileUtil.h>
 #include <Corelib/Log.h>
 #include <Corelib/Singleton.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -167,20 +165,10 @@ void CHealthFileWriter::AppendEvents(const std::vector<HealthEvent>& vecEvents) 
   }
   const QByteArray baPath = QFile::encodeName(m_strDir + QLatin1String(kEventsFile));
   // Appended in one write, never through a link: a reader sees whole lines.
-  const int iFd =
-      open(baPath.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, kFileMode);
-  int iError = errno;
-  bool bOk = iFd >= 0;
-  if (bOk) {
-    bOk = Corelib::FileUtil::WriteAll(iFd, baLines.constData(), static_cast<size_t>(baLines.size()),
-                                      &iError) &&
-          fsync(iFd) == 0;
-    if (!bOk && iError == 0) {
-      iError = errno;
-    }
-    close(iFd);
-  }
-  Report(kEventsFile, bOk, QString::fromLocal8Bit(std::strerror(iError)));
+  Corelib::FileUtil::FileFailure failure;
+  const bool bOk = Corelib::FileUtil::AppendWhole(baPath.toStdString(), baLines.toStdString(),
+                                                  kFileMode, failure);
+  Report(kEventsFile, bOk, bOk ? QString() : FailureText(failure));
 }
 
 void CHealthFileWriter::WriteFiles(const Snapshot& snapshot) {

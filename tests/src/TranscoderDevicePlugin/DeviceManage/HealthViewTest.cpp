@@ -44,6 +44,8 @@ class HealthViewTest : public CPageTest {
   void StoreDevices(int iCount) {
     CreateStoredDevices(iCount, 20000, "Hall-");
     ASSERT_TRUE(PumpUntil([&] { return Table()->model()->rowCount() == iCount; }));
+    // The device list fills on its own: a row opened from the view is found there.
+    ASSERT_TRUE(WaitForDeviceRows(iCount));
   }
   // The view's row of the device named |strName|; -1 when it is not shown.
   int RowOf(const QString& strName) const {
