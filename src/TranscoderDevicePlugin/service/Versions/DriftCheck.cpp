@@ -1,0 +1,97 @@
+#include "DriftCheck.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+#include "service/Backup/BackupExchange.h"
+#include "service/ServiceContext.h"
+
+namespace TranscoderDevicePlugin {
+namespace {
+
+class CDriftTexts {
+  Q_DECLARE_TR_FUNCTIONS(CBackupFile)
+
+ public:
+  static QString DeviceFailure(const ExchangeOutcome& outcome) {
+    return tr("the device call failed: %1")
+        .arg(GetServiceContext()->GetErrorText(static_cast<int>(outcome.struError.dwModule),
+                                               static_cast<int>(outcome.struError.dwCode)));
+  }
+  static QString Unread(int nStreams) {
+    return tr("the device did not answer for %n stream ID(s)", nullptr, nStreams);
+  }
+};
+
+}  // namespace
+
+bool ReadDeviceConfiguration(const VersionTarget& target, DeviceBackup& backup, QString& strError) {
+  BackupExchange exchange;
+  ExchangeBackup(target.lUserID, exchange);
+  if (!exchange.bDone) {
+    strError = CDriftTexts::DeviceFailure(exchange);
+    return false;
+  }
+  // A configuration with holes would show the missing stream IDs as removed.
+  if (!exchange.vecUnread.empty()) {
+    strError = CDriftTexts::Unread(static_cast<int>(exchange.vecUnread.size()));
+    return false;
+  }
+  backup = std::move(exchange.backup);
+  backup.strDeviceName = target.strName;
+  backup.strSerialNo = target.strSerial;
+  backup.strCreated = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+  return true;
+}
+
+DriftReport CompareWithDevice(const VersionTarget& target, const DeviceBackup& reference) {
+  DriftReport report;
+  DeviceBackup device;
+  if (!ReadDeviceConfiguration(target, device, report.strError)) {
+    return report;
+  }
+  report.bRead = true;
+  report.vecDifferences = CompareConfigurations(reference, device);
+  return report;
+}
+
+DriftReport CheckDrift(const VersionTarget& target, CVersionStore& store, int iKeep) {
+  DriftReport report;
+  DeviceBackup device;
+  if (!ReadDeviceConfiguration(target, device, report.strError)) {
+    return report;
+  }
+  int iNumber = 0;
+  BackupError error;
+  const std::shared_ptr<const DeviceBackup> spLast = store.Last(target.strSerial, iNumber, error);
+  if (!spLast && store.List(target.strSerial).empty()) {
+    const VersionRecordResult result = store.Record(device, iKeep);
+    report.bRead = result.bOk;
+    report.strError = result.error.Text();
+    report.bBaseline = true;
+    report.iVersion = result.iNumber;
+    return report;
+  }
+  if (!spLast) {
+    report.strError = error.Text();
+    return report;
+  }
+  report.bRead = true;
+  report.iVersion = iNumber;
+  report.vecDifferences = CompareConfigurations(*spLast, device);
+  return report;
+}
+
+VersionRecordResult RecordDeviceVersion(const VersionTarget& target, CVersionStore& store,
+                                        int iKeep) {
+  DeviceBackup device;
+  QString strError;
+  if (!ReadDeviceConfiguration(target, device, strError)) {
+    VersionRecordResult result;
+    result.error = BackupError{QString(), strError};
+    return result;
+  }
+  return store.Record(device, iKeep);
+}
+
+}  // namespace TranscoderDevicePlugin
