@@ -13,6 +13,7 @@
 
 #include "TranscoderCfgFrame.h"
 #include "logical/PluginName.h"
+#include "service/Versions/VersionService.h"
 #include "ui_CTranscoderCfgFrame.h"
 
 namespace TranscoderDevicePlugin {
@@ -176,6 +177,8 @@ void CTranscoderCfgFrame::ApplyImportTurn() {
 void CTranscoderCfgFrame::FinishImport(bool bApplied) {
   const ImportExchange import = std::move(m_import);
   m_import = ImportExchange();
+  // Whatever the device took is the plug-in's own change, never drift.
+  RecordVersionOf(m_srDevice->GetID());
   m_importProgress = ImportProgress();
   CTranscoderStreamIDInfoMgrModel::ErrorMap mapErrors;
   mapErrors.swap(m_mapImportErrors);

@@ -20,6 +20,7 @@
 #include "service/Health/HealthService.h"
 #include "service/ParamValueTables.h"
 #include "service/StreamReadBack.h"
+#include "service/Versions/VersionService.h"
 #include "ui_CTranscoderCfgFrame.h"
 
 namespace TranscoderDevicePlugin {
@@ -68,6 +69,8 @@ void CTranscoderCfgFrame::OnDeleteFinished() {
   CTranscoderStreamIDInfoMgrModel::UnmanagedErrorMap mapUnmanagedErrors;
   const bool bDone = m_pStreamIDModel->ApplyDelete(m_delete, mapErrors, &mapUnmanagedErrors);
   m_delete = DeleteExchange();
+  // Whatever the device took is the plug-in's own change, never drift.
+  RecordVersionOf(m_srDevice->GetID());
   if (!bDone) {
     ShowRefusal(tr("Deleting failed!"));
   } else if (!mapErrors.empty() || !mapUnmanagedErrors.empty()) {
@@ -147,6 +150,7 @@ void CTranscoderCfgFrame::OnSaveFinished() {
   }
   CTranscoderStreamIDInfoMgrModel::ErrorMap mapErrors;
   const bool bDone = m_pStreamIDModel->ApplySave(m_save, mapErrors);
+  RecordVersionOf(m_srDevice->GetID());
   const bool bReadBack = std::count(m_save.vecReadBack.begin(), m_save.vecReadBack.end(), 1) != 0;
   m_save = SaveExchange();
   if (!bDone) {
