@@ -58,6 +58,15 @@ class VersionsCommandLineTest : public CBackupTest {
     return baParams.toHex().toStdString();
   }
 
+  static uint32_t BitrateOf(const std::string& strHeld) {
+    const QByteArray baParams = QByteArray::fromHex(QByteArray::fromStdString(strHeld.substr(609)));
+    uint32_t dwBitrate = 0;
+    for (int i = 3; i >= 0; --i) {
+      dwBitrate = (dwBitrate << 8) | static_cast<uint8_t>(baParams[8 + i]);
+    }
+    return dwBitrate;
+  }
+
   QStringList VersionNumbers() {
     QStringList listNumbers;
     for (const QString& strLine : Tool("versions").listLines) {
@@ -91,9 +100,10 @@ TEST_F(VersionsCommandLineTest, DriftIsFoundAcceptedAndPutBack) {
   ASSERT_EQ(m_sim.Control("remove-stream 0 " + strSecond), "ok");
   run = Tool("diff");
   EXPECT_EQ(run.iExitCode, 9) << run.strError.toStdString();
-  EXPECT_EQ(
-      run.listLines.join('\n').toStdString(),
-      "changed\t" + strFirst + "\tparams.bitrate\t2147486648\t2147485648\nremoved\t" + strSecond);
+  EXPECT_EQ(run.listLines.join('\n').toStdString(),
+            "changed\t" + strFirst + "\tparams.bitrate\t" +
+                std::to_string(BitrateOf(mapBefore.at(strFirst))) + "\t2147485648\nremoved\t" +
+                strSecond);
   run = Tool("diff", {"--json"});
   EXPECT_EQ(run.iExitCode, 9);
   ASSERT_EQ(run.listLines.size(), 1);
