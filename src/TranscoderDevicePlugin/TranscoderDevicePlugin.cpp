@@ -29,6 +29,7 @@
 #include "logical/WorkThread.h"
 #include "service/Health/HealthService.h"
 #include "service/Health/HealthSettings.h"
+#include "service/Versions/DriftHealthLink.h"
 #include "service/Versions/VersionService.h"
 
 namespace TranscoderDevicePlugin {
@@ -167,6 +168,7 @@ void CTranscoderDevicePlugin::InitUI() {
     // Drift after every login, versions after the plug-in's own changes.
     m_pVersionService = new CVersionService(options.strDir);
     m_pVersionService->WatchLogins(m_pHealthService->Feed());
+    LinkDriftToHealth(m_pVersionService, m_pHealthService->Model());
     SetVersionService(m_pVersionService);
   }
   // The page has no parent: the host embeds it and owns it from then on. A host without
