@@ -165,6 +165,7 @@ void CVersionService::OnChecked(vorlan::ID id, const DriftReport& report) {
   } else if (!report.HasDrift() && bHadDrift) {
     emit SignalDriftCleared(id);
   }
+  emit SignalChecked(id);
 }
 
 void CVersionService::OnRecorded(vorlan::ID id, const VersionRecordResult& result) {

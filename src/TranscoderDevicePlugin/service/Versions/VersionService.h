@@ -58,6 +58,8 @@ class CVersionService : public QObject {
   // A check or a version could not be made: the device or the file failed.
   void SignalFailed(vorlan::ID id, const QString& strReason);
   void SignalRecorded(vorlan::ID id, int iNumber, bool bWritten);
+  // A check ended (LastCheck holds its outcome), drift or not.
+  void SignalChecked(vorlan::ID id);
 
  private:
   struct Sink;
