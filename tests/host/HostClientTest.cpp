@@ -147,7 +147,6 @@ TEST(HostClientTest, SecondProgramOnTheSameDataDirectorySaysWhoHoldsItAndEnds) {
   QTemporaryDir dirHome;
   ASSERT_TRUE(dirHome.isValid());
   QProcess client;
-  client.setStandardOutputFile(QProcess::nullDevice());  // nobody reads it here
   StartProgram(client, QStringLiteral(VORLAN_CLIENT_PATH), dirHome.path(),
                {QStringLiteral("--quit-after-ms"), QStringLiteral("60000")});
   QString strClientOutput;
