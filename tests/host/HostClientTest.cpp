@@ -352,6 +352,21 @@ TEST_F(HostClientSimTest, PicturesTheConfigurationDialogAfterAGroupImport) {
   EXPECT_EQ(m_sim.DeviceStats(0).value(QStringLiteral("streamIds")).toInt(), 4);
 }
 
+// The Health tab's picture, taken once the device is online, with the row of the device.
+TEST_F(HostClientSimTest, PicturesTheHealthTab) {
+  const QString strPicture = m_dirHome.filePath(QStringLiteral("health.png"));
+  const ClientRun run =
+      RunClient(m_dirHome.path(), {QStringLiteral("--data"), QStringLiteral(VORLAN_DEMO_DATA),
+                                   QStringLiteral("--screenshot-health"), strPicture,
+                                   QStringLiteral("--screenshot-delay-ms"), QStringLiteral("100")});
+  const std::string strOutput = run.strOutput.toStdString();
+  ASSERT_TRUE(run.bFinished) << strOutput;
+  EXPECT_EQ(run.iExitCode, 0) << strOutput;
+  EXPECT_TRUE(run.strOutput.contains(QStringLiteral("health screenshot: ") + strPicture))
+      << strOutput;
+  EXPECT_FALSE(QImageReader(strPicture).read().isNull()) << strOutput;
+}
+
 // The restore preview's picture after the import: a backup through the dialog, one stream ID
 // changed and one removed since, then the preview of the restore, which is cancelled.
 TEST_F(HostClientSimTest, PicturesTheRestorePreviewWithoutRestoring) {
