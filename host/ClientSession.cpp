@@ -4,6 +4,7 @@
 #include <vorlan/IAbstractManagerUI.h>
 
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "ConfigScreenshot.h"
@@ -68,6 +69,7 @@ int CClientSession::Start(const ClientOptions& struOptions) {
     QTimer::singleShot(m_struOptions.iQuitAfterMs, this, &CClientSession::CloseWindow);
   }
   if (!m_struOptions.strScreenshotFile.isEmpty() ||
+      !m_struOptions.strHealthScreenshotFile.isEmpty() ||
       !m_struOptions.strConfigScreenshotFile.isEmpty() ||
       !m_struOptions.strRestorePreviewFile.isEmpty() || !m_struOptions.strOpenDialog.isEmpty()) {
     m_pOnlineWatcher = new COnlineWatcher(this);
@@ -116,6 +118,40 @@ void CClientSession::TakeScreenshot() {
       m_iExitCode = kExitNoScreenshot;
     }
   }
+  if (m_struOptions.strHealthScreenshotFile.isEmpty()) {
+    StartConfigScreenshot();
+    return;
+  }
+  // The page's Health tab, shown for the picture and then put back; the rows settle first.
+  auto* pTabs = m_pMainWindow->findChild<QTabWidget*>(QStringLiteral("m_pTabDevices"));
+  QWidget* pHealth = m_pMainWindow->findChild<QWidget*>(QStringLiteral("m_pHealthView"));
+  if (pTabs == nullptr || pHealth == nullptr) {
+    PrintLine(tr("screenshot: the page has no Health tab"));
+    m_iExitCode = kExitNoScreenshot;
+    StartConfigScreenshot();
+    return;
+  }
+  pTabs->setCurrentWidget(pHealth);
+  QTimer::singleShot(m_struOptions.iScreenshotDelayMs, this, [this, pTabs] {
+    if (m_pMainWindow == nullptr || m_bStopped) {
+      return;
+    }
+    const QPixmap pixWindow = m_pMainWindow->grab();
+    if (pixWindow.save(m_struOptions.strHealthScreenshotFile, "PNG")) {
+      PrintLine(tr("health screenshot: %1 (%2x%3)")
+                    .arg(m_struOptions.strHealthScreenshotFile)
+                    .arg(pixWindow.width())
+                    .arg(pixWindow.height()));
+    } else {
+      PrintLine(tr("screenshot: cannot write %1").arg(m_struOptions.strHealthScreenshotFile));
+      m_iExitCode = kExitNoScreenshot;
+    }
+    pTabs->setCurrentIndex(0);
+    StartConfigScreenshot();
+  });
+}
+
+void CClientSession::StartConfigScreenshot() {
   if (m_struOptions.strConfigScreenshotFile.isEmpty()) {
     StartRestorePreviewScreenshot();
     return;

@@ -50,6 +50,7 @@ class CClientSession : public QObject {
   void OnMainWindowClosing();
   void OnDevicesWatched(bool bAllOnline, int iOnline, int iTotal);
   void TakeScreenshot();
+  void StartConfigScreenshot();
   void OnConfigScreenshotFinished(bool bWritten);
   void StartRestorePreviewScreenshot();
   void OnRestorePreviewScreenshotFinished(bool bWritten);

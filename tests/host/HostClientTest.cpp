@@ -1,7 +1,7 @@
 // vorlan-client, started as the user starts it (offscreen platform, a fresh data directory,
 // the demo data), closes itself after start-up and stops the plug-in in the host's order;
 // its configuration-dialog and restore-preview screenshots drive the dialog against
-// transcoder-sim.
+// transcoder-sim, and its fleet health is read as scripts read it.
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cstdlib>
+#include <functional>
 
 #include "SimulatorProcess.h"
 
@@ -347,6 +352,21 @@ TEST_F(HostClientSimTest, PicturesTheConfigurationDialogAfterAGroupImport) {
   EXPECT_EQ(m_sim.DeviceStats(0).value(QStringLiteral("streamIds")).toInt(), 4);
 }
 
+// The Health tab's picture, taken once the device is online, with the row of the device.
+TEST_F(HostClientSimTest, PicturesTheHealthTab) {
+  const QString strPicture = m_dirHome.filePath(QStringLiteral("health.png"));
+  const ClientRun run =
+      RunClient(m_dirHome.path(), {QStringLiteral("--data"), QStringLiteral(VORLAN_DEMO_DATA),
+                                   QStringLiteral("--screenshot-health"), strPicture,
+                                   QStringLiteral("--screenshot-delay-ms"), QStringLiteral("100")});
+  const std::string strOutput = run.strOutput.toStdString();
+  ASSERT_TRUE(run.bFinished) << strOutput;
+  EXPECT_EQ(run.iExitCode, 0) << strOutput;
+  EXPECT_TRUE(run.strOutput.contains(QStringLiteral("health screenshot: ") + strPicture))
+      << strOutput;
+  EXPECT_FALSE(QImageReader(strPicture).read().isNull()) << strOutput;
+}
+
 // The restore preview's picture after the import: a backup through the dialog, one stream ID
 // changed and one removed since, then the preview of the restore, which is cancelled.
 TEST_F(HostClientSimTest, PicturesTheRestorePreviewWithoutRestoring) {
@@ -408,6 +428,105 @@ TEST_F(HostClientSimTest, StopsInOrderWhenTerminatedWithADialogOpen) {
               iLogins)
         << strOutput.toStdString();
   }
+}
+
+// The fleet health of the running client, read as scripts read it (health.json, metrics.prom,
+// events.jsonl and the status command), with a grace time of 1 s and a hold time of 2 s: the
+// device stopped is shown not online with its reason within 2 s and announced once; stopped
+// and started five times in 10 s it is still one outage; back for good, it is online again
+// within 15 s and announced up once after the hold time.
+TEST_F(HostClientSimTest, ShowsAFlappingDeviceAsOneOutageToScripts) {
+  const QString strHealth = m_dirHome.filePath(QStringLiteral("health.json"));
+  const QString strMetrics = m_dirHome.filePath(QStringLiteral("metrics.prom"));
+  const QString strEvents = m_dirHome.filePath(QStringLiteral("events.jsonl"));
+  const auto readFile = [](const QString& strPath) {
+    QFile file(strPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  const auto device = [&] {
+    const QJsonArray arrDevices =
+        QJsonDocument::fromJson(readFile(strHealth)).object()[QStringLiteral("devices")].toArray();
+    return arrDevices.isEmpty() ? QJsonObject() : arrDevices[0].toObject();
+  };
+  const auto kindsOfEvents = [&] {
+    QStringList lstKinds;
+    for (const QByteArray& baLine : readFile(strEvents).split('\n')) {
+      if (!baLine.isEmpty()) {
+        lstKinds << QJsonDocument::fromJson(baLine).object()[QStringLiteral("kind")].toString();
+      }
+    }
+    return lstKinds;
+  };
+  // Waits up to |iWithinMs| for |isTrue|; true as soon as it holds.
+  const auto waitFor = [](const std::function<bool()>& isTrue, int iWithinMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!isTrue()) {
+      if (clock.elapsed() > iWithinMs) {
+        return false;
+      }
+      QThread::msleep(50);
+    }
+    return true;
+  };
+  const auto status = [&] {
+    return RunProgram(QStringLiteral(VORLAN_CONFIG_TOOL_PATH), m_dirHome.path(),
+                      {QStringLiteral("status"), QStringLiteral("--data-dir"), m_dirHome.path()});
+  };
+
+  setenv("VORLAN_HEALTH_GRACE_S", "1", 1);
+  setenv("VORLAN_HEALTH_HOLD_S", "2", 1);
+  QProcess client;
+  client.setStandardOutputFile(QProcess::nullDevice());  // nobody reads it here
+  StartProgram(client, QStringLiteral(VORLAN_CLIENT_PATH), m_dirHome.path(),
+               {QStringLiteral("--data"), QStringLiteral(VORLAN_DEMO_DATA)});
+  unsetenv("VORLAN_HEALTH_GRACE_S");
+  unsetenv("VORLAN_HEALTH_HOLD_S");
+  ASSERT_TRUE(client.waitForStarted(10000));
+  const auto stopClient = qScopeGuard([&] {
+    client.terminate();
+    if (!client.waitForFinished(30000)) {
+      client.kill();
+      client.waitForFinished(5000);
+    }
+  });
+
+  ASSERT_TRUE(waitFor([&] { return device()[QStringLiteral("state")] == "online"; }, 30000))
+      << readFile(strHealth).toStdString();
+  ClientRun run = status();
+  EXPECT_EQ(run.iExitCode, 0) << run.strOutput.toStdString();
+
+  const QByteArray baDown = "vorlan_transcoder_device_up{device=\"Sim-1\",serial=\"" +
+                            QByteArray::fromStdString(m_sim.DeviceSerial(0)) + "\"} 0\n";
+  ASSERT_EQ(m_sim.Control("stop-device 0"), "ok");
+  EXPECT_TRUE(waitFor(
+      [&] {
+        const QJsonObject obj = device();
+        return obj[QStringLiteral("state")] != "online" &&
+               !obj[QStringLiteral("reason")].toString().isEmpty() &&
+               readFile(strMetrics).contains(baDown);
+      },
+      2000))
+      << readFile(strHealth).toStdString() << readFile(strMetrics).toStdString();
+  EXPECT_TRUE(waitFor([&] { return kindsOfEvents() == QStringList{"down"}; }, 20000))
+      << readFile(strEvents).toStdString();
+  run = status();
+  EXPECT_EQ(run.iExitCode, 8) << run.strOutput.toStdString();
+  EXPECT_TRUE(run.strOutput.contains(QStringLiteral("Sim-1"))) << run.strOutput.toStdString();
+
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(m_sim.Control("start-device 0").rfind("ok", 0), 0u);
+    QThread::msleep(1000);
+    ASSERT_EQ(m_sim.Control("stop-device 0"), "ok");
+    QThread::msleep(1000);
+  }
+  ASSERT_EQ(m_sim.Control("start-device 0").rfind("ok", 0), 0u);
+  EXPECT_TRUE(waitFor([&] { return device()[QStringLiteral("state")] == "online"; }, 15000))
+      << readFile(strHealth).toStdString();
+  EXPECT_TRUE(waitFor([&] { return kindsOfEvents().size() >= 2; }, 20000));
+  EXPECT_EQ(kindsOfEvents(), (QStringList{"down", "up"})) << readFile(strEvents).toStdString();
+  run = status();
+  EXPECT_EQ(run.iExitCode, 0) << run.strOutput.toStdString();
 }
 
 TEST(HostClientTest, WritesNoConfigurationPictureOfAnUnknownDevice) {
