@@ -2526,6 +2526,77 @@ Exit-Codes: 0 erledigt (status: jeder Transcoder online), 1 fehlerhafte Befehlsz
     </message>
 </context>
 <context>
+    <name>TranscoderDevicePlugin::CTranscoderCfgDrift</name>
+    <message>
+        <source>Changes made outside this client</source>
+        <translation>Änderungen außerhalb dieses Clients</translation>
+    </message>
+    <message>
+        <source>Stream ID</source>
+        <translation>Stream-ID</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Version -&gt; Device</source>
+        <comment>value kept -&gt; value found</comment>
+        <translation>Version -&gt; Gerät</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Accept the changes</source>
+        <translation>Änderungen übernehmen</translation>
+    </message>
+    <message>
+        <source>Keeps what the transcoder holds now as its new version.</source>
+        <translation>Speichert, was der Transcoder jetzt enthält, als seine neue Version.</translation>
+    </message>
+    <message>
+        <source>Put back...</source>
+        <translation>Zurücksetzen...</translation>
+    </message>
+    <message>
+        <source>Put back</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Restores the last version onto the transcoder, after a preview.</source>
+        <translation>Stellt die letzte Version auf dem Transcoder wieder her, nach einer Vorschau.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This transcoder was changed outside this client: %n difference(s) from version %1.</source>
+        <translation>
+            <numerusform>Dieser Transcoder wurde außerhalb dieses Clients geändert: %n Abweichung von Version %1.</numerusform>
+            <numerusform>Dieser Transcoder wurde außerhalb dieses Clients geändert: %n Abweichungen von Version %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>added on the device</source>
+        <translation>auf dem Gerät hinzugefügt</translation>
+    </message>
+    <message>
+        <source>removed from the device</source>
+        <translation>vom Gerät entfernt</translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2</source>
+        <comment>value kept -&gt; value found</comment>
+        <translation>%1 -&gt; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more (vorlan-transcoder-config diff lists them all)</source>
+        <translation>
+            <numerusform>... und %n weitere (vorlan-transcoder-config diff listet alle auf)</numerusform>
+            <numerusform>... und %n weitere (vorlan-transcoder-config diff listet alle auf)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TranscoderDevicePlugin::CTranscoderCfgFrame</name>
     <message>
         <source>Transcoder Configuration</source>

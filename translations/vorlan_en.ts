@@ -2526,6 +2526,77 @@ Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the 
     </message>
 </context>
 <context>
+    <name>TranscoderDevicePlugin::CTranscoderCfgDrift</name>
+    <message>
+        <source>Changes made outside this client</source>
+        <translation>Changes made outside this client</translation>
+    </message>
+    <message>
+        <source>Stream ID</source>
+        <translation>Stream ID</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Version -&gt; Device</source>
+        <comment>value kept -&gt; value found</comment>
+        <translation>Version -&gt; Device</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Accept the changes</source>
+        <translation>Accept the changes</translation>
+    </message>
+    <message>
+        <source>Keeps what the transcoder holds now as its new version.</source>
+        <translation>Keeps what the transcoder holds now as its new version.</translation>
+    </message>
+    <message>
+        <source>Put back...</source>
+        <translation>Put back...</translation>
+    </message>
+    <message>
+        <source>Put back</source>
+        <translation>Put back</translation>
+    </message>
+    <message>
+        <source>Restores the last version onto the transcoder, after a preview.</source>
+        <translation>Restores the last version onto the transcoder, after a preview.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This transcoder was changed outside this client: %n difference(s) from version %1.</source>
+        <translation>
+            <numerusform>This transcoder was changed outside this client: %n difference from version %1.</numerusform>
+            <numerusform>This transcoder was changed outside this client: %n differences from version %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>added on the device</source>
+        <translation>added on the device</translation>
+    </message>
+    <message>
+        <source>removed from the device</source>
+        <translation>removed from the device</translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2</source>
+        <comment>value kept -&gt; value found</comment>
+        <translation>%1 -&gt; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more (vorlan-transcoder-config diff lists them all)</source>
+        <translation>
+            <numerusform>... and %n more (vorlan-transcoder-config diff lists them all)</numerusform>
+            <numerusform>... and %n more (vorlan-transcoder-config diff lists them all)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TranscoderDevicePlugin::CTranscoderCfgFrame</name>
     <message>
         <source>Transcoder Configuration</source>

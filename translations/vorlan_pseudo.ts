@@ -2526,6 +2526,77 @@ Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the 
     </message>
 </context>
 <context>
+    <name>TranscoderDevicePlugin::CTranscoderCfgDrift</name>
+    <message>
+        <source>Changes made outside this client</source>
+        <translation>[Ćĥàñĝéš ɱàđé öûţšîđé ţĥîš ćĺîéñţ ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Stream ID</source>
+        <translation>[Šţŕéàɱ ÎĐ ~]</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>[Ƒîéĺđ ~]</translation>
+    </message>
+    <message>
+        <source>Version -&gt; Device</source>
+        <comment>value kept -&gt; value found</comment>
+        <translation>[Ṽéŕšîöñ -&gt; Đéṽîćé ~~~~]</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>[Àććéþţ ~]</translation>
+    </message>
+    <message>
+        <source>Accept the changes</source>
+        <translation>[Àććéþţ ţĥé ćĥàñĝéš ~~~~]</translation>
+    </message>
+    <message>
+        <source>Keeps what the transcoder holds now as its new version.</source>
+        <translation>[Ķééþš ŵĥàţ ţĥé ţŕàñšćöđéŕ ĥöĺđš ñöŵ àš îţš ñéŵ ṽéŕšîöñ. ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Put back...</source>
+        <translation>[Þûţ ƀàćķ... ~]</translation>
+    </message>
+    <message>
+        <source>Put back</source>
+        <translation>[Þûţ ƀàćķ ~]</translation>
+    </message>
+    <message>
+        <source>Restores the last version onto the transcoder, after a preview.</source>
+        <translation>[Ŕéšţöŕéš ţĥé ĺàšţ ṽéŕšîöñ öñţö ţĥé ţŕàñšćöđéŕ, àƒţéŕ à þŕéṽîéŵ. ~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>This transcoder was changed outside this client: %n difference(s) from version %1.</source>
+        <translation>
+            <numerusform>[Ţĥîš ţŕàñšćöđéŕ ŵàš ćĥàñĝéđ öûţšîđé ţĥîš ćĺîéñţ: %n đîƒƒéŕéñćé(š) ƒŕöɱ ṽéŕšîöñ %1. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+            <numerusform>[Ţĥîš ţŕàñšćöđéŕ ŵàš ćĥàñĝéđ öûţšîđé ţĥîš ćĺîéñţ: %n đîƒƒéŕéñćé(š) ƒŕöɱ ṽéŕšîöñ %1. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>added on the device</source>
+        <translation>[àđđéđ öñ ţĥé đéṽîćé ~~~~~]</translation>
+    </message>
+    <message>
+        <source>removed from the device</source>
+        <translation>[ŕéɱöṽéđ ƒŕöɱ ţĥé đéṽîćé ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2</source>
+        <comment>value kept -&gt; value found</comment>
+        <translation>[%1 -&gt; %2 ~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more (vorlan-transcoder-config diff lists them all)</source>
+        <translation>
+            <numerusform>[... àñđ %n ɱöŕé (ṽöŕĺàñ-ţŕàñšćöđéŕ-ćöñƒîĝ đîƒƒ ĺîšţš ţĥéɱ àĺĺ) ~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+            <numerusform>[... àñđ %n ɱöŕé (ṽöŕĺàñ-ţŕàñšćöđéŕ-ćöñƒîĝ đîƒƒ ĺîšţš ţĥéɱ àĺĺ) ~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TranscoderDevicePlugin::CTranscoderCfgFrame</name>
     <message>
         <source>Transcoder Configuration</source>
