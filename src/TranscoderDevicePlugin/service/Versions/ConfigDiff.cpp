@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <unordered_map>
 
 #include "logical/NameRule.h"
@@ -157,6 +158,21 @@ std::vector<ConfigDifference> CompareConfigurations(const DeviceBackup& version,
     }
   }
   return vecOut;
+}
+
+size_t DifferencesFingerprint(const std::vector<ConfigDifference>& vecDifferences) {
+  std::hash<std::string> hash;
+  size_t nSeed = vecDifferences.size();
+  auto combine = [&nSeed](size_t nValue) {
+    nSeed ^= nValue + 0x9e3779b97f4a7c15ULL + (nSeed << 6) + (nSeed >> 2);
+  };
+  for (const ConfigDifference& difference : vecDifferences) {
+    combine(static_cast<size_t>(difference.eKind));
+    combine(hash(difference.strStreamID));
+    combine(hash(difference.strField));
+    combine(hash(difference.strDeviceValue));
+  }
+  return nSeed;
 }
 
 const char* DifferenceWord(ConfigDifference::Kind eKind) {

@@ -29,6 +29,10 @@ std::vector<ConfigDifference> CompareConfigurations(const DeviceBackup& version,
 // The source with its credential fields zeroed: what a version keeps of it.
 StreamSource WithoutCredentials(const StreamSource& struSource);
 
+// A hash of the differences (kind, stream ID, field, device value): equal lists hash equal,
+// so that the GUI thread tells a drift seen before from a new one without walking the list.
+size_t DifferencesFingerprint(const std::vector<ConfigDifference>& vecDifferences);
+
 // "added", "removed" or "changed".
 const char* DifferenceWord(ConfigDifference::Kind eKind);
 // One tab-separated line: word, stream ID, and for a change the field, the version's value

@@ -52,6 +52,7 @@ DriftReport CompareWithDevice(const VersionTarget& target, const DeviceBackup& r
   }
   report.bRead = true;
   report.vecDifferences = CompareConfigurations(reference, device);
+  report.nFingerprint = DifferencesFingerprint(report.vecDifferences);
   return report;
 }
 
@@ -79,6 +80,7 @@ DriftReport CheckDrift(const VersionTarget& target, CVersionStore& store, int iK
   report.bRead = true;
   report.iVersion = iNumber;
   report.vecDifferences = CompareConfigurations(*spLast, device);
+  report.nFingerprint = DifferencesFingerprint(report.vecDifferences);
   return report;
 }
 

@@ -25,6 +25,7 @@ struct DriftReport {
   bool bBaseline = false;  // there was no version: this read became the first
   int iVersion = 0;        // the version compared with
   std::vector<ConfigDifference> vecDifferences;
+  size_t nFingerprint = 0;  // DifferencesFingerprint(vecDifferences)
 
   bool HasDrift() const { return bRead && !vecDifferences.empty(); }
 };

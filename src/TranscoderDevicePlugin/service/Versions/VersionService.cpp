@@ -101,7 +101,7 @@ void CVersionService::CheckAll() {
 
 const DriftReport* CVersionService::LastCheck(vorlan::ID id) const {
   const auto it = m_mapLast.find(id);
-  return it == m_mapLast.end() ? nullptr : &it->second;
+  return it == m_mapLast.end() ? nullptr : it->second.get();
 }
 
 bool CVersionService::HasDrift(vorlan::ID id) const {
@@ -128,8 +128,9 @@ void CVersionService::Post(vorlan::ID id, EJob eJob) {
     target.strName = srDevice->GetName();
     target.strSerial = srDevice->GetSerialNo();
     if (eJob == EJob::kCheck) {
-      const DriftReport report = CheckDrift(target, *spStore, iKeep);
-      spSink->Deliver([id, report](CVersionService* pService) { pService->OnChecked(id, report); });
+      auto spReport = std::make_shared<const DriftReport>(CheckDrift(target, *spStore, iKeep));
+      spSink->Deliver(
+          [id, spReport](CVersionService* pService) { pService->OnChecked(id, spReport); });
     } else {
       const VersionRecordResult result = RecordDeviceVersion(target, *spStore, iKeep);
       spSink->Deliver(
@@ -145,24 +146,19 @@ void CVersionService::OnDeviceRecord(quint32 dwDeviceID, qint32 iType, qint32, q
   }
 }
 
-void CVersionService::OnChecked(vorlan::ID id, const DriftReport& report) {
-  if (!report.bRead) {
-    emit SignalFailed(id, report.strError);
+void CVersionService::OnChecked(vorlan::ID id, std::shared_ptr<const DriftReport> spReport) {
+  if (!spReport->bRead) {
+    emit SignalFailed(id, spReport->strError);
     return;
   }
   const DriftReport* pBefore = LastCheck(id);
   const bool bHadDrift = pBefore != nullptr && pBefore->HasDrift();
-  bool bSame = bHadDrift && pBefore->vecDifferences.size() == report.vecDifferences.size();
-  for (size_t i = 0; bSame && i < report.vecDifferences.size(); ++i) {
-    const ConfigDifference& a = pBefore->vecDifferences[i];
-    const ConfigDifference& b = report.vecDifferences[i];
-    bSame = a.eKind == b.eKind && a.strStreamID == b.strStreamID && a.strField == b.strField &&
-            a.strDeviceValue == b.strDeviceValue;
-  }
-  m_mapLast[id] = report;
-  if (report.HasDrift() && !bSame) {
+  const bool bSame = bHadDrift && pBefore->nFingerprint == spReport->nFingerprint;
+  const bool bDrift = spReport->HasDrift();
+  m_mapLast[id] = std::move(spReport);
+  if (bDrift && !bSame) {
     emit SignalDriftFound(id);
-  } else if (!report.HasDrift() && bHadDrift) {
+  } else if (!bDrift && bHadDrift) {
     emit SignalDriftCleared(id);
   }
   emit SignalChecked(id);
@@ -173,11 +169,11 @@ void CVersionService::OnRecorded(vorlan::ID id, const VersionRecordResult& resul
     emit SignalFailed(id, result.error.Text());
     return;
   }
-  DriftReport report;
-  report.bRead = true;
-  report.iVersion = result.iNumber;
+  auto spReport = std::make_shared<DriftReport>();
+  spReport->bRead = true;
+  spReport->iVersion = result.iNumber;
   const bool bHadDrift = HasDrift(id);
-  m_mapLast[id] = report;
+  m_mapLast[id] = std::move(spReport);
   emit SignalRecorded(id, result.iNumber, result.bWritten);
   if (bHadDrift) {
     emit SignalDriftCleared(id);

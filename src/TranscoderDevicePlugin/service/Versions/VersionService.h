@@ -66,14 +66,15 @@ class CVersionService : public QObject {
   enum class EJob { kCheck, kRecord };
   void Post(vorlan::ID id, EJob eJob);
   void OnDeviceRecord(quint32 dwDeviceID, qint32 iType, qint32 iModule, qint32 iCode);
-  void OnChecked(vorlan::ID id, const DriftReport& report);
+  void OnChecked(vorlan::ID id, std::shared_ptr<const DriftReport> spReport);
   void OnRecorded(vorlan::ID id, const VersionRecordResult& result);
   void ScheduleDaily();
 
   std::shared_ptr<CVersionStore> m_spStore;
   VersionSettings m_settings;
   std::shared_ptr<Sink> m_spSink;
-  std::map<vorlan::ID, DriftReport> m_mapLast;
+  // Shared with nobody once delivered: handed over whole, never copied on the GUI thread.
+  std::map<vorlan::ID, std::shared_ptr<const DriftReport>> m_mapLast;
   QTimer* m_pDailyTimer;  // child
 };
 
