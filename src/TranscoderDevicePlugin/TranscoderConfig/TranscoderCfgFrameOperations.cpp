@@ -68,9 +68,9 @@ void CTranscoderCfgFrame::OnDeleteFinished() {
   CTranscoderStreamIDInfoMgrModel::ErrorMap mapErrors;
   CTranscoderStreamIDInfoMgrModel::UnmanagedErrorMap mapUnmanagedErrors;
   const bool bDone = m_pStreamIDModel->ApplyDelete(m_delete, mapErrors, &mapUnmanagedErrors);
-  m_delete = DeleteExchange();
   // Whatever the device took is the plug-in's own change, never drift.
-  RecordVersionOf(m_srDevice->GetID());
+  RecordVersionOf(m_srDevice->GetID(), m_delete.vecStreamID);
+  m_delete = DeleteExchange();
   if (!bDone) {
     ShowRefusal(tr("Deleting failed!"));
   } else if (!mapErrors.empty() || !mapUnmanagedErrors.empty()) {
@@ -150,7 +150,7 @@ void CTranscoderCfgFrame::OnSaveFinished() {
   }
   CTranscoderStreamIDInfoMgrModel::ErrorMap mapErrors;
   const bool bDone = m_pStreamIDModel->ApplySave(m_save, mapErrors);
-  RecordVersionOf(m_srDevice->GetID());
+  RecordVersionOf(m_srDevice->GetID(), m_save.vecStreamID);
   const bool bReadBack = std::count(m_save.vecReadBack.begin(), m_save.vecReadBack.end(), 1) != 0;
   m_save = SaveExchange();
   if (!bDone) {

@@ -156,7 +156,7 @@ ITranscoderConfigBackup::Result CConfigBackupService::RestoreDevice(
   if (!bDryRun) {
     RunRestoreWrite(srDevice->GetUserID(), job);
     // The plug-in's own change: a version of it, so that it never shows as drift.
-    KeepVersionAfterChange(srDevice);
+    KeepVersionAfterChange(srDevice, RestoredStreamIDs(job.exchange));
   }
   bool bRefused = false;
   int nUnknown = 0;

@@ -67,18 +67,19 @@ std::string DiffJson(const std::string& strDevice, int iVersion, const std::stri
 
 }  // namespace
 
-QString KeepVersionAfterChange(const TranscoderDeviceRef& srDevice) {
+QString KeepVersionAfterChange(const TranscoderDeviceRef& srDevice,
+                               const std::vector<std::string>& vecStreamIDs) {
   if (CVersionService* pService = GetVersionService()) {
-    pService->RecordNow(srDevice->GetID());
+    pService->RecordChange(srDevice->GetID(), vecStreamIDs);
     return QString();
   }
-  if (!srDevice->IsOnline()) {
+  if (!srDevice->IsOnline() || vecStreamIDs.empty()) {
     return QString();
   }
   const QString strDir = DataDir();
   CVersionStore store(strDir);
-  const VersionRecordResult result =
-      RecordDeviceVersion(TargetOf(srDevice), store, LoadVersionSettings(strDir).iKeep);
+  const VersionRecordResult result = RecordChangedStreams(
+      TargetOf(srDevice), store, LoadVersionSettings(strDir).iKeep, vecStreamIDs);
   if (result.bOk) {
     return QString();
   }

@@ -13,10 +13,12 @@ namespace TranscoderDevicePlugin {
 class CTranscoderDevice;
 using TranscoderDeviceRef = Corelib::CScopedRefptr<CTranscoderDevice>;
 
-// After a change made through the plug-in: a version of what the device holds now. With a
-// running version service, queued on the device task pool; else at once (blocks on the
-// device: the command line). The reason when it could not be kept, else empty.
-QString KeepVersionAfterChange(const TranscoderDeviceRef& srDevice);
+// After a change of |vecStreamIDs| made through the plug-in: the last version with them as
+// the device holds them now. With a running version service, queued on the device task pool;
+// else at once (blocks on the device: the command line). The reason when it could not be
+// kept, else empty.
+QString KeepVersionAfterChange(const TranscoderDeviceRef& srDevice,
+                               const std::vector<std::string>& vecStreamIDs);
 
 class CConfigVersionsService : public ITranscoderConfigVersions {
  public:

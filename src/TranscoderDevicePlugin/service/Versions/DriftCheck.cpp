@@ -1,10 +1,14 @@
 #include "DriftCheck.h"
 
+#include <DevNetKit/DevNetKit.h>
+
 #include <QCoreApplication>
 #include <QDateTime>
+#include <unordered_map>
 
 #include "service/Backup/BackupExchange.h"
 #include "service/ServiceContext.h"
+#include "service/StreamIDExchange.h"
 
 namespace TranscoderDevicePlugin {
 namespace {
@@ -82,6 +86,68 @@ DriftReport CheckDrift(const VersionTarget& target, CVersionStore& store, int iK
   report.vecDifferences = CompareConfigurations(*spLast, device);
   report.nFingerprint = DifferencesFingerprint(report.vecDifferences);
   return report;
+}
+
+VersionRecordResult RecordChangedStreams(const VersionTarget& target, CVersionStore& store,
+                                         int iKeep, const std::vector<std::string>& vecStreamIDs) {
+  int iNumber = 0;
+  BackupError error;
+  const std::shared_ptr<const DeviceBackup> spLast = store.Last(target.strSerial, iNumber, error);
+  if (!spLast) {
+    return RecordDeviceVersion(target, store, iKeep);
+  }
+  VersionRecordResult result;
+  StreamConfigRead struRead;
+  if (!ReadStreamConfigs(target.lUserID, vecStreamIDs, struRead)) {
+    ExchangeOutcome outcome;
+    outcome.struError = FailureOf(target.lUserID);
+    result.error = BackupError{QString(), CDriftTexts::DeviceFailure(outcome)};
+    return result;
+  }
+  DeviceBackup next = *spLast;
+  next.strDeviceName = target.strName;
+  std::unordered_map<std::string, size_t> mapAt;
+  for (size_t i = 0; i < next.vecStreams.size(); ++i) {
+    mapAt.emplace(next.vecStreams[i].strStreamID, i);
+  }
+  std::vector<bool> vecGone(next.vecStreams.size(), false);
+  for (size_t i = 0; i < struRead.vecStreamID.size(); ++i) {
+    const std::string& strID = struRead.vecStreamID[i];
+    const auto it = mapAt.find(strID);
+    if (struRead.vecStatus[i] == DNK_STREAMID_NOT_FOUND) {
+      if (it != mapAt.end()) {
+        vecGone[it->second] = true;
+      }
+      continue;
+    }
+    if (struRead.vecStatus[i] != 0) {
+      result.error = BackupError{QString(), CDriftTexts::Unread(1)};
+      return result;
+    }
+    StreamBackup stream;
+    stream.strStreamID = strID;
+    stream.struParams = struRead.vecParams[i];
+    stream.struSource = struRead.vecSources[i];
+    stream.bCredentials = true;
+    if (it != mapAt.end()) {
+      stream.strName = next.vecStreams[it->second].strName;
+      next.vecStreams[it->second] = stream;
+      vecGone[it->second] = false;
+    } else {
+      mapAt.emplace(strID, next.vecStreams.size());
+      next.vecStreams.push_back(stream);
+      vecGone.push_back(false);
+    }
+  }
+  std::vector<StreamBackup> vecKept;
+  vecKept.reserve(next.vecStreams.size());
+  for (size_t i = 0; i < next.vecStreams.size(); ++i) {
+    if (!vecGone[i]) {
+      vecKept.push_back(std::move(next.vecStreams[i]));
+    }
+  }
+  next.vecStreams = std::move(vecKept);
+  return store.Record(next, iKeep);
 }
 
 VersionRecordResult RecordDeviceVersion(const VersionTarget& target, CVersionStore& store,

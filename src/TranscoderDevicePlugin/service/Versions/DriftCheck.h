@@ -39,5 +39,10 @@ DriftReport CompareWithDevice(const VersionTarget& target, const DeviceBackup& r
 // A version of what the device holds now (nothing written when it equals the last one).
 VersionRecordResult RecordDeviceVersion(const VersionTarget& target, CVersionStore& store,
                                         int iKeep);
+// A version after a change made through the plug-in: the last version with the stream IDs
+// |vecStreamIDs| as the device holds them now (those it does not hold left out), so that a
+// drift of other stream IDs stays a drift. Without a last version, the whole device.
+VersionRecordResult RecordChangedStreams(const VersionTarget& target, CVersionStore& store,
+                                         int iKeep, const std::vector<std::string>& vecStreamIDs);
 
 }  // namespace TranscoderDevicePlugin

@@ -89,6 +89,15 @@ void CVersionService::CheckDevice(vorlan::ID id) { Post(id, EJob::kCheck); }
 
 void CVersionService::RecordNow(vorlan::ID id) { Post(id, EJob::kRecord); }
 
+void CVersionService::RecordChange(vorlan::ID id, std::vector<std::string> vecStreamIDs) {
+  if (vecStreamIDs.empty()) {
+    return;  // nothing was written
+  }
+  Post(id, EJob::kRecordChange, std::move(vecStreamIDs));
+  // In the device's order, after the version: what drift remains.
+  Post(id, EJob::kCheck);
+}
+
 void CVersionService::CheckAll() {
   std::vector<CTranscoderDeviceManager::DeviceRef> vecDevices;
   GetDeviceManagerInstance()->GetDevices(vecDevices);
@@ -109,7 +118,7 @@ bool CVersionService::HasDrift(vorlan::ID id) const {
   return pReport != nullptr && pReport->HasDrift();
 }
 
-void CVersionService::Post(vorlan::ID id, EJob eJob) {
+void CVersionService::Post(vorlan::ID id, EJob eJob, std::vector<std::string> vecStreamIDs) {
   CTranscoderDeviceManager::DeviceRef srDevice;
   GetDeviceManagerInstance()->GetDevice(srDevice, id);
   if (!srDevice) {
@@ -118,25 +127,31 @@ void CVersionService::Post(vorlan::ID id, EJob eJob) {
   const std::shared_ptr<CVersionStore> spStore = m_spStore;
   const std::shared_ptr<Sink> spSink = m_spSink;
   const int iKeep = m_settings.iKeep;
-  auto pTask = std::make_unique<CVersionTask>([srDevice, spStore, spSink, iKeep, eJob, id]() {
-    // Logged out meanwhile: its next login checks it.
-    if (!srDevice->IsOnline()) {
-      return;
-    }
-    VersionTarget target;
-    target.lUserID = srDevice->GetUserID();
-    target.strName = srDevice->GetName();
-    target.strSerial = srDevice->GetSerialNo();
-    if (eJob == EJob::kCheck) {
-      auto spReport = std::make_shared<const DriftReport>(CheckDrift(target, *spStore, iKeep));
-      spSink->Deliver(
-          [id, spReport](CVersionService* pService) { pService->OnChecked(id, spReport); });
-    } else {
-      const VersionRecordResult result = RecordDeviceVersion(target, *spStore, iKeep);
-      spSink->Deliver(
-          [id, result](CVersionService* pService) { pService->OnRecorded(id, result); });
-    }
-  });
+  auto pTask = std::make_unique<CVersionTask>(
+      [srDevice, spStore, spSink, iKeep, eJob, id, vecStreamIDs = std::move(vecStreamIDs)]() {
+        // Logged out meanwhile: its next login checks it.
+        if (!srDevice->IsOnline()) {
+          return;
+        }
+        VersionTarget target;
+        target.lUserID = srDevice->GetUserID();
+        target.strName = srDevice->GetName();
+        target.strSerial = srDevice->GetSerialNo();
+        if (eJob == EJob::kCheck) {
+          auto spReport = std::make_shared<const DriftReport>(CheckDrift(target, *spStore, iKeep));
+          spSink->Deliver(
+              [id, spReport](CVersionService* pService) { pService->OnChecked(id, spReport); });
+        } else if (eJob == EJob::kRecord) {
+          const VersionRecordResult result = RecordDeviceVersion(target, *spStore, iKeep);
+          spSink->Deliver(
+              [id, result](CVersionService* pService) { pService->OnRecorded(id, result, true); });
+        } else {
+          const VersionRecordResult result =
+              RecordChangedStreams(target, *spStore, iKeep, vecStreamIDs);
+          spSink->Deliver(
+              [id, result](CVersionService* pService) { pService->OnRecorded(id, result, false); });
+        }
+      });
   GetDeviceTaskPool()->PostTask(static_cast<uint32_t>(id), std::move(pTask));
 }
 
@@ -164,10 +179,14 @@ void CVersionService::OnChecked(vorlan::ID id, std::shared_ptr<const DriftReport
   emit SignalChecked(id);
 }
 
-void CVersionService::OnRecorded(vorlan::ID id, const VersionRecordResult& result) {
+void CVersionService::OnRecorded(vorlan::ID id, const VersionRecordResult& result, bool bWhole) {
   if (!result.bOk) {
     emit SignalFailed(id, result.error.Text());
     return;
+  }
+  if (!bWhole) {
+    emit SignalRecorded(id, result.iNumber, result.bWritten);
+    return;  // the check that follows tells what drift remains
   }
   auto spReport = std::make_shared<DriftReport>();
   spReport->bRead = true;
@@ -194,6 +213,12 @@ void SetVersionService(CVersionService* pService) { g_pVersionService = pService
 void RecordVersionOf(vorlan::ID idDevice) {
   if (g_pVersionService != nullptr) {
     g_pVersionService->RecordNow(idDevice);
+  }
+}
+
+void RecordVersionOf(vorlan::ID idDevice, std::vector<std::string> vecStreamIDs) {
+  if (g_pVersionService != nullptr) {
+    g_pVersionService->RecordChange(idDevice, std::move(vecStreamIDs));
   }
 }
 

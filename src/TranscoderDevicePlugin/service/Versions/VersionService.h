@@ -15,6 +15,8 @@
 #include <QString>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "DriftCheck.h"
 #include "VersionSettings.h"
@@ -43,6 +45,9 @@ class CVersionService : public QObject {
   void CheckDevice(vorlan::ID id);
   // A version of what the device holds now; its drift ends.
   void RecordNow(vorlan::ID id);
+  // After a change made through the plug-in: the last version with |vecStreamIDs| as the
+  // device holds them now; then a check, so that a drift of other stream IDs stays shown.
+  void RecordChange(vorlan::ID id, std::vector<std::string> vecStreamIDs);
   // Every logged-in device, as the daily schedule does.
   void CheckAll();
 
@@ -63,11 +68,12 @@ class CVersionService : public QObject {
 
  private:
   struct Sink;
-  enum class EJob { kCheck, kRecord };
-  void Post(vorlan::ID id, EJob eJob);
+  enum class EJob { kCheck, kRecord, kRecordChange };
+  void Post(vorlan::ID id, EJob eJob, std::vector<std::string> vecStreamIDs = {});
   void OnDeviceRecord(quint32 dwDeviceID, qint32 iType, qint32 iModule, qint32 iCode);
   void OnChecked(vorlan::ID id, std::shared_ptr<const DriftReport> spReport);
-  void OnRecorded(vorlan::ID id, const VersionRecordResult& result);
+  // |bWhole|: the whole device was kept (its drift ends); else a change of some stream IDs.
+  void OnRecorded(vorlan::ID id, const VersionRecordResult& result, bool bWhole);
   void ScheduleDaily();
 
   std::shared_ptr<CVersionStore> m_spStore;
@@ -85,5 +91,7 @@ void SetVersionService(CVersionService* pService);
 // After a change made through the plug-in (import, save, remove, restore, profile apply):
 // a version of the device as it is now. Nothing without a running service. GUI thread.
 void RecordVersionOf(vorlan::ID idDevice);
+// The same for a change of the stream IDs |vecStreamIDs| only: a drift of the others stays.
+void RecordVersionOf(vorlan::ID idDevice, std::vector<std::string> vecStreamIDs);
 
 }  // namespace TranscoderDevicePlugin

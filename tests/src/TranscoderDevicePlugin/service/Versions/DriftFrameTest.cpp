@@ -17,6 +17,7 @@
 #include "BackupTestSupport.h"
 #include "TranscoderConfig/Backup/TranscoderCfgBackup.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
+#include "logical/StreamConfigExchange.h"
 #include "service/Versions/VersionService.h"
 
 namespace pagetest {
@@ -116,7 +117,8 @@ TEST_F(DriftFrameTest, TheDriftIsShownPutBackAndAccepted) {
   ASSERT_TRUE(Idle(pFrame.get()));
   EXPECT_EQ(vecPreview.size(), 3u);
   EXPECT_EQ(Held(0).at(strID), mapBefore.at(strID));
-  EXPECT_FALSE(pPanel->isVisible());
+  // The check after the restore's version finds the device as version 1 has it.
+  EXPECT_TRUE(PumpUntil([&] { return !pPanel->isVisible(); }, 15000));
   EXPECT_EQ(m_pVersions->Store()->List(m_vecDevices[0]->GetSerialNo()).size(), 1u);
 
   // Accept: what the device holds becomes version 2 and the panel goes.
@@ -128,6 +130,37 @@ TEST_F(DriftFrameTest, TheDriftIsShownPutBackAndAccepted) {
   EXPECT_EQ(m_pVersions->Store()->List(m_vecDevices[0]->GetSerialNo()).size(), 2u);
   Check();
   EXPECT_FALSE(pPanel->isVisible());
+}
+
+// A change through the plug-in to one stream ID becomes part of the version; a drift of
+// another stream ID, found before, stays a drift.
+TEST_F(DriftFrameTest, APluginChangeKeepsAnotherStreamsDrift) {
+  FillDeviceA();
+  Record();
+  const std::vector<std::string> vecIDs = StreamIDs(0);
+  ASSERT_EQ(vecIDs.size(), 3u);
+  ChangeBitrate(vecIDs[0], 1500);  // someone else
+  Check();
+  ASSERT_TRUE(m_pVersions->HasDrift(m_vecDevices[0]->GetID()));
+
+  // The plug-in writes another stream ID's parameters (as a save does) and keeps its version.
+  const int32_t lUserID = m_vecDevices[0]->GetUserID();
+  TranscodeParams struParams{};
+  ASSERT_TRUE(GetTranscodeParam(lUserID, vecIDs[1], struParams));
+  struParams.wIFrameInterval = 77;
+  std::vector<int32_t> vecStatus;
+  ASSERT_TRUE(SetTranscodeParams(lUserID, {vecIDs[1]}, {struParams}, vecStatus));
+  ASSERT_EQ(vecStatus, std::vector<int32_t>{0});
+  const int nChecks = m_nChecks;
+  RecordVersionOf(m_vecDevices[0]->GetID(), {vecIDs[1]});
+  ASSERT_TRUE(PumpUntil([&] { return m_nChecks > nChecks; }, 15000));
+
+  const DriftReport* pReport = m_pVersions->LastCheck(m_vecDevices[0]->GetID());
+  ASSERT_NE(pReport, nullptr);
+  ASSERT_EQ(pReport->vecDifferences.size(), 1u);
+  EXPECT_EQ(pReport->vecDifferences[0].strStreamID, vecIDs[0]);
+  EXPECT_EQ(pReport->vecDifferences[0].strField, "params.bitrate");
+  EXPECT_EQ(m_pVersions->Store()->List(m_vecDevices[0]->GetSerialNo()).size(), 2u);
 }
 
 }  // namespace
