@@ -102,21 +102,22 @@ void CClientSession::OnDevicesWatched(bool bAllOnline, int iOnline, int iTotal) 
   QTimer::singleShot(m_struOptions.iScreenshotDelayMs, this, &CClientSession::TakeScreenshot);
 }
 
+void CClientSession::WriteWindowPicture(const QString& strFile, const QString& strWritten) {
+  const QPixmap pixWindow = m_pMainWindow->grab();
+  if (pixWindow.save(strFile, "PNG")) {
+    PrintLine(strWritten.arg(strFile).arg(pixWindow.width()).arg(pixWindow.height()));
+  } else {
+    PrintLine(tr("screenshot: cannot write %1").arg(strFile));
+    m_iExitCode = kExitNoScreenshot;
+  }
+}
+
 void CClientSession::TakeScreenshot() {
   if (m_pMainWindow == nullptr || m_bStopped) {
     return;
   }
   if (!m_struOptions.strScreenshotFile.isEmpty()) {
-    const QPixmap pixWindow = m_pMainWindow->grab();
-    if (pixWindow.save(m_struOptions.strScreenshotFile, "PNG")) {
-      PrintLine(tr("screenshot: %1 (%2x%3)")
-                    .arg(m_struOptions.strScreenshotFile)
-                    .arg(pixWindow.width())
-                    .arg(pixWindow.height()));
-    } else {
-      PrintLine(tr("screenshot: cannot write %1").arg(m_struOptions.strScreenshotFile));
-      m_iExitCode = kExitNoScreenshot;
-    }
+    WriteWindowPicture(m_struOptions.strScreenshotFile, tr("screenshot: %1 (%2x%3)"));
   }
   if (m_struOptions.strHealthScreenshotFile.isEmpty()) {
     StartConfigScreenshot();
@@ -136,16 +137,7 @@ void CClientSession::TakeScreenshot() {
     if (m_pMainWindow == nullptr || m_bStopped) {
       return;
     }
-    const QPixmap pixWindow = m_pMainWindow->grab();
-    if (pixWindow.save(m_struOptions.strHealthScreenshotFile, "PNG")) {
-      PrintLine(tr("health screenshot: %1 (%2x%3)")
-                    .arg(m_struOptions.strHealthScreenshotFile)
-                    .arg(pixWindow.width())
-                    .arg(pixWindow.height()));
-    } else {
-      PrintLine(tr("screenshot: cannot write %1").arg(m_struOptions.strHealthScreenshotFile));
-      m_iExitCode = kExitNoScreenshot;
-    }
+    WriteWindowPicture(m_struOptions.strHealthScreenshotFile, tr("health screenshot: %1 (%2x%3)"));
     pTabs->setCurrentIndex(0);
     StartConfigScreenshot();
   });

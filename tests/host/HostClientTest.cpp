@@ -21,7 +21,10 @@
 #include <QThread>
 #include <cstdlib>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "PluginHarness.h"
 #include "SimulatorProcess.h"
 
 namespace {
@@ -310,9 +313,10 @@ class HostClientSimTest : public ::testing::Test {
   void SetUp() override {
     constexpr const char* kPasswordVariable = "HOST_CLIENT_SIM_PASSWORD";
     setenv(kPasswordVariable, "Host-Client-Pass-9", 1);
-    ASSERT_TRUE(m_sim.Start({"--devices", "1", "--password-env", kPasswordVariable}))
-        << m_sim.StartOutput();
     ASSERT_TRUE(m_dirHome.isValid());
+    std::vector<std::string> vecArguments = SimulatorArguments();
+    vecArguments.insert(vecArguments.end(), {"--password-env", kPasswordVariable});
+    ASSERT_TRUE(m_sim.Start(vecArguments)) << m_sim.StartOutput();
     const ClientRun seed =
         RunProgram(QStringLiteral(VORLAN_DEMO_DEVICES_PATH), m_dirHome.path(),
                    {QStringLiteral("--password-env"), QString::fromLatin1(kPasswordVariable),
@@ -320,6 +324,9 @@ class HostClientSimTest : public ::testing::Test {
                     QStringLiteral("Sim-1,127.0.0.1,%1").arg(m_sim.DevicePort(0))});
     ASSERT_EQ(seed.iExitCode, 0) << seed.strOutput.toStdString();
   }
+
+  // The simulator's devices: one, without stream IDs.
+  virtual std::vector<std::string> SimulatorArguments() { return {"--devices", "1"}; }
 
   // The client on the demo data with the dialog of Sim-1 and |lstArguments|.
   ClientRun RunOnSim(QStringList lstArguments) {
@@ -430,12 +437,35 @@ TEST_F(HostClientSimTest, StopsInOrderWhenTerminatedWithADialogOpen) {
   }
 }
 
+// One simulated transcoder holding 4096 stream IDs, which the data directory stores too.
+class HostClientFleetHealthTest : public HostClientSimTest {
+ protected:
+  static constexpr int kStreamIDs = 4096;
+
+  std::vector<std::string> SimulatorArguments() override {
+    const QString strConfig = m_dirHome.filePath(QStringLiteral("sim.json"));
+    QFile config(strConfig);
+    if (!config.open(QIODevice::WriteOnly)) {
+      return {};
+    }
+    QJsonArray arrStreamIDs;
+    for (int i = 0; i < kStreamIDs; ++i) {
+      m_vecStreamIDs.push_back("Stream" + std::to_string(i));
+      arrStreamIDs.append(QString::fromStdString(m_vecStreamIDs.back()));
+    }
+    config.write(QJsonDocument(QJsonObject{{"devices", 1}, {"streamIds", arrStreamIDs}}).toJson());
+    return {"--config", strConfig.toStdString()};
+  }
+
+  std::vector<std::string> m_vecStreamIDs;
+};
+
 // The fleet health of the running client, read as scripts read it (health.json, metrics.prom,
 // events.jsonl and the status command), with a grace time of 1 s and a hold time of 2 s: the
-// device stopped is shown not online with its reason within 2 s and announced once; stopped
-// and started five times in 10 s it is still one outage; back for good, it is online again
-// within 15 s and announced up once after the hold time.
-TEST_F(HostClientSimTest, ShowsAFlappingDeviceAsOneOutageToScripts) {
+// device, with 4096 stream IDs stored, stopped is shown not online with its reason within 2 s and
+// announced once; stopped and started five times in 10 s it is still one outage; back for good, it
+// is online again within 15 s and announced up once after the hold time.
+TEST_F(HostClientFleetHealthTest, ShowsAFlappingDeviceAsOneOutageToScripts) {
   const QString strHealth = m_dirHome.filePath(QStringLiteral("health.json"));
   const QString strMetrics = m_dirHome.filePath(QStringLiteral("metrics.prom"));
   const QString strEvents = m_dirHome.filePath(QStringLiteral("events.jsonl"));
@@ -474,6 +504,8 @@ TEST_F(HostClientSimTest, ShowsAFlappingDeviceAsOneOutageToScripts) {
                       {QStringLiteral("status"), QStringLiteral("--data-dir"), m_dirHome.path()});
   };
 
+  ASSERT_TRUE(simtest::StoreStreamIDs(
+      m_dirHome.filePath(QStringLiteral("TranscoderDevice")).toStdString(), m_sim, m_vecStreamIDs));
   setenv("VORLAN_HEALTH_GRACE_S", "1", 1);
   setenv("VORLAN_HEALTH_HOLD_S", "2", 1);
   QProcess client;
@@ -493,6 +525,7 @@ TEST_F(HostClientSimTest, ShowsAFlappingDeviceAsOneOutageToScripts) {
 
   ASSERT_TRUE(waitFor([&] { return device()[QStringLiteral("state")] == "online"; }, 30000))
       << readFile(strHealth).toStdString();
+  EXPECT_EQ(device()[QStringLiteral("streamIds")].toInt(), kStreamIDs);
   ClientRun run = status();
   EXPECT_EQ(run.iExitCode, 0) << run.strOutput.toStdString();
 
