@@ -120,6 +120,10 @@ TEST_F(VersionsCommandLineTest, DriftIsFoundAcceptedAndPutBack) {
   run = Tool("diff");
   EXPECT_EQ(run.iExitCode, 0) << run.listLines.join('\n').toStdString();
   EXPECT_EQ(VersionNumbers(), QStringList{"1"});
+  // A backup file of this state, for diff --file.
+  const QString strFile = Path("as-version-1.json");
+  ASSERT_EQ(Tool("backup", {"--file", strFile}).iExitCode, 0);
+  EXPECT_EQ(Tool("diff", {"--file", strFile}).iExitCode, 0);
 
   // Accepted: a new version, and diff answers 0 against it but 9 against the first.
   ASSERT_EQ(m_sim.Control("set-stream 0 " + strFirst + " params " +
@@ -129,6 +133,9 @@ TEST_F(VersionsCommandLineTest, DriftIsFoundAcceptedAndPutBack) {
   EXPECT_EQ(run.listLines, QStringList{"2\tkept"});
   EXPECT_EQ(Tool("diff").iExitCode, 0);
   EXPECT_EQ(Tool("diff", {"--version", "1"}).iExitCode, 9);
+  run = Tool("diff", {"--file", strFile});
+  EXPECT_EQ(run.iExitCode, 9);
+  EXPECT_EQ(run.listLines.size(), 1) << run.listLines.join('\n').toStdString();
   EXPECT_EQ(VersionNumbers(), QStringList({"1", "2"}));
 }
 
