@@ -36,7 +36,8 @@ class CConfigToolOptionsParser {
   Q_DECLARE_TR_FUNCTIONS(CConfigToolOptionsParser)
 
  public:
-  // False with the reason in |strError|; --help and --version exit from inside.
+  // False with the reason in |strError|; --help exits from inside (--version is the
+  // configuration version of diff and restore).
   static bool Parse(const QStringList& lstArguments, ConfigToolOptions& struOptions,
                     QString& strError);
 };
