@@ -3,7 +3,8 @@
 // host services and the client's cameras, starts it on the given data directory and asks
 // it, through its ITranscoderConfigBackup interface, for the backup or the restore.
 // Results go to stdout (one line per stream ID), everything else to stderr.
-// "status", the state of every stored transcoder, is StatusCommand.h.
+// "status", the state of every stored transcoder, is StatusCommand.h; the versions and the
+// drift (versions, diff, accept, restore --version) are VersionsCommand.h and DiffCommand.h.
 
 #include <Corelib/SecretMemory.h>
 #include <PanelModel/GroupManager.h>
@@ -22,6 +23,7 @@
 #include "PluginHost.h"
 #include "StatusCommand.h"
 #include "TranscoderDevicePlugin/ITranscoderConfigBackup.h"
+#include "VersionsCommand.h"
 
 namespace {
 
@@ -108,6 +110,13 @@ int main(int argc, char* argv[]) {
   }
   PanelModel::CPublicClientController::Instance()->SetTranscoderDeviceManager(
       pluginHost.GetDeviceManager());
+  if (VorlanClient::CVersionsCommand::Handles(struOptions)) {
+    const int iExit = VorlanClient::CVersionsCommand::Run(
+        pluginHost.GetInterface<TranscoderDevicePlugin::ITranscoderConfigVersions>(), struOptions);
+    PanelModel::CPublicClientController::Instance()->SetTranscoderDeviceManager(nullptr);
+    pluginHost.Uninit();
+    return iExit;
+  }
 
   std::vector<std::string> vecLines;
   std::string strFailure;

@@ -10,6 +10,7 @@
 
 #include "DeviceManage/DeviceAddService.h"
 #include "service/Backup/ConfigBackupService.h"
+#include "service/Versions/ConfigVersionsService.h"
 
 #ifdef Q_MOC_RUN
 Q_DECLARE_INTERFACE(IClientManagerPluginAPI, "com.vorlan.IClientManagerPluginAPI/1.1.3")
@@ -24,6 +25,7 @@ class CTranscoderDeviceManagerDelegate;
 class CGlobalTimer;
 class CAbstractDBOperation;
 class CHealthService;
+class CVersionService;
 
 // The host casts the plug-in object by the interface's plain name "IClientManagerPluginAPI"
 // (and by its id); moc builds the cast from the name written in Q_INTERFACES, so that name
@@ -32,13 +34,15 @@ using vorlan::IClientManagerPluginAPI;
 
 class CTranscoderDevicePlugin : public QObject,
                                 public IClientManagerPluginAPI,
-                                public CConfigBackupService,  // ITranscoderConfigBackup
-                                public CDeviceAddService,     // ITranscoderDeviceAdd
+                                public CConfigBackupService,    // ITranscoderConfigBackup
+                                public CConfigVersionsService,  // ITranscoderConfigVersions
+                                public CDeviceAddService,       // ITranscoderDeviceAdd
                                 private Corelib::CNonThreadSafe {
   Q_OBJECT
   Q_PLUGIN_METADATA(IID "TranscoderDevicePlugin")
   Q_INTERFACES(IClientManagerPluginAPI TranscoderDevicePlugin::ITranscoderConfigBackup
-                   TranscoderDevicePlugin::ITranscoderDeviceAdd)
+                   TranscoderDevicePlugin::ITranscoderConfigVersions
+                       TranscoderDevicePlugin::ITranscoderDeviceAdd)
 
  public:
   explicit CTranscoderDevicePlugin(QObject* pParent = nullptr);
@@ -60,6 +64,7 @@ class CTranscoderDevicePlugin : public QObject,
   vorlan::IAbstractManagerUI* GetAbstractManagerUI() override;
 
  private:
+  ITranscoderConfigBackup& Restorer() override { return *this; }
   // Runs the host's database check; logs the failure at FATAL level.
   // Takes the data directory for this process (one program writes it at a time); false,
   // logged, with the last error (0, 124) when another process holds it.
@@ -79,7 +84,8 @@ class CTranscoderDevicePlugin : public QObject,
   CNetworkDataHub* m_pNetworkDataHub = nullptr;
   CTranscoderDeviceManagerDelegate* m_pDeviceManagerDelegate = nullptr;
   CGlobalTimer* m_pGlobalTimer = nullptr;
-  CHealthService* m_pHealthService = nullptr;  // while the window runs
+  CHealthService* m_pHealthService = nullptr;    // while the window runs
+  CVersionService* m_pVersionService = nullptr;  // with the health service
   CAbstractDBOperation* m_pAbstractDBOperation = nullptr;
   Corelib::CDataDirLock m_dataDirLock;  // from Init to Uninit
 };
