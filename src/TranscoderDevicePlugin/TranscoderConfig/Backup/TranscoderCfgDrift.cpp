@@ -157,7 +157,7 @@ void CTranscoderCfgDrift::OnBtnPutBackClicked() {
   }
   // The restore's own preview asks before anything is written; afterwards the frame's
   // restore keeps a version of the outcome, which ends the drift.
-  m_pBackup->StartRestore(vecVersions.back().strPath, std::string());
+  m_pBackup->StartRestore(vecVersions.back().strPath, m_pVersions->Store()->Passphrase());
 }
 
 }  // namespace TranscoderDevicePlugin

@@ -103,7 +103,7 @@ ITranscoderConfigVersions::Result CConfigVersionsService::ListVersions(
     strError = CVersionsTexts::NoSerial(strDevice);
     return kNoDevice;
   }
-  for (const VersionInfo& info : CVersionStore(DataDir()).List(strSerial)) {
+  for (const VersionInfo& info : OpenVersionStore(DataDir())->List(strSerial)) {
     vecLines.push_back(
         (QString::number(info.iNumber) + '\t' + info.strCreated + '\t' + info.strPath)
             .toStdString());
@@ -130,13 +130,13 @@ ITranscoderConfigVersions::Result CConfigVersionsService::DiffDevice(
       return kBadFile;
     }
   } else {
-    CVersionStore store(DataDir());
-    if (!store.Read(srDevice->GetSerialNo(), iVersion, reference, error)) {
+    const std::shared_ptr<CVersionStore> spStore = OpenVersionStore(DataDir());
+    if (!spStore->Read(srDevice->GetSerialNo(), iVersion, reference, error)) {
       strError = error.Text().toStdString();
       return kBadFile;
     }
     if (iCompared == 0) {
-      const std::vector<VersionInfo> vecVersions = store.List(srDevice->GetSerialNo());
+      const std::vector<VersionInfo> vecVersions = spStore->List(srDevice->GetSerialNo());
       iCompared = vecVersions.empty() ? 0 : vecVersions.back().iNumber;
     }
   }
@@ -162,8 +162,9 @@ ITranscoderConfigVersions::Result CConfigVersionsService::RestoreVersion(
   if (!srDevice) {
     return kNoDevice;
   }
+  const std::shared_ptr<CVersionStore> spStore = OpenVersionStore(DataDir());
   std::string strFile;
-  for (const VersionInfo& info : CVersionStore(DataDir()).List(srDevice->GetSerialNo())) {
+  for (const VersionInfo& info : spStore->List(srDevice->GetSerialNo())) {
     if (iVersion == 0 || info.iNumber == iVersion) {
       strFile = QFile::encodeName(info.strPath).toStdString();
     }
@@ -171,13 +172,13 @@ ITranscoderConfigVersions::Result CConfigVersionsService::RestoreVersion(
   if (strFile.empty()) {
     DeviceBackup none;
     BackupError error;
-    CVersionStore(DataDir()).Read(srDevice->GetSerialNo(), iVersion, none, error);
+    spStore->Read(srDevice->GetSerialNo(), iVersion, none, error);
     strError = error.Text().toStdString();
     return kBadFile;
   }
   // The restore keeps a version of its outcome itself.
-  return static_cast<Result>(Restorer().RestoreDevice(strDevice, strFile, std::string(), bDryRun,
-                                                      iLoginTimeoutMs, vecLines, strError));
+  return static_cast<Result>(Restorer().RestoreDevice(
+      strDevice, strFile, spStore->Passphrase(), bDryRun, iLoginTimeoutMs, vecLines, strError));
 }
 
 ITranscoderConfigVersions::Result CConfigVersionsService::AcceptDevice(
@@ -188,9 +189,8 @@ ITranscoderConfigVersions::Result CConfigVersionsService::AcceptDevice(
     return kNoDevice;
   }
   const QString strDir = DataDir();
-  CVersionStore store(strDir);
-  const VersionRecordResult result =
-      RecordDeviceVersion(TargetOf(srDevice), store, LoadVersionSettings(strDir).iKeep);
+  const VersionRecordResult result = RecordDeviceVersion(
+      TargetOf(srDevice), *OpenVersionStore(strDir), LoadVersionSettings(strDir).iKeep);
   if (!result.bOk) {
     strError = result.error.Text().toStdString();
     return kDeviceFailed;

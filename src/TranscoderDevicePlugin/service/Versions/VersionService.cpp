@@ -60,7 +60,7 @@ struct CVersionService::Sink {
 
 CVersionService::CVersionService(const QString& strDir, QObject* pParent)
     : QObject(pParent),
-      m_spStore(std::make_shared<CVersionStore>(strDir)),
+      m_spStore(OpenVersionStore(strDir)),
       m_settings(LoadVersionSettings(strDir)),
       m_spSink(std::make_shared<Sink>()),
       m_pDailyTimer(new QTimer(this)) {

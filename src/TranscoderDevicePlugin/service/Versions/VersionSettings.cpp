@@ -21,7 +21,16 @@ VersionSettings LoadVersionSettings(const QString& strDataDir) {
       settings.dailyAt = at;
     }
   }
+  settings.strPassphraseEnv =
+      file.value(QStringLiteral("versions/passphraseEnv")).toString().trimmed();
   return settings;
+}
+
+std::string VersionPassphrase(const VersionSettings& settings) {
+  if (settings.strPassphraseEnv.isEmpty()) {
+    return std::string();
+  }
+  return qgetenv(settings.strPassphraseEnv.toLocal8Bit().constData()).toStdString();
 }
 
 }  // namespace TranscoderDevicePlugin

@@ -1,5 +1,7 @@
 #include "VersionStore.h"
 
+#include <Corelib/SecretMemory.h>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -8,6 +10,7 @@
 #include <algorithm>
 
 #include "ConfigDiff.h"
+#include "VersionSettings.h"
 
 namespace TranscoderDevicePlugin {
 namespace {
@@ -34,7 +37,17 @@ const QRegularExpression& VersionName() {
 
 }  // namespace
 
-CVersionStore::CVersionStore(QString strDataDir) : m_strDataDir(std::move(strDataDir)) {}
+CVersionStore::CVersionStore(QString strDataDir, std::string strPassphrase)
+    : m_strDataDir(std::move(strDataDir)), m_strPassphrase(std::move(strPassphrase)) {}
+
+CVersionStore::~CVersionStore() { Corelib::SecretMemory::Cleanse(m_strPassphrase); }
+
+std::shared_ptr<CVersionStore> OpenVersionStore(const QString& strDataDir) {
+  std::string strPassphrase = VersionPassphrase(LoadVersionSettings(strDataDir));
+  auto spStore = std::make_shared<CVersionStore>(strDataDir, strPassphrase);
+  Corelib::SecretMemory::Cleanse(strPassphrase);
+  return spStore;
+}
 
 QString CVersionStore::DeviceDir(const std::string& strSerial) const {
   std::string strSafe = strSerial;
@@ -80,7 +93,7 @@ bool CVersionStore::Read(const std::string& strSerial, int iNumber, DeviceBackup
     if (iNumber == 0 || it->iNumber == iNumber) {
       QByteArray baContent;
       return CBackupFile::Load(it->strPath, baContent, error) &&
-             CBackupFile::Decode(baContent, std::string(), backup, error);
+             CBackupFile::Decode(baContent, m_strPassphrase, backup, error);
     }
   }
   error = BackupError{QString(), CVersionTexts::NoVersion(iNumber)};
@@ -144,9 +157,12 @@ VersionRecordResult CVersionStore::Record(const DeviceBackup& backup, int iKeep)
   const QDateTime now = QDateTime::currentDateTimeUtc();
   auto spVersion = std::make_shared<DeviceBackup>(backup);
   spVersion->strCreated = now.toString(Qt::ISODate).toStdString();
-  for (StreamBackup& stream : spVersion->vecStreams) {
-    stream.struSource = WithoutCredentials(stream.struSource);
-    stream.bCredentials = false;
+  // Without a passphrase the credentials stay out of the file (and out of the cache).
+  if (m_strPassphrase.empty()) {
+    for (StreamBackup& stream : spVersion->vecStreams) {
+      stream.struSource = WithoutCredentials(stream.struSource);
+      stream.bCredentials = false;
+    }
   }
   const QString strDir = DeviceDir(backup.strSerialNo);
   if (!QDir().mkpath(strDir)) {
@@ -157,7 +173,7 @@ VersionRecordResult CVersionStore::Record(const DeviceBackup& backup, int iKeep)
   const QString strPath = strDir + QStringLiteral("v%1-%2.json")
                                        .arg(iNumber, 6, 10, QLatin1Char('0'))
                                        .arg(now.toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")));
-  if (!CBackupFile::Encode(*spVersion, std::string(), baContent, result.error) ||
+  if (!CBackupFile::Encode(*spVersion, m_strPassphrase, baContent, result.error) ||
       !CBackupFile::Save(strPath, baContent, result.error)) {
     return result;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The versions of each transcoder's stream configuration: backups/<serial>/ in the data
-// directory, one backup file (the backup format, credentials left out) per version, named
+// directory, one backup file (the backup format; the camera credentials encrypted with the
+// versions' passphrase when one is set, else left out) per version, named
 // v<number>-<UTC time>.json. A version is written only when the configuration differs from
 // the last one, and only the newest |iKeep| stay.
 // Thread rules: any thread; the calls of one store are serialised inside (one program writes
@@ -35,8 +36,15 @@ class CVersionStore {
  public:
   static constexpr int kDefaultKeep = 30;
 
-  // |strDataDir| ends with '/'.
-  explicit CVersionStore(QString strDataDir);
+  // |strDataDir| ends with '/'; |strPassphrase| (VersionPassphrase) encrypts the credentials
+  // of the versions written and opens those of the versions read; empty: none is kept.
+  explicit CVersionStore(QString strDataDir, std::string strPassphrase = std::string());
+  ~CVersionStore();
+  CVersionStore(const CVersionStore&) = delete;
+  CVersionStore& operator=(const CVersionStore&) = delete;
+
+  // What opens the versions' credentials (empty: they are left out), for a restore of one.
+  const std::string& Passphrase() const { return m_strPassphrase; }
 
   // backups/<serial>/ (characters outside [A-Za-z0-9._-] written as '_').
   QString DeviceDir(const std::string& strSerial) const;
@@ -60,8 +68,13 @@ class CVersionStore {
   bool LastLocked(const std::string& strSerial, Cached& cached, BackupError& error) const;
 
   QString m_strDataDir;
+  std::string m_strPassphrase;
   mutable std::mutex m_mutex;
   mutable std::map<std::string, Cached> m_mapLast;  // under m_mutex
 };
+
+// The versions of the data directory |strDataDir|, with the passphrase its versions.ini
+// names.
+std::shared_ptr<CVersionStore> OpenVersionStore(const QString& strDataDir);
 
 }  // namespace TranscoderDevicePlugin

@@ -1,15 +1,18 @@
 // The version store: a version only when the configuration changed, the oldest go past the
-// limit, credentials never in a version, every version read back as it was.
+// limit, credentials never in clear in a version (left out, or encrypted with the passphrase
+// versions.ini names), every version read back as it was.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <cstdlib>
 #include <cstring>
 
 #include "BackupFileSamples.h"
 #include "TempDataHome.h"
 #include "service/Versions/ConfigDiff.h"
+#include "service/Versions/VersionSettings.h"
 #include "service/Versions/VersionStore.h"
 
 namespace {
@@ -79,6 +82,34 @@ TEST_F(VersionStoreTest, EachVersionReadsBackWithoutCredentials) {
   EXPECT_FALSE(m_store.Read("SIM/0001", 7, none, error));
   EXPECT_FALSE(error.strReason.isEmpty());
   EXPECT_FALSE(m_store.Read("OTHER", 0, none, error));
+}
+
+// With the passphrase versions.ini names, the credentials are kept, encrypted, and read back
+// with it; without it the version is refused for what it needs, never read as if it had none.
+TEST_F(VersionStoreTest, WithAPassphraseTheCredentialsAreKeptEncrypted) {
+  const QString strDir = QString::fromStdString(m_home.Dir());
+  QFile settings(strDir + QStringLiteral("versions.ini"));
+  ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+  settings.write("[versions]\npassphraseEnv=VERSIONS_TEST_PASSPHRASE\n");
+  settings.close();
+  setenv("VERSIONS_TEST_PASSPHRASE", "versions-pass-1", 1);
+  const std::shared_ptr<CVersionStore> spStore = OpenVersionStore(strDir);
+  unsetenv("VERSIONS_TEST_PASSPHRASE");
+  const VersionRecordResult result = spStore->Record(Configuration(5), 30);
+  ASSERT_TRUE(result.bOk) << result.error.Text().toStdString();
+  QFile file(spStore->List("SIM/0001")[0].strPath);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray baFile = file.readAll();
+  EXPECT_TRUE(baFile.contains("\"encrypted\""));
+  EXPECT_FALSE(baFile.contains("cam-secret-9"));
+
+  DeviceBackup version;
+  BackupError error;
+  ASSERT_TRUE(CVersionStore(strDir, "versions-pass-1").Read("SIM/0001", 1, version, error))
+      << error.Text().toStdString();
+  EXPECT_STREQ(version.vecStreams[0].struSource.struDirect.szPassword, "cam-secret-9");
+  EXPECT_FALSE(CVersionStore(strDir).Read("SIM/0001", 1, version, error));
+  EXPECT_TRUE(error.Text().contains(QStringLiteral("passphrase"))) << error.Text().toStdString();
 }
 
 TEST_F(VersionStoreTest, TheOldestGoPastTheLimit) {
