@@ -1,0 +1,78 @@
+#include "ProfilePlan.h"
+
+#include <AbilityKit/AudioVideoCompressInfo.h>
+
+#include <cstring>
+
+#include "service/ParamFieldAccess.h"
+
+namespace TranscoderDevicePlugin {
+
+std::vector<StreamPlan> PlanProfile(const TranscodeProfile& profile,
+                                    const AbilityKit::AudioVideoCompressInfo& capability,
+                                    const std::vector<std::string>& vecStreamID,
+                                    const std::vector<TranscodeParams>& vecParams,
+                                    const std::vector<int32_t>& vecStatus) {
+  CParamCapabilityCheck check(capability);
+  std::vector<StreamPlan> vecPlans(vecStreamID.size());
+  for (size_t i = 0; i < vecStreamID.size(); ++i) {
+    StreamPlan& plan = vecPlans[i];
+    plan.strStreamID = vecStreamID[i];
+    const int32_t iStatus = i < vecStatus.size() && i < vecParams.size() ? vecStatus[i] : -1;
+    if (iStatus != 0) {
+      plan.eOutcome = ProfileOutcome::kUnread;
+      plan.iError = iStatus;
+      continue;
+    }
+    plan.struBefore = vecParams[i];
+    plan.struAfter = WithProfile(profile, plan.struBefore);
+    std::vector<ParamFault> vecFaults;
+    if (!check.CheckOrClamp(plan.struAfter, profile.setClamp, vecFaults, plan.struFault)) {
+      plan.eOutcome = ProfileOutcome::kUnsupported;
+      plan.strOffered = check.OfferedText(plan.struFault);
+      plan.strFaultReason = ParamFaultReason(plan.struFault, capability);
+      plan.struAfter = plan.struBefore;
+      continue;
+    }
+    for (const ParamFault& fault : vecFaults) {
+      ClampNote note;
+      note.strField = fault.szField;
+      note.llAsked =
+          fault.bSelfDefinedRate ? (kBitrateSelfDefinedFlag | fault.llValue) : fault.llValue;
+      GetParamField(plan.struAfter, note.strField, note.llTaken);
+      plan.vecClamped.push_back(note);
+    }
+    if (std::memcmp(&plan.struAfter, &plan.struBefore, sizeof(TranscodeParams)) == 0) {
+      plan.eOutcome = ProfileOutcome::kUnchanged;
+    } else {
+      plan.eOutcome = plan.vecClamped.empty() ? ProfileOutcome::kSet : ProfileOutcome::kClamped;
+    }
+  }
+  return vecPlans;
+}
+
+const char* ProfileOutcomeWord(ProfileOutcome eOutcome) {
+  switch (eOutcome) {
+    case ProfileOutcome::kSet:
+      return "set";
+    case ProfileOutcome::kClamped:
+      return "clamped";
+    case ProfileOutcome::kUnsupported:
+      return "unsupported";
+    case ProfileOutcome::kUnchanged:
+      return "unchanged";
+    case ProfileOutcome::kOffline:
+      return "offline";
+    case ProfileOutcome::kUnread:
+      return "unread";
+    case ProfileOutcome::kRefused:
+      return "refused";
+    case ProfileOutcome::kUnknown:
+      return "unknown";
+    case ProfileOutcome::kNotWritten:
+      break;
+  }
+  return "not-written";
+}
+
+}  // namespace TranscoderDevicePlugin
