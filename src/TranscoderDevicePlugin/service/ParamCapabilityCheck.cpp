@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "ParamValueTables.h"
 #include "ParamFieldAccess.h"
+#include "ParamValueTables.h"
 
 namespace TranscoderDevicePlugin {
 namespace {
@@ -119,22 +119,6 @@ double FramesPerSecond(int64_t llCode) {
   return llCode >= 0 && llCode < static_cast<int64_t>(sizeof(kRates) / sizeof(kRates[0]))
              ? kRates[llCode]
              : static_cast<double>(llCode);
-}
-
-// The pixels of a resolution named "W*H"; its value for any other name.
-double PixelsOf(const AbilityKit::AudioVideoCompressInfo& capability, int64_t llValue) {
-  const AbilityKit::ResolutionEntry* pEntry = capability.FindResolution(static_cast<int>(llValue));
-  if (pEntry != nullptr) {
-    const QStringList lstParts = QString::fromStdString(pEntry->strName).split(QLatin1Char('*'));
-    bool bWidth = false;
-    bool bHeight = false;
-    const double dWidth = lstParts.size() == 2 ? lstParts[0].toDouble(&bWidth) : 0.0;
-    const double dHeight = lstParts.size() == 2 ? lstParts[1].toDouble(&bHeight) : 0.0;
-    if (bWidth && bHeight) {
-      return dWidth * dHeight;
-    }
-  }
-  return static_cast<double>(llValue);
 }
 
 // The value of |vecValues| whose measure is nearest to that of |llValue| (the lower on a tie);
@@ -316,9 +300,8 @@ bool CParamCapabilityCheck::NearestOffered(const ParamFault& struFault, int64_t&
   const std::string strField = struFault.szField;
   const auto fnNumber = [](int64_t llValue) { return static_cast<double>(llValue); };
   if (strField == "resolution") {
-    return NearestOf(
-        lists.resolutions.Values(), struFault.llValue, kResolutionAutoValue,
-        [this](int64_t llValue) { return PixelsOf(m_capability, llValue); }, llNearest);
+    return NearestOf(lists.resolutions.Values(), struFault.llValue, kResolutionAutoValue, fnNumber,
+                     llNearest);
   }
   if (strField == "iFrameInterval") {
     llNearest = std::min<int64_t>(std::max<int64_t>(struFault.llValue, kMinIFrameInterval),
@@ -389,9 +372,25 @@ QString CParamCapabilityCheck::OfferedText(const ParamFault& struFault) {
       }
     }
   } else {
+    // The lists' own texts where the value tables have them.
+    static const std::map<std::string, QString (*)(int64_t)> mapTexts = {
+        {"formatType", [](int64_t llValue) { return FormatTypeText(static_cast<int>(llValue)); }},
+        {"videoEncodeType",
+         [](int64_t llValue) { return VideoEncodeTypeText(static_cast<int>(llValue)); }},
+        {"streamType",
+         [](int64_t llValue) { return AdvancedStreamTypeText(static_cast<int>(llValue)); }},
+        {"bitrateType", [](int64_t llValue) { return BitrateTypeText(static_cast<int>(llValue)); }},
+        {"imageQuality",
+         [](int64_t llValue) { return ImageQualityText(static_cast<int>(llValue)); }},
+        {"frameType", [](int64_t llValue) { return FrameTypeText(static_cast<int>(llValue)); }},
+        {"audioEncodeType",
+         [](int64_t llValue) { return AudioEncodeTypeText(static_cast<int>(llValue)); }},
+        {"complexity", [](int64_t llValue) { return ComplexityText(static_cast<int>(llValue)); }},
+    };
+    const auto itText = mapTexts.find(strField);
     for (const ListRule& rule : lists.rules) {
       if (strField == rule.szField) {
-        fnAppend(rule.offered.Values(), nullptr);
+        fnAppend(rule.offered.Values(), itText != mapTexts.end() ? itText->second : nullptr);
       }
     }
   }

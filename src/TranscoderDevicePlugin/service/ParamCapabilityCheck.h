@@ -46,9 +46,9 @@ class CParamCapabilityCheck {
   // False with the first field the device does not offer in |struFault|.
   bool Check(const TranscodeParams& struParams, ParamFault& struFault);
   // The value of the fault's field that the device offers nearest to the fault's value (at
-  // the fault's resolution for the per-resolution fields): by pixel count for resolutions,
-  // by rate for bitrates and frame rates (a self-defined rate held within its range), by
-  // number for the others. False when the field offers nothing to take instead.
+  // the fault's resolution for the per-resolution fields): by rate for bitrates and frame
+  // rates (a self-defined rate held within its range), by number for the others; never an
+  // automatic value. False when the field offers nothing to take instead.
   bool NearestOffered(const ParamFault& struFault, int64_t& llNearest);
   // What the device offers for the fault's field, as the configuration lists name it
   // ("1920*1080, 1280*720"; "32-16384Kbps" for a self-defined range).
