@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "ProfileSnapshot.h"
+#include "logical/PluginErrors.h"
 #include "logical/StreamConfigExchange.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderStreamIDInfo.h"
@@ -350,6 +351,18 @@ void CProfileFleetRun::State::Write(size_t nDevice) {
     Settle(nDevice, vecBatch, vecStatus, true);
     nDone = nEnd;
     Progress(nDevice, nDone, vecAt.size());
+    // Answers lost and the device not readable again: it went away, its rest is not written.
+    const bool bGone = std::any_of(vecBatch.begin(), vecBatch.end(), [&](size_t i) {
+      return result.vecStreams[i].eOutcome == ProfileOutcome::kUnknown;
+    });
+    if (bGone) {
+      result.strError =
+          ErrorText(PluginError(static_cast<uint32_t>(DNK_NETWORK_CLOSED), kErrorModuleSdk));
+      for (size_t k = nEnd; k < vecAt.size(); ++k) {
+        result.vecStreams[vecAt[k]].eOutcome = ProfileOutcome::kNotWritten;
+      }
+      break;
+    }
   }
 }
 
