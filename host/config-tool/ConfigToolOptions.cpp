@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ClientOptions.h"
+#include "ProfileCommand.h"
 
 namespace VorlanClient {
 
@@ -19,11 +20,15 @@ constexpr int kStatusLoginTimeoutMs = 5000;
 
 bool CConfigToolOptionsParser::Parse(const QStringList& lstArguments,
                                      ConfigToolOptions& struOptions, QString& strError) {
+  if (lstArguments.size() > 1 && lstArguments[1] == QLatin1String("profile")) {
+    return CProfileCommand::ParseOptions(lstArguments, struOptions, strError);
+  }
   QCommandLineParser parser;
   parser.setApplicationDescription(
       tr("Backs up the stream configuration of a stored transcoder to a file, or restores it "
          "onto a transcoder (the same or another); or tells the state of every stored "
-         "transcoder (status).\n"
+         "transcoder (status); profile list|show|apply|undo: transcoding profiles across "
+         "transcoders (see profile --help).\n"
          "backup and restore: one line per stream ID on standard output: outcome, stream ID, "
          "name (tab-separated).\n"
          "status: one line per transcoder: name, address:port, state, reason, since, failed "

@@ -3,7 +3,8 @@
 // host services and the client's cameras, starts it on the given data directory and asks
 // it, through its ITranscoderConfigBackup interface, for the backup or the restore.
 // Results go to stdout (one line per stream ID), everything else to stderr.
-// "status", the state of every stored transcoder, is StatusCommand.h.
+// "status", the state of every stored transcoder, is StatusCommand.h; "profile",
+// transcoding profiles across transcoders, ProfileCommand.h.
 
 #include <Corelib/SecretMemory.h>
 #include <PanelModel/GroupManager.h>
@@ -20,8 +21,10 @@
 #include "ConsoleOut.h"
 #include "HostData.h"
 #include "PluginHost.h"
+#include "ProfileCommand.h"
 #include "StatusCommand.h"
 #include "TranscoderDevicePlugin/ITranscoderConfigBackup.h"
+#include "TranscoderDevicePlugin/ITranscoderProfiles.h"
 
 namespace {
 
@@ -108,6 +111,13 @@ int main(int argc, char* argv[]) {
   }
   PanelModel::CPublicClientController::Instance()->SetTranscoderDeviceManager(
       pluginHost.GetDeviceManager());
+  if (struOptions.eCommand == VorlanClient::ConfigToolOptions::ECommand::kProfile) {
+    const int iExit = VorlanClient::CProfileCommand::Run(
+        struOptions, pluginHost.GetInterface<TranscoderDevicePlugin::ITranscoderProfiles>());
+    PanelModel::CPublicClientController::Instance()->SetTranscoderDeviceManager(nullptr);
+    pluginHost.Uninit();
+    return iExit;
+  }
 
   std::vector<std::string> vecLines;
   std::string strFailure;

@@ -10,6 +10,7 @@
 
 #include "DeviceManage/DeviceAddService.h"
 #include "service/Backup/ConfigBackupService.h"
+#include "service/Profiles/ProfileService.h"
 
 #ifdef Q_MOC_RUN
 Q_DECLARE_INTERFACE(IClientManagerPluginAPI, "com.vorlan.IClientManagerPluginAPI/1.1.3")
@@ -34,11 +35,13 @@ class CTranscoderDevicePlugin : public QObject,
                                 public IClientManagerPluginAPI,
                                 public CConfigBackupService,  // ITranscoderConfigBackup
                                 public CDeviceAddService,     // ITranscoderDeviceAdd
+                                public CProfileService,       // ITranscoderProfiles
                                 private Corelib::CNonThreadSafe {
   Q_OBJECT
   Q_PLUGIN_METADATA(IID "TranscoderDevicePlugin")
-  Q_INTERFACES(IClientManagerPluginAPI TranscoderDevicePlugin::ITranscoderConfigBackup
-                   TranscoderDevicePlugin::ITranscoderDeviceAdd)
+  Q_INTERFACES(
+      IClientManagerPluginAPI TranscoderDevicePlugin::ITranscoderConfigBackup
+          TranscoderDevicePlugin::ITranscoderDeviceAdd TranscoderDevicePlugin::ITranscoderProfiles)
 
  public:
   explicit CTranscoderDevicePlugin(QObject* pParent = nullptr);

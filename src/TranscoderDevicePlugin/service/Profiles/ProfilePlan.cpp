@@ -2,11 +2,54 @@
 
 #include <AbilityKit/AudioVideoCompressInfo.h>
 
+#include <QCoreApplication>
+#include <QStringList>
 #include <cstring>
 
 #include "service/ParamFieldAccess.h"
+#include "service/ParamValueTables.h"
 
 namespace TranscoderDevicePlugin {
+namespace {
+
+class CPlanTexts {
+  Q_DECLARE_TR_FUNCTIONS(CProfileFile)
+
+ public:
+  static QString Offered(const QString& strOffered) { return tr("offered: %1").arg(strOffered); }
+};
+
+}  // namespace
+
+QString FieldValueText(const std::string& strField, int64_t llValue,
+                       const AbilityKit::AudioVideoCompressInfo* pCapability) {
+  const int iValue = static_cast<int>(llValue);
+  QString strText;
+  if (strField == "bitrate") {
+    strText = BitrateText(llValue);
+  } else if (strField == "frameRate") {
+    strText = FrameRateText(llValue);
+  } else if (strField == "resolution") {
+    strText = ResolutionText(pCapability, iValue);
+  } else if (strField == "formatType") {
+    strText = FormatTypeText(iValue);
+  } else if (strField == "videoEncodeType") {
+    strText = VideoEncodeTypeText(iValue);
+  } else if (strField == "streamType") {
+    strText = AdvancedStreamTypeText(iValue);
+  } else if (strField == "bitrateType") {
+    strText = BitrateTypeText(iValue);
+  } else if (strField == "imageQuality") {
+    strText = ImageQualityText(iValue);
+  } else if (strField == "frameType") {
+    strText = FrameTypeText(iValue);
+  } else if (strField == "audioEncodeType") {
+    strText = AudioEncodeTypeText(iValue);
+  } else if (strField == "complexity") {
+    strText = ComplexityText(iValue);
+  }
+  return strText.isEmpty() ? QString::number(llValue) : strText;
+}
 
 std::vector<StreamPlan> PlanProfile(const TranscodeProfile& profile,
                                     const AbilityKit::AudioVideoCompressInfo& capability,
@@ -32,6 +75,9 @@ std::vector<StreamPlan> PlanProfile(const TranscodeProfile& profile,
       plan.strOffered = check.OfferedText(plan.struFault);
       plan.strFaultReason = ParamFaultReason(plan.struFault, capability);
       plan.struAfter = plan.struBefore;
+      plan.strNotes = QStringLiteral("%1: %2; ")
+                          .arg(QLatin1String(plan.struFault.szField), plan.strFaultReason) +
+                      CPlanTexts::Offered(plan.strOffered);
       continue;
     }
     for (const ParamFault& fault : vecFaults) {
@@ -42,6 +88,14 @@ std::vector<StreamPlan> PlanProfile(const TranscodeProfile& profile,
       GetParamField(plan.struAfter, note.strField, note.llTaken);
       plan.vecClamped.push_back(note);
     }
+    QStringList lstNotes;
+    for (const ClampNote& note : plan.vecClamped) {
+      lstNotes << QStringLiteral("%1: %2 -> %3")
+                      .arg(QString::fromStdString(note.strField),
+                           FieldValueText(note.strField, note.llAsked, &capability),
+                           FieldValueText(note.strField, note.llTaken, &capability));
+    }
+    plan.strNotes = lstNotes.join(QStringLiteral("; "));
     if (std::memcmp(&plan.struAfter, &plan.struBefore, sizeof(TranscodeParams)) == 0) {
       plan.eOutcome = ProfileOutcome::kUnchanged;
     } else {

@@ -49,6 +49,9 @@ struct StreamPlan {
   QString strOffered;                 // kUnsupported: what the device offers for the field
   QString strFaultReason;             // kUnsupported: "... is outside what the device offers"
   int32_t iError = 0;                 // kUnread, kRefused, kUnknown, kOffline
+  // kClamped: "frameRate: 20 -> 10"; kUnsupported: "bitrate: ... is outside what the device
+  // offers at 1920*1080; offered: 3072Kbps, 4096Kbps".
+  QString strNotes;
 };
 
 // One plan per stream ID of |vecStreamID|, by position: |vecParams| and |vecStatus| are the
@@ -58,6 +61,11 @@ std::vector<StreamPlan> PlanProfile(const TranscodeProfile& profile,
                                     const std::vector<std::string>& vecStreamID,
                                     const std::vector<TranscodeParams>& vecParams,
                                     const std::vector<int32_t>& vecStatus);
+
+// The value of a record's field as the configuration lists show it ("2048Kbps", "20",
+// "1920*1080"); the number where the lists have no text.
+QString FieldValueText(const std::string& strField, int64_t llValue,
+                       const AbilityKit::AudioVideoCompressInfo* pCapability);
 
 // Whether the outcome writes the record.
 inline bool IsWrite(ProfileOutcome eOutcome) {

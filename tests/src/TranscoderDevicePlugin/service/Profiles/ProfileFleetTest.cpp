@@ -80,14 +80,6 @@ class ProfileFleetTest : public CProfileFleetTest {
     }
   }
 
-  std::vector<std::map<std::string, std::string>> HeldAll() {
-    std::vector<std::map<std::string, std::string>> vecHeld;
-    for (int i = 0; i < kDevices; ++i) {
-      vecHeld.push_back(Held(i));
-    }
-    return vecHeld;
-  }
-
   static std::multiset<std::string> Words(const FleetDeviceResult& result) {
     std::multiset<std::string> setWords;
     for (const StreamPlan& plan : result.vecStreams) {

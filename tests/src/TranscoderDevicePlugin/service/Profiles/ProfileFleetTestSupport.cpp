@@ -108,6 +108,14 @@ std::map<std::string, std::string> CProfileFleetTest::Held(int iDevice) {
   return mapHeld;
 }
 
+std::vector<std::map<std::string, std::string>> CProfileFleetTest::HeldAll() {
+  std::vector<std::map<std::string, std::string>> vecHeld;
+  for (int i = 0; i < kDevices; ++i) {
+    vecHeld.push_back(Held(i));
+  }
+  return vecHeld;
+}
+
 std::string CProfileFleetTest::Hex(const TranscodeParams& struParams) {
   return QByteArray(reinterpret_cast<const char*>(&struParams), sizeof(struParams))
       .toHex()

@@ -34,6 +34,7 @@ class CProfileFleetTest : public CPageTest {
   std::vector<TranscoderDevicePlugin::FleetDevice> Fleet(const std::string& strGlob = "");
   // The device's records as the simulator holds them, by stream ID: params hex.
   std::map<std::string, std::string> Held(int iDevice);
+  std::vector<std::map<std::string, std::string>> HeldAll();
   static std::string Hex(const TranscoderDevicePlugin::TranscodeParams& struParams);
   std::string DeviceName(int iDevice) const;
 
