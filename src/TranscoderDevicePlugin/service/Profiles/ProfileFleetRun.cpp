@@ -103,7 +103,6 @@ struct CProfileFleetRun::State {
 
   mutable std::mutex mutex;
   std::condition_variable cvDone;
-  size_t nPlanning = 0;   // devices still reading (apply)
   size_t nRunning = 0;    // devices not done
   bool bFinished = true;  // until started
   std::string strSnapshotID;
@@ -127,7 +126,7 @@ struct CProfileFleetRun::State {
 
   void Preview(size_t nDevice);
   void Plan(size_t nDevice);
-  void AfterPlans();
+  bool RecordInSnapshot(size_t nDevice);
   void Write(size_t nDevice);
   void Settle(size_t nDevice, const std::vector<size_t>& vecAt,
               const std::vector<int32_t>& vecStatus, bool bCallRan);
@@ -236,33 +235,29 @@ void CProfileFleetRun::State::Plan(size_t nDevice) {
   }
 }
 
-void CProfileFleetRun::State::AfterPlans() {
-  ProfileSnapshot snapshot;
-  snapshot.strID = strSnapshotID;
-  snapshot.strProfile = profile.strName;
-  snapshot.strCreated = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
-  for (size_t n = 0; n < vecResults.size(); ++n) {
-    if (vecResults[n].nToWrite == 0) {
-      continue;
+bool CProfileFleetRun::State::RecordInSnapshot(size_t nDevice) {
+  FleetDeviceResult& result = vecResults[nDevice];
+  SnapshotDevice device;
+  device.strName = vecDevices[nDevice].strName;
+  device.strSerialNo = vecDevices[nDevice].strSerialNo;
+  device.strFile = result.strSnapshotFile;
+  for (const StreamPlan& plan : result.vecStreams) {
+    if (IsWrite(plan.eOutcome)) {
+      device.vecStreamID.push_back(plan.strStreamID);
     }
-    SnapshotDevice device;
-    device.strName = vecDevices[n].strName;
-    device.strSerialNo = vecDevices[n].strSerialNo;
-    device.strFile = vecResults[n].strSnapshotFile;
-    for (const StreamPlan& plan : vecResults[n].vecStreams) {
-      if (IsWrite(plan.eOutcome)) {
-        device.vecStreamID.push_back(plan.strStreamID);
-      }
-    }
-    snapshot.vecDevices.push_back(std::move(device));
   }
   BackupError error;
-  if (!CProfileSnapshotStore::WriteManifest(snapshot, error)) {
-    // Without its manifest no undo finds the snapshot: nothing is written.
-    std::lock_guard<std::mutex> lock(mutex);
-    strSnapshotError = error.Text();
-    bCancel = true;
+  if (CProfileSnapshotStore::WriteDevice(strSnapshotID, nDevice, device, error)) {
+    return true;
   }
+  // Without its entry no undo finds this device's snapshot: nothing is written to it.
+  result.strError = error.Text();
+  for (StreamPlan& plan : result.vecStreams) {
+    if (IsWrite(plan.eOutcome)) {
+      plan.eOutcome = ProfileOutcome::kNotWritten;
+    }
+  }
+  return false;
 }
 
 void CProfileFleetRun::State::Settle(size_t nDevice, const std::vector<size_t>& vecAt,
@@ -418,7 +413,6 @@ bool CProfileFleetRun::Start() {
   {
     std::lock_guard<std::mutex> lock(state.mutex);
     state.nRunning = nDevices;
-    state.nPlanning = nDevices;
     state.bFinished = nDevices == 0;
   }
   if (nDevices == 0) {
@@ -437,11 +431,18 @@ bool CProfileFleetRun::Start() {
     return true;
   }
   BackupError error;
-  if (!CProfileSnapshotStore::Create(state.strSnapshotID, state.strSnapshotFolder, error)) {
+  ProfileSnapshot head;
+  head.strProfile = state.profile.strName;
+  head.strCreated = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+  bool bSnapshot = CProfileSnapshotStore::Create(head.strID, state.strSnapshotFolder, error);
+  bSnapshot = bSnapshot && CProfileSnapshotStore::WriteHead(head, error);
+  state.strSnapshotID = head.strID;
+  if (!bSnapshot) {
     state.strSnapshotError = error.Text();
-    state.bCancel = true;
+    state.strSnapshotFolder.clear();
   }
   for (size_t n = 0; n < nDevices; ++n) {
+    // Each device on its own: its snapshot, its plan, its entry in the snapshot, its writes.
     state.Post(n, [spState, n] {
       if (spState->strSnapshotFolder.isEmpty()) {
         spState->vecResults[n].strError = spState->strSnapshotError;
@@ -449,25 +450,11 @@ bool CProfileFleetRun::Start() {
                 ProfileOutcome::kNotWritten, 0, spState->vecResults[n]);
       } else {
         spState->Plan(n);
+        if (spState->vecResults[n].nToWrite > 0 && spState->RecordInSnapshot(n)) {
+          spState->Write(n);
+        }
       }
-      bool bLast = false;
-      {
-        std::lock_guard<std::mutex> lock(spState->mutex);
-        bLast = --spState->nPlanning == 0;
-      }
-      if (!bLast) {
-        return;
-      }
-      // Every device has its plan: the manifest, then the writes of all devices.
-      if (!spState->strSnapshotFolder.isEmpty()) {
-        spState->AfterPlans();
-      }
-      for (size_t k = 0; k < spState->vecDevices.size(); ++k) {
-        spState->Post(k, [spState, k] {
-          spState->Write(k);
-          spState->DeviceDone();
-        });
-      }
+      spState->DeviceDone();
     });
   }
   return true;

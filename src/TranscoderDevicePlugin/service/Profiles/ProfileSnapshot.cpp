@@ -20,6 +20,7 @@ namespace TranscoderDevicePlugin {
 namespace {
 
 constexpr const char* kFormat = "vorlan-transcoder-snapshot";
+constexpr const char* kDeviceFormat = "vorlan-transcoder-snapshot-device";
 constexpr int kVersion = 1;
 constexpr int kMaxIDTries = 100;
 
@@ -68,29 +69,32 @@ QString CProfileSnapshotStore::FolderOf(const std::string& strID) {
   return BackupFolder() + QStringLiteral("/snapshot-") + QString::fromStdString(strID);
 }
 
-bool CProfileSnapshotStore::WriteManifest(const ProfileSnapshot& snapshot, BackupError& error) {
-  QJsonArray arrDevices;
-  for (const SnapshotDevice& device : snapshot.vecDevices) {
-    QJsonArray arrStreams;
-    for (const std::string& strID : device.vecStreamID) {
-      arrStreams.append(QString::fromStdString(strID));
-    }
-    QJsonObject objDevice;
-    objDevice.insert(QStringLiteral("name"), QString::fromLocal8Bit(device.strName.c_str()));
-    objDevice.insert(QStringLiteral("serialNo"), QString::fromStdString(device.strSerialNo));
-    objDevice.insert(QStringLiteral("file"), QString::fromStdString(device.strFile));
-    objDevice.insert(QStringLiteral("streams"), arrStreams);
-    arrDevices.append(objDevice);
-  }
+bool CProfileSnapshotStore::WriteHead(const ProfileSnapshot& snapshot, BackupError& error) {
   QJsonObject objFile;
   objFile.insert(QStringLiteral("format"), QLatin1String(kFormat));
   objFile.insert(QStringLiteral("version"), kVersion);
   objFile.insert(QStringLiteral("id"), QString::fromStdString(snapshot.strID));
   objFile.insert(QStringLiteral("profile"), QString::fromStdString(snapshot.strProfile));
   objFile.insert(QStringLiteral("created"), QString::fromStdString(snapshot.strCreated));
-  objFile.insert(QStringLiteral("devices"), arrDevices);
   return CBackupFile::Save(ManifestPath(snapshot.strID),
                            QJsonDocument(objFile).toJson(QJsonDocument::Indented), error);
+}
+
+bool CProfileSnapshotStore::WriteDevice(const std::string& strID, size_t nDevice,
+                                        const SnapshotDevice& device, BackupError& error) {
+  QJsonArray arrStreams;
+  for (const std::string& strStreamID : device.vecStreamID) {
+    arrStreams.append(QString::fromStdString(strStreamID));
+  }
+  QJsonObject objDevice;
+  objDevice.insert(QStringLiteral("format"), QLatin1String(kDeviceFormat));
+  objDevice.insert(QStringLiteral("name"), QString::fromLocal8Bit(device.strName.c_str()));
+  objDevice.insert(QStringLiteral("serialNo"), QString::fromStdString(device.strSerialNo));
+  objDevice.insert(QStringLiteral("file"), QString::fromStdString(device.strFile));
+  objDevice.insert(QStringLiteral("streams"), arrStreams);
+  return CBackupFile::Save(
+      FolderOf(strID) + QStringLiteral("/device-%1.json").arg(nDevice, 4, 10, QLatin1Char('0')),
+      QJsonDocument(objDevice).toJson(QJsonDocument::Compact), error);
 }
 
 bool CProfileSnapshotStore::Read(const std::string& strID, ProfileSnapshot& snapshot,
@@ -116,16 +120,23 @@ bool CProfileSnapshotStore::Read(const std::string& strID, ProfileSnapshot& snap
   read.strID = strID;
   read.strProfile = objFile.value(QStringLiteral("profile")).toString().toStdString();
   read.strCreated = objFile.value(QStringLiteral("created")).toString().toStdString();
-  const QJsonArray arrDevices = objFile.value(QStringLiteral("devices")).toArray();
-  for (int i = 0; i < arrDevices.size(); ++i) {
-    const QJsonObject objDevice = arrDevices.at(i).toObject();
+  const QStringList lstDevices =
+      QDir(FolderOf(strID)).entryList({QStringLiteral("device-*.json")}, QDir::Files, QDir::Name);
+  for (const QString& strDeviceFile : lstDevices) {
+    const QString strPath = FolderOf(strID) + QLatin1Char('/') + strDeviceFile;
+    if (!Corelib::FileUtil::ReadRegularFile(QFile::encodeName(strPath).toStdString(),
+                                            kMaxManifestBytes, strContent, failure)) {
+      return Fail(error, strPath, tr("cannot be read"));
+    }
+    const QJsonObject objDevice =
+        QJsonDocument::fromJson(QByteArray::fromStdString(strContent)).object();
     SnapshotDevice device;
     device.strName = objDevice.value(QStringLiteral("name")).toString().toLocal8Bit().toStdString();
     device.strSerialNo = objDevice.value(QStringLiteral("serialNo")).toString().toStdString();
     device.strFile = objDevice.value(QStringLiteral("file")).toString().toStdString();
-    if (!IsPlainFileName(device.strFile)) {
-      return Fail(error, QStringLiteral("%1:devices[%2].file").arg(ManifestPath(strID)).arg(i),
-                  tr("not a file of the snapshot"));
+    if (objDevice.value(QStringLiteral("format")).toString() != QLatin1String(kDeviceFormat) ||
+        !IsPlainFileName(device.strFile)) {
+      return Fail(error, strPath, tr("not a device of the snapshot"));
     }
     for (const QJsonValue& value : objDevice.value(QStringLiteral("streams")).toArray()) {
       device.vecStreamID.push_back(value.toString().toStdString());
