@@ -92,6 +92,11 @@ bool CClientOptionsParser::Parse(const QStringList& lstArguments, ClientOptions&
   const QCommandLineOption optScreenshot(
       QStringLiteral("screenshot"),
       tr("Write a PNG of the window once every stored device is online, then close."), tr("file"));
+  const QCommandLineOption optScreenshotHealth(
+      QStringLiteral("screenshot-health"),
+      tr("Once the devices are online or the wait gave up (and after --screenshot), show the "
+         "page's Health tab and write a PNG of the window, then close."),
+      tr("file"));
   const QCommandLineOption optScreenshotConfig(
       QStringLiteral("screenshot-config"),
       tr("Once the devices are online (and after --screenshot), open the configuration dialog "
@@ -139,15 +144,16 @@ bool CClientOptionsParser::Parse(const QStringList& lstArguments, ClientOptions&
          "there is a translation for it, else English).")
           .arg(CTranslations::Languages(CTranslations::DefaultDir()).join(QStringLiteral(", "))),
       tr("code"));
-  parser.addOptions({optPluginDir, optData, optQuitAfter, optScreenshot, optScreenshotConfig,
-                     optScreenshotRestore, optConfigDevice, optOpenDialog, optScreenshotDelay,
-                     optOnlineTimeout, optWindowSize, optLanguage});
+  parser.addOptions({optPluginDir, optData, optQuitAfter, optScreenshot, optScreenshotHealth,
+                     optScreenshotConfig, optScreenshotRestore, optConfigDevice, optOpenDialog,
+                     optScreenshotDelay, optOnlineTimeout, optWindowSize, optLanguage});
   parser.process(lstArguments);
 
   struOptions.strPluginDir =
       parser.isSet(optPluginDir) ? parser.value(optPluginDir) : DefaultPluginDir();
   struOptions.strDataFile = parser.value(optData);
   struOptions.strScreenshotFile = parser.value(optScreenshot);
+  struOptions.strHealthScreenshotFile = parser.value(optScreenshotHealth);
   struOptions.strConfigScreenshotFile = parser.value(optScreenshotConfig);
   struOptions.strRestorePreviewFile = parser.value(optScreenshotRestore);
   struOptions.strConfigDevice = parser.value(optConfigDevice);

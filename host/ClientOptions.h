@@ -14,6 +14,7 @@ struct ClientOptions {
   int iQuitAfterMs = -1;      // close the window by itself after this time (-1 = never)
   QString strScreenshotFile;  // PNG of the window, taken once the devices are online
   int iScreenshotDelayMs = 1000;
+  QString strHealthScreenshotFile;  // PNG of the window with its Health tab shown
   QString strConfigScreenshotFile;  // PNG of one device's configuration dialog, then close
   QString strRestorePreviewFile;    // PNG of that dialog's restore preview (backup, drift, restore)
   QString strConfigDevice;          // the device whose configuration dialog is pictured

@@ -4,6 +4,7 @@
 #include <vorlan/IAbstractManagerUI.h>
 
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "ConfigScreenshot.h"
@@ -68,6 +69,7 @@ int CClientSession::Start(const ClientOptions& struOptions) {
     QTimer::singleShot(m_struOptions.iQuitAfterMs, this, &CClientSession::CloseWindow);
   }
   if (!m_struOptions.strScreenshotFile.isEmpty() ||
+      !m_struOptions.strHealthScreenshotFile.isEmpty() ||
       !m_struOptions.strConfigScreenshotFile.isEmpty() ||
       !m_struOptions.strRestorePreviewFile.isEmpty() || !m_struOptions.strOpenDialog.isEmpty()) {
     m_pOnlineWatcher = new COnlineWatcher(this);
@@ -100,22 +102,48 @@ void CClientSession::OnDevicesWatched(bool bAllOnline, int iOnline, int iTotal) 
   QTimer::singleShot(m_struOptions.iScreenshotDelayMs, this, &CClientSession::TakeScreenshot);
 }
 
+void CClientSession::WriteWindowPicture(const QString& strFile, const QString& strWritten) {
+  const QPixmap pixWindow = m_pMainWindow->grab();
+  if (pixWindow.save(strFile, "PNG")) {
+    PrintLine(strWritten.arg(strFile).arg(pixWindow.width()).arg(pixWindow.height()));
+  } else {
+    PrintLine(tr("screenshot: cannot write %1").arg(strFile));
+    m_iExitCode = kExitNoScreenshot;
+  }
+}
+
 void CClientSession::TakeScreenshot() {
   if (m_pMainWindow == nullptr || m_bStopped) {
     return;
   }
   if (!m_struOptions.strScreenshotFile.isEmpty()) {
-    const QPixmap pixWindow = m_pMainWindow->grab();
-    if (pixWindow.save(m_struOptions.strScreenshotFile, "PNG")) {
-      PrintLine(tr("screenshot: %1 (%2x%3)")
-                    .arg(m_struOptions.strScreenshotFile)
-                    .arg(pixWindow.width())
-                    .arg(pixWindow.height()));
-    } else {
-      PrintLine(tr("screenshot: cannot write %1").arg(m_struOptions.strScreenshotFile));
-      m_iExitCode = kExitNoScreenshot;
-    }
+    WriteWindowPicture(m_struOptions.strScreenshotFile, tr("screenshot: %1 (%2x%3)"));
   }
+  if (m_struOptions.strHealthScreenshotFile.isEmpty()) {
+    StartConfigScreenshot();
+    return;
+  }
+  // The page's Health tab, shown for the picture and then put back; the rows settle first.
+  auto* pTabs = m_pMainWindow->findChild<QTabWidget*>(QStringLiteral("m_pTabDevices"));
+  QWidget* pHealth = m_pMainWindow->findChild<QWidget*>(QStringLiteral("m_pHealthView"));
+  if (pTabs == nullptr || pHealth == nullptr) {
+    PrintLine(tr("screenshot: the page has no Health tab"));
+    m_iExitCode = kExitNoScreenshot;
+    StartConfigScreenshot();
+    return;
+  }
+  pTabs->setCurrentWidget(pHealth);
+  QTimer::singleShot(m_struOptions.iScreenshotDelayMs, this, [this, pTabs] {
+    if (m_pMainWindow == nullptr || m_bStopped) {
+      return;
+    }
+    WriteWindowPicture(m_struOptions.strHealthScreenshotFile, tr("health screenshot: %1 (%2x%3)"));
+    pTabs->setCurrentIndex(0);
+    StartConfigScreenshot();
+  });
+}
+
+void CClientSession::StartConfigScreenshot() {
   if (m_struOptions.strConfigScreenshotFile.isEmpty()) {
     StartRestorePreviewScreenshot();
     return;

@@ -49,7 +49,11 @@ class CClientSession : public QObject {
  private:
   void OnMainWindowClosing();
   void OnDevicesWatched(bool bAllOnline, int iOnline, int iTotal);
+  // Writes the main window's picture to |strFile| and prints |strWritten| (%1 the file, %2x%3
+  // its size), or why it could not be written (the exit code says so then).
+  void WriteWindowPicture(const QString& strFile, const QString& strWritten);
   void TakeScreenshot();
+  void StartConfigScreenshot();
   void OnConfigScreenshotFinished(bool bWritten);
   void StartRestorePreviewScreenshot();
   void OnRestorePreviewScreenshotFinished(bool bWritten);

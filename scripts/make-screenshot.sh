@@ -9,7 +9,9 @@
 #      "Back up...", the first stream ID saved with another resolution, the last one removed,
 #      "Restore..." started from the backup: its preview (one stream ID to create, one to
 #      change, two left alone; the preview is cancelled);
-#   4. docs/images/transcoder-config-de.png: picture 2 in German (the client's --lang de).
+#   4. docs/images/transcoder-config-de.png: picture 2 in German (the client's --lang de);
+#   5. docs/images/health-view.png: the page's Health tab with a fourth transcoder stored,
+#      Lobby-Transcoder, at a loopback port where nothing listens: down, with its reason.
 # Other files can be given, in that order. Each client run gets a fresh data directory with
 # the three simulated demo transcoders stored (vorlan-demo-devices) and a simulator of its own.
 set -euo pipefail
@@ -23,6 +25,7 @@ OUTPUT=${1:-docs/images/management-page.png}
 CONFIG_OUTPUT=${2:-docs/images/transcoder-config.png}
 RESTORE_OUTPUT=${3:-docs/images/restore-preview.png}
 CONFIG_DE_OUTPUT=${4:-docs/images/transcoder-config-de.png}
+HEALTH_OUTPUT=${5:-docs/images/health-view.png}
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD_DIR" -j"$(nproc)"
 
@@ -49,7 +52,8 @@ run_client() {
   "$BUILD_DIR/bin/vorlan-demo-devices" --password-file "$password_file" \
     --device "Demo-Transcoder-1,127.0.0.1,${VORLAN_DEMO_PORTS[0]}" \
     --device "Demo-Transcoder-2,127.0.0.1,${VORLAN_DEMO_PORTS[1]}" \
-    --ip-server-device "Remote-Transcoder,127.0.0.1,$VORLAN_DEMO_IPSERVER_PORT,$VORLAN_DEMO_REMOTE_SERIAL"
+    --ip-server-device "Remote-Transcoder,127.0.0.1,$VORLAN_DEMO_IPSERVER_PORT,$VORLAN_DEMO_REMOTE_SERIAL" \
+    ${EXTRA_DEVICE:+--device "$EXTRA_DEVICE"}
   local status=0
   # No --window-size: the window and the dialogs open at their default sizes.
   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24" \
@@ -71,7 +75,7 @@ check_written() {
   done
 }
 
-for file in "$OUTPUT" "$CONFIG_OUTPUT" "$RESTORE_OUTPUT" "$CONFIG_DE_OUTPUT"; do
+for file in "$OUTPUT" "$CONFIG_OUTPUT" "$RESTORE_OUTPUT" "$CONFIG_DE_OUTPUT" "$HEALTH_OUTPUT"; do
   mkdir -p "$(dirname "$file")"
   rm -f "$file"
 done
@@ -89,3 +93,9 @@ fi
 run_client german --lang de --screenshot-config "$CONFIG_DE_OUTPUT" \
   --config-device Demo-Transcoder-1
 check_written "$CONFIG_DE_OUTPUT"
+
+# Port 1 of loopback: nothing listens there, so the device is refused at once (unreachable);
+# the picture is taken after the grace time, with its alert listed.
+EXTRA_DEVICE="Lobby-Transcoder,127.0.0.1,1" run_client health --online-timeout-ms 12000 \
+  --screenshot-health "$HEALTH_OUTPUT"
+check_written "$HEALTH_OUTPUT"

@@ -400,6 +400,10 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile oder Datendatei, 2 das Plug-i
         <source>Size of the main window (default: the size it had when last closed, else 1280x760).</source>
         <translation>Größe des Hauptfensters (Vorgabe: die Größe beim letzten Schließen, sonst 1280x760).</translation>
     </message>
+    <message>
+        <source>Once the devices are online or the wait gave up (and after --screenshot), show the page&apos;s Health tab and write a PNG of the window, then close.</source>
+        <translation>Sobald die Geräte online sind oder das Warten aufgegeben wurde (und nach --screenshot), den Reiter „Zustand“ der Seite zeigen und ein PNG des Fensters schreiben, dann schließen.</translation>
+    </message>
 </context>
 <context>
     <name>CConfigToolOptionsParser</name>
@@ -3190,6 +3194,14 @@ Exit-Codes: 0 erledigt (status: jeder Transcoder online), 1 fehlerhafte Befehlsz
     <message>
         <source>screenshot: cannot write %1</source>
         <translation>Bildschirmfoto: %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>screenshot: the page has no Health tab</source>
+        <translation>Bildschirmfoto: Die Seite hat keinen Reiter „Zustand“</translation>
+    </message>
+    <message>
+        <source>health screenshot: %1 (%2x%3)</source>
+        <translation>Zustands-Bildschirmfoto: %1 (%2x%3)</translation>
     </message>
 </context>
 <context>

@@ -400,6 +400,10 @@ Exit codes: 0 done, 1 bad command line or data file, 2 the plug-in could not sta
         <source>Size of the main window (default: the size it had when last closed, else 1280x760).</source>
         <translation>[Šîžé öƒ ţĥé ɱàîñ ŵîñđöŵ (đéƒàûĺţ: ţĥé šîžé îţ ĥàđ ŵĥéñ ĺàšţ ćĺöšéđ, éĺšé 1280ẋ760). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
+    <message>
+        <source>Once the devices are online or the wait gave up (and after --screenshot), show the page&apos;s Health tab and write a PNG of the window, then close.</source>
+        <translation>[Öñćé ţĥé đéṽîćéš àŕé öñĺîñé öŕ ţĥé ŵàîţ ĝàṽé ûþ (àñđ àƒţéŕ --šćŕééñšĥöţ), šĥöŵ ţĥé þàĝé&apos;š Ĥéàĺţĥ ţàƀ àñđ ŵŕîţé à ÞÑĜ öƒ ţĥé ŵîñđöŵ, ţĥéñ ćĺöšé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>CConfigToolOptionsParser</name>
@@ -3190,6 +3194,14 @@ Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the 
     <message>
         <source>screenshot: cannot write %1</source>
         <translation>[šćŕééñšĥöţ: ćàññöţ ŵŕîţé %1 ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>screenshot: the page has no Health tab</source>
+        <translation>[šćŕééñšĥöţ: ţĥé þàĝé ĥàš ñö Ĥéàĺţĥ ţàƀ ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>health screenshot: %1 (%2x%3)</source>
+        <translation>[ĥéàĺţĥ šćŕééñšĥöţ: %1 (%2ẋ%3) ~~~~~~~~~]</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,8 @@
 #include <future>
 #include <memory>
 
+#include "HealthStates.h"
+
 namespace VorlanClient {
 
 using TranscoderDevicePlugin::HealthFileDevice;
@@ -24,7 +26,13 @@ using TranscoderDevicePlugin::HealthFileDevice;
 namespace {
 
 constexpr int kModuleSdk = 1;
-constexpr int kModuleNameResolution = 6;
+
+// The state of a device whose login failed with the error pair |iModule|, |iCode|: the
+// running client's mapping, so both name a failure alike.
+QString StateOfFailure(int iModule, int iCode) {
+  return QString::fromLatin1(TranscoderDevicePlugin::HealthStateName(
+      TranscoderDevicePlugin::StateOfLoginFailure(iModule, iCode)));
+}
 // The SDK's own time-outs end a silent device's login; this much later the round stops
 // waiting for a result that has not come.
 constexpr int kResultGraceMs = 1000;
@@ -126,7 +134,7 @@ void CheckWorkModes(std::vector<SRoundDevice>& vecDevices) {
     if (!result.first) {
       const int iModule = static_cast<int>(result.second.second.dwModule);
       const int iCode = static_cast<int>(result.second.second.dwCode);
-      health.strState = CStatusLoginRound::StateOfFailure(iModule, iCode);
+      health.strState = StateOfFailure(iModule, iCode);
       health.strReason = ErrorText(iModule, iCode);
       health.iFailures = 1;
     } else if (result.second.first != kWorkModeTranscoding) {
@@ -138,26 +146,6 @@ void CheckWorkModes(std::vector<SRoundDevice>& vecDevices) {
 }
 
 }  // namespace
-
-QString CStatusLoginRound::StateOfFailure(int iModule, int iCode) {
-  if (iModule == kModuleSdk) {
-    switch (iCode) {
-      case DNK_PASSWORD_ERROR:
-      case DNK_USER_LOCKED:
-        return QStringLiteral("refused");
-      case DNK_NETWORK_FAIL_CONNECT:
-      case DNK_NETWORK_SEND_ERROR:
-      case DNK_NETWORK_RECV_TIMEOUT:
-      case DNK_NETWORK_CLOSED:
-      case DNK_IPSERVER_NOT_FOUND:
-        return QStringLiteral("unreachable");
-      default:
-        break;
-    }
-  }
-  return iModule == kModuleNameResolution ? QStringLiteral("unreachable")
-                                          : QStringLiteral("offline");
-}
 
 std::vector<HealthFileDevice> CStatusLoginRound::Run(
     vorlan::IAbstractTranscoderDeviceManager* pManager, int iTimeoutMs) {

@@ -25,9 +25,6 @@ class CStatusLoginRound {
   // device that has not answered by then is unreachable.
   static std::vector<TranscoderDevicePlugin::HealthFileDevice> Run(
       vorlan::IAbstractTranscoderDeviceManager* pManager, int iTimeoutMs);
-
-  // The state of a device whose login failed with the error pair |iModule|, |iCode|.
-  static QString StateOfFailure(int iModule, int iCode);
 };
 
 }  // namespace VorlanClient

@@ -1,7 +1,7 @@
 // vorlan-client, started as the user starts it (offscreen platform, a fresh data directory,
 // the demo data), closes itself after start-up and stops the plug-in in the host's order;
 // its configuration-dialog and restore-preview screenshots drive the dialog against
-// transcoder-sim.
+// transcoder-sim, and its fleet health is read as scripts read it.
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
 
+#include "PluginHarness.h"
 #include "SimulatorProcess.h"
 
 namespace {
@@ -305,9 +313,10 @@ class HostClientSimTest : public ::testing::Test {
   void SetUp() override {
     constexpr const char* kPasswordVariable = "HOST_CLIENT_SIM_PASSWORD";
     setenv(kPasswordVariable, "Host-Client-Pass-9", 1);
-    ASSERT_TRUE(m_sim.Start({"--devices", "1", "--password-env", kPasswordVariable}))
-        << m_sim.StartOutput();
     ASSERT_TRUE(m_dirHome.isValid());
+    std::vector<std::string> vecArguments = SimulatorArguments();
+    vecArguments.insert(vecArguments.end(), {"--password-env", kPasswordVariable});
+    ASSERT_TRUE(m_sim.Start(vecArguments)) << m_sim.StartOutput();
     const ClientRun seed =
         RunProgram(QStringLiteral(VORLAN_DEMO_DEVICES_PATH), m_dirHome.path(),
                    {QStringLiteral("--password-env"), QString::fromLatin1(kPasswordVariable),
@@ -315,6 +324,9 @@ class HostClientSimTest : public ::testing::Test {
                     QStringLiteral("Sim-1,127.0.0.1,%1").arg(m_sim.DevicePort(0))});
     ASSERT_EQ(seed.iExitCode, 0) << seed.strOutput.toStdString();
   }
+
+  // The simulator's devices: one, without stream IDs.
+  virtual std::vector<std::string> SimulatorArguments() { return {"--devices", "1"}; }
 
   // The client on the demo data with the dialog of Sim-1 and |lstArguments|.
   ClientRun RunOnSim(QStringList lstArguments) {
@@ -345,6 +357,21 @@ TEST_F(HostClientSimTest, PicturesTheConfigurationDialogAfterAGroupImport) {
   EXPECT_GE(sizePicture.width(), 1000) << strOutput;
   EXPECT_GE(sizePicture.height(), 500) << strOutput;
   EXPECT_EQ(m_sim.DeviceStats(0).value(QStringLiteral("streamIds")).toInt(), 4);
+}
+
+// The Health tab's picture, taken once the device is online, with the row of the device.
+TEST_F(HostClientSimTest, PicturesTheHealthTab) {
+  const QString strPicture = m_dirHome.filePath(QStringLiteral("health.png"));
+  const ClientRun run =
+      RunClient(m_dirHome.path(), {QStringLiteral("--data"), QStringLiteral(VORLAN_DEMO_DATA),
+                                   QStringLiteral("--screenshot-health"), strPicture,
+                                   QStringLiteral("--screenshot-delay-ms"), QStringLiteral("100")});
+  const std::string strOutput = run.strOutput.toStdString();
+  ASSERT_TRUE(run.bFinished) << strOutput;
+  EXPECT_EQ(run.iExitCode, 0) << strOutput;
+  EXPECT_TRUE(run.strOutput.contains(QStringLiteral("health screenshot: ") + strPicture))
+      << strOutput;
+  EXPECT_FALSE(QImageReader(strPicture).read().isNull()) << strOutput;
 }
 
 // The restore preview's picture after the import: a backup through the dialog, one stream ID
@@ -408,6 +435,131 @@ TEST_F(HostClientSimTest, StopsInOrderWhenTerminatedWithADialogOpen) {
               iLogins)
         << strOutput.toStdString();
   }
+}
+
+// One simulated transcoder holding 4096 stream IDs, which the data directory stores too.
+class HostClientFleetHealthTest : public HostClientSimTest {
+ protected:
+  static constexpr int kStreamIDs = 4096;
+
+  std::vector<std::string> SimulatorArguments() override {
+    const QString strConfig = m_dirHome.filePath(QStringLiteral("sim.json"));
+    QFile config(strConfig);
+    if (!config.open(QIODevice::WriteOnly)) {
+      return {};
+    }
+    QJsonArray arrStreamIDs;
+    for (int i = 0; i < kStreamIDs; ++i) {
+      m_vecStreamIDs.push_back("Stream" + std::to_string(i));
+      arrStreamIDs.append(QString::fromStdString(m_vecStreamIDs.back()));
+    }
+    config.write(QJsonDocument(QJsonObject{{"devices", 1}, {"streamIds", arrStreamIDs}}).toJson());
+    return {"--config", strConfig.toStdString()};
+  }
+
+  std::vector<std::string> m_vecStreamIDs;
+};
+
+// The fleet health of the running client, read as scripts read it (health.json, metrics.prom,
+// events.jsonl and the status command), with a grace time of 1 s and a hold time of 2 s: the
+// device, with 4096 stream IDs stored, stopped is shown not online with its reason within 2 s and
+// announced once; stopped and started five times in 10 s it is still one outage; back for good, it
+// is online again within 15 s and announced up once after the hold time.
+TEST_F(HostClientFleetHealthTest, ShowsAFlappingDeviceAsOneOutageToScripts) {
+  const QString strHealth = m_dirHome.filePath(QStringLiteral("health.json"));
+  const QString strMetrics = m_dirHome.filePath(QStringLiteral("metrics.prom"));
+  const QString strEvents = m_dirHome.filePath(QStringLiteral("events.jsonl"));
+  const auto readFile = [](const QString& strPath) {
+    QFile file(strPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  const auto device = [&] {
+    const QJsonArray arrDevices =
+        QJsonDocument::fromJson(readFile(strHealth)).object()[QStringLiteral("devices")].toArray();
+    return arrDevices.isEmpty() ? QJsonObject() : arrDevices[0].toObject();
+  };
+  const auto kindsOfEvents = [&] {
+    QStringList lstKinds;
+    for (const QByteArray& baLine : readFile(strEvents).split('\n')) {
+      if (!baLine.isEmpty()) {
+        lstKinds << QJsonDocument::fromJson(baLine).object()[QStringLiteral("kind")].toString();
+      }
+    }
+    return lstKinds;
+  };
+  // Waits up to |iWithinMs| for |isTrue|; true as soon as it holds.
+  const auto waitFor = [](const std::function<bool()>& isTrue, int iWithinMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!isTrue()) {
+      if (clock.elapsed() > iWithinMs) {
+        return false;
+      }
+      QThread::msleep(50);
+    }
+    return true;
+  };
+  const auto status = [&] {
+    return RunProgram(QStringLiteral(VORLAN_CONFIG_TOOL_PATH), m_dirHome.path(),
+                      {QStringLiteral("status"), QStringLiteral("--data-dir"), m_dirHome.path()});
+  };
+
+  ASSERT_TRUE(simtest::StoreStreamIDs(
+      m_dirHome.filePath(QStringLiteral("TranscoderDevice")).toStdString(), m_sim, m_vecStreamIDs));
+  setenv("VORLAN_HEALTH_GRACE_S", "1", 1);
+  setenv("VORLAN_HEALTH_HOLD_S", "2", 1);
+  QProcess client;
+  client.setStandardOutputFile(QProcess::nullDevice());  // nobody reads it here
+  StartProgram(client, QStringLiteral(VORLAN_CLIENT_PATH), m_dirHome.path(),
+               {QStringLiteral("--data"), QStringLiteral(VORLAN_DEMO_DATA)});
+  unsetenv("VORLAN_HEALTH_GRACE_S");
+  unsetenv("VORLAN_HEALTH_HOLD_S");
+  ASSERT_TRUE(client.waitForStarted(10000));
+  const auto stopClient = qScopeGuard([&] {
+    client.terminate();
+    if (!client.waitForFinished(30000)) {
+      client.kill();
+      client.waitForFinished(5000);
+    }
+  });
+
+  ASSERT_TRUE(waitFor([&] { return device()[QStringLiteral("state")] == "online"; }, 30000))
+      << readFile(strHealth).toStdString();
+  EXPECT_EQ(device()[QStringLiteral("streamIds")].toInt(), kStreamIDs);
+  ClientRun run = status();
+  EXPECT_EQ(run.iExitCode, 0) << run.strOutput.toStdString();
+
+  const QByteArray baDown = "vorlan_transcoder_device_up{device=\"Sim-1\",serial=\"" +
+                            QByteArray::fromStdString(m_sim.DeviceSerial(0)) + "\"} 0\n";
+  ASSERT_EQ(m_sim.Control("stop-device 0"), "ok");
+  EXPECT_TRUE(waitFor(
+      [&] {
+        const QJsonObject obj = device();
+        return obj[QStringLiteral("state")] != "online" &&
+               !obj[QStringLiteral("reason")].toString().isEmpty() &&
+               readFile(strMetrics).contains(baDown);
+      },
+      2000))
+      << readFile(strHealth).toStdString() << readFile(strMetrics).toStdString();
+  EXPECT_TRUE(waitFor([&] { return kindsOfEvents() == QStringList{"down"}; }, 20000))
+      << readFile(strEvents).toStdString();
+  run = status();
+  EXPECT_EQ(run.iExitCode, 8) << run.strOutput.toStdString();
+  EXPECT_TRUE(run.strOutput.contains(QStringLiteral("Sim-1"))) << run.strOutput.toStdString();
+
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(m_sim.Control("start-device 0").rfind("ok", 0), 0u);
+    QThread::msleep(1000);
+    ASSERT_EQ(m_sim.Control("stop-device 0"), "ok");
+    QThread::msleep(1000);
+  }
+  ASSERT_EQ(m_sim.Control("start-device 0").rfind("ok", 0), 0u);
+  EXPECT_TRUE(waitFor([&] { return device()[QStringLiteral("state")] == "online"; }, 15000))
+      << readFile(strHealth).toStdString();
+  EXPECT_TRUE(waitFor([&] { return kindsOfEvents().size() >= 2; }, 20000));
+  EXPECT_EQ(kindsOfEvents(), (QStringList{"down", "up"})) << readFile(strEvents).toStdString();
+  run = status();
+  EXPECT_EQ(run.iExitCode, 0) << run.strOutput.toStdString();
 }
 
 TEST(HostClientTest, WritesNoConfigurationPictureOfAnUnknownDevice) {

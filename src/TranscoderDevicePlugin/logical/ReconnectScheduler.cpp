@@ -3,7 +3,6 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "GlobalTimer.h"
 #include "GuiThreadCheck.h"
 #include "TranscoderDevice.h"
 #include "TranscoderDeviceManager.h"
@@ -69,7 +68,7 @@ void CReconnectScheduler::Attempt(vorlan::ID idDevice, uint64_t uGeneration) {
   } else {
     srDevice->Guard();
   }
-  it->second.iDelayMs = std::min(it->second.iDelayMs * 2, CGlobalTimer::kCycleIntervalMs);
+  it->second.iDelayMs = std::min(it->second.iDelayMs * 2, kMaxDelayMs);
   Schedule(idDevice, it->second);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Brings back devices whose connection ended: each device handed to Watch() is asked to
 // log in again (or to arm again, when only its alarm channel ended) after a short back-off
-// that doubles up to the cycle interval, until it is online and, if arming is wanted, armed.
+// that doubles up to kMaxDelayMs, until it is online and, if arming is wanted, armed. The
+// bound keeps a device that comes back after a long outage from waiting minutes for its
+// next try: it is online again within seconds.
 // Devices are independent of each other: each has its own back-off and timer.
 // Thread rules: GUI thread only. Owned by the network data hub.
 
@@ -18,6 +20,7 @@ class CReconnectScheduler : public QObject {
 
  public:
   static constexpr int kFirstDelayMs = 1000;
+  static constexpr int kMaxDelayMs = 8000;
 
   explicit CReconnectScheduler(QObject* pParent = nullptr);
   ~CReconnectScheduler() override;

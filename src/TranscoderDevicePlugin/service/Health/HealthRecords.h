@@ -7,24 +7,9 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "HealthStates.h"
+
 namespace TranscoderDevicePlugin {
-
-enum class EHealthState {
-  kOnline,       // logged in, transcoding
-  kConnecting,   // no login result yet
-  kOffline,      // logged out, or a login failed for another reason
-  kRefused,      // the device refused the login (user, password, locked)
-  kUnreachable,  // no answer: no connection, a time-out, no address, the IP server without it
-  kWrongMode,    // logged in, but not working as a transcoder
-};
-constexpr int kHealthStateCount = 6;
-
-// The state's word in the files: online, connecting, offline, refused, unreachable,
-// wrong-mode.
-const char* HealthStateName(EHealthState eState);
-inline bool IsHealthy(EHealthState eState) { return eState == EHealthState::kOnline; }
-// The state a login that failed with the error pair (|iModule|, |iCode|) leaves.
-EHealthState StateOfLoginFailure(int iModule, int iCode);
 
 // The last write the device refused.
 struct RefusedWrite {
