@@ -2837,6 +2837,45 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     </message>
 </context>
 <context>
+    <name>TranscoderDevicePlugin::CTranscoderCfgSaveProfile</name>
+    <message>
+        <source>Save as profile...</source>
+        <translation>Als Profil speichern...</translation>
+    </message>
+    <message>
+        <source>Save as profile</source>
+        <translation>Als Profil speichern</translation>
+    </message>
+    <message>
+        <source>Saves the parameters of the current stream ID as a profile, to apply them to many transcoders at once.</source>
+        <translation>Speichert die Parameter der aktuellen Stream-ID als Profil, um sie auf viele Transcoder zugleich anzuwenden.</translation>
+    </message>
+    <message>
+        <source>Name of the profile:</source>
+        <translation>Name des Profils:</translation>
+    </message>
+    <message>
+        <source>Name of the profile</source>
+        <translation>Name des Profils</translation>
+    </message>
+    <message>
+        <source>The current stream ID has no parameters read from the device.</source>
+        <translation>Für die aktuelle Stream-ID wurden keine Parameter vom Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>A profile name is 1 to %1 characters of letters, digits, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; and spaces, not starting with &apos;.&apos; or a space.</source>
+        <translation>Ein Profilname besteht aus 1 bis %1 Zeichen aus Buchstaben, Ziffern, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; und Leerzeichen und beginnt nicht mit &apos;.&apos; oder einem Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>A profile named &quot;%1&quot; exists already.</source>
+        <translation>Ein Profil namens &quot;%1&quot; gibt es bereits.</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved: %1</source>
+        <translation>Das Profil konnte nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>TranscoderDevicePlugin::CTranscoderDeviceMgrFrame</name>
     <message>
         <source>Transcoder Device</source>

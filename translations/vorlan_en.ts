@@ -2837,6 +2837,45 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     </message>
 </context>
 <context>
+    <name>TranscoderDevicePlugin::CTranscoderCfgSaveProfile</name>
+    <message>
+        <source>Save as profile...</source>
+        <translation>Save as profile...</translation>
+    </message>
+    <message>
+        <source>Save as profile</source>
+        <translation>Save as profile</translation>
+    </message>
+    <message>
+        <source>Saves the parameters of the current stream ID as a profile, to apply them to many transcoders at once.</source>
+        <translation>Saves the parameters of the current stream ID as a profile, to apply them to many transcoders at once.</translation>
+    </message>
+    <message>
+        <source>Name of the profile:</source>
+        <translation>Name of the profile:</translation>
+    </message>
+    <message>
+        <source>Name of the profile</source>
+        <translation>Name of the profile</translation>
+    </message>
+    <message>
+        <source>The current stream ID has no parameters read from the device.</source>
+        <translation>The current stream ID has no parameters read from the device.</translation>
+    </message>
+    <message>
+        <source>A profile name is 1 to %1 characters of letters, digits, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; and spaces, not starting with &apos;.&apos; or a space.</source>
+        <translation>A profile name is 1 to %1 characters of letters, digits, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; and spaces, not starting with &apos;.&apos; or a space.</translation>
+    </message>
+    <message>
+        <source>A profile named &quot;%1&quot; exists already.</source>
+        <translation>A profile named &quot;%1&quot; exists already.</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved: %1</source>
+        <translation>The profile could not be saved: %1</translation>
+    </message>
+</context>
+<context>
     <name>TranscoderDevicePlugin::CTranscoderDeviceMgrFrame</name>
     <message>
         <source>Transcoder Device</source>

@@ -2837,6 +2837,45 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     </message>
 </context>
 <context>
+    <name>TranscoderDevicePlugin::CTranscoderCfgSaveProfile</name>
+    <message>
+        <source>Save as profile...</source>
+        <translation>[Šàṽé àš þŕöƒîĺé... ~~~~]</translation>
+    </message>
+    <message>
+        <source>Save as profile</source>
+        <translation>[Šàṽé àš þŕöƒîĺé ~~~]</translation>
+    </message>
+    <message>
+        <source>Saves the parameters of the current stream ID as a profile, to apply them to many transcoders at once.</source>
+        <translation>[Šàṽéš ţĥé þàŕàɱéţéŕš öƒ ţĥé ćûŕŕéñţ šţŕéàɱ ÎĐ àš à þŕöƒîĺé, ţö àþþĺý ţĥéɱ ţö ɱàñý ţŕàñšćöđéŕš àţ öñćé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Name of the profile:</source>
+        <translation>[Ñàɱé öƒ ţĥé þŕöƒîĺé: ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Name of the profile</source>
+        <translation>[Ñàɱé öƒ ţĥé þŕöƒîĺé ~~~~~]</translation>
+    </message>
+    <message>
+        <source>The current stream ID has no parameters read from the device.</source>
+        <translation>[Ţĥé ćûŕŕéñţ šţŕéàɱ ÎĐ ĥàš ñö þàŕàɱéţéŕš ŕéàđ ƒŕöɱ ţĥé đéṽîćé. ~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>A profile name is 1 to %1 characters of letters, digits, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; and spaces, not starting with &apos;.&apos; or a space.</source>
+        <translation>[À þŕöƒîĺé ñàɱé îš 1 ţö %1 ćĥàŕàćţéŕš öƒ ĺéţţéŕš, đîĝîţš, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; àñđ šþàćéš, ñöţ šţàŕţîñĝ ŵîţĥ &apos;.&apos; öŕ à šþàćé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>A profile named &quot;%1&quot; exists already.</source>
+        <translation>[À þŕöƒîĺé ñàɱéđ &quot;%1&quot; éẋîšţš àĺŕéàđý. ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved: %1</source>
+        <translation>[Ţĥé þŕöƒîĺé ćöûĺđ ñöţ ƀé šàṽéđ: %1 ~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
     <name>TranscoderDevicePlugin::CTranscoderDeviceMgrFrame</name>
     <message>
         <source>Transcoder Device</source>

@@ -18,9 +18,10 @@
 #include <utility>
 
 #include "Backup/TranscoderCfgBackup.h"
-#include "Ui/DialogHelp.h"
 #include "ParamCombo.h"
+#include "Profiles/TranscoderCfgSaveProfile.h"
 #include "TableRowsCopy.h"
+#include "Ui/DialogHelp.h"
 #include "Ui/HelpViewer.h"
 #include "UiResources.h"
 #include "logical/StreamConfigExchange.h"
@@ -87,6 +88,7 @@ CTranscoderCfgFrame::CTranscoderCfgFrame(const TranscoderDeviceRef& srDevice, QW
   HelpViewer::AddHelpKey(this, QString::fromLatin1(kHelpConfiguring));
   SetUpStreamTable();
   SetUpLayout();
+  new CTranscoderCfgSaveProfile(this);  // after the table's model: it follows the current row
   connect(&m_waitWatcher, &VorlanGUIToolkit::CWaitWatcher::SignalFinished, this,
           &CTranscoderCfgFrame::OnWorkFinished);
   m_timerImportTurn.setSingleShot(true);
