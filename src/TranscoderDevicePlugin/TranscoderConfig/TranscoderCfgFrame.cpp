@@ -87,8 +87,9 @@ CTranscoderCfgFrame::CTranscoderCfgFrame(const TranscoderDeviceRef& srDevice, QW
           &CTranscoderCfgFrame::OnBtnHelpClicked);
   HelpViewer::AddHelpKey(this, QString::fromLatin1(kHelpConfiguring));
   SetUpStreamTable();
+  // After the table's model (it follows the current row), before the layout measures buttons.
+  new CTranscoderCfgSaveProfile(this);
   SetUpLayout();
-  new CTranscoderCfgSaveProfile(this);  // after the table's model: it follows the current row
   connect(&m_waitWatcher, &VorlanGUIToolkit::CWaitWatcher::SignalFinished, this,
           &CTranscoderCfgFrame::OnWorkFinished);
   m_timerImportTurn.setSingleShot(true);
