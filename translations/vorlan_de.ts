@@ -291,6 +291,33 @@
         <source>no free file name in %1</source>
         <translation>kein freier Dateiname in %1</translation>
     </message>
+    <message>
+        <source>the serial number of &quot;%1&quot; is not known yet: it was never logged in</source>
+        <translation>die Seriennummer von &quot;%1&quot; ist noch nicht bekannt: er wurde nie angemeldet</translation>
+    </message>
+    <message numerus="yes">
+        <source>the device did not answer for %n stream ID(s)</source>
+        <translation>
+            <numerusform>das Gerät hat für %n Stream-ID nicht geantwortet</numerusform>
+            <numerusform>das Gerät hat für %n Stream-IDs nicht geantwortet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the device reported no serial number</source>
+        <translation>das Gerät hat keine Seriennummer gemeldet</translation>
+    </message>
+    <message>
+        <source>no version is kept for this device</source>
+        <translation>für dieses Gerät ist keine Version gespeichert</translation>
+    </message>
+    <message>
+        <source>version %1 is not kept for this device</source>
+        <translation>Version %1 ist für dieses Gerät nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
 </context>
 <context>
     <name>CClientOptionsParser</name>
@@ -472,38 +499,44 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile oder Datendatei, 2 das Plug-i
         <translation>--login-timeout-ms nimmt eine ganze Zahl von Millisekunden</translation>
     </message>
     <message>
-        <source>backup, restore or status</source>
-        <translation>backup, restore oder status</translation>
-    </message>
-    <message>
         <source>How long to wait for the login (default %1; status: %2, for every transcoder at once).</source>
         <translation>Wie lange auf die Anmeldung gewartet wird (Vorgabe %1; status: %2, für alle Transcoder zugleich).</translation>
-    </message>
-    <message>
-        <source>status: one JSON object on standard output.</source>
-        <translation>status: ein JSON-Objekt auf der Standardausgabe.</translation>
-    </message>
-    <message>
-        <source>give one command: backup, restore or status</source>
-        <translation>geben Sie einen Befehl an: backup, restore oder status</translation>
     </message>
     <message>
         <source>--%1 does not go with status</source>
         <translation>--%1 gehört nicht zu status</translation>
     </message>
     <message>
-        <source>--json goes with status only</source>
-        <translation>--json gehört nur zu status</translation>
+        <source>backup, restore, status, versions, diff or accept</source>
+        <translation>backup, restore, status, versions, diff oder accept</translation>
     </message>
     <message>
-        <source>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another); or tells the state of every stored transcoder (status); profile list|show|apply|undo: transcoding profiles across transcoders (see profile --help).
+        <source>status, diff: one JSON object on standard output.</source>
+        <translation>status, diff: ein JSON-Objekt auf der Standardausgabe.</translation>
+    </message>
+    <message>
+        <source>diff, restore: the version of the transcoder&apos;s configuration (see versions).</source>
+        <translation>diff, restore: die Version der Konfiguration des Transcoders (siehe versions).</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>give one command: backup, restore, status, versions, diff or accept</source>
+        <translation>einen Befehl angeben: backup, restore, status, versions, diff oder accept</translation>
+    </message>
+    <message>
+        <source>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another); or tells the state of every stored transcoder (status); or lists the versions of a transcoder&apos;s configuration kept in the data directory (versions), compares the transcoder with a version or a backup file (diff), keeps what it holds as a new version (accept), or puts a version back (restore --version); or applies a transcoding profile across transcoders (profile list|show|apply|undo, see profile --help).
+diff: one line per difference: added or removed and the stream ID, or changed, the stream ID, the field, the version&apos;s value and the transcoder&apos;s (tab-separated; with --json one JSON object).
 backup and restore: one line per stream ID on standard output: outcome, stream ID, name (tab-separated).
 status: one line per transcoder: name, address:port, state, reason, since, failed tries, next try (tab-separated; with --json one JSON object), from the running client&apos;s health.json, or, when no client runs, from a login round of its own.
-Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written); status: the running client&apos;s health.json cannot be read or is stale (not written for more than 45 s), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time (status: a program that writes no health.json), 8 status: some transcoder is not online.</source>
-        <translation>Sichert die Stream-Konfiguration eines gespeicherten Transcoders in eine Datei oder stellt sie auf einem Transcoder (demselben oder einem anderen) wieder her; oder meldet den Zustand jedes gespeicherten Transcoders (status); profile list|show|apply|undo: Transcodierprofile über mehrere Transcoder (siehe profile --help).
+Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written); status: the running client&apos;s health.json cannot be read or is stale (not written for more than 45 s), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time (status: a program that writes no health.json), 8 status: some transcoder is not online, 9 diff: the transcoder differs from the version or the file.</source>
+        <translation>Sichert die Stream-Konfiguration eines gespeicherten Transcoders in eine Datei oder stellt sie auf einem Transcoder (demselben oder einem anderen) wieder her; oder meldet den Zustand jedes gespeicherten Transcoders (status); oder listet die im Datenverzeichnis gespeicherten Versionen der Konfiguration eines Transcoders auf (versions), vergleicht den Transcoder mit einer Version oder einer Sicherungsdatei (diff), speichert, was er enthält, als neue Version (accept) oder stellt eine Version wieder her (restore --version); oder wendet ein Transcodierprofil über mehrere Transcoder an (profile list|show|apply|undo, siehe profile --help).
+diff: eine Zeile pro Abweichung: added oder removed und die Stream-ID, oder changed, die Stream-ID, das Feld, der Wert der Version und der des Transcoders (durch Tabulatoren getrennt; mit --json ein JSON-Objekt).
 backup und restore: eine Zeile pro Stream-ID auf der Standardausgabe: Ergebnis, Stream-ID, Name (durch Tabulatoren getrennt).
 status: eine Zeile pro Transcoder: Name, Adresse:Port, Zustand, Grund, seit, fehlgeschlagene Versuche, nächster Versuch (durch Tabulatoren getrennt; mit --json ein JSON-Objekt), aus der health.json des laufenden Clients oder, wenn kein Client läuft, aus einer eigenen Anmelderunde.
-Exit-Codes: 0 erledigt (status: jeder Transcoder online), 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Daten konnten nicht starten, 3 kein solcher Transcoder oder keine Anmeldung, 4 fehlerhafte Sicherungsdatei oder falsche Passphrase (nichts geschrieben); status: die health.json des laufenden Clients ist nicht lesbar oder veraltet (seit mehr als 45 s nicht geschrieben), 5 der Geräteaufruf ist fehlgeschlagen (oder seine Antwort ging verloren und was das Gerät enthält, ist unbekannt), 6 einige Stream-IDs wurden abgelehnt, teilweise übernommen oder übersprungen (die anderen wurden wiederhergestellt), 7 ein anderes Programm (der Client oder dieses Werkzeug) nutzt das Datenverzeichnis: ein Datenverzeichnis wird nur von einem Programm zugleich genutzt (status: ein Programm, das keine health.json schreibt), 8 status: ein Transcoder ist nicht online.</translation>
+Exit-Codes: 0 erledigt (status: jeder Transcoder online), 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Daten konnten nicht starten, 3 kein solcher Transcoder oder keine Anmeldung, 4 fehlerhafte Sicherungsdatei oder falsche Passphrase (nichts geschrieben); status: die health.json des laufenden Clients ist nicht lesbar oder veraltet (seit mehr als 45 s nicht geschrieben), 5 der Geräteaufruf ist fehlgeschlagen (oder seine Antwort ging verloren und was das Gerät enthält, ist unbekannt), 6 einige Stream-IDs wurden abgelehnt, teilweise übernommen oder übersprungen (die anderen wurden wiederhergestellt), 7 ein anderes Programm (der Client oder dieses Werkzeug) nutzt das Datenverzeichnis: ein Datenverzeichnis wird nur von einem Programm zugleich genutzt (status: ein Programm, das keine health.json schreibt), 8 status: ein Transcoder ist nicht online, 9 diff: der Transcoder weicht von der Version oder der Datei ab.</translation>
     </message>
 </context>
 <context>
@@ -1444,6 +1477,51 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     </message>
 </context>
 <context>
+    <name>CVersionService</name>
+    <message>
+        <source>%1 added</source>
+        <translation>%1 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>%1 entfernt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n difference(s): %1</source>
+        <translation>
+            <numerusform>%n Abweichung: %1</numerusform>
+            <numerusform>%n Abweichungen: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CVersionsCommand</name>
+    <message>
+        <source>--json goes with status and diff only</source>
+        <translation>--json gehört nur zu status und diff</translation>
+    </message>
+    <message>
+        <source>--version goes with diff and restore only</source>
+        <translation>--version gehört nur zu diff und restore</translation>
+    </message>
+    <message>
+        <source>--version takes a version number (see versions)</source>
+        <translation>--version erwartet eine Versionsnummer (siehe versions)</translation>
+    </message>
+    <message>
+        <source>give --version or --file, not both</source>
+        <translation>--version oder --file angeben, nicht beides</translation>
+    </message>
+    <message>
+        <source>--file does not go with %1</source>
+        <translation>--file gehört nicht zu %1</translation>
+    </message>
+    <message>
+        <source>the plug-in offers no versions</source>
+        <translation>das Plug-in bietet keine Versionen an</translation>
+    </message>
+</context>
+<context>
     <name>DlgTranscoderAdvancedCfg</name>
     <message>
         <source>Form</source>
@@ -2230,6 +2308,18 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <source>Stream ID %1, %2: %3</source>
         <translation>Stream-ID %1, %2: %3</translation>
     </message>
+    <message>
+        <source>Drift</source>
+        <translation>Abweichung</translation>
+    </message>
+    <message>
+        <source>What differs from the device&apos;s last configuration version: a change made outside this client.</source>
+        <translation>Was von der letzten Konfigurationsversion des Geräts abweicht: eine Änderung außerhalb dieses Clients.</translation>
+    </message>
+    <message>
+        <source>The device holds its last configuration version.</source>
+        <translation>Das Gerät hat seine letzte Konfigurationsversion.</translation>
+    </message>
 </context>
 <context>
     <name>TranscoderDevicePlugin::CHealthView</name>
@@ -2326,6 +2416,14 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <source>changed outside this client: %1</source>
+        <translation>außerhalb dieses Clients geändert: %1</translation>
+    </message>
+    <message>
+        <source>no configuration version: %1</source>
+        <translation>keine Konfigurationsversion: %1</translation>
     </message>
 </context>
 <context>
@@ -2646,6 +2744,77 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <source>%1 %2</source>
         <comment>&lt;what failed&gt; &lt;why&gt;</comment>
         <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CTranscoderCfgDrift</name>
+    <message>
+        <source>Changes made outside this client</source>
+        <translation>Änderungen außerhalb dieses Clients</translation>
+    </message>
+    <message>
+        <source>Stream ID</source>
+        <translation>Stream-ID</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Version -&gt; Device</source>
+        <comment>value kept -&gt; value found</comment>
+        <translation>Version -&gt; Gerät</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Accept the changes</source>
+        <translation>Änderungen übernehmen</translation>
+    </message>
+    <message>
+        <source>Keeps what the transcoder holds now as its new version.</source>
+        <translation>Speichert, was der Transcoder jetzt enthält, als seine neue Version.</translation>
+    </message>
+    <message>
+        <source>Put back...</source>
+        <translation>Zurücksetzen...</translation>
+    </message>
+    <message>
+        <source>Put back</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Restores the last version onto the transcoder, after a preview.</source>
+        <translation>Stellt die letzte Version auf dem Transcoder wieder her, nach einer Vorschau.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This transcoder was changed outside this client: %n difference(s) from version %1.</source>
+        <translation>
+            <numerusform>Dieser Transcoder wurde außerhalb dieses Clients geändert: %n Abweichung von Version %1.</numerusform>
+            <numerusform>Dieser Transcoder wurde außerhalb dieses Clients geändert: %n Abweichungen von Version %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>added on the device</source>
+        <translation>auf dem Gerät hinzugefügt</translation>
+    </message>
+    <message>
+        <source>removed from the device</source>
+        <translation>vom Gerät entfernt</translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2</source>
+        <comment>value kept -&gt; value found</comment>
+        <translation>%1 -&gt; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more (vorlan-transcoder-config diff lists them all)</source>
+        <translation>
+            <numerusform>... und %n weitere (vorlan-transcoder-config diff listet alle auf)</numerusform>
+            <numerusform>... und %n weitere (vorlan-transcoder-config diff listet alle auf)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

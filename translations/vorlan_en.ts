@@ -291,6 +291,33 @@
         <source>no free file name in %1</source>
         <translation>no free file name in %1</translation>
     </message>
+    <message>
+        <source>the serial number of &quot;%1&quot; is not known yet: it was never logged in</source>
+        <translation>the serial number of &quot;%1&quot; is not known yet: it was never logged in</translation>
+    </message>
+    <message numerus="yes">
+        <source>the device did not answer for %n stream ID(s)</source>
+        <translation>
+            <numerusform>the device did not answer for %n stream ID</numerusform>
+            <numerusform>the device did not answer for %n stream IDs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the device reported no serial number</source>
+        <translation>the device reported no serial number</translation>
+    </message>
+    <message>
+        <source>no version is kept for this device</source>
+        <translation>no version is kept for this device</translation>
+    </message>
+    <message>
+        <source>version %1 is not kept for this device</source>
+        <translation>version %1 is not kept for this device</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>the folder %1 could not be made</translation>
+    </message>
 </context>
 <context>
     <name>CClientOptionsParser</name>
@@ -472,38 +499,44 @@ Exit codes: 0 done, 1 bad command line or data file, 2 the plug-in could not sta
         <translation>--login-timeout-ms takes a whole number of milliseconds</translation>
     </message>
     <message>
-        <source>backup, restore or status</source>
-        <translation>backup, restore or status</translation>
-    </message>
-    <message>
         <source>How long to wait for the login (default %1; status: %2, for every transcoder at once).</source>
         <translation>How long to wait for the login (default %1; status: %2, for every transcoder at once).</translation>
-    </message>
-    <message>
-        <source>status: one JSON object on standard output.</source>
-        <translation>status: one JSON object on standard output.</translation>
-    </message>
-    <message>
-        <source>give one command: backup, restore or status</source>
-        <translation>give one command: backup, restore or status</translation>
     </message>
     <message>
         <source>--%1 does not go with status</source>
         <translation>--%1 does not go with status</translation>
     </message>
     <message>
-        <source>--json goes with status only</source>
-        <translation>--json goes with status only</translation>
+        <source>backup, restore, status, versions, diff or accept</source>
+        <translation>backup, restore, status, versions, diff or accept</translation>
     </message>
     <message>
-        <source>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another); or tells the state of every stored transcoder (status); profile list|show|apply|undo: transcoding profiles across transcoders (see profile --help).
+        <source>status, diff: one JSON object on standard output.</source>
+        <translation>status, diff: one JSON object on standard output.</translation>
+    </message>
+    <message>
+        <source>diff, restore: the version of the transcoder&apos;s configuration (see versions).</source>
+        <translation>diff, restore: the version of the transcoder&apos;s configuration (see versions).</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>give one command: backup, restore, status, versions, diff or accept</source>
+        <translation>give one command: backup, restore, status, versions, diff or accept</translation>
+    </message>
+    <message>
+        <source>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another); or tells the state of every stored transcoder (status); or lists the versions of a transcoder&apos;s configuration kept in the data directory (versions), compares the transcoder with a version or a backup file (diff), keeps what it holds as a new version (accept), or puts a version back (restore --version); or applies a transcoding profile across transcoders (profile list|show|apply|undo, see profile --help).
+diff: one line per difference: added or removed and the stream ID, or changed, the stream ID, the field, the version&apos;s value and the transcoder&apos;s (tab-separated; with --json one JSON object).
 backup and restore: one line per stream ID on standard output: outcome, stream ID, name (tab-separated).
 status: one line per transcoder: name, address:port, state, reason, since, failed tries, next try (tab-separated; with --json one JSON object), from the running client&apos;s health.json, or, when no client runs, from a login round of its own.
-Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written); status: the running client&apos;s health.json cannot be read or is stale (not written for more than 45 s), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time (status: a program that writes no health.json), 8 status: some transcoder is not online.</source>
-        <translation>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another); or tells the state of every stored transcoder (status); profile list|show|apply|undo: transcoding profiles across transcoders (see profile --help).
+Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written); status: the running client&apos;s health.json cannot be read or is stale (not written for more than 45 s), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time (status: a program that writes no health.json), 8 status: some transcoder is not online, 9 diff: the transcoder differs from the version or the file.</source>
+        <translation>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another); or tells the state of every stored transcoder (status); or lists the versions of a transcoder&apos;s configuration kept in the data directory (versions), compares the transcoder with a version or a backup file (diff), keeps what it holds as a new version (accept), or puts a version back (restore --version); or applies a transcoding profile across transcoders (profile list|show|apply|undo, see profile --help).
+diff: one line per difference: added or removed and the stream ID, or changed, the stream ID, the field, the version&apos;s value and the transcoder&apos;s (tab-separated; with --json one JSON object).
 backup and restore: one line per stream ID on standard output: outcome, stream ID, name (tab-separated).
 status: one line per transcoder: name, address:port, state, reason, since, failed tries, next try (tab-separated; with --json one JSON object), from the running client&apos;s health.json, or, when no client runs, from a login round of its own.
-Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written); status: the running client&apos;s health.json cannot be read or is stale (not written for more than 45 s), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time (status: a program that writes no health.json), 8 status: some transcoder is not online.</translation>
+Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written); status: the running client&apos;s health.json cannot be read or is stale (not written for more than 45 s), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time (status: a program that writes no health.json), 8 status: some transcoder is not online, 9 diff: the transcoder differs from the version or the file.</translation>
     </message>
 </context>
 <context>
@@ -1444,6 +1477,51 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     </message>
 </context>
 <context>
+    <name>CVersionService</name>
+    <message>
+        <source>%1 added</source>
+        <translation>%1 added</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>%1 removed</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n difference(s): %1</source>
+        <translation>
+            <numerusform>%n difference: %1</numerusform>
+            <numerusform>%n differences: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CVersionsCommand</name>
+    <message>
+        <source>--json goes with status and diff only</source>
+        <translation>--json goes with status and diff only</translation>
+    </message>
+    <message>
+        <source>--version goes with diff and restore only</source>
+        <translation>--version goes with diff and restore only</translation>
+    </message>
+    <message>
+        <source>--version takes a version number (see versions)</source>
+        <translation>--version takes a version number (see versions)</translation>
+    </message>
+    <message>
+        <source>give --version or --file, not both</source>
+        <translation>give --version or --file, not both</translation>
+    </message>
+    <message>
+        <source>--file does not go with %1</source>
+        <translation>--file does not go with %1</translation>
+    </message>
+    <message>
+        <source>the plug-in offers no versions</source>
+        <translation>the plug-in offers no versions</translation>
+    </message>
+</context>
+<context>
     <name>DlgTranscoderAdvancedCfg</name>
     <message>
         <source>Form</source>
@@ -2230,6 +2308,18 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>Stream ID %1, %2: %3</source>
         <translation>Stream ID %1, %2: %3</translation>
     </message>
+    <message>
+        <source>Drift</source>
+        <translation>Drift</translation>
+    </message>
+    <message>
+        <source>What differs from the device&apos;s last configuration version: a change made outside this client.</source>
+        <translation>What differs from the device&apos;s last configuration version: a change made outside this client.</translation>
+    </message>
+    <message>
+        <source>The device holds its last configuration version.</source>
+        <translation>The device holds its last configuration version.</translation>
+    </message>
 </context>
 <context>
     <name>TranscoderDevicePlugin::CHealthView</name>
@@ -2326,6 +2416,14 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>changed outside this client: %1</source>
+        <translation>changed outside this client: %1</translation>
+    </message>
+    <message>
+        <source>no configuration version: %1</source>
+        <translation>no configuration version: %1</translation>
     </message>
 </context>
 <context>
@@ -2646,6 +2744,77 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>%1 %2</source>
         <comment>&lt;what failed&gt; &lt;why&gt;</comment>
         <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CTranscoderCfgDrift</name>
+    <message>
+        <source>Changes made outside this client</source>
+        <translation>Changes made outside this client</translation>
+    </message>
+    <message>
+        <source>Stream ID</source>
+        <translation>Stream ID</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Version -&gt; Device</source>
+        <comment>value kept -&gt; value found</comment>
+        <translation>Version -&gt; Device</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Accept the changes</source>
+        <translation>Accept the changes</translation>
+    </message>
+    <message>
+        <source>Keeps what the transcoder holds now as its new version.</source>
+        <translation>Keeps what the transcoder holds now as its new version.</translation>
+    </message>
+    <message>
+        <source>Put back...</source>
+        <translation>Put back...</translation>
+    </message>
+    <message>
+        <source>Put back</source>
+        <translation>Put back</translation>
+    </message>
+    <message>
+        <source>Restores the last version onto the transcoder, after a preview.</source>
+        <translation>Restores the last version onto the transcoder, after a preview.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This transcoder was changed outside this client: %n difference(s) from version %1.</source>
+        <translation>
+            <numerusform>This transcoder was changed outside this client: %n difference from version %1.</numerusform>
+            <numerusform>This transcoder was changed outside this client: %n differences from version %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>added on the device</source>
+        <translation>added on the device</translation>
+    </message>
+    <message>
+        <source>removed from the device</source>
+        <translation>removed from the device</translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2</source>
+        <comment>value kept -&gt; value found</comment>
+        <translation>%1 -&gt; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more (vorlan-transcoder-config diff lists them all)</source>
+        <translation>
+            <numerusform>... and %n more (vorlan-transcoder-config diff lists them all)</numerusform>
+            <numerusform>... and %n more (vorlan-transcoder-config diff lists them all)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -291,6 +291,33 @@
         <source>no free file name in %1</source>
         <translation>[ñö ƒŕéé ƒîĺé ñàɱé îñ %1 ~~~~~~]</translation>
     </message>
+    <message>
+        <source>the serial number of &quot;%1&quot; is not known yet: it was never logged in</source>
+        <translation>[ţĥé šéŕîàĺ ñûɱƀéŕ öƒ &quot;%1&quot; îš ñöţ ķñöŵñ ýéţ: îţ ŵàš ñéṽéŕ ĺöĝĝéđ îñ ~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>the device did not answer for %n stream ID(s)</source>
+        <translation>
+            <numerusform>[ţĥé đéṽîćé đîđ ñöţ àñšŵéŕ ƒöŕ %n šţŕéàɱ ÎĐ(š) ~~~~~~~~~~~~~~~]</numerusform>
+            <numerusform>[ţĥé đéṽîćé đîđ ñöţ àñšŵéŕ ƒöŕ %n šţŕéàɱ ÎĐ(š) ~~~~~~~~~~~~~~~]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the device reported no serial number</source>
+        <translation>[ţĥé đéṽîćé ŕéþöŕţéđ ñö šéŕîàĺ ñûɱƀéŕ ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>no version is kept for this device</source>
+        <translation>[ñö ṽéŕšîöñ îš ķéþţ ƒöŕ ţĥîš đéṽîćé ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>version %1 is not kept for this device</source>
+        <translation>[ṽéŕšîöñ %1 îš ñöţ ķéþţ ƒöŕ ţĥîš đéṽîćé ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>[ţĥé ƒöĺđéŕ %1 ćöûĺđ ñöţ ƀé ɱàđé ~~~~~~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>CClientOptionsParser</name>
@@ -472,38 +499,44 @@ Exit codes: 0 done, 1 bad command line or data file, 2 the plug-in could not sta
         <translation>[--ĺöĝîñ-ţîɱéöûţ-ɱš ţàķéš à ŵĥöĺé ñûɱƀéŕ öƒ ɱîĺĺîšéćöñđš ~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
     <message>
-        <source>backup, restore or status</source>
-        <translation>[ƀàćķûþ, ŕéšţöŕé öŕ šţàţûš ~~~~~~~]</translation>
-    </message>
-    <message>
         <source>How long to wait for the login (default %1; status: %2, for every transcoder at once).</source>
         <translation>[Ĥöŵ ĺöñĝ ţö ŵàîţ ƒöŕ ţĥé ĺöĝîñ (đéƒàûĺţ %1; šţàţûš: %2, ƒöŕ éṽéŕý ţŕàñšćöđéŕ àţ öñćé). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>status: one JSON object on standard output.</source>
-        <translation>[šţàţûš: öñé ĴŠÖÑ öƀĵéćţ öñ šţàñđàŕđ öûţþûţ. ~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>give one command: backup, restore or status</source>
-        <translation>[ĝîṽé öñé ćöɱɱàñđ: ƀàćķûþ, ŕéšţöŕé öŕ šţàţûš ~~~~~~~~~~~~~~]</translation>
     </message>
     <message>
         <source>--%1 does not go with status</source>
         <translation>[--%1 đöéš ñöţ ĝö ŵîţĥ šţàţûš ~~~~~~~~]</translation>
     </message>
     <message>
-        <source>--json goes with status only</source>
-        <translation>[--ĵšöñ ĝöéš ŵîţĥ šţàţûš öñĺý ~~~~~~~~]</translation>
+        <source>backup, restore, status, versions, diff or accept</source>
+        <translation>[ƀàćķûþ, ŕéšţöŕé, šţàţûš, ṽéŕšîöñš, đîƒƒ öŕ àććéþţ ~~~~~~~~~~~~~~~~~]</translation>
     </message>
     <message>
-        <source>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another); or tells the state of every stored transcoder (status); profile list|show|apply|undo: transcoding profiles across transcoders (see profile --help).
+        <source>status, diff: one JSON object on standard output.</source>
+        <translation>[šţàţûš, đîƒƒ: öñé ĴŠÖÑ öƀĵéćţ öñ šţàñđàŕđ öûţþûţ. ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>diff, restore: the version of the transcoder&apos;s configuration (see versions).</source>
+        <translation>[đîƒƒ, ŕéšţöŕé: ţĥé ṽéŕšîöñ öƒ ţĥé ţŕàñšćöđéŕ&apos;š ćöñƒîĝûŕàţîöñ (šéé ṽéŕšîöñš). ~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>[ñûɱƀéŕ ~]</translation>
+    </message>
+    <message>
+        <source>give one command: backup, restore, status, versions, diff or accept</source>
+        <translation>[ĝîṽé öñé ćöɱɱàñđ: ƀàćķûþ, ŕéšţöŕé, šţàţûš, ṽéŕšîöñš, đîƒƒ öŕ àććéþţ ~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another); or tells the state of every stored transcoder (status); or lists the versions of a transcoder&apos;s configuration kept in the data directory (versions), compares the transcoder with a version or a backup file (diff), keeps what it holds as a new version (accept), or puts a version back (restore --version); or applies a transcoding profile across transcoders (profile list|show|apply|undo, see profile --help).
+diff: one line per difference: added or removed and the stream ID, or changed, the stream ID, the field, the version&apos;s value and the transcoder&apos;s (tab-separated; with --json one JSON object).
 backup and restore: one line per stream ID on standard output: outcome, stream ID, name (tab-separated).
 status: one line per transcoder: name, address:port, state, reason, since, failed tries, next try (tab-separated; with --json one JSON object), from the running client&apos;s health.json, or, when no client runs, from a login round of its own.
-Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written); status: the running client&apos;s health.json cannot be read or is stale (not written for more than 45 s), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time (status: a program that writes no health.json), 8 status: some transcoder is not online.</source>
-        <translation>[Ɓàćķš ûþ ţĥé šţŕéàɱ ćöñƒîĝûŕàţîöñ öƒ à šţöŕéđ ţŕàñšćöđéŕ ţö à ƒîĺé, öŕ ŕéšţöŕéš îţ öñţö à ţŕàñšćöđéŕ (ţĥé šàɱé öŕ àñöţĥéŕ); öŕ ţéĺĺš ţĥé šţàţé öƒ éṽéŕý šţöŕéđ ţŕàñšćöđéŕ (šţàţûš); þŕöƒîĺé ĺîšţ|šĥöŵ|àþþĺý|ûñđö: ţŕàñšćöđîñĝ þŕöƒîĺéš àćŕöšš ţŕàñšćöđéŕš (šéé þŕöƒîĺé --ĥéĺþ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written); status: the running client&apos;s health.json cannot be read or is stale (not written for more than 45 s), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time (status: a program that writes no health.json), 8 status: some transcoder is not online, 9 diff: the transcoder differs from the version or the file.</source>
+        <translation>[Ɓàćķš ûþ ţĥé šţŕéàɱ ćöñƒîĝûŕàţîöñ öƒ à šţöŕéđ ţŕàñšćöđéŕ ţö à ƒîĺé, öŕ ŕéšţöŕéš îţ öñţö à ţŕàñšćöđéŕ (ţĥé šàɱé öŕ àñöţĥéŕ); öŕ ţéĺĺš ţĥé šţàţé öƒ éṽéŕý šţöŕéđ ţŕàñšćöđéŕ (šţàţûš); öŕ ĺîšţš ţĥé ṽéŕšîöñš öƒ à ţŕàñšćöđéŕ&apos;š ćöñƒîĝûŕàţîöñ ķéþţ îñ ţĥé đàţà đîŕéćţöŕý (ṽéŕšîöñš), ćöɱþàŕéš ţĥé ţŕàñšćöđéŕ ŵîţĥ à ṽéŕšîöñ öŕ à ƀàćķûþ ƒîĺé (đîƒƒ), ķééþš ŵĥàţ îţ ĥöĺđš àš à ñéŵ ṽéŕšîöñ (àććéþţ), öŕ þûţš à ṽéŕšîöñ ƀàćķ (ŕéšţöŕé --ṽéŕšîöñ); öŕ àþþĺîéš à ţŕàñšćöđîñĝ þŕöƒîĺé àćŕöšš ţŕàñšćöđéŕš (þŕöƒîĺé ĺîšţ|šĥöŵ|àþþĺý|ûñđö, šéé þŕöƒîĺé --ĥéĺþ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+đîƒƒ: öñé ĺîñé þéŕ đîƒƒéŕéñćé: àđđéđ öŕ ŕéɱöṽéđ àñđ ţĥé šţŕéàɱ ÎĐ, öŕ ćĥàñĝéđ, ţĥé šţŕéàɱ ÎĐ, ţĥé ƒîéĺđ, ţĥé ṽéŕšîöñ&apos;š ṽàĺûé àñđ ţĥé ţŕàñšćöđéŕ&apos;š (ţàƀ-šéþàŕàţéđ; ŵîţĥ --ĵšöñ öñé ĴŠÖÑ öƀĵéćţ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
 ƀàćķûþ àñđ ŕéšţöŕé: öñé ĺîñé þéŕ šţŕéàɱ ÎĐ öñ šţàñđàŕđ öûţþûţ: öûţćöɱé, šţŕéàɱ ÎĐ, ñàɱé (ţàƀ-šéþàŕàţéđ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
 šţàţûš: öñé ĺîñé þéŕ ţŕàñšćöđéŕ: ñàɱé, àđđŕéšš:þöŕţ, šţàţé, ŕéàšöñ, šîñćé, ƒàîĺéđ ţŕîéš, ñéẋţ ţŕý (ţàƀ-šéþàŕàţéđ; ŵîţĥ --ĵšöñ öñé ĴŠÖÑ öƀĵéćţ), ƒŕöɱ ţĥé ŕûññîñĝ ćĺîéñţ&apos;š ĥéàĺţĥ.ĵšöñ, öŕ, ŵĥéñ ñö ćĺîéñţ ŕûñš, ƒŕöɱ à ĺöĝîñ ŕöûñđ öƒ îţš öŵñ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
-Éẋîţ ćöđéš: 0 đöñé (šţàţûš: éṽéŕý ţŕàñšćöđéŕ öñĺîñé), 1 ƀàđ ćöɱɱàñđ ĺîñé, 2 ţĥé þĺûĝ-îñ öŕ îţš đàţà ćöûĺđ ñöţ šţàŕţ, 3 ñö šûćĥ ţŕàñšćöđéŕ öŕ ñö ĺöĝîñ, 4 ƀàđ ƀàćķûþ ƒîĺé öŕ ŵŕöñĝ þàššþĥŕàšé (ñöţĥîñĝ ŵŕîţţéñ); šţàţûš: ţĥé ŕûññîñĝ ćĺîéñţ&apos;š ĥéàĺţĥ.ĵšöñ ćàññöţ ƀé ŕéàđ öŕ îš šţàĺé (ñöţ ŵŕîţţéñ ƒöŕ ɱöŕé ţĥàñ 45 š), 5 ţĥé đéṽîćé ćàĺĺ ƒàîĺéđ (öŕ îţš àñšŵéŕ ŵàš ĺöšţ àñđ ŵĥàţ îţ ĥöĺđš îš ñöţ ķñöŵñ), 6 šöɱé šţŕéàɱ ÎĐš ŵéŕé ŕéƒûšéđ, ţàķéñ îñ þàŕţ öŕ šķîþþéđ (ţĥé öţĥéŕš ŵéŕé ŕéšţöŕéđ), 7 àñöţĥéŕ þŕöĝŕàɱ (ţĥé ćĺîéñţ, öŕ ţĥîš ţööĺ) ûšéš ţĥé đàţà đîŕéćţöŕý: öñé þŕöĝŕàɱ ûšéš à đàţà đîŕéćţöŕý àţ à ţîɱé (šţàţûš: à þŕöĝŕàɱ ţĥàţ ŵŕîţéš ñö ĥéàĺţĥ.ĵšöñ), 8 šţàţûš: šöɱé ţŕàñšćöđéŕ îš ñöţ öñĺîñé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+Éẋîţ ćöđéš: 0 đöñé (šţàţûš: éṽéŕý ţŕàñšćöđéŕ öñĺîñé), 1 ƀàđ ćöɱɱàñđ ĺîñé, 2 ţĥé þĺûĝ-îñ öŕ îţš đàţà ćöûĺđ ñöţ šţàŕţ, 3 ñö šûćĥ ţŕàñšćöđéŕ öŕ ñö ĺöĝîñ, 4 ƀàđ ƀàćķûþ ƒîĺé öŕ ŵŕöñĝ þàššþĥŕàšé (ñöţĥîñĝ ŵŕîţţéñ); šţàţûš: ţĥé ŕûññîñĝ ćĺîéñţ&apos;š ĥéàĺţĥ.ĵšöñ ćàññöţ ƀé ŕéàđ öŕ îš šţàĺé (ñöţ ŵŕîţţéñ ƒöŕ ɱöŕé ţĥàñ 45 š), 5 ţĥé đéṽîćé ćàĺĺ ƒàîĺéđ (öŕ îţš àñšŵéŕ ŵàš ĺöšţ àñđ ŵĥàţ îţ ĥöĺđš îš ñöţ ķñöŵñ), 6 šöɱé šţŕéàɱ ÎĐš ŵéŕé ŕéƒûšéđ, ţàķéñ îñ þàŕţ öŕ šķîþþéđ (ţĥé öţĥéŕš ŵéŕé ŕéšţöŕéđ), 7 àñöţĥéŕ þŕöĝŕàɱ (ţĥé ćĺîéñţ, öŕ ţĥîš ţööĺ) ûšéš ţĥé đàţà đîŕéćţöŕý: öñé þŕöĝŕàɱ ûšéš à đàţà đîŕéćţöŕý àţ à ţîɱé (šţàţûš: à þŕöĝŕàɱ ţĥàţ ŵŕîţéš ñö ĥéàĺţĥ.ĵšöñ), 8 šţàţûš: šöɱé ţŕàñšćöđéŕ îš ñöţ öñĺîñé, 9 đîƒƒ: ţĥé ţŕàñšćöđéŕ đîƒƒéŕš ƒŕöɱ ţĥé ṽéŕšîöñ öŕ ţĥé ƒîĺé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>
@@ -1444,6 +1477,51 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     </message>
 </context>
 <context>
+    <name>CVersionService</name>
+    <message>
+        <source>%1 added</source>
+        <translation>[%1 àđđéđ ~]</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>[%1 ŕéɱöṽéđ ~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n difference(s): %1</source>
+        <translation>
+            <numerusform>[%n đîƒƒéŕéñćé(š): %1 ~~~~~]</numerusform>
+            <numerusform>[%n đîƒƒéŕéñćé(š): %1 ~~~~~]</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CVersionsCommand</name>
+    <message>
+        <source>--json goes with status and diff only</source>
+        <translation>[--ĵšöñ ĝöéš ŵîţĥ šţàţûš àñđ đîƒƒ öñĺý ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>--version goes with diff and restore only</source>
+        <translation>[--ṽéŕšîöñ ĝöéš ŵîţĥ đîƒƒ àñđ ŕéšţöŕé öñĺý ~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>--version takes a version number (see versions)</source>
+        <translation>[--ṽéŕšîöñ ţàķéš à ṽéŕšîöñ ñûɱƀéŕ (šéé ṽéŕšîöñš) ~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>give --version or --file, not both</source>
+        <translation>[ĝîṽé --ṽéŕšîöñ öŕ --ƒîĺé, ñöţ ƀöţĥ ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>--file does not go with %1</source>
+        <translation>[--ƒîĺé đöéš ñöţ ĝö ŵîţĥ %1 ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the plug-in offers no versions</source>
+        <translation>[ţĥé þĺûĝ-îñ öƒƒéŕš ñö ṽéŕšîöñš ~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
     <name>DlgTranscoderAdvancedCfg</name>
     <message>
         <source>Form</source>
@@ -2230,6 +2308,18 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>Stream ID %1, %2: %3</source>
         <translation>[Šţŕéàɱ ÎĐ %1, %2: %3 ~~~~~]</translation>
     </message>
+    <message>
+        <source>Drift</source>
+        <translation>[Đŕîƒţ ~]</translation>
+    </message>
+    <message>
+        <source>What differs from the device&apos;s last configuration version: a change made outside this client.</source>
+        <translation>[Ŵĥàţ đîƒƒéŕš ƒŕöɱ ţĥé đéṽîćé&apos;š ĺàšţ ćöñƒîĝûŕàţîöñ ṽéŕšîöñ: à ćĥàñĝé ɱàđé öûţšîđé ţĥîš ćĺîéñţ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The device holds its last configuration version.</source>
+        <translation>[Ţĥé đéṽîćé ĥöĺđš îţš ĺàšţ ćöñƒîĝûŕàţîöñ ṽéŕšîöñ. ~~~~~~~~~~~~~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>TranscoderDevicePlugin::CHealthView</name>
@@ -2326,6 +2416,14 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>No</source>
         <translation>[Ñö ~]</translation>
+    </message>
+    <message>
+        <source>changed outside this client: %1</source>
+        <translation>[ćĥàñĝéđ öûţšîđé ţĥîš ćĺîéñţ: %1 ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>no configuration version: %1</source>
+        <translation>[ñö ćöñƒîĝûŕàţîöñ ṽéŕšîöñ: %1 ~~~~~~~~]</translation>
     </message>
 </context>
 <context>
@@ -2646,6 +2744,77 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>%1 %2</source>
         <comment>&lt;what failed&gt; &lt;why&gt;</comment>
         <translation>[%1 %2 ~]</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CTranscoderCfgDrift</name>
+    <message>
+        <source>Changes made outside this client</source>
+        <translation>[Ćĥàñĝéš ɱàđé öûţšîđé ţĥîš ćĺîéñţ ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Stream ID</source>
+        <translation>[Šţŕéàɱ ÎĐ ~]</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>[Ƒîéĺđ ~]</translation>
+    </message>
+    <message>
+        <source>Version -&gt; Device</source>
+        <comment>value kept -&gt; value found</comment>
+        <translation>[Ṽéŕšîöñ -&gt; Đéṽîćé ~~~~]</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>[Àććéþţ ~]</translation>
+    </message>
+    <message>
+        <source>Accept the changes</source>
+        <translation>[Àććéþţ ţĥé ćĥàñĝéš ~~~~]</translation>
+    </message>
+    <message>
+        <source>Keeps what the transcoder holds now as its new version.</source>
+        <translation>[Ķééþš ŵĥàţ ţĥé ţŕàñšćöđéŕ ĥöĺđš ñöŵ àš îţš ñéŵ ṽéŕšîöñ. ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Put back...</source>
+        <translation>[Þûţ ƀàćķ... ~]</translation>
+    </message>
+    <message>
+        <source>Put back</source>
+        <translation>[Þûţ ƀàćķ ~]</translation>
+    </message>
+    <message>
+        <source>Restores the last version onto the transcoder, after a preview.</source>
+        <translation>[Ŕéšţöŕéš ţĥé ĺàšţ ṽéŕšîöñ öñţö ţĥé ţŕàñšćöđéŕ, àƒţéŕ à þŕéṽîéŵ. ~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>This transcoder was changed outside this client: %n difference(s) from version %1.</source>
+        <translation>
+            <numerusform>[Ţĥîš ţŕàñšćöđéŕ ŵàš ćĥàñĝéđ öûţšîđé ţĥîš ćĺîéñţ: %n đîƒƒéŕéñćé(š) ƒŕöɱ ṽéŕšîöñ %1. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+            <numerusform>[Ţĥîš ţŕàñšćöđéŕ ŵàš ćĥàñĝéđ öûţšîđé ţĥîš ćĺîéñţ: %n đîƒƒéŕéñćé(š) ƒŕöɱ ṽéŕšîöñ %1. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>added on the device</source>
+        <translation>[àđđéđ öñ ţĥé đéṽîćé ~~~~~]</translation>
+    </message>
+    <message>
+        <source>removed from the device</source>
+        <translation>[ŕéɱöṽéđ ƒŕöɱ ţĥé đéṽîćé ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2</source>
+        <comment>value kept -&gt; value found</comment>
+        <translation>[%1 -&gt; %2 ~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more (vorlan-transcoder-config diff lists them all)</source>
+        <translation>
+            <numerusform>[... àñđ %n ɱöŕé (ṽöŕĺàñ-ţŕàñšćöđéŕ-ćöñƒîĝ đîƒƒ ĺîšţš ţĥéɱ àĺĺ) ~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+            <numerusform>[... àñđ %n ɱöŕé (ṽöŕĺàñ-ţŕàñšćöđéŕ-ćöñƒîĝ đîƒƒ ĺîšţš ţĥéɱ àĺĺ) ~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@ enum ConfigToolExitCode {
   kExitSomeRefused = 6,
   kExitDataDirInUse = 7,  // status: by a program that writes no health.json
   kExitNotAllOnline = 8,
+  kExitDrift = 9,  // diff: the device differs from the version or the file
 };
 
 }  // namespace VorlanClient

@@ -10,6 +10,7 @@
 
 #include "ClientOptions.h"
 #include "ProfileCommand.h"
+#include "VersionsCommand.h"
 
 namespace VorlanClient {
 
@@ -27,8 +28,14 @@ bool CConfigToolOptionsParser::Parse(const QStringList& lstArguments,
   parser.setApplicationDescription(
       tr("Backs up the stream configuration of a stored transcoder to a file, or restores it "
          "onto a transcoder (the same or another); or tells the state of every stored "
-         "transcoder (status); profile list|show|apply|undo: transcoding profiles across "
-         "transcoders (see profile --help).\n"
+         "transcoder (status); or lists the versions of a transcoder's configuration kept "
+         "in the data directory (versions), compares the transcoder with a version or a backup "
+         "file (diff), keeps what it holds as a new version (accept), or puts a version back "
+         "(restore --version); or applies a transcoding profile across transcoders (profile "
+         "list|show|apply|undo, see profile --help).\n"
+         "diff: one line per difference: added or removed and the stream ID, or changed, the "
+         "stream ID, the field, the version's value and the transcoder's (tab-separated; with "
+         "--json one JSON object).\n"
          "backup and restore: one line per stream ID on standard output: outcome, stream ID, "
          "name (tab-separated).\n"
          "status: one line per transcoder: name, address:port, state, reason, since, failed "
@@ -42,9 +49,11 @@ bool CConfigToolOptionsParser::Parse(const QStringList& lstArguments,
          "were refused, taken in part or skipped (the others were restored), 7 another program "
          "(the client, or this tool) uses the data directory: one program uses a data "
          "directory at a time (status: a program that writes no health.json), 8 status: some "
-         "transcoder is not online."));
+         "transcoder is not online, 9 diff: the transcoder differs from the version or the "
+         "file."));
   parser.addHelpOption();
-  parser.addPositionalArgument(QStringLiteral("command"), tr("backup, restore or status"));
+  parser.addPositionalArgument(QStringLiteral("command"),
+                               tr("backup, restore, status, versions, diff or accept"));
   const QCommandLineOption optDataDir(
       QStringLiteral("data-dir"), tr("The plug-in's data directory (its database)."), tr("dir"));
   const QCommandLineOption optDevice(QStringLiteral("device"), tr("Name of the stored transcoder."),
@@ -72,9 +81,13 @@ bool CConfigToolOptionsParser::Parse(const QStringList& lstArguments,
           .arg(kStatusLoginTimeoutMs),
       tr("ms"));
   const QCommandLineOption optJson(QStringLiteral("json"),
-                                   tr("status: one JSON object on standard output."));
+                                   tr("status, diff: one JSON object on standard output."));
+  const QCommandLineOption optVersion(
+      QStringLiteral("version"),
+      tr("diff, restore: the version of the transcoder's configuration (see versions)."),
+      tr("number"));
   parser.addOptions({optDataDir, optDevice, optFile, optPassphrase, optDryRun, optHostData,
-                     optPluginDir, optTimeout, optJson});
+                     optPluginDir, optTimeout, optJson, optVersion});
   if (!parser.parse(lstArguments)) {
     strError = parser.errorText();
     return false;
@@ -90,8 +103,12 @@ bool CConfigToolOptionsParser::Parse(const QStringList& lstArguments,
     struOptions.eCommand = ConfigToolOptions::ECommand::kRestore;
   } else if (strCommand == QLatin1String("status")) {
     struOptions.eCommand = ConfigToolOptions::ECommand::kStatus;
-  } else {
-    strError = tr("give one command: backup, restore or status");
+  } else if (!CVersionsCommand::ParseCommand(strCommand, struOptions.eCommand)) {
+    strError = tr("give one command: backup, restore, status, versions, diff or accept");
+    return false;
+  }
+  if (!CVersionsCommand::ParseOptions(parser, optFile, optVersion, optJson, struOptions,
+                                      strError)) {
     return false;
   }
   const bool bStatus = struOptions.eCommand == ConfigToolOptions::ECommand::kStatus;
@@ -104,13 +121,15 @@ bool CConfigToolOptionsParser::Parse(const QStringList& lstArguments,
         return false;
       }
     }
-  } else if (parser.isSet(optJson)) {
-    strError = tr("--json goes with status only");
-    return false;
   }
+  // Only a backup and a restore of a file take one.
+  const bool bFile = (struOptions.eCommand == ConfigToolOptions::ECommand::kBackup ||
+                      struOptions.eCommand == ConfigToolOptions::ECommand::kRestore) &&
+                     struOptions.iVersion == 0;
   const std::vector<const QCommandLineOption*> vecRequired =
       bStatus ? std::vector<const QCommandLineOption*>{&optDataDir}
-              : std::vector<const QCommandLineOption*>{&optDataDir, &optDevice, &optFile};
+      : bFile ? std::vector<const QCommandLineOption*>{&optDataDir, &optDevice, &optFile}
+              : std::vector<const QCommandLineOption*>{&optDataDir, &optDevice};
   for (const QCommandLineOption* pOption : vecRequired) {
     if (parser.value(*pOption).isEmpty()) {
       strError = tr("--%1 is required").arg(pOption->names().first());

@@ -3,8 +3,9 @@
 // host services and the client's cameras, starts it on the given data directory and asks
 // it, through its ITranscoderConfigBackup interface, for the backup or the restore.
 // Results go to stdout (one line per stream ID), everything else to stderr.
-// "status", the state of every stored transcoder, is StatusCommand.h; "profile",
-// transcoding profiles across transcoders, ProfileCommand.h.
+// "status", the state of every stored transcoder, is StatusCommand.h; the versions and the
+// drift (versions, diff, accept, restore --version) are VersionsCommand.h and DiffCommand.h;
+// "profile", transcoding profiles across transcoders, ProfileCommand.h.
 
 #include <Corelib/SecretMemory.h>
 #include <PanelModel/GroupManager.h>
@@ -25,6 +26,7 @@
 #include "StatusCommand.h"
 #include "TranscoderDevicePlugin/ITranscoderConfigBackup.h"
 #include "TranscoderDevicePlugin/ITranscoderProfiles.h"
+#include "VersionsCommand.h"
 
 namespace {
 
@@ -114,6 +116,13 @@ int main(int argc, char* argv[]) {
   if (struOptions.eCommand == VorlanClient::ConfigToolOptions::ECommand::kProfile) {
     const int iExit = VorlanClient::CProfileCommand::Run(
         struOptions, pluginHost.GetInterface<TranscoderDevicePlugin::ITranscoderProfiles>());
+    PanelModel::CPublicClientController::Instance()->SetTranscoderDeviceManager(nullptr);
+    pluginHost.Uninit();
+    return iExit;
+  }
+  if (VorlanClient::CVersionsCommand::Handles(struOptions)) {
+    const int iExit = VorlanClient::CVersionsCommand::Run(
+        pluginHost.GetInterface<TranscoderDevicePlugin::ITranscoderConfigVersions>(), struOptions);
     PanelModel::CPublicClientController::Instance()->SetTranscoderDeviceManager(nullptr);
     pluginHost.Uninit();
     return iExit;

@@ -29,6 +29,8 @@
 #include "logical/WorkThread.h"
 #include "service/Health/HealthService.h"
 #include "service/Health/HealthSettings.h"
+#include "service/Versions/DriftHealthLink.h"
+#include "service/Versions/VersionService.h"
 
 namespace TranscoderDevicePlugin {
 
@@ -163,6 +165,11 @@ void CTranscoderDevicePlugin::InitUI() {
     m_pHealthService = new CHealthService(options);
     SetHealthService(m_pHealthService);
     m_pHealthService->WatchReconnects(m_pNetworkDataHub->GetReconnectScheduler());
+    // Drift after every login, versions after the plug-in's own changes.
+    m_pVersionService = new CVersionService(options.strDir);
+    m_pVersionService->WatchLogins(m_pHealthService->Feed());
+    LinkDriftToHealth(m_pVersionService, m_pHealthService->Model());
+    SetVersionService(m_pVersionService);
   }
   // The page has no parent: the host embeds it and owns it from then on. A host without
   // widgets (a QCoreApplication) gets no page.
@@ -182,6 +189,9 @@ void CTranscoderDevicePlugin::InitUI() {
 
 void CTranscoderDevicePlugin::UninitUI() {
   // First: the logouts of the stop are no outage.
+  SetVersionService(nullptr);
+  delete m_pVersionService;
+  m_pVersionService = nullptr;
   SetHealthService(nullptr);
   delete m_pHealthService;
   m_pHealthService = nullptr;

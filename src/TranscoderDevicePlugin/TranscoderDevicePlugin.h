@@ -11,6 +11,7 @@
 #include "DeviceManage/DeviceAddService.h"
 #include "service/Backup/ConfigBackupService.h"
 #include "service/Profiles/ProfileService.h"
+#include "service/Versions/ConfigVersionsService.h"
 
 #ifdef Q_MOC_RUN
 Q_DECLARE_INTERFACE(IClientManagerPluginAPI, "com.vorlan.IClientManagerPluginAPI/1.1.3")
@@ -25,6 +26,7 @@ class CTranscoderDeviceManagerDelegate;
 class CGlobalTimer;
 class CAbstractDBOperation;
 class CHealthService;
+class CVersionService;
 
 // The host casts the plug-in object by the interface's plain name "IClientManagerPluginAPI"
 // (and by its id); moc builds the cast from the name written in Q_INTERFACES, so that name
@@ -33,15 +35,17 @@ using vorlan::IClientManagerPluginAPI;
 
 class CTranscoderDevicePlugin : public QObject,
                                 public IClientManagerPluginAPI,
-                                public CConfigBackupService,  // ITranscoderConfigBackup
-                                public CDeviceAddService,     // ITranscoderDeviceAdd
-                                public CProfileService,       // ITranscoderProfiles
+                                public CConfigBackupService,    // ITranscoderConfigBackup
+                                public CConfigVersionsService,  // ITranscoderConfigVersions
+                                public CDeviceAddService,       // ITranscoderDeviceAdd
+                                public CProfileService,         // ITranscoderProfiles
                                 private Corelib::CNonThreadSafe {
   Q_OBJECT
   Q_PLUGIN_METADATA(IID "TranscoderDevicePlugin")
-  Q_INTERFACES(
-      IClientManagerPluginAPI TranscoderDevicePlugin::ITranscoderConfigBackup
-          TranscoderDevicePlugin::ITranscoderDeviceAdd TranscoderDevicePlugin::ITranscoderProfiles)
+  Q_INTERFACES(IClientManagerPluginAPI TranscoderDevicePlugin::ITranscoderConfigBackup
+                   TranscoderDevicePlugin::ITranscoderConfigVersions
+                       TranscoderDevicePlugin::ITranscoderDeviceAdd
+                           TranscoderDevicePlugin::ITranscoderProfiles)
 
  public:
   explicit CTranscoderDevicePlugin(QObject* pParent = nullptr);
@@ -63,6 +67,7 @@ class CTranscoderDevicePlugin : public QObject,
   vorlan::IAbstractManagerUI* GetAbstractManagerUI() override;
 
  private:
+  ITranscoderConfigBackup& Restorer() override { return *this; }
   // Runs the host's database check; logs the failure at FATAL level.
   // Takes the data directory for this process (one program writes it at a time); false,
   // logged, with the last error (0, 124) when another process holds it.
@@ -82,7 +87,8 @@ class CTranscoderDevicePlugin : public QObject,
   CNetworkDataHub* m_pNetworkDataHub = nullptr;
   CTranscoderDeviceManagerDelegate* m_pDeviceManagerDelegate = nullptr;
   CGlobalTimer* m_pGlobalTimer = nullptr;
-  CHealthService* m_pHealthService = nullptr;  // while the window runs
+  CHealthService* m_pHealthService = nullptr;    // while the window runs
+  CVersionService* m_pVersionService = nullptr;  // with the health service
   CAbstractDBOperation* m_pAbstractDBOperation = nullptr;
   Corelib::CDataDirLock m_dataDirLock;  // from Init to Uninit
 };

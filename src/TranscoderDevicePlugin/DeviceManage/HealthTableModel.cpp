@@ -108,10 +108,10 @@ QVariant CHealthTableModel::headerData(int iSection, Qt::Orientation eOrientatio
   }
   if (iRole == Qt::DisplayRole) {
     const QString arrHeaders[kHealthColumnCount] = {
-        tr("Nick Name"),  tr("Address"),     tr("Serial No."),   tr("State"),
-        tr("Reason"),     tr("Since"),       tr("Failed Tries"), tr("Next Try"),
-        tr("Armed"),      tr("Maintenance"), tr("Stream IDs"),   tr("Last Refused Write"),
-        tr("Last Backup")};
+        tr("Nick Name"),   tr("Address"),     tr("Serial No."),   tr("State"),
+        tr("Reason"),      tr("Since"),       tr("Failed Tries"), tr("Next Try"),
+        tr("Armed"),       tr("Maintenance"), tr("Stream IDs"),   tr("Last Refused Write"),
+        tr("Last Backup"), tr("Drift")};
     return arrHeaders[iSection];
   }
   if (iRole == Qt::ToolTipRole) {
@@ -128,7 +128,9 @@ QVariant CHealthTableModel::headerData(int iSection, Qt::Orientation eOrientatio
         tr("A device in maintenance raises no alerts."),
         tr("The stream IDs the client manages on the device."),
         tr("The last value the device refused to take, with its stream ID."),
-        tr("When the device's configuration was last backed up in this client.")};
+        tr("When the device's configuration was last backed up in this client."),
+        tr("What differs from the device's last configuration version: a change made outside "
+           "this client.")};
     return arrTips[iSection];
   }
   return QVariant();
@@ -213,6 +215,8 @@ QVariant CHealthTableModel::DisplayOf(const DeviceHealth& device, int iColumn) c
                TimeText(device.lastRefused.llWhenMs));
     case kHealthColumnBackup:
       return TimeText(device.llLastBackupMs);
+    case kHealthColumnDrift:
+      return device.strDrift;
     default:
       return QVariant();
   }
@@ -247,6 +251,9 @@ QVariant CHealthTableModel::ToolTipOf(const DeviceHealth& device, int iColumn) c
         return StateText(device.eState);
       }
       return tr("%1: %2", "<state>: <reason>").arg(StateText(device.eState), device.strReason);
+    case kHealthColumnDrift:
+      return device.bDrift ? device.strDrift
+                           : tr("The device holds its last configuration version.");
     case kHealthColumnRefusedWrite:
       if (device.lastRefused.llWhenMs <= 0) {
         return tr("The device took every value written in this client.");

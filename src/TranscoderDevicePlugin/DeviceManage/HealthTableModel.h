@@ -1,7 +1,8 @@
 #pragma once
 // The health view's rows: one per managed transcoder, over the health model, with its state
 // in colour and in words, the reason, since when, the failed tries and the next try, arming,
-// maintenance, stream IDs, the last refused write and the last backup. Changes are gathered
+// maintenance, stream IDs, the last refused write, the last backup and the drift from the
+// last configuration version. Changes are gathered
 // and shown once per turn of the event loop, a row each: a fleet that changes at once costs
 // one short turn, whatever the devices hold.
 // Thread rules: GUI thread.
@@ -34,6 +35,7 @@ enum : int {
   kHealthColumnStreamIDs,
   kHealthColumnRefusedWrite,
   kHealthColumnBackup,
+  kHealthColumnDrift,
   kHealthColumnCount,
 };
 

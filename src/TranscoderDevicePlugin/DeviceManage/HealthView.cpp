@@ -307,6 +307,12 @@ QString CHealthView::NoticeText(const HealthEvent& event) {
     case EHealthEventKind::kWriteRefused:
       strWhat = tr("refused a write: %1").arg(event.strReason);
       break;
+    case EHealthEventKind::kDrift:
+      strWhat = tr("changed outside this client: %1").arg(event.strReason);
+      break;
+    case EHealthEventKind::kBackupFailed:
+      strWhat = tr("no configuration version: %1").arg(event.strReason);
+      break;
   }
   const QString strDevice =
       event.strSerial.isEmpty()
@@ -320,7 +326,8 @@ void CHealthView::OnEvent(const HealthEvent& event) {
   auto* pItem = new QListWidgetItem(NoticeText(event));
   pItem->setData(kRoleDeviceID, event.id);
   const bool bBad =
-      event.eKind == EHealthEventKind::kDown || event.eKind == EHealthEventKind::kWriteRefused;
+      event.eKind == EHealthEventKind::kDown || event.eKind == EHealthEventKind::kWriteRefused ||
+      event.eKind == EHealthEventKind::kDrift || event.eKind == EHealthEventKind::kBackupFailed;
   pItem->setIcon(style()->standardIcon(bBad ? QStyle::SP_MessageBoxWarning
                                             : QStyle::SP_MessageBoxInformation));
   m_pNotices->insertItem(0, pItem);

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "Backup/TranscoderCfgBackup.h"
+#include "Backup/TranscoderCfgDrift.h"
 #include "ParamCombo.h"
 #include "Profiles/TranscoderCfgSaveProfile.h"
 #include "TableRowsCopy.h"
@@ -76,6 +77,7 @@ CTranscoderCfgFrame::CTranscoderCfgFrame(const TranscoderDeviceRef& srDevice, QW
   m_pUi->m_pLineEditStreamIDName->setValidator(new VorlanGUIToolkit::CRegExpValidator(
       VorlanGUIToolkit::CRegExpValidator::KIND_ANY, static_cast<int>(kStreamIDNameBytes), this));
   m_pBackup = new CTranscoderCfgBackup(this, m_srDevice);
+  new CTranscoderCfgDrift(this, m_pBackup, m_srDevice);  // a child: goes with the frame
   m_pBtnTakeOver = new VorlanGUIToolkit::CPushButton(tr("Take Over"), m_pUi->m_pFrameStream);
   m_pBtnTakeOver->setObjectName(QStringLiteral("m_pBtnTakeOver"));
   m_pBtnTakeOver->setToolTip(tr("The selected \"not managed\" stream IDs become managed here."));

@@ -10,9 +10,11 @@
 #include <QItemSelectionModel>
 #include <QThread>
 #include <algorithm>
+#include <iterator>
 
 #include "TranscoderCfgFrame.h"
 #include "logical/PluginName.h"
+#include "service/Versions/VersionService.h"
 #include "ui_CTranscoderCfgFrame.h"
 
 namespace TranscoderDevicePlugin {
@@ -176,6 +178,12 @@ void CTranscoderCfgFrame::ApplyImportTurn() {
 void CTranscoderCfgFrame::FinishImport(bool bApplied) {
   const ImportExchange import = std::move(m_import);
   m_import = ImportExchange();
+  // Whatever the device took is the plug-in's own change, never drift.
+  std::vector<std::string> vecWritten = import.struUnmanaged.vecStreamID;
+  std::copy_if(import.vecNewStreamID.begin(), import.vecNewStreamID.end(),
+               std::back_inserter(vecWritten),
+               [](const std::string& strID) { return !strID.empty(); });
+  RecordVersionOf(m_srDevice->GetID(), std::move(vecWritten));
   m_importProgress = ImportProgress();
   CTranscoderStreamIDInfoMgrModel::ErrorMap mapErrors;
   mapErrors.swap(m_mapImportErrors);

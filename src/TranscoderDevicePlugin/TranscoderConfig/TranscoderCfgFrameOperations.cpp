@@ -20,6 +20,7 @@
 #include "service/Health/HealthService.h"
 #include "service/ParamValueTables.h"
 #include "service/StreamReadBack.h"
+#include "service/Versions/VersionService.h"
 #include "ui_CTranscoderCfgFrame.h"
 
 namespace TranscoderDevicePlugin {
@@ -67,6 +68,8 @@ void CTranscoderCfgFrame::OnDeleteFinished() {
   CTranscoderStreamIDInfoMgrModel::ErrorMap mapErrors;
   CTranscoderStreamIDInfoMgrModel::UnmanagedErrorMap mapUnmanagedErrors;
   const bool bDone = m_pStreamIDModel->ApplyDelete(m_delete, mapErrors, &mapUnmanagedErrors);
+  // Whatever the device took is the plug-in's own change, never drift.
+  RecordVersionOf(m_srDevice->GetID(), m_delete.vecStreamID);
   m_delete = DeleteExchange();
   if (!bDone) {
     ShowRefusal(tr("Deleting failed!"));
@@ -147,6 +150,7 @@ void CTranscoderCfgFrame::OnSaveFinished() {
   }
   CTranscoderStreamIDInfoMgrModel::ErrorMap mapErrors;
   const bool bDone = m_pStreamIDModel->ApplySave(m_save, mapErrors);
+  RecordVersionOf(m_srDevice->GetID(), m_save.vecStreamID);
   const bool bReadBack = std::count(m_save.vecReadBack.begin(), m_save.vecReadBack.end(), 1) != 0;
   m_save = SaveExchange();
   if (!bDone) {

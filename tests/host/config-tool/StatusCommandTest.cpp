@@ -246,7 +246,7 @@ TEST_F(StatusCommandTest, RefusesWhatDoesNotGoWithStatus) {
                 {"backup", "--data-dir", Home(), "--device", "Hall", "--file", "x", "--json"});
   ASSERT_TRUE(process.waitForFinished(60000));
   EXPECT_EQ(process.exitCode(), 1);
-  EXPECT_TRUE(process.readAllStandardError().contains("--json goes with status only"));
+  EXPECT_TRUE(process.readAllStandardError().contains("--json goes with status and diff only"));
 }
 
 // With nobody holding the directory the tool takes it and logs every stored transcoder in

@@ -12,13 +12,15 @@
 #include "DiscoveryResponder.h"
 #include "Frame.h"
 #include "IPServer.h"
+#include "StreamEdits.h"
 
 namespace transim {
 
 namespace {
 
 constexpr const char* kHelp =
-    "ok commands: stats | reset-stats | list-stream-ids D | stream D ID | delay D MS | "
+    "ok commands: stats | reset-stats | list-stream-ids D | stream D ID | "
+    "set-stream D ID [source HEX] [params HEX] | remove-stream D ID | delay D MS | "
     "refuse-login D E | silent D ON | "
     "refuse-entry D ID E | refuse-batch D CMD N E | reply-fault D KIND [COMMAND [COUNT]] | "
     "clear-faults D | set-serial D TEXT | set-device-type D T | set-work-mode D M | "
@@ -158,6 +160,12 @@ std::string CControlCommands::DeviceCommand(const std::string& strCommand, CDevi
     return "ok " + Compact({{"id", QString::fromStdString(it->first)},
                             {"source", hex(it->second.source.data(), it->second.source.size())},
                             {"params", hex(it->second.params.data(), it->second.params.size())}});
+  }
+  if (strCommand == "set-stream") {
+    return SetStreamCommand(model, vecArgs);
+  }
+  if (strCommand == "remove-stream") {
+    return RemoveStreamCommand(model, vecArgs);
   }
   if (strCommand == "delay" && numbers(0, 1, 600000)) {
     faults.dwDelayMs = static_cast<uint32_t>(vecNumbers[0]);

@@ -28,6 +28,7 @@
 #include "service/Backup/PreDeleteBackup.h"
 #include "service/Health/HealthService.h"
 #include "service/StreamReadBack.h"
+#include "service/Versions/VersionService.h"
 
 namespace TranscoderDevicePlugin {
 
@@ -297,6 +298,8 @@ void CTranscoderCfgBackup::RestoreWriteWorker(Jobs& jobs) {
 
 void CTranscoderCfgBackup::OnRestoreFinished() {
   const std::vector<RestoreResult> vecResults = ApplyRestore(m_srDevice, m_restore);
+  // Whatever the device took is the plug-in's own change, never drift.
+  RecordVersionOf(m_srDevice->GetID(), RestoredStreamIDs(m_restore.exchange));
   // The table from what the worker read after the writes (no device call here).
   if (CTranscoderStreamIDInfoMgrModel* pModel = m_pFrame->GetStreamIDModel()) {
     std::map<std::string, size_t> mapReadAt;

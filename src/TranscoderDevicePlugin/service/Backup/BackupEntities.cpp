@@ -192,4 +192,13 @@ std::vector<RestoreResult> ApplyRestoreToEntities(const TranscoderDeviceRef& srD
   return vecResults;
 }
 
+std::vector<std::string> RestoredStreamIDs(const RestoreExchange& exchange) {
+  std::vector<std::string> vecIDs;
+  vecIDs.reserve(exchange.backup.vecStreams.size());
+  for (const StreamBackup& stream : exchange.backup.vecStreams) {
+    vecIDs.push_back(stream.strStreamID);
+  }
+  return vecIDs;
+}
+
 }  // namespace TranscoderDevicePlugin

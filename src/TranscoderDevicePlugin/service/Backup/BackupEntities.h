@@ -49,6 +49,9 @@ std::vector<std::string> FillCredentialsFromCameras(DeviceBackup& backup);
 std::vector<RestoreResult> ApplyRestoreToEntities(const TranscoderDeviceRef& srDevice,
                                                   const RestoreExchange& exchange);
 
+// The stream IDs a restore may have written (every one of its backup).
+std::vector<std::string> RestoredStreamIDs(const RestoreExchange& exchange);
+
 // The results without touching anything (a dry run): the plan as outcomes.
 std::vector<RestoreResult> PlannedResults(const RestoreExchange& exchange);
 

@@ -6,10 +6,12 @@
 #include <atomic>
 
 #include "BackupJobs.h"
+#include "ServiceLogin.h"
 #include "logical/NameRule.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 #include "service/ServiceContext.h"
+#include "service/Versions/ConfigVersionsService.h"
 
 namespace TranscoderDevicePlugin {
 namespace {
@@ -65,9 +67,9 @@ std::string Line(const QString& strOutcome, const std::string& strStreamID,
       .toStdString();
 }
 
-// The stored device named |strDevice|, logged in; null with the reason in |strError|.
-TranscoderDeviceRef LoggedInDevice(const std::string& strDevice, int iTimeoutMs,
-                                   std::string& strError) {
+}  // namespace
+
+TranscoderDeviceRef StoredDevice(const std::string& strDevice, std::string& strError) {
   std::vector<CTranscoderDeviceManager::DeviceRef> vecDevices;
   GetDeviceManagerInstance()->GetDevices(vecDevices);
   TranscoderDeviceRef srDevice;
@@ -78,6 +80,14 @@ TranscoderDeviceRef LoggedInDevice(const std::string& strDevice, int iTimeoutMs,
   }
   if (!srDevice) {
     strError = CServiceTexts::NoDevice(strDevice);
+  }
+  return srDevice;
+}
+
+TranscoderDeviceRef LoggedInDevice(const std::string& strDevice, int iTimeoutMs,
+                                   std::string& strError) {
+  const TranscoderDeviceRef srDevice = StoredDevice(strDevice, strError);
+  if (!srDevice) {
     return srDevice;
   }
   if (!srDevice->IsOnline() && !srDevice->Login(false, false)) {
@@ -104,8 +114,6 @@ TranscoderDeviceRef LoggedInDevice(const std::string& strDevice, int iTimeoutMs,
   }
   return srDevice;
 }
-
-}  // namespace
 
 ITranscoderConfigBackup::Result CConfigBackupService::BackupDevice(
     const std::string& strDevice, const std::string& strFile, const std::string& strPassphrase,
@@ -147,6 +155,8 @@ ITranscoderConfigBackup::Result CConfigBackupService::RestoreDevice(
   }
   if (!bDryRun) {
     RunRestoreWrite(srDevice->GetUserID(), job);
+    // The plug-in's own change: a version of it, so that it never shows as drift.
+    KeepVersionAfterChange(srDevice, RestoredStreamIDs(job.exchange));
   }
   bool bRefused = false;
   int nUnknown = 0;

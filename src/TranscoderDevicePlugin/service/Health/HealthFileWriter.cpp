@@ -44,6 +44,12 @@ void LogEvent(const HealthEvent& event) {
     case EHealthEventKind::kWriteRefused:
       strText = QStringLiteral("transcoder %1 (serial %2) refused a write: %3");
       break;
+    case EHealthEventKind::kDrift:
+      strText = QStringLiteral("transcoder %1 (serial %2) was changed outside the client: %3");
+      break;
+    case EHealthEventKind::kBackupFailed:
+      strText = QStringLiteral("transcoder %1 (serial %2): no configuration version: %3");
+      break;
   }
   QString strReason = event.strReason;
   if ((event.eKind == EHealthEventKind::kUp || event.eKind == EHealthEventKind::kMaintenanceOn ||
@@ -54,7 +60,8 @@ void LogEvent(const HealthEvent& event) {
   const std::string strMessage =
       strText.arg(event.strDevice, event.strSerial, strReason).toUtf8().toStdString();
   const bool bError =
-      event.eKind == EHealthEventKind::kDown || event.eKind == EHealthEventKind::kWriteRefused;
+      event.eKind == EHealthEventKind::kDown || event.eKind == EHealthEventKind::kWriteRefused ||
+      event.eKind == EHealthEventKind::kDrift || event.eKind == EHealthEventKind::kBackupFailed;
   if (bError) {
     CSingleton<CLog>::Instance()->Error(kPluginLoggerName, strMessage, CORELIB_LOG_LOCATION);
   } else {

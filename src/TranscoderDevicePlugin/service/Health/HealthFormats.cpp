@@ -73,6 +73,8 @@ void DeviceObject(CJsonWriter& writer, const DeviceHealth& device) {
   RefusedWriteOrNull(writer, device.lastRefused);
   writer.Name("lastBackup");
   TimeOrNull(writer, device.llLastBackupMs);
+  writer.Name("drift");
+  writer.Bool(device.bDrift);
   writer.EndObject();
 }
 
@@ -202,7 +204,7 @@ QByteArray MetricsText(const std::vector<DeviceHealth>& vecDevices, const EventC
   }
   Family(baOut, "vorlan_transcoder_alerts_total", "counter",
          "Events of the transcoders since the client started, by kind (down, up, "
-         "maintenance-on, maintenance-off, write-refused).");
+         "maintenance-on, maintenance-off, write-refused, drift, backup-failed).");
   for (int iKind = 0; iKind < kHealthEventKindCount; ++iKind) {
     Sample(baOut, "vorlan_transcoder_alerts_total",
            Label("kind",

@@ -225,6 +225,25 @@ void CHealthModel::OnBackup(vorlan::ID id) {
   emit SignalDeviceChanged(id);
 }
 
+void CHealthModel::SetDrift(vorlan::ID id, const QString& strSummary) {
+  DeviceHealth* pDevice = Get(id);
+  if (pDevice == nullptr || pDevice->strDrift == strSummary) {
+    return;
+  }
+  pDevice->bDrift = !strSummary.isEmpty();
+  pDevice->strDrift = strSummary;
+  emit SignalDeviceChanged(id);
+  if (pDevice->bDrift) {
+    Announce(*pDevice, EHealthEventKind::kDrift, strSummary);
+  }
+}
+
+void CHealthModel::OnBackupFailed(vorlan::ID id, const QString& strReason) {
+  if (const DeviceHealth* pDevice = Get(id)) {
+    Announce(*pDevice, EHealthEventKind::kBackupFailed, strReason);
+  }
+}
+
 bool CHealthModel::SetMaintenance(vorlan::ID id, bool bOn, bool bAnnounce) {
   DeviceHealth* pDevice = Get(id);
   if (pDevice == nullptr || pDevice->bMaintenance == bOn) {

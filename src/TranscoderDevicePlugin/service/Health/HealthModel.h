@@ -61,6 +61,11 @@ class CHealthModel : public QObject {
   void SetNextCycle(int iDelayMs);
   void OnWriteRefused(vorlan::ID id, const RefusedWrite& refused);
   void OnBackup(vorlan::ID id);
+  // The device's drift from its last configuration version: |strSummary| says what differs
+  // (empty: none). A drift that is new or other than before is announced, once.
+  void SetDrift(vorlan::ID id, const QString& strSummary);
+  // A configuration version of the device could not be made (announced each time).
+  void OnBackupFailed(vorlan::ID id, const QString& strReason);
   // False for an unknown device or no change. |bAnnounce| false: no event (maintenance kept
   // from before the start).
   bool SetMaintenance(vorlan::ID id, bool bOn, bool bAnnounce = true);

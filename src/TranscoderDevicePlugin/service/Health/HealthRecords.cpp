@@ -14,6 +14,10 @@ const char* HealthEventKindName(EHealthEventKind eKind) {
       return "maintenance-off";
     case EHealthEventKind::kWriteRefused:
       return "write-refused";
+    case EHealthEventKind::kDrift:
+      return "drift";
+    case EHealthEventKind::kBackupFailed:
+      return "backup-failed";
   }
   return "down";
 }

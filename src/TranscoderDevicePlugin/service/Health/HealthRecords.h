@@ -36,12 +36,23 @@ struct DeviceHealth {
   qint64 nStreamIDs = 0;
   RefusedWrite lastRefused;
   qint64 llLastBackupMs = 0;  // 0: none known
+  // The device differs from its last configuration version (changed outside the client).
+  bool bDrift = false;
+  QString strDrift;  // what differs, in short; empty without drift
 };
 
-enum class EHealthEventKind { kDown, kUp, kMaintenanceOn, kMaintenanceOff, kWriteRefused };
-constexpr int kHealthEventKindCount = 5;
+enum class EHealthEventKind {
+  kDown,
+  kUp,
+  kMaintenanceOn,
+  kMaintenanceOff,
+  kWriteRefused,
+  kDrift,         // the configuration was changed outside the client
+  kBackupFailed,  // a configuration version (scheduled, or after a change) could not be made
+};
+constexpr int kHealthEventKindCount = 7;
 
-// down, up, maintenance-on, maintenance-off, write-refused.
+// down, up, maintenance-on, maintenance-off, write-refused, drift, backup-failed.
 const char* HealthEventKindName(EHealthEventKind eKind);
 
 struct HealthEvent {

@@ -119,7 +119,11 @@ TEST_F(BackupCommandLineTest, BacksUpRestoresAndAnswersWithItsExitCodes) {
   };
   const QString strHome = qEnvironmentVariable("VORLAN_HOME");
   const std::vector<Case> vecCases = {
-      {"no command", {"--data-dir", strHome}, "x", 1, "backup, restore or status"},
+      {"no command",
+       {"--data-dir", strHome},
+       "x",
+       1,
+       "backup, restore, status, versions, diff or accept"},
       {"dry run of a backup", Args("backup", 0, strFile) << "--dry-run", "x", 1, "--dry-run"},
       {"empty passphrase variable", Args("restore", 1, strFile), "", 1, kPassphraseVariable},
       {"no database there",

@@ -63,10 +63,10 @@ TEST(HealthFormatsTest, HealthJsonReadsBackWithEveryMember) {
   ASSERT_EQ(devices.size(), 2);
 
   const QJsonObject online = devices[0].toObject();
-  EXPECT_EQ(
-      online.keys(),
-      (QStringList{"address", "armed", "failures", "lastBackup", "lastRefusedWrite", "maintenance",
-                   "name", "nextTry", "port", "reason", "serial", "since", "state", "streamIds"}));
+  EXPECT_EQ(online.keys(),
+            (QStringList{"address", "armed", "drift", "failures", "lastBackup", "lastRefusedWrite",
+                         "maintenance", "name", "nextTry", "port", "reason", "serial", "since",
+                         "state", "streamIds"}));
   EXPECT_EQ(online["name"].toString(), "Hall \"North\"\\1");
   EXPECT_EQ(online["address"].toString(), "192.0.2.10");
   EXPECT_EQ(online["port"].toInt(), 8000);
@@ -135,7 +135,8 @@ TEST(HealthFormatsTest, AnEventIsOneLineOfJson) {
   EXPECT_EQ(object["serial"].toString(), "TRC0002");
   EXPECT_EQ(object["kind"].toString(), "down");
   EXPECT_EQ(object["reason"].toString(), event.strReason);
-  const char* arrKinds[] = {"down", "up", "maintenance-on", "maintenance-off", "write-refused"};
+  const char* arrKinds[] = {"down",          "up",    "maintenance-on", "maintenance-off",
+                            "write-refused", "drift", "backup-failed"};
   for (int i = 0; i < kHealthEventKindCount; ++i) {
     event.eKind = static_cast<EHealthEventKind>(i);
     EXPECT_EQ(QJsonDocument::fromJson(EventLine(event)).object()["kind"].toString(), arrKinds[i]);
@@ -216,7 +217,9 @@ TEST(HealthFormatsTest, MetricsAreFamiliesOfSamplesLabelledPerDevice) {
   EXPECT_EQ(mapValues[R"(vorlan_transcoder_alerts_total{kind="maintenance-on"})"], "0");
   EXPECT_EQ(mapValues[R"(vorlan_transcoder_alerts_total{kind="maintenance-off"})"], "0");
   EXPECT_EQ(mapValues[R"(vorlan_transcoder_alerts_total{kind="write-refused"})"], "1");
-  EXPECT_EQ(mapValues.size(), 2 * 4 + 5);
+  EXPECT_EQ(mapValues[R"(vorlan_transcoder_alerts_total{kind="drift"})"], "0");
+  EXPECT_EQ(mapValues[R"(vorlan_transcoder_alerts_total{kind="backup-failed"})"], "0");
+  EXPECT_EQ(mapValues.size(), 2 * 4 + 7);
 }
 
 TEST(HealthFormatsTest, TwoDevicesOfOneNameWithoutSerialStayTwoSeries) {

@@ -172,6 +172,25 @@ TEST_F(HealthModelTest, ARefusedWriteIsOneEventWithItsStreamValueAndReason) {
   EXPECT_TRUE(m_vecEvents[0].strReason.contains("out of range"));
 }
 
+TEST_F(HealthModelTest, ADriftIsAnnouncedOnceUntilItChangesAndItsEndIsNoEvent) {
+  Add(1);
+  const QString strDrift = QStringLiteral("1 difference: cam1 params.bitrate");
+  m_model.SetDrift(1, strDrift);
+  m_model.SetDrift(1, strDrift);  // the next login finds the same
+  EXPECT_TRUE(m_model.Find(1)->bDrift);
+  EXPECT_EQ(m_model.Find(1)->strDrift, strDrift);
+  m_model.SetDrift(1, QStringLiteral("2 differences: cam1 params.bitrate, cam2 removed"));
+  m_model.SetDrift(1, QString());
+  EXPECT_FALSE(m_model.Find(1)->bDrift);
+  m_model.OnBackupFailed(1, QStringLiteral("disk full"));
+  ASSERT_EQ(m_vecEvents.size(), 3u);
+  EXPECT_EQ(m_vecEvents[0].eKind, EHealthEventKind::kDrift);
+  EXPECT_EQ(m_vecEvents[0].strReason, strDrift);
+  EXPECT_EQ(m_vecEvents[1].eKind, EHealthEventKind::kDrift);
+  EXPECT_EQ(m_vecEvents[2].eKind, EHealthEventKind::kBackupFailed);
+  EXPECT_EQ(m_model.Counts()[static_cast<size_t>(EHealthEventKind::kDrift)], 2u);
+}
+
 TEST_F(HealthModelTest, TheNextTryIsTheBackOffsElseTheCyclesForAnOfflineDevice) {
   Add(1, false);
   Add(2, true);

@@ -1,0 +1,203 @@
+#include "ConfigVersionsService.h"
+
+#include <Corelib/FileUtil.h>
+#include <Corelib/Log.h>
+#include <Corelib/Singleton.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "DriftCheck.h"
+#include "VersionService.h"
+#include "VersionSettings.h"
+#include "logical/DatabaseSession/SessionLog.h"
+#include "logical/TranscoderDevice.h"
+#include "service/Backup/ServiceLogin.h"
+
+namespace TranscoderDevicePlugin {
+namespace {
+
+class CVersionsTexts {
+  Q_DECLARE_TR_FUNCTIONS(CBackupFile)
+
+ public:
+  static std::string NoSerial(const std::string& strDevice) {
+    return tr("the serial number of \"%1\" is not known yet: it was never logged in")
+        .arg(QString::fromStdString(strDevice))
+        .toStdString();
+  }
+};
+
+QString DataDir() { return QString::fromStdString(Corelib::FileUtil::GetCurExeDirUtf8()); }
+
+VersionTarget TargetOf(const TranscoderDeviceRef& srDevice) {
+  VersionTarget target;
+  target.lUserID = srDevice->GetUserID();
+  target.strName = srDevice->GetName();
+  target.strSerial = srDevice->GetSerialNo();
+  return target;
+}
+
+std::string DiffJson(const std::string& strDevice, int iVersion, const std::string& strFile,
+                     const DriftReport& report) {
+  QJsonArray differences;
+  for (const ConfigDifference& difference : report.vecDifferences) {
+    QJsonObject entry{{"kind", QLatin1String(DifferenceWord(difference.eKind))},
+                      {"streamId", QString::fromStdString(difference.strStreamID)}};
+    if (difference.eKind == ConfigDifference::kChanged) {
+      entry.insert(QLatin1String("field"), QString::fromStdString(difference.strField));
+      entry.insert(QLatin1String("version"), QString::fromStdString(difference.strVersionValue));
+      entry.insert(QLatin1String("device"), QString::fromStdString(difference.strDeviceValue));
+    }
+    differences.append(entry);
+  }
+  QJsonObject result{{"device", QString::fromStdString(strDevice)},
+                     {"drift", !report.vecDifferences.empty()},
+                     {"differences", differences}};
+  if (strFile.empty()) {
+    result.insert(QLatin1String("version"), iVersion);
+  } else {
+    result.insert(QLatin1String("file"), QFile::decodeName(strFile.c_str()));
+  }
+  return QJsonDocument(result).toJson(QJsonDocument::Compact).toStdString();
+}
+
+}  // namespace
+
+QString KeepVersionAfterChange(const TranscoderDeviceRef& srDevice,
+                               const std::vector<std::string>& vecStreamIDs) {
+  if (CVersionService* pService = GetVersionService()) {
+    pService->RecordChange(srDevice->GetID(), vecStreamIDs);
+    return QString();
+  }
+  if (!srDevice->IsOnline() || vecStreamIDs.empty()) {
+    return QString();
+  }
+  const QString strDir = DataDir();
+  CVersionStore store(strDir);
+  const VersionRecordResult result = RecordChangedStreams(
+      TargetOf(srDevice), store, LoadVersionSettings(strDir).iKeep, vecStreamIDs);
+  if (result.bOk) {
+    return QString();
+  }
+  // The next drift check would show this change as drift: the operator learns why.
+  Corelib::CSingleton<Corelib::details::CLog>::Instance()->Error(
+      kPluginLoggerName,
+      "no version kept of the change to \"" + srDevice->GetName() +
+          "\": " + result.error.Text().toStdString(),
+      CORELIB_LOG_LOCATION);
+  return result.error.Text();
+}
+
+ITranscoderConfigVersions::Result CConfigVersionsService::ListVersions(
+    const std::string& strDevice, std::vector<std::string>& vecLines, std::string& strError) {
+  const TranscoderDeviceRef srDevice = StoredDevice(strDevice, strError);
+  if (!srDevice) {
+    return kNoDevice;
+  }
+  const std::string strSerial = srDevice->GetSerialNo();
+  if (strSerial.empty()) {
+    strError = CVersionsTexts::NoSerial(strDevice);
+    return kNoDevice;
+  }
+  for (const VersionInfo& info : CVersionStore(DataDir()).List(strSerial)) {
+    vecLines.push_back(
+        (QString::number(info.iNumber) + '\t' + info.strCreated + '\t' + info.strPath)
+            .toStdString());
+  }
+  return kDone;
+}
+
+ITranscoderConfigVersions::Result CConfigVersionsService::DiffDevice(
+    const std::string& strDevice, int iVersion, const std::string& strFile,
+    const std::string& strPassphrase, bool bJson, int iLoginTimeoutMs,
+    std::vector<std::string>& vecLines, std::string& strError) {
+  const TranscoderDeviceRef srDevice = LoggedInDevice(strDevice, iLoginTimeoutMs, strError);
+  if (!srDevice) {
+    return kNoDevice;
+  }
+  DeviceBackup reference;
+  BackupError error;
+  int iCompared = iVersion;
+  if (!strFile.empty()) {
+    QByteArray baContent;
+    if (!CBackupFile::Load(QFile::decodeName(strFile.c_str()), baContent, error) ||
+        !CBackupFile::Decode(baContent, strPassphrase, reference, error)) {
+      strError = error.Text().toStdString();
+      return kBadFile;
+    }
+  } else {
+    CVersionStore store(DataDir());
+    if (!store.Read(srDevice->GetSerialNo(), iVersion, reference, error)) {
+      strError = error.Text().toStdString();
+      return kBadFile;
+    }
+    if (iCompared == 0) {
+      const std::vector<VersionInfo> vecVersions = store.List(srDevice->GetSerialNo());
+      iCompared = vecVersions.empty() ? 0 : vecVersions.back().iNumber;
+    }
+  }
+  const DriftReport report = CompareWithDevice(TargetOf(srDevice), reference);
+  if (!report.bRead) {
+    strError = report.strError.toStdString();
+    return kDeviceFailed;
+  }
+  if (bJson) {
+    vecLines.push_back(DiffJson(strDevice, iCompared, strFile, report));
+  } else {
+    for (const ConfigDifference& difference : report.vecDifferences) {
+      vecLines.push_back(DifferenceLine(difference));
+    }
+  }
+  return report.vecDifferences.empty() ? kDone : kDrift;
+}
+
+ITranscoderConfigVersions::Result CConfigVersionsService::RestoreVersion(
+    const std::string& strDevice, int iVersion, bool bDryRun, int iLoginTimeoutMs,
+    std::vector<std::string>& vecLines, std::string& strError) {
+  const TranscoderDeviceRef srDevice = StoredDevice(strDevice, strError);
+  if (!srDevice) {
+    return kNoDevice;
+  }
+  std::string strFile;
+  for (const VersionInfo& info : CVersionStore(DataDir()).List(srDevice->GetSerialNo())) {
+    if (iVersion == 0 || info.iNumber == iVersion) {
+      strFile = QFile::encodeName(info.strPath).toStdString();
+    }
+  }
+  if (strFile.empty()) {
+    DeviceBackup none;
+    BackupError error;
+    CVersionStore(DataDir()).Read(srDevice->GetSerialNo(), iVersion, none, error);
+    strError = error.Text().toStdString();
+    return kBadFile;
+  }
+  // The restore keeps a version of its outcome itself.
+  return static_cast<Result>(Restorer().RestoreDevice(strDevice, strFile, std::string(), bDryRun,
+                                                      iLoginTimeoutMs, vecLines, strError));
+}
+
+ITranscoderConfigVersions::Result CConfigVersionsService::AcceptDevice(
+    const std::string& strDevice, int iLoginTimeoutMs, std::vector<std::string>& vecLines,
+    std::string& strError) {
+  const TranscoderDeviceRef srDevice = LoggedInDevice(strDevice, iLoginTimeoutMs, strError);
+  if (!srDevice) {
+    return kNoDevice;
+  }
+  const QString strDir = DataDir();
+  CVersionStore store(strDir);
+  const VersionRecordResult result =
+      RecordDeviceVersion(TargetOf(srDevice), store, LoadVersionSettings(strDir).iKeep);
+  if (!result.bOk) {
+    strError = result.error.Text().toStdString();
+    return kDeviceFailed;
+  }
+  vecLines.push_back(std::to_string(result.iNumber) + '\t' +
+                     (result.bWritten ? "kept" : "unchanged"));
+  return kDone;
+}
+
+}  // namespace TranscoderDevicePlugin

@@ -1,0 +1,41 @@
+#pragma once
+// ITranscoderConfigVersions for callers without a window: finds the stored device by name,
+// logs it in when the call needs the device, and works on the calling thread (there is no
+// window to keep responsive). The versions are those of the data directory.
+
+#include <Corelib/RefCounted.h>
+
+#include "TranscoderDevicePlugin/ITranscoderConfigVersions.h"
+#include "service/Backup/ConfigBackupService.h"
+
+namespace TranscoderDevicePlugin {
+
+class CTranscoderDevice;
+using TranscoderDeviceRef = Corelib::CScopedRefptr<CTranscoderDevice>;
+
+// After a change of |vecStreamIDs| made through the plug-in: the last version with them as
+// the device holds them now. With a running version service, queued on the device task pool;
+// else at once (blocks on the device: the command line). The reason when it could not be
+// kept, else empty.
+QString KeepVersionAfterChange(const TranscoderDeviceRef& srDevice,
+                               const std::vector<std::string>& vecStreamIDs);
+
+class CConfigVersionsService : public ITranscoderConfigVersions {
+ public:
+  Result ListVersions(const std::string& strDevice, std::vector<std::string>& vecLines,
+                      std::string& strError) override;
+  Result DiffDevice(const std::string& strDevice, int iVersion, const std::string& strFile,
+                    const std::string& strPassphrase, bool bJson, int iLoginTimeoutMs,
+                    std::vector<std::string>& vecLines, std::string& strError) override;
+  Result RestoreVersion(const std::string& strDevice, int iVersion, bool bDryRun,
+                        int iLoginTimeoutMs, std::vector<std::string>& vecLines,
+                        std::string& strError) override;
+  Result AcceptDevice(const std::string& strDevice, int iLoginTimeoutMs,
+                      std::vector<std::string>& vecLines, std::string& strError) override;
+
+ private:
+  // The restore of a file, as ITranscoderConfigBackup runs it (the plug-in object is both).
+  virtual ITranscoderConfigBackup& Restorer() = 0;
+};
+
+}  // namespace TranscoderDevicePlugin

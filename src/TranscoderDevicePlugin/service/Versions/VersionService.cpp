@@ -1,0 +1,225 @@
+#include "VersionService.h"
+
+#include <Corelib/Task.h>
+
+#include <QDateTime>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "logical/DeviceTaskPool.h"
+#include "logical/TranscoderDevice.h"
+#include "logical/TranscoderDeviceManager.h"
+#include "logical/WorkThread.h"
+#include "service/Health/HealthFeed.h"
+
+namespace TranscoderDevicePlugin {
+
+namespace {
+
+CVersionService* g_pVersionService = nullptr;
+
+class CVersionTask : public Corelib::CTask {
+ public:
+  explicit CVersionTask(std::function<void()> fn) : m_fn(std::move(fn)) {}
+  void Run() override { m_fn(); }
+
+ private:
+  std::function<void()> m_fn;
+};
+
+// Milliseconds from |now| to the next |at| (tomorrow's when today's has passed).
+qint64 MsUntil(const QDateTime& now, const QTime& at) {
+  QDateTime next(now.date(), at);
+  if (next <= now) {
+    next = next.addDays(1);
+  }
+  return now.msecsTo(next);
+}
+
+}  // namespace
+
+// Where the workers hand their results: gone with the service, so that a task that ends
+// after it posts nothing.
+struct CVersionService::Sink {
+  std::mutex mutex;
+  QPointer<CVersionService> pService;  // under mutex
+
+  void Deliver(std::function<void(CVersionService*)> fn) {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (pService.isNull()) {
+      return;
+    }
+    CVersionService* pTarget = pService.data();
+    QMetaObject::invokeMethod(
+        pTarget, [pTarget, fn = std::move(fn)]() { fn(pTarget); }, Qt::QueuedConnection);
+  }
+};
+
+CVersionService::CVersionService(const QString& strDir, QObject* pParent)
+    : QObject(pParent),
+      m_spStore(std::make_shared<CVersionStore>(strDir)),
+      m_settings(LoadVersionSettings(strDir)),
+      m_spSink(std::make_shared<Sink>()),
+      m_pDailyTimer(new QTimer(this)) {
+  m_spSink->pService = this;
+  m_pDailyTimer->setSingleShot(true);
+  connect(m_pDailyTimer, &QTimer::timeout, this, [this]() {
+    CheckAll();
+    ScheduleDaily();
+  });
+  ScheduleDaily();
+}
+
+CVersionService::~CVersionService() {
+  std::lock_guard<std::mutex> lock(m_spSink->mutex);
+  m_spSink->pService = nullptr;
+}
+
+void CVersionService::WatchLogins(CHealthFeed* pFeed) {
+  if (pFeed != nullptr) {
+    connect(pFeed, &CHealthFeed::SignalDeviceRecord, this, &CVersionService::OnDeviceRecord,
+            Qt::QueuedConnection);
+  }
+}
+
+void CVersionService::CheckDevice(vorlan::ID id) { Post(id, EJob::kCheck); }
+
+void CVersionService::RecordNow(vorlan::ID id) { Post(id, EJob::kRecord); }
+
+void CVersionService::RecordChange(vorlan::ID id, std::vector<std::string> vecStreamIDs) {
+  if (vecStreamIDs.empty()) {
+    return;  // nothing was written
+  }
+  Post(id, EJob::kRecordChange, std::move(vecStreamIDs));
+  // In the device's order, after the version: what drift remains.
+  Post(id, EJob::kCheck);
+}
+
+void CVersionService::CheckAll() {
+  std::vector<CTranscoderDeviceManager::DeviceRef> vecDevices;
+  GetDeviceManagerInstance()->GetDevices(vecDevices);
+  for (const auto& srDevice : vecDevices) {
+    if (srDevice->IsOnline()) {
+      CheckDevice(srDevice->GetID());
+    }
+  }
+}
+
+const DriftReport* CVersionService::LastCheck(vorlan::ID id) const {
+  const auto it = m_mapLast.find(id);
+  return it == m_mapLast.end() ? nullptr : it->second.get();
+}
+
+bool CVersionService::HasDrift(vorlan::ID id) const {
+  const DriftReport* pReport = LastCheck(id);
+  return pReport != nullptr && pReport->HasDrift();
+}
+
+void CVersionService::Post(vorlan::ID id, EJob eJob, std::vector<std::string> vecStreamIDs) {
+  CTranscoderDeviceManager::DeviceRef srDevice;
+  GetDeviceManagerInstance()->GetDevice(srDevice, id);
+  if (!srDevice) {
+    return;
+  }
+  const std::shared_ptr<CVersionStore> spStore = m_spStore;
+  const std::shared_ptr<Sink> spSink = m_spSink;
+  const int iKeep = m_settings.iKeep;
+  auto pTask = std::make_unique<CVersionTask>(
+      [srDevice, spStore, spSink, iKeep, eJob, id, vecStreamIDs = std::move(vecStreamIDs)]() {
+        // Logged out meanwhile: its next login checks it.
+        if (!srDevice->IsOnline()) {
+          return;
+        }
+        VersionTarget target;
+        target.lUserID = srDevice->GetUserID();
+        target.strName = srDevice->GetName();
+        target.strSerial = srDevice->GetSerialNo();
+        if (eJob == EJob::kCheck) {
+          auto spReport = std::make_shared<const DriftReport>(CheckDrift(target, *spStore, iKeep));
+          spSink->Deliver(
+              [id, spReport](CVersionService* pService) { pService->OnChecked(id, spReport); });
+        } else if (eJob == EJob::kRecord) {
+          const VersionRecordResult result = RecordDeviceVersion(target, *spStore, iKeep);
+          spSink->Deliver(
+              [id, result](CVersionService* pService) { pService->OnRecorded(id, result, true); });
+        } else {
+          const VersionRecordResult result =
+              RecordChangedStreams(target, *spStore, iKeep, vecStreamIDs);
+          spSink->Deliver(
+              [id, result](CVersionService* pService) { pService->OnRecorded(id, result, false); });
+        }
+      });
+  GetDeviceTaskPool()->PostTask(static_cast<uint32_t>(id), std::move(pTask));
+}
+
+void CVersionService::OnDeviceRecord(quint32 dwDeviceID, qint32 iType, qint32, qint32) {
+  if (iType == CTranscoderDevice::kRecordLoggedIn) {
+    CheckDevice(dwDeviceID);
+  }
+}
+
+void CVersionService::OnChecked(vorlan::ID id, std::shared_ptr<const DriftReport> spReport) {
+  if (!spReport->bRead) {
+    emit SignalFailed(id, spReport->strError);
+    return;
+  }
+  const DriftReport* pBefore = LastCheck(id);
+  const bool bHadDrift = pBefore != nullptr && pBefore->HasDrift();
+  const bool bSame = bHadDrift && pBefore->nFingerprint == spReport->nFingerprint;
+  const bool bDrift = spReport->HasDrift();
+  m_mapLast[id] = std::move(spReport);
+  if (bDrift && !bSame) {
+    emit SignalDriftFound(id);
+  } else if (!bDrift && bHadDrift) {
+    emit SignalDriftCleared(id);
+  }
+  emit SignalChecked(id);
+}
+
+void CVersionService::OnRecorded(vorlan::ID id, const VersionRecordResult& result, bool bWhole) {
+  if (!result.bOk) {
+    emit SignalFailed(id, result.error.Text());
+    return;
+  }
+  if (!bWhole) {
+    emit SignalRecorded(id, result.iNumber, result.bWritten);
+    return;  // the check that follows tells what drift remains
+  }
+  auto spReport = std::make_shared<DriftReport>();
+  spReport->bRead = true;
+  spReport->iVersion = result.iNumber;
+  const bool bHadDrift = HasDrift(id);
+  m_mapLast[id] = std::move(spReport);
+  emit SignalRecorded(id, result.iNumber, result.bWritten);
+  if (bHadDrift) {
+    emit SignalDriftCleared(id);
+  }
+}
+
+void CVersionService::ScheduleDaily() {
+  if (!m_settings.dailyAt.isValid()) {
+    return;
+  }
+  m_pDailyTimer->start(static_cast<int>(MsUntil(QDateTime::currentDateTime(), m_settings.dailyAt)));
+}
+
+CVersionService* GetVersionService() { return g_pVersionService; }
+
+void SetVersionService(CVersionService* pService) { g_pVersionService = pService; }
+
+void RecordVersionOf(vorlan::ID idDevice) {
+  if (g_pVersionService != nullptr) {
+    g_pVersionService->RecordNow(idDevice);
+  }
+}
+
+void RecordVersionOf(vorlan::ID idDevice, std::vector<std::string> vecStreamIDs) {
+  if (g_pVersionService != nullptr) {
+    g_pVersionService->RecordChange(idDevice, std::move(vecStreamIDs));
+  }
+}
+
+}  // namespace TranscoderDevicePlugin

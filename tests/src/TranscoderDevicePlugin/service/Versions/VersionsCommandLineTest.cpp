@@ -1,0 +1,185 @@
+// vorlan-transcoder-config's versions, diff, accept and restore --version against
+// transcoder-sim: a change made on the device by someone else (set-stream, remove-stream) is
+// found by diff at once with its field named, accepting it makes a new version, putting the
+// version back makes the device hold it again, and versions are kept only when something
+// changed, the oldest going past the limit.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include "BackupTestSupport.h"
+
+namespace pagetest {
+namespace {
+
+class VersionsCommandLineTest : public CBackupTest {
+ protected:
+  struct Run {
+    int iExitCode = -1;
+    QStringList listLines;
+    QString strError;
+  };
+
+  Run Tool(const char* szCommand, QStringList listMore = {}) {
+    QStringList listArgs = {szCommand, "--data-dir", qEnvironmentVariable("VORLAN_HOME"),
+                            "--device", "Backup-0"};
+    listArgs << listMore;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(CONFIG_TOOL_PATH), listArgs);
+    Run run;
+    if (!process.waitForFinished(60000)) {
+      ADD_FAILURE() << "the tool did not end";
+      process.kill();
+      process.waitForFinished();
+      return run;
+    }
+    run.iExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    run.listLines =
+        QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    run.strError = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+  }
+
+  // The first stream ID's parameters with another self-defined bitrate, as set-stream takes them.
+  std::string ParamsWithBitrate(const std::string& strHeld, uint32_t dwBitrate) {
+    QByteArray baParams = QByteArray::fromHex(QByteArray::fromStdString(strHeld.substr(609)));
+    for (int i = 0; i < 4; ++i) {
+      baParams[8 + i] = static_cast<char>((dwBitrate >> (8 * i)) & 0xFF);
+    }
+    return baParams.toHex().toStdString();
+  }
+
+  static uint32_t BitrateOf(const std::string& strHeld) {
+    const QByteArray baParams = QByteArray::fromHex(QByteArray::fromStdString(strHeld.substr(609)));
+    uint32_t dwBitrate = 0;
+    for (int i = 3; i >= 0; --i) {
+      dwBitrate = (dwBitrate << 8) | static_cast<uint8_t>(baParams[8 + i]);
+    }
+    return dwBitrate;
+  }
+
+  QStringList VersionNumbers() {
+    QStringList listNumbers;
+    for (const QString& strLine : Tool("versions").listLines) {
+      listNumbers << strLine.section('\t', 0, 0);
+    }
+    return listNumbers;
+  }
+};
+
+TEST_F(VersionsCommandLineTest, DriftIsFoundAcceptedAndPutBack) {
+  FillDeviceA();
+  const std::map<std::string, std::string> mapBefore = Held(0);
+  ASSERT_EQ(mapBefore.size(), 3u);
+  const std::string strFirst = mapBefore.begin()->first;
+  const std::string strSecond = std::next(mapBefore.begin())->first;
+
+  Run run = Tool("accept");
+  ASSERT_EQ(run.iExitCode, 0) << run.strError.toStdString();
+  EXPECT_EQ(run.listLines, QStringList{"1\tkept"});
+  run = Tool("accept");
+  EXPECT_EQ(run.listLines, QStringList{"1\tunchanged"}) << "nothing changed: no new version";
+  run = Tool("diff");
+  EXPECT_EQ(run.iExitCode, 0) << run.strError.toStdString();
+  EXPECT_TRUE(run.listLines.isEmpty());
+
+  // Someone else changes a bitrate and removes a stream ID on the device.
+  const uint32_t dwOther = 0x80000000u | 2000;
+  ASSERT_EQ(m_sim.Control("set-stream 0 " + strFirst + " params " +
+                          ParamsWithBitrate(mapBefore.at(strFirst), dwOther)),
+            "ok changed");
+  ASSERT_EQ(m_sim.Control("remove-stream 0 " + strSecond), "ok");
+  run = Tool("diff");
+  EXPECT_EQ(run.iExitCode, 9) << run.strError.toStdString();
+  EXPECT_EQ(run.listLines.join('\n').toStdString(),
+            "changed\t" + strFirst + "\tparams.bitrate\t" +
+                std::to_string(BitrateOf(mapBefore.at(strFirst))) + "\t2147485648\nremoved\t" +
+                strSecond);
+  run = Tool("diff", {"--json"});
+  EXPECT_EQ(run.iExitCode, 9);
+  ASSERT_EQ(run.listLines.size(), 1);
+  const QJsonObject json = QJsonDocument::fromJson(run.listLines[0].toUtf8()).object();
+  EXPECT_TRUE(json["drift"].toBool());
+  EXPECT_EQ(json["version"].toInt(), 1);
+  EXPECT_EQ(json["differences"].toArray()[0].toObject()["field"].toString(), "params.bitrate");
+
+  // Put back: the device holds version 1 again, and that is no new version.
+  run = Tool("restore", {"--version", "1"});
+  EXPECT_EQ(run.iExitCode, 0) << run.strError.toStdString();
+  EXPECT_EQ(Held(0).at(strFirst), mapBefore.at(strFirst));
+  EXPECT_EQ(StreamIDs(0).size(), 3u);
+  run = Tool("diff");
+  EXPECT_EQ(run.iExitCode, 0) << run.listLines.join('\n').toStdString();
+  EXPECT_EQ(VersionNumbers(), QStringList{"1"});
+  // A backup file of this state, for diff --file.
+  const QString strFile = Path("as-version-1.json");
+  ASSERT_EQ(Tool("backup", {"--file", strFile}).iExitCode, 0);
+  EXPECT_EQ(Tool("diff", {"--file", strFile}).iExitCode, 0);
+
+  // Accepted: a new version, and diff answers 0 against it but 9 against the first.
+  ASSERT_EQ(m_sim.Control("set-stream 0 " + strFirst + " params " +
+                          ParamsWithBitrate(mapBefore.at(strFirst), dwOther)),
+            "ok changed");
+  run = Tool("accept");
+  EXPECT_EQ(run.listLines, QStringList{"2\tkept"});
+  EXPECT_EQ(Tool("diff").iExitCode, 0);
+  EXPECT_EQ(Tool("diff", {"--version", "1"}).iExitCode, 9);
+  run = Tool("diff", {"--file", strFile});
+  EXPECT_EQ(run.iExitCode, 9);
+  EXPECT_EQ(run.listLines.size(), 1) << run.listLines.join('\n').toStdString();
+  EXPECT_EQ(VersionNumbers(), QStringList({"1", "2"}));
+}
+
+TEST_F(VersionsCommandLineTest, TheOldestVersionsGoPastTheLimit) {
+  FillDeviceA();
+  QFile settings(qEnvironmentVariable("VORLAN_HOME") + "/versions.ini");
+  ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+  settings.write("[versions]\nkeep=2\n");
+  settings.close();
+  const std::map<std::string, std::string> mapBefore = Held(0);
+  const std::string strFirst = mapBefore.begin()->first;
+  for (uint32_t dwKbps : {1000u, 1500u, 2000u, 2500u}) {
+    ASSERT_EQ(m_sim.Control("set-stream 0 " + strFirst + " params " +
+                            ParamsWithBitrate(mapBefore.at(strFirst), 0x80000000u | dwKbps)),
+              "ok changed");
+    ASSERT_EQ(Tool("accept").iExitCode, 0);
+  }
+  EXPECT_EQ(VersionNumbers(), QStringList({"3", "4"}));
+}
+
+TEST_F(VersionsCommandLineTest, WrongUseIsRefusedWithItsExitCode) {
+  struct Case {
+    const char* szName;
+    const char* szCommand;
+    QStringList listMore;
+    int iExitCode;
+    const char* szError;
+  };
+  const std::vector<Case> vecCases = {
+      {"no version kept yet", "diff", {}, 4, "no version"},
+      {"version not kept", "restore", {"--version", "7"}, 4, "version 7"},
+      {"version and file", "diff", {"--version", "1", "--file", "x"}, 1, "not both"},
+      {"version of a backup", "backup", {"--version", "1"}, 1, "--version"},
+      {"version zero", "diff", {"--version", "0"}, 1, "--version"},
+      {"json of versions", "versions", {"--json"}, 1, "--json"},
+      {"file of accept", "accept", {"--file", "x"}, 1, "--file"},
+  };
+  for (const Case& c : vecCases) {
+    SCOPED_TRACE(c.szName);
+    const Run run = Tool(c.szCommand, c.listMore);
+    EXPECT_EQ(run.iExitCode, c.iExitCode) << run.strError.toStdString();
+    EXPECT_TRUE(run.strError.contains(QLatin1String(c.szError))) << run.strError.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace pagetest
