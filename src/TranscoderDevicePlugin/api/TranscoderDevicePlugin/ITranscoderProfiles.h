@@ -43,8 +43,10 @@ class ITranscoderProfiles {
                              std::vector<std::string>& vecLines, std::string& strError) = 0;
   // One line per stream ID, tab-separated: outcome (set, clamped, unsupported, unchanged,
   // offline, unread, refused, unknown, not-written), transcoder, stream ID, notes (clamped
-  // fields, the unsupported field and what the device offers, the device's reason). The
-  // snapshot's ID in |strSnapshot| (empty for a dry run or when nothing was written).
+  // fields, the unsupported field and what the device offers, the device's reason); a
+  // transcoder that could not be reached and whose stream IDs are not known here is one
+  // "offline" line with an empty stream ID. The snapshot's ID in |strSnapshot| (empty for a
+  // dry run or when nothing was written).
   virtual Result ApplyProfile(const ApplyRequest& request, std::vector<std::string>& vecLines,
                               std::string& strSnapshot, std::string& strError) = 0;
   // Restores the stream IDs the apply of |strSnapshot| (empty: the last apply) wrote. One line

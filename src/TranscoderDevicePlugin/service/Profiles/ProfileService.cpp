@@ -7,7 +7,9 @@
 #include <QJsonObject>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <map>
+#include <memory>
 
 #include "ProfileFile.h"
 #include "ProfileFleetRun.h"
@@ -41,8 +43,23 @@ std::vector<CTranscoderDeviceManager::DeviceRef> StoredDevices() {
   return vecDevices;
 }
 
+// Notes a failed login of the device it watches (records arrive on the notify loop).
+class CLoginFailureWatch : public vorlan::IAbstractTranscoderDeviceObserver {
+ public:
+  void UpdateTranscoderDeviceState(const Param& struParam) override {
+    if (struParam.Type == CTranscoderDevice::kRecordLoginFailed) {
+      m_bFailed = true;
+    }
+  }
+  bool Failed() const { return m_bFailed; }
+
+ private:
+  std::atomic<bool> m_bFailed{false};
+};
+
 // Logs in every device of |vecDevices| that is not online and waits, pumping events, until
-// each is online or has failed, at most |iTimeoutMs|: the devices log in at the same time.
+// each is online or its login failed, at most |iTimeoutMs|: the devices log in at the same
+// time, and one that cannot be reached keeps none of the others waiting.
 void LogInAll(const std::vector<CTranscoderDeviceManager::DeviceRef>& vecDevices, int iTimeoutMs) {
   std::vector<CTranscoderDeviceManager::DeviceRef> vecWaiting;
   for (const auto& srDevice : vecDevices) {
@@ -50,14 +67,27 @@ void LogInAll(const std::vector<CTranscoderDeviceManager::DeviceRef>& vecDevices
       vecWaiting.push_back(srDevice);
     }
   }
+  std::vector<std::unique_ptr<CLoginFailureWatch>> vecWatches;
+  for (const auto& srDevice : vecWaiting) {
+    vecWatches.push_back(std::make_unique<CLoginFailureWatch>());
+    srDevice->AddObserver(vecWatches.back().get());
+  }
   QElapsedTimer timer;
   timer.start();
-  while (!vecWaiting.empty() && timer.elapsed() < iTimeoutMs) {
+  const auto fnWaiting = [&] {
+    for (size_t n = 0; n < vecWaiting.size(); ++n) {
+      if (!vecWaiting[n]->IsOnline() && !vecWatches[n]->Failed()) {
+        return true;
+      }
+    }
+    return false;
+  };
+  while (fnWaiting() && timer.elapsed() < iTimeoutMs) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, kPumpMs);
     QThread::msleep(5);
-    vecWaiting.erase(std::remove_if(vecWaiting.begin(), vecWaiting.end(),
-                                    [](const auto& srDevice) { return srDevice->IsOnline(); }),
-                     vecWaiting.end());
+  }
+  for (size_t n = 0; n < vecWaiting.size(); ++n) {
+    vecWaiting[n]->RemoveObserverSync(vecWatches[n].get());
   }
 }
 
@@ -222,6 +252,11 @@ ITranscoderProfiles::Result CProfileService::ApplyProfile(const ApplyRequest& re
     }
     if (!result.bOnline) {
       eResult = Worst(eResult, kDeviceFailed);
+      if (result.vecStreams.empty() && !request.bJson) {
+        // None of its stream IDs is known here: the transcoder itself is listed.
+        vecLines.push_back(Line(ProfileOutcomeWord(ProfileOutcome::kOffline), result.strName,
+                                std::string(), result.strError));
+      }
     }
     QJsonObject objCounts;
     for (const auto& [strOutcome, nCount] : mapCounts) {

@@ -140,6 +140,20 @@ TEST_F(ProfileCommandLineTest, JsonHoldsTheCountsPerTranscoder) {
   EXPECT_EQ(obj.value("streams").toArray().size(), 3 * StreamsPerDevice());
 }
 
+TEST_F(ProfileCommandLineTest, AnUnreachableTranscoderIsListedAndTheOthersAreDone) {
+  ASSERT_EQ(m_sim.Control("stop-device 2").rfind("ok", 0), 0u);
+  const Run run = Tool({"apply", "--profile", "Sample", "--devices", "Wide,Fixed", "--streams",
+                        "d?s0000[0-4]", "--login-timeout-ms", "5000"});
+  EXPECT_EQ(run.iExitCode, 5) << run.strError.toStdString();
+  EXPECT_EQ(Counts(run)["Wide set"], 5);
+  // The tool knows no stream ID of a transcoder it never reached: one line says so.
+  const QStringList listOffline = run.listLines.filter(QRegularExpression("^offline\tFixed"));
+  ASSERT_EQ(listOffline.size(), 1);
+  EXPECT_EQ(listOffline[0].section('\t', 2, 2), "");
+  EXPECT_FALSE(listOffline[0].section('\t', 3).isEmpty());  // why
+  EXPECT_TRUE(run.listLines.last().startsWith("snapshot\t"));
+}
+
 TEST_F(ProfileCommandLineTest, MistakesEndWithTheirExitCodesAndWriteNothing) {
   const auto vecBefore = HeldAll();
   struct Case {
