@@ -190,8 +190,9 @@ void CProfileFleetRun::State::Plan(size_t nDevice) {
   // records the plan started from.
   BackupJob job;
   job.exchange = std::move(device.backup);
+  // The device's place in the run first: two devices never share a file name.
   job.strFile =
-      strSnapshotFolder + QLatin1Char('/') +
+      strSnapshotFolder + QStringLiteral("/%1-").arg(nDevice, 4, 10, QLatin1Char('0')) +
       PreDeleteBackupName(device.strName, device.strSerialNo, QDateTime::currentDateTimeUtc());
   RunBackup(device.lUserID, job);
   AbilityKit::AudioVideoCompressInfo capability;
