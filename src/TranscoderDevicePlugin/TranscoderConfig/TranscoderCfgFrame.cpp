@@ -27,6 +27,7 @@
 #include "UiResources.h"
 #include "logical/StreamConfigExchange.h"
 #include "service/ParamValueTables.h"
+#include "service/Versions/VersionService.h"
 #include "ui_CTranscoderCfgFrame.h"
 
 namespace TranscoderDevicePlugin {

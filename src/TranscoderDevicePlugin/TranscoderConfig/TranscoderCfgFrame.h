@@ -54,6 +54,7 @@ class QSplitter;
 
 namespace TranscoderDevicePlugin {
 
+class CPluginDeviceChange;
 class CTableRowsCopy;
 class CTranscoderCfgBackup;
 
@@ -158,6 +159,9 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   QString SelfDefineRangeText() const;
   void ConnectSignals();
   void StartImport();
+  // The version of the stream IDs a delete, save or import wrote (none: nothing was
+  // written); the change it began ends.
+  void FinishDeviceChange(std::vector<std::string> vecStreamIDs);
   // Applies the next portion of the import's answer; the next turn of the event loop
   // applies the one after, so that a large import never stops the window for long.
   void ApplyImportTurn();
@@ -210,6 +214,9 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
 
   std::unique_ptr<Ui::CTranscoderCfgFrame> m_pUi;
   TranscoderDeviceRef m_srDevice;
+  // The delete, save or import running on the device, from before its writes to its version:
+  // drift checks that read the device meanwhile say nothing.
+  std::unique_ptr<CPluginDeviceChange> m_upDeviceChange;
   AbilityKit::AudioVideoCompressInfo m_compressInfo;
   std::set<int> m_setAutoKeys;
   TranscodeSetting m_struSetting;

@@ -122,6 +122,7 @@ void CTranscoderCfgFrame::StartImport() {
     return;
   }
   m_lUserID = m_srDevice->GetUserID();
+  m_upDeviceChange = std::make_unique<CPluginDeviceChange>(m_srDevice->GetID());
   StartWorker(&CTranscoderCfgFrame::ImportWorker, &CTranscoderCfgFrame::OnImportFinished);
 }
 
@@ -183,7 +184,7 @@ void CTranscoderCfgFrame::FinishImport(bool bApplied) {
   std::copy_if(import.vecNewStreamID.begin(), import.vecNewStreamID.end(),
                std::back_inserter(vecWritten),
                [](const std::string& strID) { return !strID.empty(); });
-  RecordVersionOf(m_srDevice->GetID(), std::move(vecWritten));
+  FinishDeviceChange(std::move(vecWritten));
   m_importProgress = ImportProgress();
   CTranscoderStreamIDInfoMgrModel::ErrorMap mapErrors;
   mapErrors.swap(m_mapImportErrors);

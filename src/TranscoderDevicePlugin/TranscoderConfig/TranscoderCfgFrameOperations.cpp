@@ -57,7 +57,18 @@ void CTranscoderCfgFrame::OnBtnRemoveClicked() {
   }
   m_delete = m_pStreamIDModel->PrepareDelete(SelectedEntityIDs(), vecUnmanaged);
   m_lUserID = m_srDevice->GetUserID();
+  m_upDeviceChange = std::make_unique<CPluginDeviceChange>(m_srDevice->GetID());
   StartWorker(&CTranscoderCfgFrame::DeleteWorker, &CTranscoderCfgFrame::OnDeleteFinished);
+}
+
+void CTranscoderCfgFrame::FinishDeviceChange(std::vector<std::string> vecStreamIDs) {
+  // Whatever the device took is the plug-in's own change, never drift.
+  if (m_upDeviceChange) {
+    m_upDeviceChange->Finish(std::move(vecStreamIDs));
+    m_upDeviceChange.reset();
+  } else {
+    RecordVersionOf(m_srDevice->GetID(), std::move(vecStreamIDs));
+  }
 }
 
 void CTranscoderCfgFrame::DeleteWorker(Exchanges& exchanges) {
@@ -68,8 +79,7 @@ void CTranscoderCfgFrame::OnDeleteFinished() {
   CTranscoderStreamIDInfoMgrModel::ErrorMap mapErrors;
   CTranscoderStreamIDInfoMgrModel::UnmanagedErrorMap mapUnmanagedErrors;
   const bool bDone = m_pStreamIDModel->ApplyDelete(m_delete, mapErrors, &mapUnmanagedErrors);
-  // Whatever the device took is the plug-in's own change, never drift.
-  RecordVersionOf(m_srDevice->GetID(), m_delete.vecStreamID);
+  FinishDeviceChange(m_delete.vecStreamID);
   m_delete = DeleteExchange();
   if (!bDone) {
     ShowRefusal(tr("Deleting failed!"));
@@ -127,6 +137,7 @@ void CTranscoderCfgFrame::OnBtnSaveClicked() {
   vecTargets.insert(vecTargets.end(), m_vecCopyTargets.begin(), m_vecCopyTargets.end());
   m_save = m_pStreamIDModel->PrepareSave(vecTargets);
   m_lUserID = m_srDevice->GetUserID();
+  m_upDeviceChange = std::make_unique<CPluginDeviceChange>(m_srDevice->GetID());
   StartWorker(&CTranscoderCfgFrame::SaveWorker, &CTranscoderCfgFrame::OnSaveFinished);
 }
 
@@ -146,11 +157,12 @@ void CTranscoderCfgFrame::OnSaveFinished() {
                                 FaultText(m_save.struFault, m_compressInfo))},
         this);
     m_save = SaveExchange();
+    FinishDeviceChange({});
     return;
   }
   CTranscoderStreamIDInfoMgrModel::ErrorMap mapErrors;
   const bool bDone = m_pStreamIDModel->ApplySave(m_save, mapErrors);
-  RecordVersionOf(m_srDevice->GetID(), m_save.vecStreamID);
+  FinishDeviceChange(m_save.vecStreamID);
   const bool bReadBack = std::count(m_save.vecReadBack.begin(), m_save.vecReadBack.end(), 1) != 0;
   m_save = SaveExchange();
   if (!bDone) {

@@ -284,6 +284,7 @@ void CTranscoderCfgBackup::OnRestorePlanned() {
     setIDs.insert(stream.strStreamID);
   }
   m_vecRefreshIDs.assign(setIDs.begin(), setIDs.end());
+  m_upDeviceChange = std::make_unique<CPluginDeviceChange>(m_srDevice->GetID());
   StartWorker(&CTranscoderCfgBackup::RestoreWriteWorker, &CTranscoderCfgBackup::OnRestoreFinished);
 }
 
@@ -299,7 +300,10 @@ void CTranscoderCfgBackup::RestoreWriteWorker(Jobs& jobs) {
 void CTranscoderCfgBackup::OnRestoreFinished() {
   const std::vector<RestoreResult> vecResults = ApplyRestore(m_srDevice, m_restore);
   // Whatever the device took is the plug-in's own change, never drift.
-  RecordVersionOf(m_srDevice->GetID(), RestoredStreamIDs(m_restore.exchange));
+  if (m_upDeviceChange) {
+    m_upDeviceChange->Finish(RestoredStreamIDs(m_restore.exchange));
+    m_upDeviceChange.reset();
+  }
   // The table from what the worker read after the writes (no device call here).
   if (CTranscoderStreamIDInfoMgrModel* pModel = m_pFrame->GetStreamIDModel()) {
     std::map<std::string, size_t> mapReadAt;

@@ -25,6 +25,7 @@ class QPushButton;
 
 namespace TranscoderDevicePlugin {
 
+class CPluginDeviceChange;
 class CTranscoderCfgFrame;
 
 namespace details {
@@ -87,6 +88,9 @@ class CTranscoderCfgBackup : public QObject {
 
   CTranscoderCfgFrame* m_pFrame;
   TranscoderDeviceRef m_srDevice;
+  // The restore's writes, from before them to the restore's version (drift checks meanwhile
+  // say nothing).
+  std::unique_ptr<CPluginDeviceChange> m_upDeviceChange;
   QPushButton* m_pBtnBackup = nullptr;
   QPushButton* m_pBtnRestore = nullptr;
   // Touched by one side at a time: prepared on the GUI thread, filled by the worker, applied

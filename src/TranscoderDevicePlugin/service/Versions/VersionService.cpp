@@ -95,7 +95,26 @@ void CVersionService::RecordChange(vorlan::ID id, std::vector<std::string> vecSt
   }
   Post(id, EJob::kRecordChange, std::move(vecStreamIDs));
   // In the device's order, after the version: what drift remains.
-  Post(id, EJob::kCheck);
+  Post(id, EJob::kCheck, {}, true);
+}
+
+void CVersionService::BeginChange(vorlan::ID id) {
+  Changes& changes = m_mapChanges[id];
+  ++changes.nRunning;
+  ++changes.ullGeneration;
+}
+
+void CVersionService::EndChange(vorlan::ID id, std::vector<std::string> vecStreamIDs) {
+  Changes& changes = m_mapChanges[id];
+  if (changes.nRunning > 0) {
+    --changes.nRunning;
+  }
+  ++changes.ullGeneration;
+  if (!vecStreamIDs.empty()) {
+    Post(id, EJob::kRecordChange, std::move(vecStreamIDs));
+  }
+  // The checks that read during the change said nothing: this one, after its version, does.
+  Post(id, EJob::kCheck, {}, true);
 }
 
 void CVersionService::CheckAll() {
@@ -118,17 +137,20 @@ bool CVersionService::HasDrift(vorlan::ID id) const {
   return pReport != nullptr && pReport->HasDrift();
 }
 
-void CVersionService::Post(vorlan::ID id, EJob eJob, std::vector<std::string> vecStreamIDs) {
+void CVersionService::Post(vorlan::ID id, EJob eJob, std::vector<std::string> vecStreamIDs,
+                           bool bAfterChange) {
   CTranscoderDeviceManager::DeviceRef srDevice;
   GetDeviceManagerInstance()->GetDevice(srDevice, id);
   if (!srDevice) {
     return;
   }
+  const quint64 ullGeneration = m_mapChanges[id].ullGeneration;
   const std::shared_ptr<CVersionStore> spStore = m_spStore;
   const std::shared_ptr<Sink> spSink = m_spSink;
   const int iKeep = m_settings.iKeep;
-  auto pTask = std::make_unique<CVersionTask>(
-      [srDevice, spStore, spSink, iKeep, eJob, id, vecStreamIDs = std::move(vecStreamIDs)]() {
+  auto pTask =
+      std::make_unique<CVersionTask>([srDevice, spStore, spSink, iKeep, eJob, id, ullGeneration,
+                                      bAfterChange, vecStreamIDs = std::move(vecStreamIDs)]() {
         // Logged out meanwhile: its next login checks it.
         if (!srDevice->IsOnline()) {
           return;
@@ -139,8 +161,9 @@ void CVersionService::Post(vorlan::ID id, EJob eJob, std::vector<std::string> ve
         target.strSerial = srDevice->GetSerialNo();
         if (eJob == EJob::kCheck) {
           auto spReport = std::make_shared<const DriftReport>(CheckDrift(target, *spStore, iKeep));
-          spSink->Deliver(
-              [id, spReport](CVersionService* pService) { pService->OnChecked(id, spReport); });
+          spSink->Deliver([id, spReport, ullGeneration, bAfterChange](CVersionService* pService) {
+            pService->OnChecked(id, spReport, ullGeneration, bAfterChange);
+          });
         } else if (eJob == EJob::kRecord) {
           const VersionRecordResult result = RecordDeviceVersion(target, *spStore, iKeep);
           spSink->Deliver(
@@ -161,7 +184,12 @@ void CVersionService::OnDeviceRecord(quint32 dwDeviceID, qint32 iType, qint32, q
   }
 }
 
-void CVersionService::OnChecked(vorlan::ID id, std::shared_ptr<const DriftReport> spReport) {
+void CVersionService::OnChecked(vorlan::ID id, std::shared_ptr<const DriftReport> spReport,
+                                quint64 ullGeneration, bool bAfterChange) {
+  const Changes& changes = m_mapChanges[id];
+  if (changes.nRunning > 0 || (!bAfterChange && changes.ullGeneration != ullGeneration)) {
+    return;  // it may have read a change of the plug-in half written: the check after it tells
+  }
   if (!spReport->bRead) {
     emit SignalFailed(id, spReport->strError);
     return;
@@ -220,6 +248,26 @@ void RecordVersionOf(vorlan::ID idDevice, std::vector<std::string> vecStreamIDs)
   if (g_pVersionService != nullptr) {
     g_pVersionService->RecordChange(idDevice, std::move(vecStreamIDs));
   }
+}
+
+CPluginDeviceChange::CPluginDeviceChange(vorlan::ID idDevice)
+    : m_idDevice(idDevice), m_pService(g_pVersionService) {
+  if (!m_pService.isNull()) {
+    m_pService->BeginChange(m_idDevice);
+  }
+}
+
+CPluginDeviceChange::~CPluginDeviceChange() {
+  if (!m_pService.isNull()) {
+    m_pService->EndChange(m_idDevice, {});
+  }
+}
+
+void CPluginDeviceChange::Finish(std::vector<std::string> vecStreamIDs) {
+  if (!m_pService.isNull()) {
+    m_pService->EndChange(m_idDevice, std::move(vecStreamIDs));
+  }
+  m_pService = nullptr;
 }
 
 }  // namespace TranscoderDevicePlugin

@@ -12,6 +12,7 @@
 #include <vorlan/Types.h>
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <map>
 #include <memory>
@@ -51,6 +52,13 @@ class CVersionService : public QObject {
   // Every logged-in device, as the daily schedule does.
   void CheckAll();
 
+  // A change the plug-in makes on the device begins (its writes run in a worker of their
+  // own): until it ends, a check may read the device half written, so every check that read
+  // during the change reports nothing. EndChange takes the version of |vecStreamIDs| (none:
+  // nothing was written) and checks the device again. CPluginDeviceChange pairs them.
+  void BeginChange(vorlan::ID id);
+  void EndChange(vorlan::ID id, std::vector<std::string> vecStreamIDs);
+
   // The device's last check (null before the first).
   const DriftReport* LastCheck(vorlan::ID id) const;
   bool HasDrift(vorlan::ID id) const;
@@ -69,9 +77,19 @@ class CVersionService : public QObject {
  private:
   struct Sink;
   enum class EJob { kCheck, kRecord, kRecordChange };
-  void Post(vorlan::ID id, EJob eJob, std::vector<std::string> vecStreamIDs = {});
+  // Changes the plug-in makes on a device: how many run, and a count of their beginnings and
+  // ends, which a check's result must find as it was when the check was posted.
+  struct Changes {
+    int nRunning = 0;
+    quint64 ullGeneration = 0;
+  };
+  void Post(vorlan::ID id, EJob eJob, std::vector<std::string> vecStreamIDs = {},
+            bool bAfterChange = false);
   void OnDeviceRecord(quint32 dwDeviceID, qint32 iType, qint32 iModule, qint32 iCode);
-  void OnChecked(vorlan::ID id, std::shared_ptr<const DriftReport> spReport);
+  // |ullGeneration|: the device's change count when the check was posted; |bAfterChange|: the
+  // check that follows a change's version, which counts whatever began before it.
+  void OnChecked(vorlan::ID id, std::shared_ptr<const DriftReport> spReport, quint64 ullGeneration,
+                 bool bAfterChange);
   // |bWhole|: the whole device was kept (its drift ends); else a change of some stream IDs.
   void OnRecorded(vorlan::ID id, const VersionRecordResult& result, bool bWhole);
   void ScheduleDaily();
@@ -81,6 +99,7 @@ class CVersionService : public QObject {
   std::shared_ptr<Sink> m_spSink;
   // Shared with nobody once delivered: handed over whole, never copied on the GUI thread.
   std::map<vorlan::ID, std::shared_ptr<const DriftReport>> m_mapLast;
+  std::map<vorlan::ID, Changes> m_mapChanges;
   QTimer* m_pDailyTimer;  // child
 };
 
@@ -93,5 +112,22 @@ void SetVersionService(CVersionService* pService);
 void RecordVersionOf(vorlan::ID idDevice);
 // The same for a change of the stream IDs |vecStreamIDs| only: a drift of the others stays.
 void RecordVersionOf(vorlan::ID idDevice, std::vector<std::string> vecStreamIDs);
+
+// A change the plug-in makes on a device, from before its first write to its version: begun
+// when made, ended by Finish (the version of the stream IDs written) or, when nothing was
+// finished, by the destructor. Does nothing without a running service. GUI thread.
+class CPluginDeviceChange {
+ public:
+  explicit CPluginDeviceChange(vorlan::ID idDevice);
+  ~CPluginDeviceChange();
+  CPluginDeviceChange(const CPluginDeviceChange&) = delete;
+  CPluginDeviceChange& operator=(const CPluginDeviceChange&) = delete;
+
+  void Finish(std::vector<std::string> vecStreamIDs);
+
+ private:
+  vorlan::ID m_idDevice;
+  QPointer<CVersionService> m_pService;  // the service the change began with
+};
 
 }  // namespace TranscoderDevicePlugin

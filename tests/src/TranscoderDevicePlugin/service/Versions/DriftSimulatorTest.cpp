@@ -2,7 +2,7 @@
 // device by someone else is found at the device's next login (a reconnect after
 // stop-device/start-device) within 15 s, with its field named, and shown in the health row,
 // events.jsonl and metrics.prom; accepting it makes a new version; a change made through the
-// plug-in is never drift.
+// plug-in is never drift, also when a check reads the device while the change is half written.
 
 #include <Corelib/FileUtil.h>
 #include <gtest/gtest.h>
@@ -11,13 +11,17 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <atomic>
 #include <cstdlib>
 
+#include "FunctionTask.h"
 #include "PageTestSupport.h"
 #include "SimulatorLogin.h"
 #include "SimulatorProcess.h"
+#include "logical/DeviceTaskPool.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
+#include "logical/WorkThread.h"
 #include "service/Backup/BackupJobs.h"
 #include "service/Backup/ConfigBackupService.h"
 #include "service/Health/HealthModel.h"
@@ -158,6 +162,41 @@ TEST_F(DriftSimulatorTest, AChangeBehindTheClientsBackIsFoundAtTheNextLoginAndAc
   EXPECT_EQ(m_pVersions->Store()->List(m_srDevice->GetSerialNo()).size(), 2u);
   Reconnect();
   EXPECT_FALSE(m_pVersions->HasDrift(id));
+}
+
+TEST_F(DriftSimulatorTest, ACheckThatReadsAChangeOfThePluginHalfWrittenSaysNothing) {
+  const vorlan::ID id = m_srDevice->GetID();
+  int nFound = 0;
+  QObject::connect(m_pVersions.get(), &CVersionService::SignalDriftFound,
+                   [&nFound](vorlan::ID) { ++nFound; });
+  SetVersionService(m_pVersions.get());
+  {
+    CPluginDeviceChange change(id);
+    // The plug-in's write has reached the device when a login's check reads it ...
+    ASSERT_EQ(m_sim.Control("set-stream 0 cam1 params " + ParamsWithIFrameInterval(70)),
+              "ok changed");
+    m_pVersions->CheckDevice(id);
+    // ... and the check has ended (the device's tasks run in order) and handed its result over.
+    std::atomic<bool> bCheckRan{false};
+    GetDeviceTaskPool()->PostTask(
+        static_cast<uint32_t>(id),
+        std::make_unique<simtest::CFunctionTask>([&bCheckRan] { bCheckRan = true; }));
+    ASSERT_TRUE(PumpUntil([&] { return bCheckRan.load(); }, kFoundWithinMs));
+    PumpUntil([] { return false; }, 100);
+    EXPECT_EQ(nFound, 0);
+    EXPECT_FALSE(m_pVersions->HasDrift(id));
+    // The change ends with its version, then the check that counts.
+    const int nChecks = m_nChecks;
+    change.Finish({"cam1"});
+    ASSERT_TRUE(PumpUntil([&] { return m_nRecorded == 1 && m_nChecks > nChecks; }, kFoundWithinMs));
+  }
+  SetVersionService(nullptr);
+  EXPECT_EQ(nFound, 0);
+  const DriftReport* pCheck = m_pVersions->LastCheck(id);
+  ASSERT_NE(pCheck, nullptr);
+  EXPECT_TRUE(pCheck->vecDifferences.empty()) << DifferenceLine(pCheck->vecDifferences[0]);
+  EXPECT_EQ(DriftEvents(), 0);
+  EXPECT_EQ(m_pVersions->Store()->List(m_srDevice->GetSerialNo()).size(), 2u);
 }
 
 TEST_F(DriftSimulatorTest, ARestoreThroughThePluginIsNeverDrift) {
