@@ -507,18 +507,6 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile oder Datendatei, 2 das Plug-i
         <translation>--%1 gehört nicht zu status</translation>
     </message>
     <message>
-        <source>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another); or tells the state of every stored transcoder (status); or lists the versions of a transcoder&apos;s configuration kept in the data directory (versions), compares the transcoder with a version or a backup file (diff), keeps what it holds as a new version (accept), or puts a version back (restore --version).
-diff: one line per difference: added or removed and the stream ID, or changed, the stream ID, the field, the version&apos;s value and the transcoder&apos;s (tab-separated; with --json one JSON object).
-backup and restore: one line per stream ID on standard output: outcome, stream ID, name (tab-separated).
-status: one line per transcoder: name, address:port, state, reason, since, failed tries, next try (tab-separated; with --json one JSON object), from the running client&apos;s health.json, or, when no client runs, from a login round of its own.
-Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written); status: the running client&apos;s health.json cannot be read or is stale (not written for more than 45 s), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time (status: a program that writes no health.json), 8 status: some transcoder is not online, 9 diff: the transcoder differs from the version or the file.</source>
-        <translation>Sichert die Stream-Konfiguration eines gespeicherten Transcoders in eine Datei oder stellt sie auf einem Transcoder (demselben oder einem anderen) wieder her; oder meldet den Zustand jedes gespeicherten Transcoders (status); oder listet die im Datenverzeichnis gespeicherten Versionen der Konfiguration eines Transcoders auf (versions), vergleicht den Transcoder mit einer Version oder einer Sicherungsdatei (diff), speichert, was er enthält, als neue Version (accept) oder stellt eine Version wieder her (restore --version).
-diff: eine Zeile pro Abweichung: added oder removed und die Stream-ID, oder changed, die Stream-ID, das Feld, der Wert der Version und der des Transcoders (durch Tabulatoren getrennt; mit --json ein JSON-Objekt).
-backup und restore: eine Zeile pro Stream-ID auf der Standardausgabe: Ergebnis, Stream-ID, Name (durch Tabulatoren getrennt).
-status: eine Zeile pro Transcoder: Name, Adresse:Port, Zustand, Grund, seit, fehlgeschlagene Versuche, nächster Versuch (durch Tabulatoren getrennt; mit --json ein JSON-Objekt), aus der health.json des laufenden Clients oder, wenn kein Client läuft, aus einer eigenen Anmelderunde.
-Exit-Codes: 0 erledigt (status: jeder Transcoder online), 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Daten konnten nicht starten, 3 kein solcher Transcoder oder keine Anmeldung, 4 fehlerhafte Sicherungsdatei oder falsche Passphrase (nichts geschrieben); status: die health.json des laufenden Clients ist nicht lesbar oder veraltet (seit mehr als 45 s nicht geschrieben), 5 der Geräteaufruf ist fehlgeschlagen (oder seine Antwort ging verloren und was das Gerät enthält, ist unbekannt), 6 einige Stream-IDs wurden abgelehnt, teilweise übernommen oder übersprungen (die anderen wurden wiederhergestellt), 7 ein anderes Programm (der Client oder dieses Werkzeug) nutzt das Datenverzeichnis: ein Datenverzeichnis wird nur von einem Programm zugleich genutzt (status: ein Programm, das keine health.json schreibt), 8 status: ein Transcoder ist nicht online, 9 diff: der Transcoder weicht von der Version oder der Datei ab.</translation>
-    </message>
-    <message>
         <source>backup, restore, status, versions, diff or accept</source>
         <translation>backup, restore, status, versions, diff oder accept</translation>
     </message>
@@ -537,6 +525,18 @@ Exit-Codes: 0 erledigt (status: jeder Transcoder online), 1 fehlerhafte Befehlsz
     <message>
         <source>give one command: backup, restore, status, versions, diff or accept</source>
         <translation>einen Befehl angeben: backup, restore, status, versions, diff oder accept</translation>
+    </message>
+    <message>
+        <source>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another); or tells the state of every stored transcoder (status); or lists the versions of a transcoder&apos;s configuration kept in the data directory (versions), compares the transcoder with a version or a backup file (diff), keeps what it holds as a new version (accept), or puts a version back (restore --version); or applies a transcoding profile across transcoders (profile list|show|apply|undo, see profile --help).
+diff: one line per difference: added or removed and the stream ID, or changed, the stream ID, the field, the version&apos;s value and the transcoder&apos;s (tab-separated; with --json one JSON object).
+backup and restore: one line per stream ID on standard output: outcome, stream ID, name (tab-separated).
+status: one line per transcoder: name, address:port, state, reason, since, failed tries, next try (tab-separated; with --json one JSON object), from the running client&apos;s health.json, or, when no client runs, from a login round of its own.
+Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written); status: the running client&apos;s health.json cannot be read or is stale (not written for more than 45 s), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time (status: a program that writes no health.json), 8 status: some transcoder is not online, 9 diff: the transcoder differs from the version or the file.</source>
+        <translation>Sichert die Stream-Konfiguration eines gespeicherten Transcoders in eine Datei oder stellt sie auf einem Transcoder (demselben oder einem anderen) wieder her; oder meldet den Zustand jedes gespeicherten Transcoders (status); oder listet die im Datenverzeichnis gespeicherten Versionen der Konfiguration eines Transcoders auf (versions), vergleicht den Transcoder mit einer Version oder einer Sicherungsdatei (diff), speichert, was er enthält, als neue Version (accept) oder stellt eine Version wieder her (restore --version); oder wendet ein Transcodierprofil über mehrere Transcoder an (profile list|show|apply|undo, siehe profile --help).
+diff: eine Zeile pro Abweichung: added oder removed und die Stream-ID, oder changed, die Stream-ID, das Feld, der Wert der Version und der des Transcoders (durch Tabulatoren getrennt; mit --json ein JSON-Objekt).
+backup und restore: eine Zeile pro Stream-ID auf der Standardausgabe: Ergebnis, Stream-ID, Name (durch Tabulatoren getrennt).
+status: eine Zeile pro Transcoder: Name, Adresse:Port, Zustand, Grund, seit, fehlgeschlagene Versuche, nächster Versuch (durch Tabulatoren getrennt; mit --json ein JSON-Objekt), aus der health.json des laufenden Clients oder, wenn kein Client läuft, aus einer eigenen Anmelderunde.
+Exit-Codes: 0 erledigt (status: jeder Transcoder online), 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Daten konnten nicht starten, 3 kein solcher Transcoder oder keine Anmeldung, 4 fehlerhafte Sicherungsdatei oder falsche Passphrase (nichts geschrieben); status: die health.json des laufenden Clients ist nicht lesbar oder veraltet (seit mehr als 45 s nicht geschrieben), 5 der Geräteaufruf ist fehlgeschlagen (oder seine Antwort ging verloren und was das Gerät enthält, ist unbekannt), 6 einige Stream-IDs wurden abgelehnt, teilweise übernommen oder übersprungen (die anderen wurden wiederhergestellt), 7 ein anderes Programm (der Client oder dieses Werkzeug) nutzt das Datenverzeichnis: ein Datenverzeichnis wird nur von einem Programm zugleich genutzt (status: ein Programm, das keine health.json schreibt), 8 status: ein Transcoder ist nicht online, 9 diff: der Transcoder weicht von der Version oder der Datei ab.</translation>
     </message>
 </context>
 <context>
@@ -787,6 +787,227 @@ Exit-Codes: 0 erledigt (status: jeder Transcoder online), 1 fehlerhafte Befehlsz
     <message>
         <source>Uninit: done</source>
         <translation>Uninit: erledigt</translation>
+    </message>
+</context>
+<context>
+    <name>CProfileCommand</name>
+    <message>
+        <source>Transcoding profiles (profiles/NAME.json in the data directory) applied to the stream IDs of many stored transcoders.
+list: one profile name per line. show: one line per field: member, value (keep when the profile leaves it), its text, clamp when it may take the nearest value the device offers.
+apply: first a snapshot of every transcoder it writes to (backups/ in the data directory), then the writes; one line per stream ID: outcome (set, clamped, unsupported, unchanged, offline, unread, refused, unknown, not-written), transcoder, stream ID, notes (tab-separated), and last &quot;snapshot&quot; and its ID. --dry-run: the preview only.
+undo: restores the stream IDs an apply wrote, from its snapshot (default: the last apply); one line per stream ID: outcome (restored, unchanged, created, skipped, refused, incomplete, unknown, not-restored), transcoder, stream ID, reason.
+Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder, 4 no such profile or snapshot, or one that cannot be read, 5 some transcoder or stream ID could not be reached or read, 6 some stream IDs were unsupported or refused (the others were done), 7 another program uses the data directory.</source>
+        <translation>Transcodierprofile (profiles/NAME.json im Datenverzeichnis), angewendet auf die Stream-IDs vieler gespeicherter Transcoder.
+list: ein Profilname pro Zeile. show: eine Zeile pro Feld: Bestandteil, Wert (keep, wenn das Profil ihn lässt), sein Text, clamp, wenn es den nächsten Wert nehmen darf, den das Gerät anbietet.
+apply: zuerst ein Schnappschuss jedes Transcoders, auf den es schreibt (backups/ im Datenverzeichnis), dann die Schreibvorgänge; eine Zeile pro Stream-ID: Ergebnis (set, clamped, unsupported, unchanged, offline, unread, refused, unknown, not-written), Transcoder, Stream-ID, Hinweise (durch Tabulatoren getrennt), und zuletzt &quot;snapshot&quot; und seine ID. --dry-run: nur die Vorschau.
+undo: stellt die Stream-IDs wieder her, die eine Anwendung geschrieben hat, aus ihrem Schnappschuss (Vorgabe: die letzte Anwendung); eine Zeile pro Stream-ID: Ergebnis (restored, unchanged, created, skipped, refused, incomplete, unknown, not-restored), Transcoder, Stream-ID, Grund.
+Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Daten konnten nicht starten, 3 kein solcher Transcoder, 4 kein solches Profil oder kein solcher Schnappschuss, oder einer, der nicht lesbar ist, 5 ein Transcoder oder eine Stream-ID war nicht erreichbar oder lesbar, 6 einige Stream-IDs wurden nicht unterstützt oder abgelehnt (die anderen wurden erledigt), 7 ein anderes Programm nutzt das Datenverzeichnis.</translation>
+    </message>
+    <message>
+        <source>profile</source>
+        <translation>profile</translation>
+    </message>
+    <message>
+        <source>list, show, apply or undo</source>
+        <translation>list, show, apply oder undo</translation>
+    </message>
+    <message>
+        <source>The plug-in&apos;s data directory (its database).</source>
+        <translation>Das Datenverzeichnis des Plug-ins (seine Datenbank).</translation>
+    </message>
+    <message>
+        <source>dir</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>show, apply: the profile.</source>
+        <translation>show, apply: das Profil.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>apply: the stored transcoders, by name, comma-separated.</source>
+        <translation>apply: die gespeicherten Transcoder, nach Namen, durch Kommas getrennt.</translation>
+    </message>
+    <message>
+        <source>names</source>
+        <translation>Namen</translation>
+    </message>
+    <message>
+        <source>apply: every stored transcoder.</source>
+        <translation>apply: jeder gespeicherte Transcoder.</translation>
+    </message>
+    <message>
+        <source>apply: only the stream IDs that match this pattern (wildcards * and ?).</source>
+        <translation>apply: nur die Stream-IDs, die zu diesem Muster passen (Platzhalter * und ?).</translation>
+    </message>
+    <message>
+        <source>glob</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>undo: the snapshot&apos;s ID (default: the last apply).</source>
+        <translation>undo: die ID des Schnappschusses (Vorgabe: die letzte Anwendung).</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>apply, undo: only show what would be written.</source>
+        <translation>apply, undo: nur zeigen, was geschrieben würde.</translation>
+    </message>
+    <message>
+        <source>show, apply, undo: one JSON object on standard output.</source>
+        <translation>show, apply, undo: ein JSON-Objekt auf der Standardausgabe.</translation>
+    </message>
+    <message>
+        <source>Folder with the plug-in (default: %1).</source>
+        <translation>Ordner mit dem Plug-in (Vorgabe: %1).</translation>
+    </message>
+    <message>
+        <source>How long to wait for the logins, of every transcoder at once (default %1).</source>
+        <translation>Wie lange auf die Anmeldungen gewartet wird, für alle Transcoder zugleich (Vorgabe %1).</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>give one action: profile list, show, apply or undo</source>
+        <translation>eine Aktion angeben: profile list, show, apply oder undo</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with profile %2</source>
+        <translation>--%1 passt nicht zu profile %2</translation>
+    </message>
+    <message>
+        <source>--%1 is required</source>
+        <translation>--%1 ist erforderlich</translation>
+    </message>
+    <message>
+        <source>apply takes either --devices or --all</source>
+        <translation>apply nimmt entweder --devices oder --all</translation>
+    </message>
+    <message>
+        <source>--login-timeout-ms takes a whole number of milliseconds</source>
+        <translation>--login-timeout-ms nimmt eine ganze Zahl von Millisekunden</translation>
+    </message>
+    <message>
+        <source>the plug-in offers no profiles</source>
+        <translation>das Plug-in bietet keine Profile an</translation>
+    </message>
+</context>
+<context>
+    <name>CProfileFile</name>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>die Datei ist größer als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>not a profile (no JSON object)</source>
+        <translation>kein Profil (kein JSON-Objekt)</translation>
+    </message>
+    <message>
+        <source>not a profile</source>
+        <translation>kein Profil</translation>
+    </message>
+    <message>
+        <source>version %1 is not known</source>
+        <translation>Version %1 ist unbekannt</translation>
+    </message>
+    <message>
+        <source>not a member of a profile</source>
+        <translation>kein Bestandteil eines Profils</translation>
+    </message>
+    <message>
+        <source>a name is 1 to %1 characters of letters, digits, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; and spaces</source>
+        <translation>ein Name besteht aus 1 bis %1 Zeichen aus Buchstaben, Ziffern, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; und Leerzeichen</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>not a parameter a profile sets</source>
+        <translation>kein Parameter, den ein Profil setzt</translation>
+    </message>
+    <message>
+        <source>not a number that fits the field</source>
+        <translation>keine Zahl, die in das Feld passt</translation>
+    </message>
+    <message>
+        <source>not a list</source>
+        <translation>keine Liste</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a profile name</source>
+        <translation>&quot;%1&quot; ist kein Profilname</translation>
+    </message>
+    <message>
+        <source>no profile &quot;%1&quot; can be read (%2)</source>
+        <translation>kein Profil &quot;%1&quot; lesbar (%2)</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>größer als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>the file is named otherwise</source>
+        <translation>die Datei ist anders benannt</translation>
+    </message>
+    <message>
+        <source>cannot be removed</source>
+        <translation>kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>offered: %1</source>
+        <translation>angeboten: %1</translation>
+    </message>
+    <message>
+        <source>no transcoder named &quot;%1&quot; is stored</source>
+        <translation>kein Transcoder namens &quot;%1&quot; ist gespeichert</translation>
+    </message>
+    <message>
+        <source>no apply has been made yet</source>
+        <translation>es wurde noch kein Profil angewendet</translation>
+    </message>
+</context>
+<context>
+    <name>CProfileSnapshotStore</name>
+    <message>
+        <source>no free snapshot name</source>
+        <translation>kein freier Name für einen Schnappschuss</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a snapshot ID</source>
+        <translation>&quot;%1&quot; ist keine Schnappschuss-ID</translation>
+    </message>
+    <message>
+        <source>no snapshot &quot;%1&quot; can be read</source>
+        <translation>kein Schnappschuss &quot;%1&quot; lesbar</translation>
+    </message>
+    <message>
+        <source>not a snapshot of a known version</source>
+        <translation>kein Schnappschuss einer bekannten Version</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>not a device of the snapshot</source>
+        <translation>kein Gerät des Schnappschusses</translation>
+    </message>
+    <message>
+        <source>no stored transcoder of this name</source>
+        <translation>kein gespeicherter Transcoder dieses Namens</translation>
+    </message>
+    <message>
+        <source>not logged in</source>
+        <translation>nicht angemeldet</translation>
     </message>
 </context>
 <context>
@@ -2782,6 +3003,45 @@ Exit-Codes: 0 erledigt (status: jeder Transcoder online), 1 fehlerhafte Befehlsz
     <message>
         <source>Video Encode Complexity</source>
         <translation>Komplexität der Videocodierung</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CTranscoderCfgSaveProfile</name>
+    <message>
+        <source>Save as profile...</source>
+        <translation>Als Profil speichern...</translation>
+    </message>
+    <message>
+        <source>Save as profile</source>
+        <translation>Als Profil speichern</translation>
+    </message>
+    <message>
+        <source>Saves the parameters of the current stream ID as a profile, to apply them to many transcoders at once.</source>
+        <translation>Speichert die Parameter der aktuellen Stream-ID als Profil, um sie auf viele Transcoder zugleich anzuwenden.</translation>
+    </message>
+    <message>
+        <source>Name of the profile:</source>
+        <translation>Name des Profils:</translation>
+    </message>
+    <message>
+        <source>Name of the profile</source>
+        <translation>Name des Profils</translation>
+    </message>
+    <message>
+        <source>The current stream ID has no parameters read from the device.</source>
+        <translation>Für die aktuelle Stream-ID wurden keine Parameter vom Gerät gelesen.</translation>
+    </message>
+    <message>
+        <source>A profile name is 1 to %1 characters of letters, digits, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; and spaces, not starting with &apos;.&apos; or a space.</source>
+        <translation>Ein Profilname besteht aus 1 bis %1 Zeichen aus Buchstaben, Ziffern, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; und Leerzeichen und beginnt nicht mit &apos;.&apos; oder einem Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>A profile named &quot;%1&quot; exists already.</source>
+        <translation>Ein Profil namens &quot;%1&quot; gibt es bereits.</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved: %1</source>
+        <translation>Das Profil konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>

@@ -507,18 +507,6 @@ Exit codes: 0 done, 1 bad command line or data file, 2 the plug-in could not sta
         <translation>--%1 does not go with status</translation>
     </message>
     <message>
-        <source>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another); or tells the state of every stored transcoder (status); or lists the versions of a transcoder&apos;s configuration kept in the data directory (versions), compares the transcoder with a version or a backup file (diff), keeps what it holds as a new version (accept), or puts a version back (restore --version).
-diff: one line per difference: added or removed and the stream ID, or changed, the stream ID, the field, the version&apos;s value and the transcoder&apos;s (tab-separated; with --json one JSON object).
-backup and restore: one line per stream ID on standard output: outcome, stream ID, name (tab-separated).
-status: one line per transcoder: name, address:port, state, reason, since, failed tries, next try (tab-separated; with --json one JSON object), from the running client&apos;s health.json, or, when no client runs, from a login round of its own.
-Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written); status: the running client&apos;s health.json cannot be read or is stale (not written for more than 45 s), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time (status: a program that writes no health.json), 8 status: some transcoder is not online, 9 diff: the transcoder differs from the version or the file.</source>
-        <translation>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another); or tells the state of every stored transcoder (status); or lists the versions of a transcoder&apos;s configuration kept in the data directory (versions), compares the transcoder with a version or a backup file (diff), keeps what it holds as a new version (accept), or puts a version back (restore --version).
-diff: one line per difference: added or removed and the stream ID, or changed, the stream ID, the field, the version&apos;s value and the transcoder&apos;s (tab-separated; with --json one JSON object).
-backup and restore: one line per stream ID on standard output: outcome, stream ID, name (tab-separated).
-status: one line per transcoder: name, address:port, state, reason, since, failed tries, next try (tab-separated; with --json one JSON object), from the running client&apos;s health.json, or, when no client runs, from a login round of its own.
-Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written); status: the running client&apos;s health.json cannot be read or is stale (not written for more than 45 s), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time (status: a program that writes no health.json), 8 status: some transcoder is not online, 9 diff: the transcoder differs from the version or the file.</translation>
-    </message>
-    <message>
         <source>backup, restore, status, versions, diff or accept</source>
         <translation>backup, restore, status, versions, diff or accept</translation>
     </message>
@@ -537,6 +525,18 @@ Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the 
     <message>
         <source>give one command: backup, restore, status, versions, diff or accept</source>
         <translation>give one command: backup, restore, status, versions, diff or accept</translation>
+    </message>
+    <message>
+        <source>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another); or tells the state of every stored transcoder (status); or lists the versions of a transcoder&apos;s configuration kept in the data directory (versions), compares the transcoder with a version or a backup file (diff), keeps what it holds as a new version (accept), or puts a version back (restore --version); or applies a transcoding profile across transcoders (profile list|show|apply|undo, see profile --help).
+diff: one line per difference: added or removed and the stream ID, or changed, the stream ID, the field, the version&apos;s value and the transcoder&apos;s (tab-separated; with --json one JSON object).
+backup and restore: one line per stream ID on standard output: outcome, stream ID, name (tab-separated).
+status: one line per transcoder: name, address:port, state, reason, since, failed tries, next try (tab-separated; with --json one JSON object), from the running client&apos;s health.json, or, when no client runs, from a login round of its own.
+Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written); status: the running client&apos;s health.json cannot be read or is stale (not written for more than 45 s), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time (status: a program that writes no health.json), 8 status: some transcoder is not online, 9 diff: the transcoder differs from the version or the file.</source>
+        <translation>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another); or tells the state of every stored transcoder (status); or lists the versions of a transcoder&apos;s configuration kept in the data directory (versions), compares the transcoder with a version or a backup file (diff), keeps what it holds as a new version (accept), or puts a version back (restore --version); or applies a transcoding profile across transcoders (profile list|show|apply|undo, see profile --help).
+diff: one line per difference: added or removed and the stream ID, or changed, the stream ID, the field, the version&apos;s value and the transcoder&apos;s (tab-separated; with --json one JSON object).
+backup and restore: one line per stream ID on standard output: outcome, stream ID, name (tab-separated).
+status: one line per transcoder: name, address:port, state, reason, since, failed tries, next try (tab-separated; with --json one JSON object), from the running client&apos;s health.json, or, when no client runs, from a login round of its own.
+Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written); status: the running client&apos;s health.json cannot be read or is stale (not written for more than 45 s), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time (status: a program that writes no health.json), 8 status: some transcoder is not online, 9 diff: the transcoder differs from the version or the file.</translation>
     </message>
 </context>
 <context>
@@ -787,6 +787,227 @@ Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the 
     <message>
         <source>Uninit: done</source>
         <translation>Uninit: done</translation>
+    </message>
+</context>
+<context>
+    <name>CProfileCommand</name>
+    <message>
+        <source>Transcoding profiles (profiles/NAME.json in the data directory) applied to the stream IDs of many stored transcoders.
+list: one profile name per line. show: one line per field: member, value (keep when the profile leaves it), its text, clamp when it may take the nearest value the device offers.
+apply: first a snapshot of every transcoder it writes to (backups/ in the data directory), then the writes; one line per stream ID: outcome (set, clamped, unsupported, unchanged, offline, unread, refused, unknown, not-written), transcoder, stream ID, notes (tab-separated), and last &quot;snapshot&quot; and its ID. --dry-run: the preview only.
+undo: restores the stream IDs an apply wrote, from its snapshot (default: the last apply); one line per stream ID: outcome (restored, unchanged, created, skipped, refused, incomplete, unknown, not-restored), transcoder, stream ID, reason.
+Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder, 4 no such profile or snapshot, or one that cannot be read, 5 some transcoder or stream ID could not be reached or read, 6 some stream IDs were unsupported or refused (the others were done), 7 another program uses the data directory.</source>
+        <translation>Transcoding profiles (profiles/NAME.json in the data directory) applied to the stream IDs of many stored transcoders.
+list: one profile name per line. show: one line per field: member, value (keep when the profile leaves it), its text, clamp when it may take the nearest value the device offers.
+apply: first a snapshot of every transcoder it writes to (backups/ in the data directory), then the writes; one line per stream ID: outcome (set, clamped, unsupported, unchanged, offline, unread, refused, unknown, not-written), transcoder, stream ID, notes (tab-separated), and last &quot;snapshot&quot; and its ID. --dry-run: the preview only.
+undo: restores the stream IDs an apply wrote, from its snapshot (default: the last apply); one line per stream ID: outcome (restored, unchanged, created, skipped, refused, incomplete, unknown, not-restored), transcoder, stream ID, reason.
+Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder, 4 no such profile or snapshot, or one that cannot be read, 5 some transcoder or stream ID could not be reached or read, 6 some stream IDs were unsupported or refused (the others were done), 7 another program uses the data directory.</translation>
+    </message>
+    <message>
+        <source>profile</source>
+        <translation>profile</translation>
+    </message>
+    <message>
+        <source>list, show, apply or undo</source>
+        <translation>list, show, apply or undo</translation>
+    </message>
+    <message>
+        <source>The plug-in&apos;s data directory (its database).</source>
+        <translation>The plug-in&apos;s data directory (its database).</translation>
+    </message>
+    <message>
+        <source>dir</source>
+        <translation>dir</translation>
+    </message>
+    <message>
+        <source>show, apply: the profile.</source>
+        <translation>show, apply: the profile.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>apply: the stored transcoders, by name, comma-separated.</source>
+        <translation>apply: the stored transcoders, by name, comma-separated.</translation>
+    </message>
+    <message>
+        <source>names</source>
+        <translation>names</translation>
+    </message>
+    <message>
+        <source>apply: every stored transcoder.</source>
+        <translation>apply: every stored transcoder.</translation>
+    </message>
+    <message>
+        <source>apply: only the stream IDs that match this pattern (wildcards * and ?).</source>
+        <translation>apply: only the stream IDs that match this pattern (wildcards * and ?).</translation>
+    </message>
+    <message>
+        <source>glob</source>
+        <translation>glob</translation>
+    </message>
+    <message>
+        <source>undo: the snapshot&apos;s ID (default: the last apply).</source>
+        <translation>undo: the snapshot&apos;s ID (default: the last apply).</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>apply, undo: only show what would be written.</source>
+        <translation>apply, undo: only show what would be written.</translation>
+    </message>
+    <message>
+        <source>show, apply, undo: one JSON object on standard output.</source>
+        <translation>show, apply, undo: one JSON object on standard output.</translation>
+    </message>
+    <message>
+        <source>Folder with the plug-in (default: %1).</source>
+        <translation>Folder with the plug-in (default: %1).</translation>
+    </message>
+    <message>
+        <source>How long to wait for the logins, of every transcoder at once (default %1).</source>
+        <translation>How long to wait for the logins, of every transcoder at once (default %1).</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>give one action: profile list, show, apply or undo</source>
+        <translation>give one action: profile list, show, apply or undo</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with profile %2</source>
+        <translation>--%1 does not go with profile %2</translation>
+    </message>
+    <message>
+        <source>--%1 is required</source>
+        <translation>--%1 is required</translation>
+    </message>
+    <message>
+        <source>apply takes either --devices or --all</source>
+        <translation>apply takes either --devices or --all</translation>
+    </message>
+    <message>
+        <source>--login-timeout-ms takes a whole number of milliseconds</source>
+        <translation>--login-timeout-ms takes a whole number of milliseconds</translation>
+    </message>
+    <message>
+        <source>the plug-in offers no profiles</source>
+        <translation>the plug-in offers no profiles</translation>
+    </message>
+</context>
+<context>
+    <name>CProfileFile</name>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>the file is larger than %1 bytes</translation>
+    </message>
+    <message>
+        <source>not a profile (no JSON object)</source>
+        <translation>not a profile (no JSON object)</translation>
+    </message>
+    <message>
+        <source>not a profile</source>
+        <translation>not a profile</translation>
+    </message>
+    <message>
+        <source>version %1 is not known</source>
+        <translation>version %1 is not known</translation>
+    </message>
+    <message>
+        <source>not a member of a profile</source>
+        <translation>not a member of a profile</translation>
+    </message>
+    <message>
+        <source>a name is 1 to %1 characters of letters, digits, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; and spaces</source>
+        <translation>a name is 1 to %1 characters of letters, digits, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; and spaces</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <source>not a parameter a profile sets</source>
+        <translation>not a parameter a profile sets</translation>
+    </message>
+    <message>
+        <source>not a number that fits the field</source>
+        <translation>not a number that fits the field</translation>
+    </message>
+    <message>
+        <source>not a list</source>
+        <translation>not a list</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a profile name</source>
+        <translation>&quot;%1&quot; is not a profile name</translation>
+    </message>
+    <message>
+        <source>no profile &quot;%1&quot; can be read (%2)</source>
+        <translation>no profile &quot;%1&quot; can be read (%2)</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>larger than %1 bytes</translation>
+    </message>
+    <message>
+        <source>the file is named otherwise</source>
+        <translation>the file is named otherwise</translation>
+    </message>
+    <message>
+        <source>cannot be removed</source>
+        <translation>cannot be removed</translation>
+    </message>
+    <message>
+        <source>offered: %1</source>
+        <translation>offered: %1</translation>
+    </message>
+    <message>
+        <source>no transcoder named &quot;%1&quot; is stored</source>
+        <translation>no transcoder named &quot;%1&quot; is stored</translation>
+    </message>
+    <message>
+        <source>no apply has been made yet</source>
+        <translation>no apply has been made yet</translation>
+    </message>
+</context>
+<context>
+    <name>CProfileSnapshotStore</name>
+    <message>
+        <source>no free snapshot name</source>
+        <translation>no free snapshot name</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a snapshot ID</source>
+        <translation>&quot;%1&quot; is not a snapshot ID</translation>
+    </message>
+    <message>
+        <source>no snapshot &quot;%1&quot; can be read</source>
+        <translation>no snapshot &quot;%1&quot; can be read</translation>
+    </message>
+    <message>
+        <source>not a snapshot of a known version</source>
+        <translation>not a snapshot of a known version</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>not a device of the snapshot</source>
+        <translation>not a device of the snapshot</translation>
+    </message>
+    <message>
+        <source>no stored transcoder of this name</source>
+        <translation>no stored transcoder of this name</translation>
+    </message>
+    <message>
+        <source>not logged in</source>
+        <translation>not logged in</translation>
     </message>
 </context>
 <context>
@@ -2782,6 +3003,45 @@ Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the 
     <message>
         <source>Video Encode Complexity</source>
         <translation>Video Encoding Complexity</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CTranscoderCfgSaveProfile</name>
+    <message>
+        <source>Save as profile...</source>
+        <translation>Save as profile...</translation>
+    </message>
+    <message>
+        <source>Save as profile</source>
+        <translation>Save as profile</translation>
+    </message>
+    <message>
+        <source>Saves the parameters of the current stream ID as a profile, to apply them to many transcoders at once.</source>
+        <translation>Saves the parameters of the current stream ID as a profile, to apply them to many transcoders at once.</translation>
+    </message>
+    <message>
+        <source>Name of the profile:</source>
+        <translation>Name of the profile:</translation>
+    </message>
+    <message>
+        <source>Name of the profile</source>
+        <translation>Name of the profile</translation>
+    </message>
+    <message>
+        <source>The current stream ID has no parameters read from the device.</source>
+        <translation>The current stream ID has no parameters read from the device.</translation>
+    </message>
+    <message>
+        <source>A profile name is 1 to %1 characters of letters, digits, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; and spaces, not starting with &apos;.&apos; or a space.</source>
+        <translation>A profile name is 1 to %1 characters of letters, digits, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; and spaces, not starting with &apos;.&apos; or a space.</translation>
+    </message>
+    <message>
+        <source>A profile named &quot;%1&quot; exists already.</source>
+        <translation>A profile named &quot;%1&quot; exists already.</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved: %1</source>
+        <translation>The profile could not be saved: %1</translation>
     </message>
 </context>
 <context>

@@ -507,18 +507,6 @@ Exit codes: 0 done, 1 bad command line or data file, 2 the plug-in could not sta
         <translation>[--%1 đöéš ñöţ ĝö ŵîţĥ šţàţûš ~~~~~~~~]</translation>
     </message>
     <message>
-        <source>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another); or tells the state of every stored transcoder (status); or lists the versions of a transcoder&apos;s configuration kept in the data directory (versions), compares the transcoder with a version or a backup file (diff), keeps what it holds as a new version (accept), or puts a version back (restore --version).
-diff: one line per difference: added or removed and the stream ID, or changed, the stream ID, the field, the version&apos;s value and the transcoder&apos;s (tab-separated; with --json one JSON object).
-backup and restore: one line per stream ID on standard output: outcome, stream ID, name (tab-separated).
-status: one line per transcoder: name, address:port, state, reason, since, failed tries, next try (tab-separated; with --json one JSON object), from the running client&apos;s health.json, or, when no client runs, from a login round of its own.
-Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written); status: the running client&apos;s health.json cannot be read or is stale (not written for more than 45 s), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time (status: a program that writes no health.json), 8 status: some transcoder is not online, 9 diff: the transcoder differs from the version or the file.</source>
-        <translation>[Ɓàćķš ûþ ţĥé šţŕéàɱ ćöñƒîĝûŕàţîöñ öƒ à šţöŕéđ ţŕàñšćöđéŕ ţö à ƒîĺé, öŕ ŕéšţöŕéš îţ öñţö à ţŕàñšćöđéŕ (ţĥé šàɱé öŕ àñöţĥéŕ); öŕ ţéĺĺš ţĥé šţàţé öƒ éṽéŕý šţöŕéđ ţŕàñšćöđéŕ (šţàţûš); öŕ ĺîšţš ţĥé ṽéŕšîöñš öƒ à ţŕàñšćöđéŕ&apos;š ćöñƒîĝûŕàţîöñ ķéþţ îñ ţĥé đàţà đîŕéćţöŕý (ṽéŕšîöñš), ćöɱþàŕéš ţĥé ţŕàñšćöđéŕ ŵîţĥ à ṽéŕšîöñ öŕ à ƀàćķûþ ƒîĺé (đîƒƒ), ķééþš ŵĥàţ îţ ĥöĺđš àš à ñéŵ ṽéŕšîöñ (àććéþţ), öŕ þûţš à ṽéŕšîöñ ƀàćķ (ŕéšţöŕé --ṽéŕšîöñ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
-đîƒƒ: öñé ĺîñé þéŕ đîƒƒéŕéñćé: àđđéđ öŕ ŕéɱöṽéđ àñđ ţĥé šţŕéàɱ ÎĐ, öŕ ćĥàñĝéđ, ţĥé šţŕéàɱ ÎĐ, ţĥé ƒîéĺđ, ţĥé ṽéŕšîöñ&apos;š ṽàĺûé àñđ ţĥé ţŕàñšćöđéŕ&apos;š (ţàƀ-šéþàŕàţéđ; ŵîţĥ --ĵšöñ öñé ĴŠÖÑ öƀĵéćţ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
-ƀàćķûþ àñđ ŕéšţöŕé: öñé ĺîñé þéŕ šţŕéàɱ ÎĐ öñ šţàñđàŕđ öûţþûţ: öûţćöɱé, šţŕéàɱ ÎĐ, ñàɱé (ţàƀ-šéþàŕàţéđ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
-šţàţûš: öñé ĺîñé þéŕ ţŕàñšćöđéŕ: ñàɱé, àđđŕéšš:þöŕţ, šţàţé, ŕéàšöñ, šîñćé, ƒàîĺéđ ţŕîéš, ñéẋţ ţŕý (ţàƀ-šéþàŕàţéđ; ŵîţĥ --ĵšöñ öñé ĴŠÖÑ öƀĵéćţ), ƒŕöɱ ţĥé ŕûññîñĝ ćĺîéñţ&apos;š ĥéàĺţĥ.ĵšöñ, öŕ, ŵĥéñ ñö ćĺîéñţ ŕûñš, ƒŕöɱ à ĺöĝîñ ŕöûñđ öƒ îţš öŵñ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
-Éẋîţ ćöđéš: 0 đöñé (šţàţûš: éṽéŕý ţŕàñšćöđéŕ öñĺîñé), 1 ƀàđ ćöɱɱàñđ ĺîñé, 2 ţĥé þĺûĝ-îñ öŕ îţš đàţà ćöûĺđ ñöţ šţàŕţ, 3 ñö šûćĥ ţŕàñšćöđéŕ öŕ ñö ĺöĝîñ, 4 ƀàđ ƀàćķûþ ƒîĺé öŕ ŵŕöñĝ þàššþĥŕàšé (ñöţĥîñĝ ŵŕîţţéñ); šţàţûš: ţĥé ŕûññîñĝ ćĺîéñţ&apos;š ĥéàĺţĥ.ĵšöñ ćàññöţ ƀé ŕéàđ öŕ îš šţàĺé (ñöţ ŵŕîţţéñ ƒöŕ ɱöŕé ţĥàñ 45 š), 5 ţĥé đéṽîćé ćàĺĺ ƒàîĺéđ (öŕ îţš àñšŵéŕ ŵàš ĺöšţ àñđ ŵĥàţ îţ ĥöĺđš îš ñöţ ķñöŵñ), 6 šöɱé šţŕéàɱ ÎĐš ŵéŕé ŕéƒûšéđ, ţàķéñ îñ þàŕţ öŕ šķîþþéđ (ţĥé öţĥéŕš ŵéŕé ŕéšţöŕéđ), 7 àñöţĥéŕ þŕöĝŕàɱ (ţĥé ćĺîéñţ, öŕ ţĥîš ţööĺ) ûšéš ţĥé đàţà đîŕéćţöŕý: öñé þŕöĝŕàɱ ûšéš à đàţà đîŕéćţöŕý àţ à ţîɱé (šţàţûš: à þŕöĝŕàɱ ţĥàţ ŵŕîţéš ñö ĥéàĺţĥ.ĵšöñ), 8 šţàţûš: šöɱé ţŕàñšćöđéŕ îš ñöţ öñĺîñé, 9 đîƒƒ: ţĥé ţŕàñšćöđéŕ đîƒƒéŕš ƒŕöɱ ţĥé ṽéŕšîöñ öŕ ţĥé ƒîĺé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
         <source>backup, restore, status, versions, diff or accept</source>
         <translation>[ƀàćķûþ, ŕéšţöŕé, šţàţûš, ṽéŕšîöñš, đîƒƒ öŕ àććéþţ ~~~~~~~~~~~~~~~~~]</translation>
     </message>
@@ -537,6 +525,18 @@ Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the 
     <message>
         <source>give one command: backup, restore, status, versions, diff or accept</source>
         <translation>[ĝîṽé öñé ćöɱɱàñđ: ƀàćķûþ, ŕéšţöŕé, šţàţûš, ṽéŕšîöñš, đîƒƒ öŕ àććéþţ ~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another); or tells the state of every stored transcoder (status); or lists the versions of a transcoder&apos;s configuration kept in the data directory (versions), compares the transcoder with a version or a backup file (diff), keeps what it holds as a new version (accept), or puts a version back (restore --version); or applies a transcoding profile across transcoders (profile list|show|apply|undo, see profile --help).
+diff: one line per difference: added or removed and the stream ID, or changed, the stream ID, the field, the version&apos;s value and the transcoder&apos;s (tab-separated; with --json one JSON object).
+backup and restore: one line per stream ID on standard output: outcome, stream ID, name (tab-separated).
+status: one line per transcoder: name, address:port, state, reason, since, failed tries, next try (tab-separated; with --json one JSON object), from the running client&apos;s health.json, or, when no client runs, from a login round of its own.
+Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written); status: the running client&apos;s health.json cannot be read or is stale (not written for more than 45 s), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time (status: a program that writes no health.json), 8 status: some transcoder is not online, 9 diff: the transcoder differs from the version or the file.</source>
+        <translation>[Ɓàćķš ûþ ţĥé šţŕéàɱ ćöñƒîĝûŕàţîöñ öƒ à šţöŕéđ ţŕàñšćöđéŕ ţö à ƒîĺé, öŕ ŕéšţöŕéš îţ öñţö à ţŕàñšćöđéŕ (ţĥé šàɱé öŕ àñöţĥéŕ); öŕ ţéĺĺš ţĥé šţàţé öƒ éṽéŕý šţöŕéđ ţŕàñšćöđéŕ (šţàţûš); öŕ ĺîšţš ţĥé ṽéŕšîöñš öƒ à ţŕàñšćöđéŕ&apos;š ćöñƒîĝûŕàţîöñ ķéþţ îñ ţĥé đàţà đîŕéćţöŕý (ṽéŕšîöñš), ćöɱþàŕéš ţĥé ţŕàñšćöđéŕ ŵîţĥ à ṽéŕšîöñ öŕ à ƀàćķûþ ƒîĺé (đîƒƒ), ķééþš ŵĥàţ îţ ĥöĺđš àš à ñéŵ ṽéŕšîöñ (àććéþţ), öŕ þûţš à ṽéŕšîöñ ƀàćķ (ŕéšţöŕé --ṽéŕšîöñ); öŕ àþþĺîéš à ţŕàñšćöđîñĝ þŕöƒîĺé àćŕöšš ţŕàñšćöđéŕš (þŕöƒîĺé ĺîšţ|šĥöŵ|àþþĺý|ûñđö, šéé þŕöƒîĺé --ĥéĺþ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+đîƒƒ: öñé ĺîñé þéŕ đîƒƒéŕéñćé: àđđéđ öŕ ŕéɱöṽéđ àñđ ţĥé šţŕéàɱ ÎĐ, öŕ ćĥàñĝéđ, ţĥé šţŕéàɱ ÎĐ, ţĥé ƒîéĺđ, ţĥé ṽéŕšîöñ&apos;š ṽàĺûé àñđ ţĥé ţŕàñšćöđéŕ&apos;š (ţàƀ-šéþàŕàţéđ; ŵîţĥ --ĵšöñ öñé ĴŠÖÑ öƀĵéćţ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+ƀàćķûþ àñđ ŕéšţöŕé: öñé ĺîñé þéŕ šţŕéàɱ ÎĐ öñ šţàñđàŕđ öûţþûţ: öûţćöɱé, šţŕéàɱ ÎĐ, ñàɱé (ţàƀ-šéþàŕàţéđ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+šţàţûš: öñé ĺîñé þéŕ ţŕàñšćöđéŕ: ñàɱé, àđđŕéšš:þöŕţ, šţàţé, ŕéàšöñ, šîñćé, ƒàîĺéđ ţŕîéš, ñéẋţ ţŕý (ţàƀ-šéþàŕàţéđ; ŵîţĥ --ĵšöñ öñé ĴŠÖÑ öƀĵéćţ), ƒŕöɱ ţĥé ŕûññîñĝ ćĺîéñţ&apos;š ĥéàĺţĥ.ĵšöñ, öŕ, ŵĥéñ ñö ćĺîéñţ ŕûñš, ƒŕöɱ à ĺöĝîñ ŕöûñđ öƒ îţš öŵñ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+Éẋîţ ćöđéš: 0 đöñé (šţàţûš: éṽéŕý ţŕàñšćöđéŕ öñĺîñé), 1 ƀàđ ćöɱɱàñđ ĺîñé, 2 ţĥé þĺûĝ-îñ öŕ îţš đàţà ćöûĺđ ñöţ šţàŕţ, 3 ñö šûćĥ ţŕàñšćöđéŕ öŕ ñö ĺöĝîñ, 4 ƀàđ ƀàćķûþ ƒîĺé öŕ ŵŕöñĝ þàššþĥŕàšé (ñöţĥîñĝ ŵŕîţţéñ); šţàţûš: ţĥé ŕûññîñĝ ćĺîéñţ&apos;š ĥéàĺţĥ.ĵšöñ ćàññöţ ƀé ŕéàđ öŕ îš šţàĺé (ñöţ ŵŕîţţéñ ƒöŕ ɱöŕé ţĥàñ 45 š), 5 ţĥé đéṽîćé ćàĺĺ ƒàîĺéđ (öŕ îţš àñšŵéŕ ŵàš ĺöšţ àñđ ŵĥàţ îţ ĥöĺđš îš ñöţ ķñöŵñ), 6 šöɱé šţŕéàɱ ÎĐš ŵéŕé ŕéƒûšéđ, ţàķéñ îñ þàŕţ öŕ šķîþþéđ (ţĥé öţĥéŕš ŵéŕé ŕéšţöŕéđ), 7 àñöţĥéŕ þŕöĝŕàɱ (ţĥé ćĺîéñţ, öŕ ţĥîš ţööĺ) ûšéš ţĥé đàţà đîŕéćţöŕý: öñé þŕöĝŕàɱ ûšéš à đàţà đîŕéćţöŕý àţ à ţîɱé (šţàţûš: à þŕöĝŕàɱ ţĥàţ ŵŕîţéš ñö ĥéàĺţĥ.ĵšöñ), 8 šţàţûš: šöɱé ţŕàñšćöđéŕ îš ñöţ öñĺîñé, 9 đîƒƒ: ţĥé ţŕàñšćöđéŕ đîƒƒéŕš ƒŕöɱ ţĥé ṽéŕšîöñ öŕ ţĥé ƒîĺé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>
@@ -787,6 +787,227 @@ Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the 
     <message>
         <source>Uninit: done</source>
         <translation>[Ûñîñîţ: đöñé ~~]</translation>
+    </message>
+</context>
+<context>
+    <name>CProfileCommand</name>
+    <message>
+        <source>Transcoding profiles (profiles/NAME.json in the data directory) applied to the stream IDs of many stored transcoders.
+list: one profile name per line. show: one line per field: member, value (keep when the profile leaves it), its text, clamp when it may take the nearest value the device offers.
+apply: first a snapshot of every transcoder it writes to (backups/ in the data directory), then the writes; one line per stream ID: outcome (set, clamped, unsupported, unchanged, offline, unread, refused, unknown, not-written), transcoder, stream ID, notes (tab-separated), and last &quot;snapshot&quot; and its ID. --dry-run: the preview only.
+undo: restores the stream IDs an apply wrote, from its snapshot (default: the last apply); one line per stream ID: outcome (restored, unchanged, created, skipped, refused, incomplete, unknown, not-restored), transcoder, stream ID, reason.
+Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder, 4 no such profile or snapshot, or one that cannot be read, 5 some transcoder or stream ID could not be reached or read, 6 some stream IDs were unsupported or refused (the others were done), 7 another program uses the data directory.</source>
+        <translation>[Ţŕàñšćöđîñĝ þŕöƒîĺéš (þŕöƒîĺéš/ÑÀṀÉ.ĵšöñ îñ ţĥé đàţà đîŕéćţöŕý) àþþĺîéđ ţö ţĥé šţŕéàɱ ÎĐš öƒ ɱàñý šţöŕéđ ţŕàñšćöđéŕš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+ĺîšţ: öñé þŕöƒîĺé ñàɱé þéŕ ĺîñé. šĥöŵ: öñé ĺîñé þéŕ ƒîéĺđ: ɱéɱƀéŕ, ṽàĺûé (ķééþ ŵĥéñ ţĥé þŕöƒîĺé ĺéàṽéš îţ), îţš ţéẋţ, ćĺàɱþ ŵĥéñ îţ ɱàý ţàķé ţĥé ñéàŕéšţ ṽàĺûé ţĥé đéṽîćé öƒƒéŕš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+àþþĺý: ƒîŕšţ à šñàþšĥöţ öƒ éṽéŕý ţŕàñšćöđéŕ îţ ŵŕîţéš ţö (ƀàćķûþš/ îñ ţĥé đàţà đîŕéćţöŕý), ţĥéñ ţĥé ŵŕîţéš; öñé ĺîñé þéŕ šţŕéàɱ ÎĐ: öûţćöɱé (šéţ, ćĺàɱþéđ, ûñšûþþöŕţéđ, ûñćĥàñĝéđ, öƒƒĺîñé, ûñŕéàđ, ŕéƒûšéđ, ûñķñöŵñ, ñöţ-ŵŕîţţéñ), ţŕàñšćöđéŕ, šţŕéàɱ ÎĐ, ñöţéš (ţàƀ-šéþàŕàţéđ), àñđ ĺàšţ &quot;šñàþšĥöţ&quot; àñđ îţš ÎĐ. --đŕý-ŕûñ: ţĥé þŕéṽîéŵ öñĺý. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+ûñđö: ŕéšţöŕéš ţĥé šţŕéàɱ ÎĐš àñ àþþĺý ŵŕöţé, ƒŕöɱ îţš šñàþšĥöţ (đéƒàûĺţ: ţĥé ĺàšţ àþþĺý); öñé ĺîñé þéŕ šţŕéàɱ ÎĐ: öûţćöɱé (ŕéšţöŕéđ, ûñćĥàñĝéđ, ćŕéàţéđ, šķîþþéđ, ŕéƒûšéđ, îñćöɱþĺéţé, ûñķñöŵñ, ñöţ-ŕéšţöŕéđ), ţŕàñšćöđéŕ, šţŕéàɱ ÎĐ, ŕéàšöñ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+Éẋîţ ćöđéš: 0 đöñé, 1 ƀàđ ćöɱɱàñđ ĺîñé, 2 ţĥé þĺûĝ-îñ öŕ îţš đàţà ćöûĺđ ñöţ šţàŕţ, 3 ñö šûćĥ ţŕàñšćöđéŕ, 4 ñö šûćĥ þŕöƒîĺé öŕ šñàþšĥöţ, öŕ öñé ţĥàţ ćàññöţ ƀé ŕéàđ, 5 šöɱé ţŕàñšćöđéŕ öŕ šţŕéàɱ ÎĐ ćöûĺđ ñöţ ƀé ŕéàćĥéđ öŕ ŕéàđ, 6 šöɱé šţŕéàɱ ÎĐš ŵéŕé ûñšûþþöŕţéđ öŕ ŕéƒûšéđ (ţĥé öţĥéŕš ŵéŕé đöñé), 7 àñöţĥéŕ þŕöĝŕàɱ ûšéš ţĥé đàţà đîŕéćţöŕý. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>profile</source>
+        <translation>[þŕöƒîĺé ~]</translation>
+    </message>
+    <message>
+        <source>list, show, apply or undo</source>
+        <translation>[ĺîšţ, šĥöŵ, àþþĺý öŕ ûñđö ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The plug-in&apos;s data directory (its database).</source>
+        <translation>[Ţĥé þĺûĝ-îñ&apos;š đàţà đîŕéćţöŕý (îţš đàţàƀàšé). ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>dir</source>
+        <translation>[đîŕ ~]</translation>
+    </message>
+    <message>
+        <source>show, apply: the profile.</source>
+        <translation>[šĥöŵ, àþþĺý: ţĥé þŕöƒîĺé. ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>[ñàɱé ~]</translation>
+    </message>
+    <message>
+        <source>apply: the stored transcoders, by name, comma-separated.</source>
+        <translation>[àþþĺý: ţĥé šţöŕéđ ţŕàñšćöđéŕš, ƀý ñàɱé, ćöɱɱà-šéþàŕàţéđ. ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>names</source>
+        <translation>[ñàɱéš ~]</translation>
+    </message>
+    <message>
+        <source>apply: every stored transcoder.</source>
+        <translation>[àþþĺý: éṽéŕý šţöŕéđ ţŕàñšćöđéŕ. ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>apply: only the stream IDs that match this pattern (wildcards * and ?).</source>
+        <translation>[àþþĺý: öñĺý ţĥé šţŕéàɱ ÎĐš ţĥàţ ɱàţćĥ ţĥîš þàţţéŕñ (ŵîĺđćàŕđš * àñđ ?). ~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>glob</source>
+        <translation>[ĝĺöƀ ~]</translation>
+    </message>
+    <message>
+        <source>undo: the snapshot&apos;s ID (default: the last apply).</source>
+        <translation>[ûñđö: ţĥé šñàþšĥöţ&apos;š ÎĐ (đéƒàûĺţ: ţĥé ĺàšţ àþþĺý). ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>[îđ ~]</translation>
+    </message>
+    <message>
+        <source>apply, undo: only show what would be written.</source>
+        <translation>[àþþĺý, ûñđö: öñĺý šĥöŵ ŵĥàţ ŵöûĺđ ƀé ŵŕîţţéñ. ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>show, apply, undo: one JSON object on standard output.</source>
+        <translation>[šĥöŵ, àþþĺý, ûñđö: öñé ĴŠÖÑ öƀĵéćţ öñ šţàñđàŕđ öûţþûţ. ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Folder with the plug-in (default: %1).</source>
+        <translation>[Ƒöĺđéŕ ŵîţĥ ţĥé þĺûĝ-îñ (đéƒàûĺţ: %1). ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>How long to wait for the logins, of every transcoder at once (default %1).</source>
+        <translation>[Ĥöŵ ĺöñĝ ţö ŵàîţ ƒöŕ ţĥé ĺöĝîñš, öƒ éṽéŕý ţŕàñšćöđéŕ àţ öñćé (đéƒàûĺţ %1). ~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>[ɱš ~]</translation>
+    </message>
+    <message>
+        <source>give one action: profile list, show, apply or undo</source>
+        <translation>[ĝîṽé öñé àćţîöñ: þŕöƒîĺé ĺîšţ, šĥöŵ, àþþĺý öŕ ûñđö ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with profile %2</source>
+        <translation>[--%1 đöéš ñöţ ĝö ŵîţĥ þŕöƒîĺé %2 ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>--%1 is required</source>
+        <translation>[--%1 îš ŕéʠûîŕéđ ~~~]</translation>
+    </message>
+    <message>
+        <source>apply takes either --devices or --all</source>
+        <translation>[àþþĺý ţàķéš éîţĥéŕ --đéṽîćéš öŕ --àĺĺ ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>--login-timeout-ms takes a whole number of milliseconds</source>
+        <translation>[--ĺöĝîñ-ţîɱéöûţ-ɱš ţàķéš à ŵĥöĺé ñûɱƀéŕ öƒ ɱîĺĺîšéćöñđš ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the plug-in offers no profiles</source>
+        <translation>[ţĥé þĺûĝ-îñ öƒƒéŕš ñö þŕöƒîĺéš ~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>CProfileFile</name>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation>[ţĥé ƒîĺé îš ĺàŕĝéŕ ţĥàñ %1 ƀýţéš ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>not a profile (no JSON object)</source>
+        <translation>[ñöţ à þŕöƒîĺé (ñö ĴŠÖÑ öƀĵéćţ) ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>not a profile</source>
+        <translation>[ñöţ à þŕöƒîĺé ~~]</translation>
+    </message>
+    <message>
+        <source>version %1 is not known</source>
+        <translation>[ṽéŕšîöñ %1 îš ñöţ ķñöŵñ ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>not a member of a profile</source>
+        <translation>[ñöţ à ɱéɱƀéŕ öƒ à þŕöƒîĺé ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>a name is 1 to %1 characters of letters, digits, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; and spaces</source>
+        <translation>[à ñàɱé îš 1 ţö %1 ćĥàŕàćţéŕš öƒ ĺéţţéŕš, đîĝîţš, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; àñđ šþàćéš ~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>[ɱîššîñĝ ~]</translation>
+    </message>
+    <message>
+        <source>not a parameter a profile sets</source>
+        <translation>[ñöţ à þàŕàɱéţéŕ à þŕöƒîĺé šéţš ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>not a number that fits the field</source>
+        <translation>[ñöţ à ñûɱƀéŕ ţĥàţ ƒîţš ţĥé ƒîéĺđ ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>not a list</source>
+        <translation>[ñöţ à ĺîšţ ~]</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a profile name</source>
+        <translation>[&quot;%1&quot; îš ñöţ à þŕöƒîĺé ñàɱé ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>no profile &quot;%1&quot; can be read (%2)</source>
+        <translation>[ñö þŕöƒîĺé &quot;%1&quot; ćàñ ƀé ŕéàđ (%2) ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>[ĺàŕĝéŕ ţĥàñ %1 ƀýţéš ~~~~~]</translation>
+    </message>
+    <message>
+        <source>the file is named otherwise</source>
+        <translation>[ţĥé ƒîĺé îš ñàɱéđ öţĥéŕŵîšé ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>cannot be removed</source>
+        <translation>[ćàññöţ ƀé ŕéɱöṽéđ ~~~~]</translation>
+    </message>
+    <message>
+        <source>offered: %1</source>
+        <translation>[öƒƒéŕéđ: %1 ~]</translation>
+    </message>
+    <message>
+        <source>no transcoder named &quot;%1&quot; is stored</source>
+        <translation>[ñö ţŕàñšćöđéŕ ñàɱéđ &quot;%1&quot; îš šţöŕéđ ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>no apply has been made yet</source>
+        <translation>[ñö àþþĺý ĥàš ƀééñ ɱàđé ýéţ ~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>CProfileSnapshotStore</name>
+    <message>
+        <source>no free snapshot name</source>
+        <translation>[ñö ƒŕéé šñàþšĥöţ ñàɱé ~~~~~]</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a snapshot ID</source>
+        <translation>[&quot;%1&quot; îš ñöţ à šñàþšĥöţ ÎĐ ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>no snapshot &quot;%1&quot; can be read</source>
+        <translation>[ñö šñàþšĥöţ &quot;%1&quot; ćàñ ƀé ŕéàđ ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>not a snapshot of a known version</source>
+        <translation>[ñöţ à šñàþšĥöţ öƒ à ķñöŵñ ṽéŕšîöñ ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>[ćàññöţ ƀé ŕéàđ ~~~]</translation>
+    </message>
+    <message>
+        <source>not a device of the snapshot</source>
+        <translation>[ñöţ à đéṽîćé öƒ ţĥé šñàþšĥöţ ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>no stored transcoder of this name</source>
+        <translation>[ñö šţöŕéđ ţŕàñšćöđéŕ öƒ ţĥîš ñàɱé ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>not logged in</source>
+        <translation>[ñöţ ĺöĝĝéđ îñ ~~]</translation>
     </message>
 </context>
 <context>
@@ -2782,6 +3003,45 @@ Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the 
     <message>
         <source>Video Encode Complexity</source>
         <translation>[Ṽîđéö Éñćöđé Ćöɱþĺéẋîţý ~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CTranscoderCfgSaveProfile</name>
+    <message>
+        <source>Save as profile...</source>
+        <translation>[Šàṽé àš þŕöƒîĺé... ~~~~]</translation>
+    </message>
+    <message>
+        <source>Save as profile</source>
+        <translation>[Šàṽé àš þŕöƒîĺé ~~~]</translation>
+    </message>
+    <message>
+        <source>Saves the parameters of the current stream ID as a profile, to apply them to many transcoders at once.</source>
+        <translation>[Šàṽéš ţĥé þàŕàɱéţéŕš öƒ ţĥé ćûŕŕéñţ šţŕéàɱ ÎĐ àš à þŕöƒîĺé, ţö àþþĺý ţĥéɱ ţö ɱàñý ţŕàñšćöđéŕš àţ öñćé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Name of the profile:</source>
+        <translation>[Ñàɱé öƒ ţĥé þŕöƒîĺé: ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Name of the profile</source>
+        <translation>[Ñàɱé öƒ ţĥé þŕöƒîĺé ~~~~~]</translation>
+    </message>
+    <message>
+        <source>The current stream ID has no parameters read from the device.</source>
+        <translation>[Ţĥé ćûŕŕéñţ šţŕéàɱ ÎĐ ĥàš ñö þàŕàɱéţéŕš ŕéàđ ƒŕöɱ ţĥé đéṽîćé. ~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>A profile name is 1 to %1 characters of letters, digits, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; and spaces, not starting with &apos;.&apos; or a space.</source>
+        <translation>[À þŕöƒîĺé ñàɱé îš 1 ţö %1 ćĥàŕàćţéŕš öƒ ĺéţţéŕš, đîĝîţš, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; àñđ šþàćéš, ñöţ šţàŕţîñĝ ŵîţĥ &apos;.&apos; öŕ à šþàćé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>A profile named &quot;%1&quot; exists already.</source>
+        <translation>[À þŕöƒîĺé ñàɱéđ &quot;%1&quot; éẋîšţš àĺŕéàđý. ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved: %1</source>
+        <translation>[Ţĥé þŕöƒîĺé ćöûĺđ ñöţ ƀé šàṽéđ: %1 ~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ClientOptions.h"
+#include "ProfileCommand.h"
 #include "VersionsCommand.h"
 
 namespace VorlanClient {
@@ -20,6 +21,9 @@ constexpr int kStatusLoginTimeoutMs = 5000;
 
 bool CConfigToolOptionsParser::Parse(const QStringList& lstArguments,
                                      ConfigToolOptions& struOptions, QString& strError) {
+  if (lstArguments.size() > 1 && lstArguments[1] == QLatin1String("profile")) {
+    return CProfileCommand::ParseOptions(lstArguments, struOptions, strError);
+  }
   QCommandLineParser parser;
   parser.setApplicationDescription(
       tr("Backs up the stream configuration of a stored transcoder to a file, or restores it "
@@ -27,7 +31,8 @@ bool CConfigToolOptionsParser::Parse(const QStringList& lstArguments,
          "transcoder (status); or lists the versions of a transcoder's configuration kept "
          "in the data directory (versions), compares the transcoder with a version or a backup "
          "file (diff), keeps what it holds as a new version (accept), or puts a version back "
-         "(restore --version).\n"
+         "(restore --version); or applies a transcoding profile across transcoders (profile "
+         "list|show|apply|undo, see profile --help).\n"
          "diff: one line per difference: added or removed and the stream ID, or changed, the "
          "stream ID, the field, the version's value and the transcoder's (tab-separated; with "
          "--json one JSON object).\n"

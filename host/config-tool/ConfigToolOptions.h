@@ -16,7 +16,7 @@ struct ConfigToolOptions {
   ConfigToolOptions& operator=(const ConfigToolOptions&) = delete;
   ~ConfigToolOptions() { Corelib::SecretMemory::Cleanse(strPassphrase); }
 
-  enum class ECommand { kBackup, kRestore, kStatus, kVersions, kDiff, kAccept };
+  enum class ECommand { kBackup, kRestore, kStatus, kVersions, kDiff, kAccept, kProfile };
 
   ECommand eCommand = ECommand::kBackup;
   QString strDataDir;  // the plug-in's data directory (its database)
@@ -29,7 +29,14 @@ struct ConfigToolOptions {
   QString strHostData;  // the client's cameras (credentials a backup left out)
   QString strPluginDir;
   int iLoginTimeoutMs = 15000;  // status: for every device, all at once
-  bool bJson = false;           // status, diff: one JSON object instead of lines
+  bool bJson = false;           // status, diff, profile: one JSON object instead of lines
+  // profile (ProfileCommand.h): list, show, apply or undo, and their options.
+  QString strProfileAction;
+  QString strProfile;
+  QStringList lstDevices;
+  bool bAllDevices = false;
+  QString strStreams;
+  QString strSnapshot;
 };
 
 class CConfigToolOptionsParser {

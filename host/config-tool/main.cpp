@@ -4,7 +4,8 @@
 // it, through its ITranscoderConfigBackup interface, for the backup or the restore.
 // Results go to stdout (one line per stream ID), everything else to stderr.
 // "status", the state of every stored transcoder, is StatusCommand.h; the versions and the
-// drift (versions, diff, accept, restore --version) are VersionsCommand.h and DiffCommand.h.
+// drift (versions, diff, accept, restore --version) are VersionsCommand.h and DiffCommand.h;
+// "profile", transcoding profiles across transcoders, ProfileCommand.h.
 
 #include <Corelib/SecretMemory.h>
 #include <PanelModel/GroupManager.h>
@@ -21,8 +22,10 @@
 #include "ConsoleOut.h"
 #include "HostData.h"
 #include "PluginHost.h"
+#include "ProfileCommand.h"
 #include "StatusCommand.h"
 #include "TranscoderDevicePlugin/ITranscoderConfigBackup.h"
+#include "TranscoderDevicePlugin/ITranscoderProfiles.h"
 #include "VersionsCommand.h"
 
 namespace {
@@ -110,6 +113,13 @@ int main(int argc, char* argv[]) {
   }
   PanelModel::CPublicClientController::Instance()->SetTranscoderDeviceManager(
       pluginHost.GetDeviceManager());
+  if (struOptions.eCommand == VorlanClient::ConfigToolOptions::ECommand::kProfile) {
+    const int iExit = VorlanClient::CProfileCommand::Run(
+        struOptions, pluginHost.GetInterface<TranscoderDevicePlugin::ITranscoderProfiles>());
+    PanelModel::CPublicClientController::Instance()->SetTranscoderDeviceManager(nullptr);
+    pluginHost.Uninit();
+    return iExit;
+  }
   if (VorlanClient::CVersionsCommand::Handles(struOptions)) {
     const int iExit = VorlanClient::CVersionsCommand::Run(
         pluginHost.GetInterface<TranscoderDevicePlugin::ITranscoderConfigVersions>(), struOptions);

@@ -10,6 +10,7 @@
 
 #include "DeviceManage/DeviceAddService.h"
 #include "service/Backup/ConfigBackupService.h"
+#include "service/Profiles/ProfileService.h"
 #include "service/Versions/ConfigVersionsService.h"
 
 #ifdef Q_MOC_RUN
@@ -37,12 +38,14 @@ class CTranscoderDevicePlugin : public QObject,
                                 public CConfigBackupService,    // ITranscoderConfigBackup
                                 public CConfigVersionsService,  // ITranscoderConfigVersions
                                 public CDeviceAddService,       // ITranscoderDeviceAdd
+                                public CProfileService,         // ITranscoderProfiles
                                 private Corelib::CNonThreadSafe {
   Q_OBJECT
   Q_PLUGIN_METADATA(IID "TranscoderDevicePlugin")
   Q_INTERFACES(IClientManagerPluginAPI TranscoderDevicePlugin::ITranscoderConfigBackup
                    TranscoderDevicePlugin::ITranscoderConfigVersions
-                       TranscoderDevicePlugin::ITranscoderDeviceAdd)
+                       TranscoderDevicePlugin::ITranscoderDeviceAdd
+                           TranscoderDevicePlugin::ITranscoderProfiles)
 
  public:
   explicit CTranscoderDevicePlugin(QObject* pParent = nullptr);

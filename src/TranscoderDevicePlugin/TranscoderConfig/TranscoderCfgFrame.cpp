@@ -20,6 +20,7 @@
 #include "Backup/TranscoderCfgBackup.h"
 #include "Backup/TranscoderCfgDrift.h"
 #include "ParamCombo.h"
+#include "Profiles/TranscoderCfgSaveProfile.h"
 #include "TableRowsCopy.h"
 #include "Ui/DialogHelp.h"
 #include "Ui/HelpViewer.h"
@@ -89,6 +90,8 @@ CTranscoderCfgFrame::CTranscoderCfgFrame(const TranscoderDeviceRef& srDevice, QW
           &CTranscoderCfgFrame::OnBtnHelpClicked);
   HelpViewer::AddHelpKey(this, QString::fromLatin1(kHelpConfiguring));
   SetUpStreamTable();
+  // After the table's model (it follows the current row), before the layout measures buttons.
+  new CTranscoderCfgSaveProfile(this);
   SetUpLayout();
   connect(&m_waitWatcher, &VorlanGUIToolkit::CWaitWatcher::SignalFinished, this,
           &CTranscoderCfgFrame::OnWorkFinished);

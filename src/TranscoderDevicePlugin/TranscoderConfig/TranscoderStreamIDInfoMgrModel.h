@@ -135,6 +135,8 @@ class CTranscoderStreamIDInfoMgrModel : public QAbstractTableModel {
   // The row's configuration; null for an invalid index or a row the device did not answer.
   const StreamIDRow* GetRowConfig(const QModelIndex& miIndex) const;
   const StreamIDRow* FindRow(vorlan::ID idEntity) const;
+  // The record behind row |iRow|, managed or "not managed"; null when out of range.
+  const StreamIDRow* RecordOfRow(int iRow) const;
   vorlan::ID EntityIDOfRow(int iRow) const;
   // The stream ID of a "not managed" row; empty for a row with an entity.
   std::string UnmanagedIDOfRow(int iRow) const;
@@ -177,8 +179,6 @@ class CTranscoderStreamIDInfoMgrModel : public QAbstractTableModel {
     Qt::CheckState eCheck = Qt::Unchecked;
   };
 
-  // The record behind row |iRow|; null when out of range.
-  const StreamIDRow* RecordOfRow(int iRow) const;
   QString CellDisplayText(const StreamIDRow& row, int iColumn) const;
   // The reason of a failed read, in its parameter columns; invalid otherwise.
   QVariant CellToolTip(const StreamIDRow& row, int iColumn) const;

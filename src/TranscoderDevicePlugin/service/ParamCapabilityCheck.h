@@ -11,6 +11,9 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "logical/StreamConfigRecords.h"
 
@@ -42,9 +45,24 @@ class CParamCapabilityCheck {
 
   // False with the first field the device does not offer in |struFault|.
   bool Check(const TranscodeParams& struParams, ParamFault& struFault);
+  // The value of the fault's field that the device offers nearest to the fault's value (at
+  // the fault's resolution for the per-resolution fields): by rate for bitrates and frame
+  // rates (a self-defined rate held within its range), by number for the others; never an
+  // automatic value. False when the field offers nothing to take instead.
+  bool NearestOffered(const ParamFault& struFault, int64_t& llNearest);
+  // What the device offers for the fault's field, as the configuration lists name it
+  // ("1920*1080, 1280*720"; "32-16384Kbps" for a self-defined range).
+  QString OfferedText(const ParamFault& struFault);
+  // The check that takes the nearest offered value for each field named in |setClamp|
+  // (backup-file member names) instead of failing: the record is changed in place, and
+  // |vecClamped| lists the faults that were clamped (their llValue the value asked for).
+  bool CheckOrClamp(TranscodeParams& struParams, const std::set<std::string>& setClamp,
+                    std::vector<ParamFault>& vecClamped, ParamFault& struFault);
 
  private:
   struct Lists;
+  struct ResolutionLists;
+  const ResolutionLists& EntryOf(int iResolution);
   const AbilityKit::AudioVideoCompressInfo& m_capability;
   std::unique_ptr<Lists> m_pLists;
 };

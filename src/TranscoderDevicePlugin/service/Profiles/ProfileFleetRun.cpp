@@ -1,0 +1,512 @@
+#include "ProfileFleetRun.h"
+
+#include <AbilityKit/AudioVideoCompressInfo.h>
+#include <DevNetKit/DevNetKit.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <unordered_map>
+
+#include "ProfileSnapshot.h"
+#include "logical/PluginErrors.h"
+#include "logical/StreamConfigExchange.h"
+#include "logical/TranscoderDevice.h"
+#include "logical/TranscoderStreamIDInfo.h"
+#include "logical/WorkThread.h"
+#include "service/Backup/BackupJobs.h"
+#include "service/Backup/PreDeleteBackup.h"
+#include "service/ServiceContext.h"
+#include "service/StreamReadBack.h"
+
+namespace TranscoderDevicePlugin {
+namespace {
+
+class CFleetTask : public Corelib::CTask {
+ public:
+  explicit CFleetTask(std::function<void()> fn) : m_fn(std::move(fn)) {}
+  void Run() override { m_fn(); }
+
+ private:
+  std::function<void()> m_fn;
+};
+
+QString ErrorText(const Corelib::ErrorCode& struError) {
+  return GetServiceContext()->GetErrorText(static_cast<int>(struError.dwModule),
+                                           static_cast<int>(struError.dwCode));
+}
+
+// The stream IDs of |vecAll| that the device's choice takes.
+std::vector<std::string> Chosen(const FleetDevice& device, const std::vector<std::string>& vecAll) {
+  if (device.bListed) {
+    return device.vecStreamID;
+  }
+  if (device.strGlob.empty()) {
+    return vecAll;
+  }
+  const QRegularExpression reGlob(
+      QRegularExpression::wildcardToRegularExpression(QString::fromStdString(device.strGlob)));
+  std::vector<std::string> vecChosen;
+  for (const std::string& strID : vecAll) {
+    if (reGlob.match(QString::fromStdString(strID)).hasMatch()) {
+      vecChosen.push_back(strID);
+    }
+  }
+  return vecChosen;
+}
+
+// Every chosen stream ID with one outcome (an offline device, a failed snapshot).
+void ListAll(const FleetDevice& device, const std::vector<std::string>& vecIDs,
+             ProfileOutcome eOutcome, int32_t iError, FleetDeviceResult& result) {
+  for (const std::string& strID : Chosen(device, vecIDs)) {
+    StreamPlan plan;
+    plan.strStreamID = strID;
+    plan.eOutcome = eOutcome;
+    plan.iError = iError;
+    result.vecStreams.push_back(std::move(plan));
+  }
+}
+
+}  // namespace
+
+FleetDevice MakeFleetDevice(const TranscoderDeviceRef& srDevice) {
+  FleetDevice device;
+  device.dwKey = srDevice->GetID();
+  device.strName = srDevice->GetName();
+  device.strSerialNo = srDevice->GetSerialNo();
+  device.lUserID = srDevice->GetUserID();
+  device.struLogin = srDevice->GetLoginParam();
+  std::vector<CTranscoderDevice::StreamIDRef> vecStreams;
+  srDevice->GetStreamIDInfos(vecStreams);
+  for (const auto& srStream : vecStreams) {
+    device.vecKnownStreamID.push_back(srStream->GetStreamID());
+  }
+  device.backup = PrepareBackup(srDevice);
+  return device;
+}
+
+struct CProfileFleetRun::State {
+  TranscodeProfile profile;
+  std::vector<FleetDevice> vecDevices;
+  EMode eMode = EMode::kPreview;
+  std::vector<FleetDeviceResult> vecResults;
+  std::unique_ptr<std::atomic<size_t>[]> pDone;
+  std::unique_ptr<std::atomic<size_t>[]> pTotal;
+  std::atomic<bool> bCancel{false};
+  ProgressFn fnProgress;
+  std::function<void()> fnFinished;
+
+  mutable std::mutex mutex;
+  std::condition_variable cvDone;
+  size_t nRunning = 0;    // devices not done
+  bool bFinished = true;  // until started
+  std::string strSnapshotID;
+  QString strSnapshotFolder;
+  QString strSnapshotError;
+
+  void Post(size_t nDevice, std::function<void()> fn) {
+    CDeviceTaskPool::TaskPtr pTask = std::make_unique<CFleetTask>(std::move(fn));
+    if (!GetDeviceTaskPool()->PostTask(vecDevices[nDevice].dwKey, std::move(pTask))) {
+      pTask->Run();  // the pool no longer takes tasks: run here
+    }
+  }
+
+  void Progress(size_t nDevice, size_t nDone, size_t nTotal) {
+    pDone[nDevice] = nDone;
+    pTotal[nDevice] = nTotal;
+    if (fnProgress) {
+      fnProgress(nDevice, nDone, nTotal);
+    }
+  }
+
+  void Preview(size_t nDevice);
+  void Plan(size_t nDevice);
+  bool RecordInSnapshot(size_t nDevice);
+  void Write(size_t nDevice);
+  void Settle(size_t nDevice, const std::vector<size_t>& vecAt,
+              const std::vector<int32_t>& vecStatus, bool bCallRan);
+  void DeviceDone();
+};
+
+void CProfileFleetRun::State::Preview(size_t nDevice) {
+  const FleetDevice& device = vecDevices[nDevice];
+  FleetDeviceResult& result = vecResults[nDevice];
+  AbilityKit::AudioVideoCompressInfo capability;
+  int iError = 0;
+  std::vector<std::string> vecAll = device.vecStreamID;
+  if (device.lUserID < 0 ||
+      !AbilityKit::AudioVideoCompressInfo::GetAudioVideoCompressInfo(capability, iError,
+                                                                     device.lUserID, 1, 1, 1) ||
+      (!device.bListed && !GetStreamIDList(device.lUserID, vecAll))) {
+    result.strError = ErrorText(FailureOf(device.lUserID));
+    ListAll(device, device.vecKnownStreamID, ProfileOutcome::kOffline, 0, result);
+    return;
+  }
+  result.bOnline = true;
+  const std::vector<std::string> vecIDs = Chosen(device, vecAll);
+  std::vector<TranscodeParams> vecParams;
+  std::vector<int32_t> vecStatus;
+  vecParams.reserve(vecIDs.size());
+  vecStatus.reserve(vecIDs.size());
+  for (size_t nStart = 0; nStart < vecIDs.size(); nStart += kStreamConfigBatchSize) {
+    const size_t nEnd = std::min(vecIDs.size(), nStart + kStreamConfigBatchSize);
+    const std::vector<std::string> vecSlice(vecIDs.begin() + static_cast<std::ptrdiff_t>(nStart),
+                                            vecIDs.begin() + static_cast<std::ptrdiff_t>(nEnd));
+    std::vector<TranscodeParams> vecSliceParams;
+    std::vector<int32_t> vecSliceStatus;
+    if (bCancel || !GetTranscodeParams(device.lUserID, vecSlice, vecSliceParams, vecSliceStatus) ||
+        vecSliceStatus.size() != vecSlice.size()) {
+      break;  // the rest stays unread
+    }
+    vecParams.insert(vecParams.end(), vecSliceParams.begin(), vecSliceParams.end());
+    vecStatus.insert(vecStatus.end(), vecSliceStatus.begin(), vecSliceStatus.end());
+    Progress(nDevice, nEnd, vecIDs.size());
+  }
+  result.vecStreams = PlanProfile(profile, capability, vecIDs, vecParams, vecStatus);
+  for (size_t i = vecStatus.size(); i < vecIDs.size(); ++i) {
+    result.vecStreams[i].eOutcome =
+        bCancel ? ProfileOutcome::kNotWritten : ProfileOutcome::kOffline;
+    result.vecStreams[i].iError = 0;
+  }
+  for (const StreamPlan& plan : result.vecStreams) {
+    result.nToWrite += IsWrite(plan.eOutcome) ? 1 : 0;
+  }
+}
+
+void CProfileFleetRun::State::Plan(size_t nDevice) {
+  FleetDevice& device = vecDevices[nDevice];
+  FleetDeviceResult& result = vecResults[nDevice];
+  if (device.lUserID < 0) {
+    result.strError = ErrorText(FailureOf(device.lUserID));
+    ListAll(device, device.vecKnownStreamID, ProfileOutcome::kOffline, 0, result);
+    return;
+  }
+  // The snapshot first: its read is also the plan's, so that an undo puts back exactly the
+  // records the plan started from.
+  BackupJob job;
+  job.exchange = std::move(device.backup);
+  // The device's place in the run first: two devices never share a file name.
+  job.strFile =
+      strSnapshotFolder + QStringLiteral("/%1-").arg(nDevice, 4, 10, QLatin1Char('0')) +
+      PreDeleteBackupName(device.strName, device.strSerialNo, QDateTime::currentDateTimeUtc());
+  RunBackup(device.lUserID, job);
+  AbilityKit::AudioVideoCompressInfo capability;
+  int iError = 0;
+  if (!job.bOk || !AbilityKit::AudioVideoCompressInfo::GetAudioVideoCompressInfo(
+                      capability, iError, device.lUserID, 1, 1, 1)) {
+    result.strError = job.bOk ? ErrorText(FailureOf(device.lUserID)) : job.strError;
+    ListAll(device, device.vecKnownStreamID,
+            job.bDeviceFailed || job.bOk ? ProfileOutcome::kOffline : ProfileOutcome::kNotWritten,
+            0, result);
+    QFile::remove(job.strFile);
+    return;
+  }
+  result.bOnline = true;
+  const std::vector<StreamBackup>& vecHeld = job.exchange.backup.vecStreams;
+  std::unordered_map<std::string, size_t> mapAt;
+  std::vector<std::string> vecAll;
+  for (size_t i = 0; i < vecHeld.size(); ++i) {
+    mapAt.emplace(vecHeld[i].strStreamID, i);
+    vecAll.push_back(vecHeld[i].strStreamID);
+  }
+  const std::vector<std::string> vecIDs = Chosen(device, vecAll);
+  std::vector<TranscodeParams> vecParams(vecIDs.size());
+  std::vector<int32_t> vecStatus(vecIDs.size(), DNK_STREAMID_NOT_FOUND);
+  for (size_t i = 0; i < vecIDs.size(); ++i) {
+    const auto it = mapAt.find(vecIDs[i]);
+    if (it != mapAt.end()) {
+      vecParams[i] = vecHeld[it->second].struParams;
+      vecStatus[i] = 0;
+    }
+  }
+  result.vecStreams = PlanProfile(profile, capability, vecIDs, vecParams, vecStatus);
+  for (const StreamPlan& plan : result.vecStreams) {
+    result.nToWrite += IsWrite(plan.eOutcome) ? 1 : 0;
+  }
+  pTotal[nDevice] = result.nToWrite;
+  if (result.nToWrite == 0) {
+    QFile::remove(job.strFile);  // not touched: not part of the snapshot
+  } else {
+    result.strSnapshotFile = QFileInfo(job.strFile).fileName().toStdString();
+  }
+}
+
+bool CProfileFleetRun::State::RecordInSnapshot(size_t nDevice) {
+  FleetDeviceResult& result = vecResults[nDevice];
+  SnapshotDevice device;
+  device.strName = vecDevices[nDevice].strName;
+  device.strSerialNo = vecDevices[nDevice].strSerialNo;
+  device.strFile = result.strSnapshotFile;
+  for (const StreamPlan& plan : result.vecStreams) {
+    if (IsWrite(plan.eOutcome)) {
+      device.vecStreamID.push_back(plan.strStreamID);
+    }
+  }
+  BackupError error;
+  if (CProfileSnapshotStore::WriteDevice(strSnapshotID, nDevice, device, error)) {
+    return true;
+  }
+  // Without its entry no undo finds this device's snapshot: nothing is written to it.
+  result.strError = error.Text();
+  for (StreamPlan& plan : result.vecStreams) {
+    if (IsWrite(plan.eOutcome)) {
+      plan.eOutcome = ProfileOutcome::kNotWritten;
+    }
+  }
+  return false;
+}
+
+void CProfileFleetRun::State::Settle(size_t nDevice, const std::vector<size_t>& vecAt,
+                                     const std::vector<int32_t>& vecStatus, bool bCallRan) {
+  FleetDevice& device = vecDevices[nDevice];
+  std::vector<StreamPlan>& vecStreams = vecResults[nDevice].vecStreams;
+  std::vector<size_t> vecLost;
+  for (size_t n = 0; n < vecAt.size(); ++n) {
+    const int32_t iStatus = bCallRan && n < vecStatus.size() ? vecStatus[n] : -1;
+    StreamPlan& plan = vecStreams[vecAt[n]];
+    if (iStatus == 0) {
+      continue;
+    }
+    plan.iError = iStatus;
+    if (!bCallRan || IsAnswerLost(iStatus)) {
+      vecLost.push_back(vecAt[n]);
+    } else {
+      plan.eOutcome = ProfileOutcome::kRefused;
+    }
+  }
+  if (vecLost.empty()) {
+    return;
+  }
+  // The write may or may not have been applied: what the device holds now says which.
+  std::vector<std::string> vecIDs;
+  for (size_t i : vecLost) {
+    vecIDs.push_back(vecStreams[i].strStreamID);
+  }
+  CReadBackLogin login(device.lUserID, device.struLogin);
+  StreamConfigRead struRead;
+  const bool bRead = login.Read(vecIDs, struRead);
+  for (size_t n = 0; n < vecLost.size(); ++n) {
+    StreamPlan& plan = vecStreams[vecLost[n]];
+    if (!bRead || n >= struRead.vecStatus.size() || struRead.vecStatus[n] != 0) {
+      plan.eOutcome = ProfileOutcome::kUnknown;
+    } else if (std::memcmp(&struRead.vecParams[n], &plan.struAfter, sizeof(TranscodeParams)) == 0) {
+      plan.iError = 0;  // written after all
+    } else {
+      plan.eOutcome =
+          std::memcmp(&struRead.vecParams[n], &plan.struBefore, sizeof(TranscodeParams)) == 0
+              ? ProfileOutcome::kNotWritten
+              : ProfileOutcome::kUnknown;
+    }
+  }
+}
+
+void CProfileFleetRun::State::Write(size_t nDevice) {
+  FleetDevice& device = vecDevices[nDevice];
+  FleetDeviceResult& result = vecResults[nDevice];
+  std::vector<size_t> vecAt;
+  for (size_t i = 0; i < result.vecStreams.size(); ++i) {
+    if (IsWrite(result.vecStreams[i].eOutcome)) {
+      vecAt.push_back(i);
+    }
+  }
+  size_t nDone = 0;
+  for (size_t nStart = 0; nStart < vecAt.size(); nStart += kStreamConfigBatchSize) {
+    const size_t nEnd = std::min(vecAt.size(), nStart + kStreamConfigBatchSize);
+    if (bCancel) {
+      for (size_t k = nStart; k < vecAt.size(); ++k) {
+        result.vecStreams[vecAt[k]].eOutcome = ProfileOutcome::kNotWritten;
+      }
+      break;
+    }
+    const std::vector<size_t> vecBatch(vecAt.begin() + static_cast<std::ptrdiff_t>(nStart),
+                                       vecAt.begin() + static_cast<std::ptrdiff_t>(nEnd));
+    std::vector<std::string> vecIDs;
+    std::vector<TranscodeParams> vecParams;
+    for (size_t i : vecBatch) {
+      vecIDs.push_back(result.vecStreams[i].strStreamID);
+      vecParams.push_back(result.vecStreams[i].struAfter);
+    }
+    std::vector<int32_t> vecStatus;
+    const bool bRan = SetTranscodeParams(device.lUserID, vecIDs, vecParams, vecStatus) &&
+                      vecStatus.size() == vecIDs.size();
+    if (!bRan) {
+      // The device went away: this batch is settled by a read, the rest is not written.
+      result.strError = ErrorText(FailureOf(device.lUserID));
+      Settle(nDevice, vecBatch, vecStatus, false);
+      for (size_t k = nEnd; k < vecAt.size(); ++k) {
+        result.vecStreams[vecAt[k]].eOutcome = ProfileOutcome::kNotWritten;
+      }
+      Progress(nDevice, nEnd, vecAt.size());
+      break;
+    }
+    Settle(nDevice, vecBatch, vecStatus, true);
+    nDone = nEnd;
+    Progress(nDevice, nDone, vecAt.size());
+    // Answers lost and the device not readable again: it went away, its rest is not written.
+    const bool bGone = std::any_of(vecBatch.begin(), vecBatch.end(), [&](size_t i) {
+      return result.vecStreams[i].eOutcome == ProfileOutcome::kUnknown;
+    });
+    if (bGone) {
+      result.strError =
+          ErrorText(PluginError(static_cast<uint32_t>(DNK_NETWORK_CLOSED), kErrorModuleSdk));
+      for (size_t k = nEnd; k < vecAt.size(); ++k) {
+        result.vecStreams[vecAt[k]].eOutcome = ProfileOutcome::kNotWritten;
+      }
+      break;
+    }
+  }
+}
+
+void CProfileFleetRun::State::DeviceDone() {
+  std::function<void()> fnCall;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (--nRunning == 0) {
+      bFinished = true;
+      fnCall = fnFinished;
+    }
+  }
+  cvDone.notify_all();
+  if (fnCall) {
+    fnCall();
+  }
+}
+
+CProfileFleetRun::CProfileFleetRun(TranscodeProfile profile, std::vector<FleetDevice> vecDevices,
+                                   EMode eMode)
+    : m_spState(std::make_shared<State>()) {
+  State& state = *m_spState;
+  state.profile = std::move(profile);
+  state.vecDevices = std::move(vecDevices);
+  state.eMode = eMode;
+  state.vecResults.resize(state.vecDevices.size());
+  state.pDone = std::make_unique<std::atomic<size_t>[]>(state.vecDevices.size());
+  state.pTotal = std::make_unique<std::atomic<size_t>[]>(state.vecDevices.size());
+  for (size_t n = 0; n < state.vecDevices.size(); ++n) {
+    state.vecResults[n].strName = state.vecDevices[n].strName;
+    state.pDone[n] = 0;
+    state.pTotal[n] = 0;
+  }
+}
+
+CProfileFleetRun::~CProfileFleetRun() {
+  Cancel();
+  Wait(-1);
+}
+
+void CProfileFleetRun::SetProgress(ProgressFn fnProgress) {
+  m_spState->fnProgress = std::move(fnProgress);
+}
+
+void CProfileFleetRun::SetFinished(std::function<void()> fnFinished) {
+  m_spState->fnFinished = std::move(fnFinished);
+}
+
+bool CProfileFleetRun::Start() {
+  const std::shared_ptr<State> spState = m_spState;
+  State& state = *spState;
+  const size_t nDevices = state.vecDevices.size();
+  {
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.nRunning = nDevices;
+    state.bFinished = nDevices == 0;
+  }
+  if (nDevices == 0) {
+    if (state.fnFinished) {
+      state.fnFinished();
+    }
+    return true;
+  }
+  if (state.eMode == EMode::kPreview) {
+    for (size_t n = 0; n < nDevices; ++n) {
+      state.Post(n, [spState, n] {
+        spState->Preview(n);
+        spState->DeviceDone();
+      });
+    }
+    return true;
+  }
+  BackupError error;
+  ProfileSnapshot head;
+  head.strProfile = state.profile.strName;
+  head.strCreated = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+  bool bSnapshot = CProfileSnapshotStore::Create(head.strID, state.strSnapshotFolder, error);
+  bSnapshot = bSnapshot && CProfileSnapshotStore::WriteHead(head, error);
+  state.strSnapshotID = head.strID;
+  if (!bSnapshot) {
+    state.strSnapshotError = error.Text();
+    state.strSnapshotFolder.clear();
+  }
+  for (size_t n = 0; n < nDevices; ++n) {
+    // Each device on its own: its snapshot, its plan, its entry in the snapshot, its writes.
+    state.Post(n, [spState, n] {
+      if (spState->strSnapshotFolder.isEmpty()) {
+        spState->vecResults[n].strError = spState->strSnapshotError;
+        ListAll(spState->vecDevices[n], spState->vecDevices[n].vecKnownStreamID,
+                ProfileOutcome::kNotWritten, 0, spState->vecResults[n]);
+      } else {
+        spState->Plan(n);
+        if (spState->vecResults[n].nToWrite > 0 && spState->RecordInSnapshot(n)) {
+          spState->Write(n);
+        }
+      }
+      spState->DeviceDone();
+    });
+  }
+  return true;
+}
+
+void CProfileFleetRun::Cancel() { m_spState->bCancel = true; }
+
+bool CProfileFleetRun::Wait(int iTimeoutMs) {
+  State& state = *m_spState;
+  std::unique_lock<std::mutex> lock(state.mutex);
+  if (iTimeoutMs < 0) {
+    state.cvDone.wait(lock, [&] { return state.bFinished; });
+    return true;
+  }
+  return state.cvDone.wait_for(lock, std::chrono::milliseconds(iTimeoutMs),
+                               [&] { return state.bFinished; });
+}
+
+bool CProfileFleetRun::IsFinished() const {
+  std::lock_guard<std::mutex> lock(m_spState->mutex);
+  return m_spState->bFinished;
+}
+
+const std::vector<FleetDeviceResult>& CProfileFleetRun::Results() const {
+  return m_spState->vecResults;
+}
+
+std::string CProfileFleetRun::SnapshotID() const {
+  std::lock_guard<std::mutex> lock(m_spState->mutex);
+  return m_spState->strSnapshotError.isEmpty() ? m_spState->strSnapshotID : std::string();
+}
+
+QString CProfileFleetRun::SnapshotError() const {
+  std::lock_guard<std::mutex> lock(m_spState->mutex);
+  return m_spState->strSnapshotError;
+}
+
+size_t CProfileFleetRun::DoneCount() const {
+  size_t nDone = 0;
+  for (size_t n = 0; n < m_spState->vecDevices.size(); ++n) {
+    nDone += m_spState->pDone[n];
+  }
+  return nDone;
+}
+
+size_t CProfileFleetRun::TotalCount() const {
+  size_t nTotal = 0;
+  for (size_t n = 0; n < m_spState->vecDevices.size(); ++n) {
+    nTotal += m_spState->pTotal[n];
+  }
+  return nTotal;
+}
+
+}  // namespace TranscoderDevicePlugin

@@ -1,0 +1,381 @@
+#include "ProfileService.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <memory>
+
+#include "ProfileFile.h"
+#include "ProfileFleetRun.h"
+#include "ProfileSnapshot.h"
+#include "ProfileUndoRun.h"
+#include "logical/NameRule.h"
+#include "logical/TranscoderDevice.h"
+#include "logical/TranscoderDeviceManager.h"
+#include "service/ServiceContext.h"
+
+namespace TranscoderDevicePlugin {
+namespace {
+
+constexpr int kPumpMs = 50;
+
+class CServiceTexts {
+  Q_DECLARE_TR_FUNCTIONS(CProfileFile)
+
+ public:
+  static std::string NoDevice(const std::string& strDevice) {
+    return tr("no transcoder named \"%1\" is stored")
+        .arg(QString::fromStdString(strDevice))
+        .toStdString();
+  }
+  static std::string NoSnapshot() { return tr("no apply has been made yet").toStdString(); }
+};
+
+std::vector<CTranscoderDeviceManager::DeviceRef> StoredDevices() {
+  std::vector<CTranscoderDeviceManager::DeviceRef> vecDevices;
+  GetDeviceManagerInstance()->GetDevices(vecDevices);
+  return vecDevices;
+}
+
+// Notes a failed login of the device it watches (records arrive on the notify loop).
+class CLoginFailureWatch : public vorlan::IAbstractTranscoderDeviceObserver {
+ public:
+  void UpdateTranscoderDeviceState(const Param& struParam) override {
+    if (struParam.Type == CTranscoderDevice::kRecordLoginFailed) {
+      m_bFailed = true;
+    }
+  }
+  bool Failed() const { return m_bFailed; }
+
+ private:
+  std::atomic<bool> m_bFailed{false};
+};
+
+// Logs in every device of |vecDevices| that is not online and waits, pumping events, until
+// each is online or its login failed, at most |iTimeoutMs|: the devices log in at the same
+// time, and one that cannot be reached keeps none of the others waiting.
+void LogInAll(const std::vector<CTranscoderDeviceManager::DeviceRef>& vecDevices, int iTimeoutMs) {
+  std::vector<CTranscoderDeviceManager::DeviceRef> vecWaiting;
+  for (const auto& srDevice : vecDevices) {
+    if (!srDevice->IsOnline() && srDevice->Login(false, false)) {
+      vecWaiting.push_back(srDevice);
+    }
+  }
+  std::vector<std::unique_ptr<CLoginFailureWatch>> vecWatches;
+  for (const auto& srDevice : vecWaiting) {
+    vecWatches.push_back(std::make_unique<CLoginFailureWatch>());
+    srDevice->AddObserver(vecWatches.back().get());
+  }
+  QElapsedTimer timer;
+  timer.start();
+  const auto fnWaiting = [&] {
+    for (size_t n = 0; n < vecWaiting.size(); ++n) {
+      if (!vecWaiting[n]->IsOnline() && !vecWatches[n]->Failed()) {
+        return true;
+      }
+    }
+    return false;
+  };
+  while (fnWaiting() && timer.elapsed() < iTimeoutMs) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, kPumpMs);
+    QThread::msleep(5);
+  }
+  for (size_t n = 0; n < vecWaiting.size(); ++n) {
+    vecWaiting[n]->RemoveObserverSync(vecWatches[n].get());
+  }
+}
+
+// Pumps the calling thread's events until |fnDone| holds.
+template <class Done>
+void PumpUntil(Done fnDone) {
+  while (!fnDone()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, kPumpMs);
+  }
+}
+
+QString Escaped(const std::string& strName) { return EscapedName(QString::fromStdString(strName)); }
+
+std::string Line(const char* szOutcome, const std::string& strDevice, const std::string& strID,
+                 const QString& strNotes) {
+  QString strLine =
+      QLatin1String(szOutcome) + '\t' + Escaped(strDevice) + '\t' + QString::fromStdString(strID);
+  if (!strNotes.isEmpty()) {
+    strLine += '\t' + strNotes;
+  }
+  return strLine.toStdString();
+}
+
+QString DeviceReason(int32_t iError) { return GetServiceContext()->GetErrorText(1, iError); }
+
+// The notes of a stream ID: the plan's, or the device's reason.
+QString NotesOf(const StreamPlan& plan, const FleetDeviceResult& result) {
+  switch (plan.eOutcome) {
+    case ProfileOutcome::kOffline:
+    case ProfileOutcome::kNotWritten:
+      return result.strError;
+    case ProfileOutcome::kUnread:
+    case ProfileOutcome::kRefused:
+    case ProfileOutcome::kUnknown:
+      return plan.iError > 0 ? DeviceReason(plan.iError) : result.strError;
+    default:
+      return plan.strNotes;
+  }
+}
+
+ITranscoderProfiles::Result Worst(ITranscoderProfiles::Result eA, ITranscoderProfiles::Result eB) {
+  // A device failure outranks a refusal, a refusal being done.
+  const auto fnRank = [](ITranscoderProfiles::Result e) {
+    return e == ITranscoderProfiles::kDeviceFailed  ? 2
+           : e == ITranscoderProfiles::kSomeRefused ? 1
+                                                    : 0;
+  };
+  return fnRank(eB) > fnRank(eA) ? eB : eA;
+}
+
+ITranscoderProfiles::Result ResultOf(ProfileOutcome eOutcome) {
+  switch (eOutcome) {
+    case ProfileOutcome::kUnsupported:
+    case ProfileOutcome::kRefused:
+      return ITranscoderProfiles::kSomeRefused;
+    case ProfileOutcome::kOffline:
+    case ProfileOutcome::kUnread:
+    case ProfileOutcome::kUnknown:
+    case ProfileOutcome::kNotWritten:
+      return ITranscoderProfiles::kDeviceFailed;
+    default:
+      return ITranscoderProfiles::kDone;
+  }
+}
+
+}  // namespace
+
+ITranscoderProfiles::Result CProfileService::ListProfiles(std::vector<std::string>& vecLines,
+                                                          std::string&) {
+  for (const std::string& strName : CProfileFile::List()) {
+    vecLines.push_back(strName);
+  }
+  return kDone;
+}
+
+ITranscoderProfiles::Result CProfileService::ShowProfile(const std::string& strName, bool bJson,
+                                                         std::vector<std::string>& vecLines,
+                                                         std::string& strError) {
+  TranscodeProfile profile;
+  BackupError error;
+  if (!CProfileFile::Load(strName, profile, error)) {
+    strError = error.Text().toStdString();
+    return kBadFile;
+  }
+  if (bJson) {
+    vecLines.push_back(CProfileFile::Encode(profile).trimmed().toStdString());
+    return kDone;
+  }
+  for (const std::string& strMember : ProfileMembers()) {
+    const auto it = profile.mapParams.find(strMember);
+    QString strLine = QString::fromStdString(strMember) + '\t';
+    strLine += it == profile.mapParams.end() ? QStringLiteral("keep\t")
+                                             : QString::number(it->second) + '\t' +
+                                                   FieldValueText(strMember, it->second, nullptr);
+    if (profile.setClamp.count(strMember) != 0) {
+      strLine += QStringLiteral("\tclamp");
+    }
+    vecLines.push_back(strLine.toStdString());
+  }
+  return kDone;
+}
+
+ITranscoderProfiles::Result CProfileService::ApplyProfile(const ApplyRequest& request,
+                                                          std::vector<std::string>& vecLines,
+                                                          std::string& strSnapshot,
+                                                          std::string& strError) {
+  TranscodeProfile profile;
+  BackupError error;
+  if (!CProfileFile::Load(request.strProfile, profile, error)) {
+    strError = error.Text().toStdString();
+    return kBadFile;
+  }
+  // The transcoders in the order named (or stored); every name must be a stored one.
+  const std::vector<CTranscoderDeviceManager::DeviceRef> vecStored = StoredDevices();
+  std::vector<CTranscoderDeviceManager::DeviceRef> vecChosen;
+  if (request.bAllDevices) {
+    vecChosen = vecStored;
+  }
+  for (const std::string& strName : request.vecDevices) {
+    const auto it = std::find_if(vecStored.begin(), vecStored.end(), [&](const auto& srDevice) {
+      return srDevice->GetName() == strName;
+    });
+    if (it == vecStored.end()) {
+      strError = CServiceTexts::NoDevice(strName);
+      return kNoDevice;
+    }
+    vecChosen.push_back(*it);
+  }
+  LogInAll(vecChosen, request.iLoginTimeoutMs);
+  std::vector<FleetDevice> vecFleet;
+  for (const auto& srDevice : vecChosen) {
+    FleetDevice device = MakeFleetDevice(srDevice);
+    device.strGlob = request.strStreamGlob;
+    vecFleet.push_back(std::move(device));
+  }
+  CProfileFleetRun run(
+      profile, std::move(vecFleet),
+      request.bDryRun ? CProfileFleetRun::EMode::kPreview : CProfileFleetRun::EMode::kApply);
+  run.Start();
+  PumpUntil([&run] { return run.Wait(0); });
+  strSnapshot = run.SnapshotID();
+  bool bWritten = false;
+  Result eResult = kDone;
+  QJsonArray arrStreams;
+  QJsonArray arrDevices;
+  for (const FleetDeviceResult& result : run.Results()) {
+    std::map<std::string, int> mapCounts;
+    for (const StreamPlan& plan : result.vecStreams) {
+      const char* szOutcome = ProfileOutcomeWord(plan.eOutcome);
+      ++mapCounts[szOutcome];
+      bWritten = bWritten || IsWrite(plan.eOutcome);
+      eResult = Worst(eResult, ResultOf(plan.eOutcome));
+      const QString strNotes = NotesOf(plan, result);
+      if (request.bJson) {
+        arrStreams.append(QJsonObject{{"outcome", QLatin1String(szOutcome)},
+                                      {"device", QString::fromStdString(result.strName)},
+                                      {"streamId", QString::fromStdString(plan.strStreamID)},
+                                      {"notes", strNotes}});
+      } else {
+        vecLines.push_back(Line(szOutcome, result.strName, plan.strStreamID, strNotes));
+      }
+    }
+    if (!result.bOnline) {
+      eResult = Worst(eResult, kDeviceFailed);
+      if (result.vecStreams.empty() && !request.bJson) {
+        // None of its stream IDs is known here: the transcoder itself is listed.
+        vecLines.push_back(Line(ProfileOutcomeWord(ProfileOutcome::kOffline), result.strName,
+                                std::string(), result.strError));
+      }
+    }
+    QJsonObject objCounts;
+    for (const auto& [strOutcome, nCount] : mapCounts) {
+      objCounts.insert(QString::fromStdString(strOutcome), nCount);
+    }
+    arrDevices.append(QJsonObject{{"name", QString::fromStdString(result.strName)},
+                                  {"online", result.bOnline},
+                                  {"error", result.strError},
+                                  {"counts", objCounts}});
+  }
+  if (!bWritten) {
+    strSnapshot.clear();
+  }
+  if (!run.SnapshotError().isEmpty()) {
+    strError = run.SnapshotError().toStdString();
+    eResult = kDeviceFailed;
+  }
+  if (request.bJson) {
+    QJsonObject objAll{{"profile", QString::fromStdString(profile.strName)},
+                       {"dryRun", request.bDryRun},
+                       {"snapshot", QString::fromStdString(strSnapshot)},
+                       {"devices", arrDevices},
+                       {"streams", arrStreams}};
+    vecLines.push_back(QJsonDocument(objAll).toJson(QJsonDocument::Compact).toStdString());
+  }
+  return eResult;
+}
+
+ITranscoderProfiles::Result CProfileService::UndoApply(const std::string& strSnapshotID,
+                                                       bool bDryRun, bool bJson,
+                                                       int iLoginTimeoutMs,
+                                                       std::vector<std::string>& vecLines,
+                                                       std::string& strError) {
+  std::string strID = strSnapshotID;
+  if (strID.empty()) {
+    const std::vector<std::string> vecIDs = CProfileSnapshotStore::List();
+    if (vecIDs.empty()) {
+      strError = CServiceTexts::NoSnapshot();
+      return kBadFile;
+    }
+    strID = vecIDs.back();
+  }
+  ProfileSnapshot snapshot;
+  BackupError error;
+  if (!CProfileSnapshotStore::Read(strID, snapshot, error)) {
+    strError = error.Text().toStdString();
+    return kBadFile;
+  }
+  const std::vector<CTranscoderDeviceManager::DeviceRef> vecStored = StoredDevices();
+  std::vector<CTranscoderDeviceManager::DeviceRef> vecFound;
+  for (const SnapshotDevice& device : snapshot.vecDevices) {
+    for (const auto& srDevice : vecStored) {
+      if (srDevice->GetName() == device.strName) {
+        vecFound.push_back(srDevice);
+      }
+    }
+  }
+  LogInAll(vecFound, iLoginTimeoutMs);
+  std::vector<UndoDevice> vecTargets;
+  for (const SnapshotDevice& device : snapshot.vecDevices) {
+    UndoDevice target;
+    for (const auto& srDevice : vecFound) {
+      if (srDevice->GetName() == device.strName) {
+        target.bStored = true;
+        target.dwKey = srDevice->GetID();
+        target.lUserID = srDevice->GetUserID();
+        target.struLogin = srDevice->GetLoginParam();
+      }
+    }
+    vecTargets.push_back(target);
+  }
+  CProfileUndoRun run(snapshot, vecTargets, bDryRun);
+  run.Start();
+  PumpUntil([&run] { return run.Wait(0); });
+  Result eResult = kDone;
+  QJsonArray arrStreams;
+  for (size_t n = 0; n < run.Results().size(); ++n) {
+    const UndoDeviceResult& result = run.Results()[n];
+    if (!result.bDone) {
+      // Nothing restored on it: its stream IDs listed with the reason.
+      eResult = Worst(eResult, kDeviceFailed);
+      for (const std::string& strStreamID : snapshot.vecDevices[n].vecStreamID) {
+        if (bJson) {
+          arrStreams.append(QJsonObject{{"outcome", "not-restored"},
+                                        {"device", QString::fromStdString(result.strName)},
+                                        {"streamId", QString::fromStdString(strStreamID)},
+                                        {"notes", result.strError}});
+        } else {
+          vecLines.push_back(Line("not-restored", result.strName, strStreamID, result.strError));
+        }
+      }
+      continue;
+    }
+    for (const UndoStream& stream : result.vecStreams) {
+      const char* szOutcome = UndoOutcomeWord(stream, !bDryRun);
+      const bool bFailed = std::string(szOutcome) == "refused" ||
+                           std::string(szOutcome) == "incomplete" ||
+                           std::string(szOutcome) == "skipped";
+      const bool bUnknown = std::string(szOutcome) == "unknown";
+      eResult = Worst(eResult, bUnknown ? kDeviceFailed : bFailed ? kSomeRefused : kDone);
+      const QString strNotes = bFailed || bUnknown ? DeviceReason(stream.iStatus) : QString();
+      if (bJson) {
+        arrStreams.append(QJsonObject{{"outcome", QLatin1String(szOutcome)},
+                                      {"device", QString::fromStdString(result.strName)},
+                                      {"streamId", QString::fromStdString(stream.strStreamID)},
+                                      {"notes", strNotes}});
+      } else {
+        vecLines.push_back(Line(szOutcome, result.strName, stream.strStreamID, strNotes));
+      }
+    }
+  }
+  if (bJson) {
+    vecLines.push_back(QJsonDocument(QJsonObject{{"snapshot", QString::fromStdString(strID)},
+                                                 {"dryRun", bDryRun},
+                                                 {"streams", arrStreams}})
+                           .toJson(QJsonDocument::Compact)
+                           .toStdString());
+  }
+  return eResult;
+}
+
+}  // namespace TranscoderDevicePlugin

@@ -1,0 +1,61 @@
+#pragma once
+// The undo of an apply: every device of the snapshot gets back, from its backup file, the
+// records of the stream IDs the apply wrote (and only those), by the restore's own plan and
+// write (BackupExchange.h): a stream ID that holds its snapshot's record already is left
+// alone. Devices in parallel on the device task pool; with bPlanOnly the plan is the
+// undo's preview and nothing is written.
+
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ProfileSnapshot.h"
+#include "logical/DeviceLoginRecords.h"
+#include "service/Backup/BackupExchange.h"
+
+namespace TranscoderDevicePlugin {
+
+// A device of the snapshot as the plug-in holds it now (by position of the snapshot's).
+struct UndoDevice {
+  bool bStored = false;  // no stored device of that name: nothing to undo on it
+  uint32_t dwKey = 0;
+  int32_t lUserID = -1;
+  TranscoderDeviceLoginInfo struLogin;
+};
+
+struct UndoStream {
+  std::string strStreamID;
+  RestoreAction eAction = RestoreAction::kKeep;
+  RestoreEnd eEnd = RestoreEnd::kAsPlanned;
+  int32_t iStatus = 0;
+};
+
+struct UndoDeviceResult {
+  std::string strName;
+  bool bDone = false;  // planned (and, unless plan only, written)
+  QString strError;    // why not
+  std::vector<UndoStream> vecStreams;
+};
+
+// The outcome of one stream ID as one untranslated word: restored (to be restored in a
+// plan), created, unchanged, refused, incomplete, unknown, skipped.
+const char* UndoOutcomeWord(const UndoStream& stream, bool bWritten);
+
+class CProfileUndoRun {
+ public:
+  CProfileUndoRun(ProfileSnapshot snapshot, std::vector<UndoDevice> vecDevices, bool bPlanOnly);
+  ~CProfileUndoRun();
+  CProfileUndoRun(const CProfileUndoRun&) = delete;
+  CProfileUndoRun& operator=(const CProfileUndoRun&) = delete;
+
+  bool Start();
+  bool Wait(int iTimeoutMs);                             // -1: no limit
+  const std::vector<UndoDeviceResult>& Results() const;  // once finished
+
+ private:
+  struct State;
+  std::shared_ptr<State> m_spState;
+};
+
+}  // namespace TranscoderDevicePlugin

@@ -1,0 +1,184 @@
+// vorlan-transcoder-config profile against transcoder-sim: the tool loads the plug-in on this
+// test's data directory, lists and shows the profiles, previews and applies one to chosen
+// transcoders and stream IDs, undoes it from its snapshot, and answers with its exit codes.
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+
+#include "ProfileFleetTestSupport.h"
+#include "logical/TranscoderDevice.h"
+#include "service/Profiles/ProfileFile.h"
+
+namespace pagetest {
+namespace {
+
+using namespace TranscoderDevicePlugin;
+
+class ProfileCommandLineTest : public CProfileFleetTest {
+ protected:
+  struct Run {
+    int iExitCode = -1;
+    QStringList listLines;
+    QString strError;
+  };
+
+  void SetUp() override {
+    CProfileFleetTest::SetUp();
+    BackupError error;
+    ASSERT_TRUE(CProfileFile::Save(SampleProfile(), error)) << error.Text().toStdString();
+  }
+
+  Run Tool(const QStringList& listArgs) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(CONFIG_TOOL_PATH), QStringList{"profile"}
+                                                        << listArgs << "--data-dir"
+                                                        << qEnvironmentVariable("VORLAN_HOME"));
+    Run run;
+    if (!process.waitForFinished(60000)) {
+      ADD_FAILURE() << "the tool did not end";
+      process.kill();
+      process.waitForFinished();
+      return run;
+    }
+    run.iExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    run.listLines =
+        QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    run.strError = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+  }
+
+  // Outcome words by transcoder: "Wide set" -> count.
+  static std::map<std::string, int> Counts(const Run& run) {
+    std::map<std::string, int> mapCounts;
+    for (const QString& strLine : run.listLines) {
+      if (!strLine.startsWith(QLatin1String("snapshot\t"))) {
+        ++mapCounts[(strLine.section('\t', 1, 1) + ' ' + strLine.section('\t', 0, 0))
+                        .toStdString()];
+      }
+    }
+    return mapCounts;
+  }
+};
+
+TEST_F(ProfileCommandLineTest, ListsShowsPreviewsAppliesAndUndoes) {
+  Run run = Tool({"list"});
+  ASSERT_EQ(run.iExitCode, 0) << run.strError.toStdString();
+  EXPECT_EQ(run.listLines, QStringList{"Sample"});
+  run = Tool({"show", "--profile", "Sample"});
+  ASSERT_EQ(run.iExitCode, 0) << run.strError.toStdString();
+  EXPECT_TRUE(run.listLines.contains("bitrate\t23\t2048Kbps"));
+  EXPECT_TRUE(run.listLines.contains("frameRate\t13\t20\tclamp"));
+  EXPECT_TRUE(run.listLines.contains("resolution\tkeep\t"));
+
+  const auto vecBefore = HeldAll();
+  run = Tool({"apply", "--profile", "Sample", "--all", "--dry-run"});
+  EXPECT_EQ(run.iExitCode, 6) << run.strError.toStdString();  // the fixed device takes none
+  const int nStreams = StreamsPerDevice();
+  EXPECT_EQ(Counts(run), (std::map<std::string, int>{{"Wide set", nStreams},
+                                                     {"Narrow clamped", nStreams},
+                                                     {"Fixed unsupported", nStreams}}));
+  const QStringList listClamped = run.listLines.filter(QRegularExpression("^clamped\t"));
+  ASSERT_FALSE(listClamped.isEmpty());
+  EXPECT_EQ(listClamped[0].section('\t', 3), "frameRate: 20 -> 10");
+  const QStringList listUnsupported = run.listLines.filter(QRegularExpression("^unsupported\t"));
+  ASSERT_FALSE(listUnsupported.isEmpty());
+  EXPECT_TRUE(listUnsupported[0].section('\t', 3).startsWith("bitrate: "));
+  EXPECT_TRUE(listUnsupported[0].section('\t', 3).endsWith("3072Kbps, 4096Kbps"));
+  EXPECT_TRUE(vecBefore == HeldAll());
+
+  // Two transcoders, the stream IDs of a pattern: only those are written.
+  run = Tool({"apply", "--profile", "Sample", "--devices", "Wide,Narrow", "--streams", "d?s0000*"});
+  ASSERT_EQ(run.iExitCode, 0) << run.strError.toStdString();
+  EXPECT_EQ(Counts(run), (std::map<std::string, int>{{"Wide set", 10}, {"Narrow clamped", 10}}));
+  ASSERT_TRUE(run.listLines.last().startsWith("snapshot\t"));
+  const QString strSnapshot = run.listLines.last().section('\t', 1);
+  for (int i = 0; i < kDevices; ++i) {
+    const std::map<std::string, std::string> mapHeld = Held(i);
+    for (const auto& [strID, strHex] : mapHeld) {
+      const bool bChosen = i < 2 && strID.compare(2, 5, "s0000") == 0;
+      EXPECT_EQ(strHex != vecBefore[i].at(strID), bChosen) << strID;
+    }
+  }
+
+  run = Tool({"undo", "--snapshot", strSnapshot, "--dry-run"});
+  EXPECT_EQ(run.iExitCode, 0) << run.strError.toStdString();
+  EXPECT_EQ(Counts(run),
+            (std::map<std::string, int>{{"Wide restored", 10}, {"Narrow restored", 10}}));
+  run = Tool({"undo"});  // the last apply
+  EXPECT_EQ(run.iExitCode, 0) << run.strError.toStdString();
+  EXPECT_TRUE(vecBefore == HeldAll());
+  run = Tool({"undo", "--snapshot", strSnapshot, "--json"});
+  EXPECT_EQ(run.iExitCode, 0) << run.strError.toStdString();
+  ASSERT_EQ(run.listLines.size(), 1);
+  const QJsonObject objUndo = QJsonDocument::fromJson(run.listLines[0].toUtf8()).object();
+  EXPECT_EQ(objUndo.value("snapshot").toString(), strSnapshot);
+  for (const QJsonValue& value : objUndo.value("streams").toArray()) {
+    EXPECT_EQ(value.toObject().value("outcome").toString(), "unchanged");
+  }
+}
+
+TEST_F(ProfileCommandLineTest, JsonHoldsTheCountsPerTranscoder) {
+  const Run run = Tool({"apply", "--profile", "Sample", "--all", "--dry-run", "--json"});
+  EXPECT_EQ(run.iExitCode, 6) << run.strError.toStdString();
+  ASSERT_EQ(run.listLines.size(), 1);
+  const QJsonObject obj = QJsonDocument::fromJson(run.listLines[0].toUtf8()).object();
+  EXPECT_TRUE(obj.value("dryRun").toBool());
+  EXPECT_EQ(obj.value("snapshot").toString(), "");
+  const QJsonArray arrDevices = obj.value("devices").toArray();
+  ASSERT_EQ(arrDevices.size(), 3);
+  EXPECT_EQ(arrDevices[1].toObject().value("counts").toObject().value("clamped").toInt(),
+            StreamsPerDevice());
+  EXPECT_EQ(obj.value("streams").toArray().size(), 3 * StreamsPerDevice());
+}
+
+TEST_F(ProfileCommandLineTest, AnUnreachableTranscoderIsListedAndTheOthersAreDone) {
+  ASSERT_EQ(m_sim.Control("stop-device 2").rfind("ok", 0), 0u);
+  const Run run = Tool({"apply", "--profile", "Sample", "--devices", "Wide,Fixed", "--streams",
+                        "d?s0000[0-4]", "--login-timeout-ms", "5000"});
+  EXPECT_EQ(run.iExitCode, 5) << run.strError.toStdString();
+  EXPECT_EQ(Counts(run)["Wide set"], 5);
+  // The tool knows no stream ID of a transcoder it never reached: one line says so.
+  const QStringList listOffline = run.listLines.filter(QRegularExpression("^offline\tFixed"));
+  ASSERT_EQ(listOffline.size(), 1);
+  EXPECT_EQ(listOffline[0].section('\t', 2, 2), "");
+  EXPECT_FALSE(listOffline[0].section('\t', 3).isEmpty());  // why
+  EXPECT_TRUE(run.listLines.last().startsWith("snapshot\t"));
+}
+
+TEST_F(ProfileCommandLineTest, MistakesEndWithTheirExitCodesAndWriteNothing) {
+  const auto vecBefore = HeldAll();
+  struct Case {
+    QStringList listArgs;
+    int iExitCode;
+  };
+  const std::vector<Case> vecCases = {
+      {{"apply", "--profile", "Nope", "--all"}, 4},
+      {{"apply", "--profile", "Sample", "--devices", "Wide,Nobody"}, 3},
+      {{"apply", "--profile", "Sample"}, 1},
+      {{"apply", "--profile", "Sample", "--all", "--devices", "Wide"}, 1},
+      {{"apply", "--all"}, 1},
+      {{"show", "--profile", "Sample", "--all"}, 1},
+      {{"list", "--snapshot", "x"}, 1},
+      {{"rename"}, 1},
+      {{"undo", "--snapshot", "../etc"}, 4},
+      {{"undo", "--snapshot", "20000101T000000Z"}, 4},
+  };
+  for (const Case& testCase : vecCases) {
+    const Run run = Tool(testCase.listArgs);
+    EXPECT_EQ(run.iExitCode, testCase.iExitCode) << testCase.listArgs.join(' ').toStdString();
+    EXPECT_FALSE(run.strError.isEmpty()) << testCase.listArgs.join(' ').toStdString();
+  }
+  EXPECT_TRUE(vecBefore == HeldAll());
+}
+
+}  // namespace
+}  // namespace pagetest
