@@ -167,6 +167,8 @@ void CTranscoderDeviceMgrFrame::ConnectSignals() {
           &CTranscoderDeviceMgrFrame::OnRemoteCfgBtnClicked);
   connect(m_pUi->m_pBtnTranscoderCfg, &QAbstractButton::clicked, this,
           &CTranscoderDeviceMgrFrame::OnTranscoderCfgBtnClicked);
+  connect(m_pUi->m_pBtnApplyProfile, &QAbstractButton::clicked, this,
+          &CTranscoderDeviceMgrFrame::OnApplyProfileBtnClicked);
   connect(pView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &CTranscoderDeviceMgrFrame::OnSelectionChanged);
   connect(pView, &QAbstractItemView::doubleClicked, this,
@@ -227,6 +229,7 @@ void CTranscoderDeviceMgrFrame::UpdateButtonState() {
   m_pUi->m_pBtnAddToClient->setEnabled(bRight && iOnline > 0);
   m_pUi->m_pBtnModifyNet->setEnabled(bRight && iOnline == 1);
   m_pUi->m_pBtnComeback->setEnabled(bRight && iOnline == 1);
+  m_pUi->m_pBtnApplyProfile->setEnabled(bRight && ManagedDeviceCount() > 0);
 
   bool bConfig = false;
   if (iManaged == 1) {
