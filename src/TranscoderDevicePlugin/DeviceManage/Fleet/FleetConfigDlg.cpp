@@ -202,6 +202,7 @@ void CFleetConfigDlg::BuildResultArea(QWidget* pArea) {
   m_pDeviceTable->setAccessibleName(tr("Progress and counts per device"));
   m_pDeviceTable->setHorizontalHeaderLabels({tr("Device"), tr("Progress"), tr("Counts")});
   m_pDeviceTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_pDeviceTable->setTabKeyNavigation(false);  // Tab goes on to the next control
   m_pDeviceTable->verticalHeader()->hide();
   m_pDeviceTable->horizontalHeader()->setStretchLastSection(true);
   m_pDeviceTable->setMaximumHeight(m_pDeviceTable->verticalHeader()->defaultSectionSize() * 5 +
@@ -214,6 +215,7 @@ void CFleetConfigDlg::BuildResultArea(QWidget* pArea) {
   m_pResultView->setAccessibleName(tr("Outcome per stream ID"));
   m_pResultView->setModel(m_pResultModel);
   m_pResultView->setSelectionBehavior(QAbstractItemView::SelectRows);
+  m_pResultView->setTabKeyNavigation(false);
   m_pResultView->verticalHeader()->hide();
   // Fixed row heights: a reset of many rows measures none of them.
   m_pResultView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -258,6 +260,23 @@ bool CFleetConfigDlg::LoadChosenProfile(TranscodeProfile& profile) {
 
 void CFleetConfigDlg::UpdateButtons() {
   const bool bIdle = m_eStage == EStage::kIdle;
+  // The keyboard stays in the window when the focused control is disabled for a run: on
+  // Cancel while an apply can be cancelled, else on the outcome.
+  const QWidget* pFocus = focusWidget();
+  const bool bFocusDisabled =
+      pFocus != nullptr && !bIdle &&
+      (pFocus == m_pBtnPreview || pFocus == m_pBtnApply || pFocus == m_pBtnUndo ||
+       pFocus == m_pProfiles || m_pTree->isAncestorOf(pFocus));
+  if (bFocusDisabled) {
+    if (m_eStage == EStage::kApply) {
+      m_pBtnCancel->setEnabled(true);
+      m_pBtnCancel->setFocus(Qt::OtherFocusReason);
+    } else {
+      m_pResultView->setFocus(Qt::OtherFocusReason);
+    }
+  } else if (bIdle && pFocus == m_pBtnCancel) {
+    m_pResultView->setFocus(Qt::OtherFocusReason);
+  }
   const bool bReady = bIdle && m_pProfiles->currentItem() != nullptr;
   m_pBtnPreview->setEnabled(bReady);
   m_pBtnApply->setEnabled(bReady);
