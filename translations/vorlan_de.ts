@@ -629,6 +629,73 @@ Exit-Codes: 0 erledigt (status: jeder Transcoder online), 1 fehlerhafte Befehlsz
     </message>
 </context>
 <context>
+    <name>CFleetRowTexts</name>
+    <message>
+        <source>Set</source>
+        <translation>Gesetzt</translation>
+    </message>
+    <message>
+        <source>Clamped</source>
+        <translation>Angeglichen</translation>
+    </message>
+    <message>
+        <source>Unsupported</source>
+        <translation>Nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Unverändert</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Not read</source>
+        <translation>Nicht gelesen</translation>
+    </message>
+    <message>
+        <source>Refused</source>
+        <translation>Abgelehnt</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Not written</source>
+        <translation>Nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Angelegt</translation>
+    </message>
+    <message>
+        <source>Incomplete</source>
+        <translation>Unvollständig</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>Not restored</source>
+        <translation>Nicht wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>To be restored</source>
+        <translation>Wird wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>To be created</source>
+        <translation>Wird angelegt</translation>
+    </message>
+</context>
+<context>
     <name>CHealthFileReader</name>
     <message>
         <source>missing or not a text</source>
@@ -1460,6 +1527,18 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <source>Online devices</source>
         <translation>Online-Geräte</translation>
     </message>
+    <message>
+        <source>Apply Profile</source>
+        <translation>Profil anwenden</translation>
+    </message>
+    <message>
+        <source>Applies a profile to many stream IDs of the stored transcoders at once, with a preview and an undo.</source>
+        <translation>Wendet ein Profil auf viele Stream-IDs der gespeicherten Transcoder zugleich an, mit Vorschau und Rückgängig.</translation>
+    </message>
+    <message>
+        <source>Apply Profile...</source>
+        <translation>Profil anwenden...</translation>
+    </message>
 </context>
 <context>
     <name>CTranslations</name>
@@ -2115,6 +2194,285 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     <message>
         <source>The network parameters of the device %1 were not changed: %2</source>
         <translation>Die Netzwerkparameter des Geräts %1 wurden nicht geändert: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CFleetConfigDlg</name>
+    <message>
+        <source>Apply Profile</source>
+        <translation>Profil anwenden</translation>
+    </message>
+    <message>
+        <source>Devices and stream IDs</source>
+        <translation>Geräte und Stream-IDs</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Closes the window; a running apply is cancelled first.</source>
+        <translation>Schließt das Fenster; ein laufendes Anwenden wird zuerst abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Opens the guide at &quot;%1&quot; (F1).</source>
+        <translation>Öffnet die Anleitung bei &quot;%1&quot; (F1).</translation>
+    </message>
+    <message>
+        <source>Last snapshot: %1</source>
+        <translation>Letzter Schnappschuss: %1</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>The profiles of the data directory (profiles/NAME.json).</source>
+        <translation>Die Profile des Datenverzeichnisses (profiles/NAME.json).</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Shows per stream ID what the profile would do; nothing is written.</source>
+        <translation>Zeigt je Stream-ID, was das Profil tun würde; nichts wird geschrieben.</translation>
+    </message>
+    <message>
+        <source>Apply...</source>
+        <translation>Anwenden...</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Takes a snapshot of every device written to, then writes the profile to the checked stream IDs.</source>
+        <translation>Nimmt einen Schnappschuss jedes beschriebenen Geräts und schreibt dann das Profil in die markierten Stream-IDs.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel the apply</source>
+        <translation>Anwenden abbrechen</translation>
+    </message>
+    <message>
+        <source>Stops the apply before its next batch; what is written stays written and is listed.</source>
+        <translation>Hält das Anwenden vor dem nächsten Block an; was geschrieben ist, bleibt geschrieben und wird aufgeführt.</translation>
+    </message>
+    <message>
+        <source>Undo...</source>
+        <translation>Rückgängig...</translation>
+    </message>
+    <message>
+        <source>Undo the last apply</source>
+        <translation>Letztes Anwenden rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Puts back, from its snapshot, the stream IDs the last apply wrote; shows first what it will do.</source>
+        <translation>Stellt die Stream-IDs, die das letzte Anwenden schrieb, aus seinem Schnappschuss wieder her; zeigt zuerst, was geschehen wird.</translation>
+    </message>
+    <message>
+        <source>Progress of all devices</source>
+        <translation>Fortschritt aller Geräte</translation>
+    </message>
+    <message>
+        <source>Progress and counts per device</source>
+        <translation>Fortschritt und Anzahlen je Gerät</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>Anzahlen</translation>
+    </message>
+    <message>
+        <source>Outcome per stream ID</source>
+        <translation>Ergebnis je Stream-ID</translation>
+    </message>
+    <message>
+        <source>The profile could not be read: %1</source>
+        <translation>Das Profil konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Fortschritt von %1</translation>
+    </message>
+    <message>
+        <source>Check the devices and stream IDs to apply the profile to.</source>
+        <translation>Markieren Sie die Geräte und Stream-IDs, auf die das Profil angewendet werden soll.</translation>
+    </message>
+    <message>
+        <source>Apply the profile &quot;%1&quot; to %2 on %3? A snapshot of every device written to is taken first; &quot;Undo&quot; puts it back.</source>
+        <translation>Das Profil &quot;%1&quot; auf %2 auf %3 anwenden? Zuerst wird ein Schnappschuss jedes beschriebenen Geräts genommen; &quot;Rückgängig&quot; stellt ihn wieder her.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stream ID(s)</source>
+        <translation>
+            <numerusform>%n Stream-ID</numerusform>
+            <numerusform>%n Stream-IDs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s)</source>
+        <translation>
+            <numerusform>%n Gerät</numerusform>
+            <numerusform>%n Geräten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Applying the profile...</source>
+        <translation>Das Profil wird angewendet...</translation>
+    </message>
+    <message>
+        <source>Reading the stream IDs&apos; parameters...</source>
+        <translation>Die Parameter der Stream-IDs werden gelesen...</translation>
+    </message>
+    <message>
+        <source>Cancelling: the batches already sent are completed...</source>
+        <translation>Abbruch: die bereits gesendeten Blöcke werden abgeschlossen...</translation>
+    </message>
+    <message>
+        <source>No snapshot could be taken, nothing was written: %1</source>
+        <translation>Es konnte kein Schnappschuss genommen werden, nichts wurde geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>Snapshot: %1</source>
+        <translation>Schnappschuss: %1</translation>
+    </message>
+    <message>
+        <source>Preview: nothing has been written.</source>
+        <translation>Vorschau: nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Applied: the outcome of every stream ID is listed.</source>
+        <translation>Angewendet: das Ergebnis jeder Stream-ID ist aufgeführt.</translation>
+    </message>
+    <message>
+        <source>Undo preview: nothing has been written.</source>
+        <translation>Vorschau des Rückgängigmachens: nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Undone: the outcome of every stream ID is listed.</source>
+        <translation>Rückgängig gemacht: das Ergebnis jeder Stream-ID ist aufgeführt.</translation>
+    </message>
+    <message>
+        <source>Reading the snapshot %1...</source>
+        <translation>Der Schnappschuss %1 wird gelesen...</translation>
+    </message>
+    <message>
+        <source>The snapshot could not be read: %1</source>
+        <translation>Der Schnappschuss konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Undoing the apply...</source>
+        <translation>Das Anwenden wird rückgängig gemacht...</translation>
+    </message>
+    <message>
+        <source>Reading what the undo would put back...</source>
+        <translation>Es wird gelesen, was das Rückgängigmachen wiederherstellen würde...</translation>
+    </message>
+    <message>
+        <source>Every stream ID holds its snapshot&apos;s parameters already: nothing to undo.</source>
+        <translation>Jede Stream-ID hat bereits die Parameter ihres Schnappschusses: nichts rückgängig zu machen.</translation>
+    </message>
+    <message>
+        <source>Put back %1 from the snapshot %2, as listed?</source>
+        <translation>%1 aus dem Schnappschuss %2 wie aufgeführt wiederherstellen?</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CFleetResultModel</name>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Stream ID</source>
+        <translation>Stream-ID</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>What the profile does, or did, to the stream ID: set, clamped to the nearest value the device offers, unsupported, unchanged or offline.</source>
+        <translation>Was das Profil mit der Stream-ID tut oder tat: gesetzt, an den nächsten angebotenen Wert des Geräts angeglichen, nicht unterstützt, unverändert oder offline.</translation>
+    </message>
+    <message>
+        <source>The values clamped, the field the device does not offer with what it offers, or why the device could not be reached.</source>
+        <translation>Die angeglichenen Werte, das Feld, das das Gerät nicht anbietet, mit dem, was es anbietet, oder warum das Gerät nicht erreicht wurde.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CFleetStreamTree</name>
+    <message>
+        <source>Filter by device, stream ID or source</source>
+        <translation>Nach Gerät, Stream-ID oder Quelle filtern</translation>
+    </message>
+    <message>
+        <source>Filter the devices and stream IDs</source>
+        <translation>Geräte und Stream-IDs filtern</translation>
+    </message>
+    <message>
+        <source>Device / stream ID</source>
+        <translation>Gerät / Stream-ID</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Devices and stream IDs to apply the profile to</source>
+        <translation>Geräte und Stream-IDs, auf die das Profil angewendet wird</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Checks every device and stream ID.</source>
+        <translation>Markiert jedes Gerät und jede Stream-ID.</translation>
+    </message>
+    <message>
+        <source>Select by filter</source>
+        <translation>Nach Filter auswählen</translation>
+    </message>
+    <message>
+        <source>Checks the stream IDs the filter shows.</source>
+        <translation>Markiert die Stream-IDs, die der Filter zeigt.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Unchecks everything.</source>
+        <translation>Hebt alle Markierungen auf.</translation>
     </message>
 </context>
 <context>
