@@ -123,7 +123,7 @@ TEST_F(BackupCommandLineTest, BacksUpRestoresAndAnswersWithItsExitCodes) {
        {"--data-dir", strHome},
        "x",
        1,
-       "backup, restore, status, versions, diff or accept"},
+       "backup, restore, status, versions, diff, accept or profile"},
       {"dry run of a backup", Args("backup", 0, strFile) << "--dry-run", "x", 1, "--dry-run"},
       {"empty passphrase variable", Args("restore", 1, strFile), "", 1, kPassphraseVariable},
       {"no database there",

@@ -34,14 +34,15 @@ class ProfileCommandLineTest : public CProfileFleetTest {
     ASSERT_TRUE(CProfileFile::Save(SampleProfile(), error)) << error.Text().toStdString();
   }
 
-  Run Tool(const QStringList& listArgs) {
+  Run Tool(const QStringList& listArgs) { return Command(QStringList{"profile"} << listArgs); }
+
+  Run Command(const QStringList& listArgs) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(CONFIG_TOOL_PATH), QStringList{"profile"}
-                                                        << listArgs << "--data-dir"
-                                                        << qEnvironmentVariable("VORLAN_HOME"));
+    process.start(QStringLiteral(CONFIG_TOOL_PATH),
+                  QStringList(listArgs) << "--data-dir" << qEnvironmentVariable("VORLAN_HOME"));
     Run run;
     if (!process.waitForFinished(60000)) {
       ADD_FAILURE() << "the tool did not end";
@@ -101,6 +102,11 @@ TEST_F(ProfileCommandLineTest, ListsShowsPreviewsAppliesAndUndoes) {
   EXPECT_EQ(Counts(run), (std::map<std::string, int>{{"Wide set", 10}, {"Narrow clamped", 10}}));
   ASSERT_TRUE(run.listLines.last().startsWith("snapshot\t"));
   const QString strSnapshot = run.listLines.last().section('\t', 1);
+  // The apply is the plug-in's own change: kept as a version, never drift.
+  for (const char* szDevice : {"Wide", "Narrow"}) {
+    const Run diff = Command({"diff", "--device", szDevice});
+    EXPECT_EQ(diff.iExitCode, 0) << szDevice << ": " << diff.strError.toStdString();
+  }
   for (int i = 0; i < kDevices; ++i) {
     const std::map<std::string, std::string> mapHeld = Held(i);
     for (const auto& [strID, strHex] : mapHeld) {
@@ -116,6 +122,8 @@ TEST_F(ProfileCommandLineTest, ListsShowsPreviewsAppliesAndUndoes) {
   run = Tool({"undo"});  // the last apply
   EXPECT_EQ(run.iExitCode, 0) << run.strError.toStdString();
   EXPECT_TRUE(vecBefore == HeldAll());
+  const Run diff = Command({"diff", "--device", "Wide"});
+  EXPECT_EQ(diff.iExitCode, 0) << diff.strError.toStdString();
   run = Tool({"undo", "--snapshot", strSnapshot, "--json"});
   EXPECT_EQ(run.iExitCode, 0) << run.strError.toStdString();
   ASSERT_EQ(run.listLines.size(), 1);
