@@ -7,11 +7,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 
 #include "ProfileFleetTestSupport.h"
+#include "ToolProcess.h"
 #include "logical/TranscoderDevice.h"
 #include "service/Profiles/ProfileFile.h"
 
@@ -22,11 +21,7 @@ using namespace TranscoderDevicePlugin;
 
 class ProfileCommandLineTest : public CProfileFleetTest {
  protected:
-  struct Run {
-    int iExitCode = -1;
-    QStringList listLines;
-    QString strError;
-  };
+  using Run = testsupport::ToolRun;
 
   void SetUp() override {
     CProfileFleetTest::SetUp();
@@ -37,24 +32,9 @@ class ProfileCommandLineTest : public CProfileFleetTest {
   Run Tool(const QStringList& listArgs) { return Command(QStringList{"profile"} << listArgs); }
 
   Run Command(const QStringList& listArgs) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(CONFIG_TOOL_PATH),
-                  QStringList(listArgs) << "--data-dir" << qEnvironmentVariable("VORLAN_HOME"));
-    Run run;
-    if (!process.waitForFinished(60000)) {
-      ADD_FAILURE() << "the tool did not end";
-      process.kill();
-      process.waitForFinished();
-      return run;
-    }
-    run.iExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.listLines =
-        QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    run.strError = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
+    return testsupport::RunTool(QStringLiteral(CONFIG_TOOL_PATH),
+                                QStringList(listArgs)
+                                    << "--data-dir" << qEnvironmentVariable("VORLAN_HOME"));
   }
 
   // Outcome words by transcoder: "Wide set" -> count.
