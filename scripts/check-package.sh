@@ -132,7 +132,7 @@ grep -q "Ordner mit dem Plug-in" <<<"$help" ||
 echo "--- vorlan-transcoder-config --help"
 help=$(run_clean "$BIN/vorlan-transcoder-config" --help) ||
   fail "vorlan-transcoder-config --help failed"
-grep -q "backup, restore, status, versions, diff or accept" <<<"$help" || fail "vorlan-transcoder-config --help lacks its commands"
+grep -q "backup, restore, status, versions, diff, accept or profile" <<<"$help" || fail "vorlan-transcoder-config --help lacks its commands"
 
 echo "--- transcoder-sim, then the client against it"
 SIM_OUT="$WORK/sim.out"

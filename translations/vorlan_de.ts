@@ -507,10 +507,6 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile oder Datendatei, 2 das Plug-i
         <translation>--%1 gehört nicht zu status</translation>
     </message>
     <message>
-        <source>backup, restore, status, versions, diff or accept</source>
-        <translation>backup, restore, status, versions, diff oder accept</translation>
-    </message>
-    <message>
         <source>status, diff: one JSON object on standard output.</source>
         <translation>status, diff: ein JSON-Objekt auf der Standardausgabe.</translation>
     </message>
@@ -523,10 +519,6 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile oder Datendatei, 2 das Plug-i
         <translation>Nummer</translation>
     </message>
     <message>
-        <source>give one command: backup, restore, status, versions, diff or accept</source>
-        <translation>einen Befehl angeben: backup, restore, status, versions, diff oder accept</translation>
-    </message>
-    <message>
         <source>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another); or tells the state of every stored transcoder (status); or lists the versions of a transcoder&apos;s configuration kept in the data directory (versions), compares the transcoder with a version or a backup file (diff), keeps what it holds as a new version (accept), or puts a version back (restore --version); or applies a transcoding profile across transcoders (profile list|show|apply|undo, see profile --help).
 diff: one line per difference: added or removed and the stream ID, or changed, the stream ID, the field, the version&apos;s value and the transcoder&apos;s (tab-separated; with --json one JSON object).
 backup and restore: one line per stream ID on standard output: outcome, stream ID, name (tab-separated).
@@ -537,6 +529,14 @@ diff: eine Zeile pro Abweichung: added oder removed und die Stream-ID, oder chan
 backup und restore: eine Zeile pro Stream-ID auf der Standardausgabe: Ergebnis, Stream-ID, Name (durch Tabulatoren getrennt).
 status: eine Zeile pro Transcoder: Name, Adresse:Port, Zustand, Grund, seit, fehlgeschlagene Versuche, nächster Versuch (durch Tabulatoren getrennt; mit --json ein JSON-Objekt), aus der health.json des laufenden Clients oder, wenn kein Client läuft, aus einer eigenen Anmelderunde.
 Exit-Codes: 0 erledigt (status: jeder Transcoder online), 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Daten konnten nicht starten, 3 kein solcher Transcoder oder keine Anmeldung, 4 fehlerhafte Sicherungsdatei oder falsche Passphrase (nichts geschrieben); status: die health.json des laufenden Clients ist nicht lesbar oder veraltet (seit mehr als 45 s nicht geschrieben), 5 der Geräteaufruf ist fehlgeschlagen (oder seine Antwort ging verloren und was das Gerät enthält, ist unbekannt), 6 einige Stream-IDs wurden abgelehnt, teilweise übernommen oder übersprungen (die anderen wurden wiederhergestellt), 7 ein anderes Programm (der Client oder dieses Werkzeug) nutzt das Datenverzeichnis: ein Datenverzeichnis wird nur von einem Programm zugleich genutzt (status: ein Programm, das keine health.json schreibt), 8 status: ein Transcoder ist nicht online, 9 diff: der Transcoder weicht von der Version oder der Datei ab.</translation>
+    </message>
+    <message>
+        <source>backup, restore, status, versions, diff, accept or profile</source>
+        <translation>backup, restore, status, versions, diff, accept oder profile</translation>
+    </message>
+    <message>
+        <source>give one command: backup, restore, status, versions, diff, accept or profile</source>
+        <translation>einen Befehl angeben: backup, restore, status, versions, diff, accept oder profile</translation>
     </message>
 </context>
 <context>

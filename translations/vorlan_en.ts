@@ -507,10 +507,6 @@ Exit codes: 0 done, 1 bad command line or data file, 2 the plug-in could not sta
         <translation>--%1 does not go with status</translation>
     </message>
     <message>
-        <source>backup, restore, status, versions, diff or accept</source>
-        <translation>backup, restore, status, versions, diff or accept</translation>
-    </message>
-    <message>
         <source>status, diff: one JSON object on standard output.</source>
         <translation>status, diff: one JSON object on standard output.</translation>
     </message>
@@ -523,10 +519,6 @@ Exit codes: 0 done, 1 bad command line or data file, 2 the plug-in could not sta
         <translation>number</translation>
     </message>
     <message>
-        <source>give one command: backup, restore, status, versions, diff or accept</source>
-        <translation>give one command: backup, restore, status, versions, diff or accept</translation>
-    </message>
-    <message>
         <source>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another); or tells the state of every stored transcoder (status); or lists the versions of a transcoder&apos;s configuration kept in the data directory (versions), compares the transcoder with a version or a backup file (diff), keeps what it holds as a new version (accept), or puts a version back (restore --version); or applies a transcoding profile across transcoders (profile list|show|apply|undo, see profile --help).
 diff: one line per difference: added or removed and the stream ID, or changed, the stream ID, the field, the version&apos;s value and the transcoder&apos;s (tab-separated; with --json one JSON object).
 backup and restore: one line per stream ID on standard output: outcome, stream ID, name (tab-separated).
@@ -537,6 +529,14 @@ diff: one line per difference: added or removed and the stream ID, or changed, t
 backup and restore: one line per stream ID on standard output: outcome, stream ID, name (tab-separated).
 status: one line per transcoder: name, address:port, state, reason, since, failed tries, next try (tab-separated; with --json one JSON object), from the running client&apos;s health.json, or, when no client runs, from a login round of its own.
 Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written); status: the running client&apos;s health.json cannot be read or is stale (not written for more than 45 s), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time (status: a program that writes no health.json), 8 status: some transcoder is not online, 9 diff: the transcoder differs from the version or the file.</translation>
+    </message>
+    <message>
+        <source>backup, restore, status, versions, diff, accept or profile</source>
+        <translation>backup, restore, status, versions, diff, accept or profile</translation>
+    </message>
+    <message>
+        <source>give one command: backup, restore, status, versions, diff, accept or profile</source>
+        <translation>give one command: backup, restore, status, versions, diff, accept or profile</translation>
     </message>
 </context>
 <context>

@@ -53,7 +53,7 @@ bool CConfigToolOptionsParser::Parse(const QStringList& lstArguments,
          "file."));
   parser.addHelpOption();
   parser.addPositionalArgument(QStringLiteral("command"),
-                               tr("backup, restore, status, versions, diff or accept"));
+                               tr("backup, restore, status, versions, diff, accept or profile"));
   const QCommandLineOption optDataDir(
       QStringLiteral("data-dir"), tr("The plug-in's data directory (its database)."), tr("dir"));
   const QCommandLineOption optDevice(QStringLiteral("device"), tr("Name of the stored transcoder."),
@@ -104,7 +104,7 @@ bool CConfigToolOptionsParser::Parse(const QStringList& lstArguments,
   } else if (strCommand == QLatin1String("status")) {
     struOptions.eCommand = ConfigToolOptions::ECommand::kStatus;
   } else if (!CVersionsCommand::ParseCommand(strCommand, struOptions.eCommand)) {
-    strError = tr("give one command: backup, restore, status, versions, diff or accept");
+    strError = tr("give one command: backup, restore, status, versions, diff, accept or profile");
     return false;
   }
   if (!CVersionsCommand::ParseOptions(parser, optFile, optVersion, optJson, struOptions,

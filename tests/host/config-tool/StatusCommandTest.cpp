@@ -21,17 +21,13 @@
 #include "PluginHarness.h"
 #include "SimulatorProcess.h"
 #include "TempDataHome.h"
+#include "ToolProcess.h"
 
 namespace {
 
 constexpr const char* kPassword = "status-sim-pass";
 
-struct ToolRun {
-  int iExitCode = -1;
-  QByteArray baOut;
-  QStringList lstLines;  // stdout
-  QString strError;      // stderr
-};
+using testsupport::ToolRun;
 
 QString Iso(const QDateTime& dtTime) { return dtTime.toUTC().toString(Qt::ISODate); }
 
@@ -76,27 +72,9 @@ class StatusCommandTest : public ::testing::Test {
   QString Path(const char* szName) const { return Home() + QLatin1String(szName); }
 
   ToolRun Status(const QStringList& lstExtra = {}, const QString& strDataDir = QString()) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("LC_ALL", "C.UTF-8");  // the English texts
-    environment.remove("LANGUAGE");
-    process.setProcessEnvironment(environment);
-    process.start(
+    return testsupport::RunTool(
         QStringLiteral(VORLAN_CONFIG_TOOL_PATH),
         QStringList{"status", "--data-dir", strDataDir.isEmpty() ? Home() : strDataDir} + lstExtra);
-    ToolRun run;
-    if (!process.waitForFinished(60000)) {
-      ADD_FAILURE() << "the tool did not end";
-      process.kill();
-      process.waitForFinished();
-      return run;
-    }
-    run.iExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.baOut = process.readAllStandardOutput();
-    run.lstLines = QString::fromUtf8(run.baOut).split('\n', Qt::SkipEmptyParts);
-    run.strError = QString::fromUtf8(process.readAllStandardError());
-    return run;
   }
 
   // This process in the client's place: it holds the data directory, whose database the
@@ -195,7 +173,7 @@ TEST_F(StatusCommandTest, AnswersFromTheRunningClientsFile) {
     }
     const ToolRun run = Status();
     EXPECT_EQ(run.iExitCode, c.iExitCode) << run.strError.toStdString();
-    EXPECT_EQ(run.lstLines, c.lstLines) << run.baOut.toStdString();
+    EXPECT_EQ(run.listLines, c.lstLines) << run.baOut.toStdString();
     EXPECT_TRUE(run.strError.contains(QLatin1String(c.szError))) << run.strError.toStdString();
   }
 }
@@ -209,7 +187,7 @@ TEST_F(StatusCommandTest, JsonCarriesTheClientsDevicesAsWritten) {
   ASSERT_NO_FATAL_FAILURE(WriteHealth(dtWritten, getpid(), arrDevices));
   const ToolRun run = Status({"--json"});
   EXPECT_EQ(run.iExitCode, 8) << run.strError.toStdString();
-  ASSERT_EQ(run.lstLines.size(), 1) << run.baOut.toStdString();
+  ASSERT_EQ(run.listLines.size(), 1) << run.baOut.toStdString();
   QJsonParseError error{};
   const QJsonObject obj = QJsonDocument::fromJson(run.baOut, &error).object();
   ASSERT_EQ(error.error, QJsonParseError::NoError) << run.baOut.toStdString();
@@ -239,7 +217,7 @@ TEST_F(StatusCommandTest, RefusesWhatDoesNotGoWithStatus) {
     const ToolRun run = Status(c.lstArgs);
     EXPECT_EQ(run.iExitCode, c.iExitCode) << run.strError.toStdString();
     EXPECT_TRUE(run.strError.contains(QLatin1String(c.szError))) << run.strError.toStdString();
-    EXPECT_TRUE(run.lstLines.isEmpty());
+    EXPECT_TRUE(run.listLines.isEmpty());
   }
   QProcess process;
   process.start(QStringLiteral(VORLAN_CONFIG_TOOL_PATH),
@@ -306,8 +284,8 @@ TEST_F(StatusCommandTest, LogsInItselfWhenNoClientRuns) {
   }
   run = Status();
   EXPECT_EQ(run.iExitCode, 0) << run.strError.toStdString();
-  ASSERT_EQ(run.lstLines.size(), 5) << run.baOut.toStdString();
-  for (const QString& strLine : run.lstLines) {
+  ASSERT_EQ(run.listLines.size(), 5) << run.baOut.toStdString();
+  for (const QString& strLine : run.listLines) {
     EXPECT_EQ(strLine.section('\t', 2, 2), "online") << strLine.toStdString();
   }
   for (int i = 0; i < 5; ++i) {

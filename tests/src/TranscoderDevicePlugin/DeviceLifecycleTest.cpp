@@ -9,6 +9,7 @@
 #include <vorlan/IClientManagerPluginAPI.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QPluginLoader>
@@ -222,6 +223,20 @@ TEST_F(CDeviceLifecycleTest, StopEndsTheLoginsOfSilentDevicesAtOnceNotOneAfterAn
   constexpr int kReceiveTimeoutMs = 1000;
   ASSERT_NO_FATAL_FAILURE(StartDevices(kDevices));
   ASSERT_TRUE(StartPlugin());
+  // The first drift check after each login has read its device (and kept its first
+  // version): what waits on the devices from here on is the stop's own logouts.
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        for (int i = 0; i < kDevices; ++i) {
+          if (QDir(QString::fromStdString(m_home.FilePath("backups/" + m_sim.DeviceSerial(i))))
+                  .entryList({QStringLiteral("v*.json")}, QDir::Files)
+                  .isEmpty()) {
+            return false;
+          }
+        }
+        return true;
+      },
+      10000));
   DNK_SetReceiveTimeout(kReceiveTimeoutMs);
   for (int i = 0; i < kDevices; ++i) {
     ASSERT_EQ(m_sim.Control("delay " + std::to_string(i) + " 10000"), "ok");

@@ -19,6 +19,7 @@
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 #include "service/ServiceContext.h"
+#include "service/Versions/ConfigVersionsService.h"
 
 namespace TranscoderDevicePlugin {
 namespace {
@@ -153,6 +154,28 @@ ITranscoderProfiles::Result ResultOf(ProfileOutcome eOutcome) {
   }
 }
 
+// What an apply wrote (or tried to: a refused or lost write may have changed the record) is
+// the plug-in's own change, never drift: a version of those stream IDs per device.
+void KeepVersionsOfApply(const std::vector<CTranscoderDeviceManager::DeviceRef>& vecDevices,
+                         const std::vector<FleetDeviceResult>& vecResults) {
+  for (size_t i = 0; i < vecResults.size() && i < vecDevices.size(); ++i) {
+    std::vector<std::string> vecTouched;
+    for (const StreamPlan& plan : vecResults[i].vecStreams) {
+      switch (plan.eOutcome) {
+        case ProfileOutcome::kSet:
+        case ProfileOutcome::kClamped:
+        case ProfileOutcome::kRefused:
+        case ProfileOutcome::kUnknown:
+          vecTouched.push_back(plan.strStreamID);
+          break;
+        default:
+          break;
+      }
+    }
+    KeepVersionAfterChange(vecDevices[i], vecTouched);
+  }
+}
+
 }  // namespace
 
 ITranscoderProfiles::Result CProfileService::ListProfiles(std::vector<std::string>& vecLines,
@@ -229,6 +252,9 @@ ITranscoderProfiles::Result CProfileService::ApplyProfile(const ApplyRequest& re
   run.Start();
   PumpUntil([&run] { return run.Wait(0); });
   strSnapshot = run.SnapshotID();
+  if (!request.bDryRun) {
+    KeepVersionsOfApply(vecChosen, run.Results());
+  }
   bool bWritten = false;
   Result eResult = kDone;
   QJsonArray arrStreams;
@@ -331,6 +357,16 @@ ITranscoderProfiles::Result CProfileService::UndoApply(const std::string& strSna
   CProfileUndoRun run(snapshot, vecTargets, bDryRun);
   run.Start();
   PumpUntil([&run] { return run.Wait(0); });
+  if (!bDryRun) {
+    // What the undo wrote is the plug-in's own change, never drift.
+    for (size_t n = 0; n < run.Results().size() && n < snapshot.vecDevices.size(); ++n) {
+      for (const auto& srDevice : vecFound) {
+        if (run.Results()[n].bDone && srDevice->GetName() == snapshot.vecDevices[n].strName) {
+          KeepVersionAfterChange(srDevice, snapshot.vecDevices[n].vecStreamID);
+        }
+      }
+    }
+  }
   Result eResult = kDone;
   QJsonArray arrStreams;
   for (size_t n = 0; n < run.Results().size(); ++n) {

@@ -77,9 +77,9 @@ QString KeepVersionAfterChange(const TranscoderDeviceRef& srDevice,
     return QString();
   }
   const QString strDir = DataDir();
-  CVersionStore store(strDir);
-  const VersionRecordResult result = RecordChangedStreams(
-      TargetOf(srDevice), store, LoadVersionSettings(strDir).iKeep, vecStreamIDs);
+  const VersionRecordResult result =
+      RecordChangedStreams(TargetOf(srDevice), *OpenVersionStore(strDir),
+                           LoadVersionSettings(strDir).iKeep, vecStreamIDs);
   if (result.bOk) {
     return QString();
   }

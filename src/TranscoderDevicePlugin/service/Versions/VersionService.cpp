@@ -47,6 +47,12 @@ struct CVersionService::Sink {
   std::mutex mutex;
   QPointer<CVersionService> pService;  // under mutex
 
+  // False once the service is gone (the plug-in stops): a task not started yet calls no device.
+  bool Alive() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return !pService.isNull();
+  }
+
   void Deliver(std::function<void(CVersionService*)> fn) {
     std::lock_guard<std::mutex> lock(mutex);
     if (pService.isNull()) {
@@ -151,8 +157,8 @@ void CVersionService::Post(vorlan::ID id, EJob eJob, std::vector<std::string> ve
   auto pTask =
       std::make_unique<CVersionTask>([srDevice, spStore, spSink, iKeep, eJob, id, ullGeneration,
                                       bAfterChange, vecStreamIDs = std::move(vecStreamIDs)]() {
-        // Logged out meanwhile: its next login checks it.
-        if (!srDevice->IsOnline()) {
+        // Stopping, or logged out meanwhile (its next login checks it).
+        if (!spSink->Alive() || !srDevice->IsOnline()) {
           return;
         }
         VersionTarget target;

@@ -17,6 +17,7 @@
 #include <cstdlib>
 
 #include "BackupTestSupport.h"
+#include "ToolProcess.h"
 #include "logical/TranscoderStreamIDInfo.h"
 
 namespace pagetest {
@@ -26,31 +27,11 @@ constexpr const char* kPassphraseVariable = "BACKUP_TOOL_PASSPHRASE";
 
 class BackupCommandLineTest : public CBackupTest {
  protected:
-  struct Run {
-    int iExitCode = -1;
-    QStringList listLines;
-    QString strError;
-  };
+  using Run = testsupport::ToolRun;
 
   Run Tool(const QStringList& listArgs, const QString& strPassphrase = "pass phrase 11") {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(kPassphraseVariable, strPassphrase);
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(CONFIG_TOOL_PATH), listArgs);
-    Run run;
-    if (!process.waitForFinished(60000)) {
-      ADD_FAILURE() << "the tool did not end";
-      process.kill();
-      process.waitForFinished();
-      return run;
-    }
-    run.iExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.listLines =
-        QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    run.strError = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
+    return testsupport::RunTool(QStringLiteral(CONFIG_TOOL_PATH), listArgs,
+                                {{kPassphraseVariable, strPassphrase}});
   }
   QStringList Args(const char* szCommand, int iDevice, const QString& strFile,
                    bool bPassphrase = true) {
@@ -123,7 +104,7 @@ TEST_F(BackupCommandLineTest, BacksUpRestoresAndAnswersWithItsExitCodes) {
        {"--data-dir", strHome},
        "x",
        1,
-       "backup, restore, status, versions, diff or accept"},
+       "backup, restore, status, versions, diff, accept or profile"},
       {"dry run of a backup", Args("backup", 0, strFile) << "--dry-run", "x", 1, "--dry-run"},
       {"empty passphrase variable", Args("restore", 1, strFile), "", 1, kPassphraseVariable},
       {"no database there",

@@ -7,11 +7,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 
 #include "ProfileFleetTestSupport.h"
+#include "ToolProcess.h"
 #include "logical/TranscoderDevice.h"
 #include "service/Profiles/ProfileFile.h"
 
@@ -22,11 +21,7 @@ using namespace TranscoderDevicePlugin;
 
 class ProfileCommandLineTest : public CProfileFleetTest {
  protected:
-  struct Run {
-    int iExitCode = -1;
-    QStringList listLines;
-    QString strError;
-  };
+  using Run = testsupport::ToolRun;
 
   void SetUp() override {
     CProfileFleetTest::SetUp();
@@ -34,26 +29,12 @@ class ProfileCommandLineTest : public CProfileFleetTest {
     ASSERT_TRUE(CProfileFile::Save(SampleProfile(), error)) << error.Text().toStdString();
   }
 
-  Run Tool(const QStringList& listArgs) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(CONFIG_TOOL_PATH), QStringList{"profile"}
-                                                        << listArgs << "--data-dir"
-                                                        << qEnvironmentVariable("VORLAN_HOME"));
-    Run run;
-    if (!process.waitForFinished(60000)) {
-      ADD_FAILURE() << "the tool did not end";
-      process.kill();
-      process.waitForFinished();
-      return run;
-    }
-    run.iExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.listLines =
-        QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    run.strError = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
+  Run Tool(const QStringList& listArgs) { return Command(QStringList{"profile"} << listArgs); }
+
+  Run Command(const QStringList& listArgs) {
+    return testsupport::RunTool(QStringLiteral(CONFIG_TOOL_PATH),
+                                QStringList(listArgs)
+                                    << "--data-dir" << qEnvironmentVariable("VORLAN_HOME"));
   }
 
   // Outcome words by transcoder: "Wide set" -> count.
@@ -101,6 +82,11 @@ TEST_F(ProfileCommandLineTest, ListsShowsPreviewsAppliesAndUndoes) {
   EXPECT_EQ(Counts(run), (std::map<std::string, int>{{"Wide set", 10}, {"Narrow clamped", 10}}));
   ASSERT_TRUE(run.listLines.last().startsWith("snapshot\t"));
   const QString strSnapshot = run.listLines.last().section('\t', 1);
+  // The apply is the plug-in's own change: kept as a version, never drift.
+  for (const char* szDevice : {"Wide", "Narrow"}) {
+    const Run diff = Command({"diff", "--device", szDevice});
+    EXPECT_EQ(diff.iExitCode, 0) << szDevice << ": " << diff.strError.toStdString();
+  }
   for (int i = 0; i < kDevices; ++i) {
     const std::map<std::string, std::string> mapHeld = Held(i);
     for (const auto& [strID, strHex] : mapHeld) {
@@ -116,6 +102,8 @@ TEST_F(ProfileCommandLineTest, ListsShowsPreviewsAppliesAndUndoes) {
   run = Tool({"undo"});  // the last apply
   EXPECT_EQ(run.iExitCode, 0) << run.strError.toStdString();
   EXPECT_TRUE(vecBefore == HeldAll());
+  const Run diff = Command({"diff", "--device", "Wide"});
+  EXPECT_EQ(diff.iExitCode, 0) << diff.strError.toStdString();
   run = Tool({"undo", "--snapshot", strSnapshot, "--json"});
   EXPECT_EQ(run.iExitCode, 0) << run.strError.toStdString();
   ASSERT_EQ(run.listLines.size(), 1);

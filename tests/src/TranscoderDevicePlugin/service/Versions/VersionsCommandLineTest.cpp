@@ -10,43 +10,22 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include "BackupTestSupport.h"
+#include "ToolProcess.h"
 
 namespace pagetest {
 namespace {
 
 class VersionsCommandLineTest : public CBackupTest {
  protected:
-  struct Run {
-    int iExitCode = -1;
-    QStringList listLines;
-    QString strError;
-  };
+  using Run = testsupport::ToolRun;
 
   Run Tool(const char* szCommand, QStringList listMore = {}) {
     QStringList listArgs = {szCommand, "--data-dir", qEnvironmentVariable("VORLAN_HOME"),
                             "--device", "Backup-0"};
     listArgs << listMore;
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(CONFIG_TOOL_PATH), listArgs);
-    Run run;
-    if (!process.waitForFinished(60000)) {
-      ADD_FAILURE() << "the tool did not end";
-      process.kill();
-      process.waitForFinished();
-      return run;
-    }
-    run.iExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.listLines =
-        QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    run.strError = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
+    return testsupport::RunTool(QStringLiteral(CONFIG_TOOL_PATH), listArgs);
   }
 
   // The first stream ID's parameters with another self-defined bitrate, as set-stream takes them.
