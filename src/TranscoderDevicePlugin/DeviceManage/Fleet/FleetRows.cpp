@@ -112,7 +112,9 @@ FleetRows RowsOfFleet(const std::vector<FleetDeviceResult>& vecResults, bool bAp
       row.strNotes = NotesOf(plan, result);
       row.bProblem = IsProblem(plan.eOutcome);
       counts.Add(row.strOutcome);
-      if (bApplied && IsWrite(plan.eOutcome)) {
+      // A refused or lost write may have changed the record: it is the plug-in's own change.
+      if (bApplied && (IsWrite(plan.eOutcome) || plan.eOutcome == ProfileOutcome::kRefused ||
+                       plan.eOutcome == ProfileOutcome::kUnknown)) {
         vecWritten.push_back(plan.strStreamID);
       }
       rows.vecRows.push_back(std::move(row));
@@ -162,7 +164,7 @@ FleetRows RowsOfUndo(const ProfileSnapshot& snapshot,
                               : CFleetRowTexts::UndoOutcome(strWord),
                      bProblem ? DeviceReason(stream.iStatus) : QString(), bProblem};
         counts.Add(row.strOutcome);
-        if (bWritten && (strWord == "restored" || strWord == "created")) {
+        if (bWritten && strWord != "unchanged" && strWord != "skipped") {
           vecRestored.push_back(stream.strStreamID);
         }
         rows.vecRows.push_back(std::move(row));

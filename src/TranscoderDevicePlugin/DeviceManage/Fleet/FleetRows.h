@@ -24,8 +24,10 @@ struct FleetRow {
 struct FleetRows {
   std::vector<FleetRow> vecRows;
   std::vector<QString> vecDeviceNames;
-  std::vector<QString> vecDeviceCounts;              // by device: "12 set, 3 clamped"
-  std::vector<std::vector<std::string>> vecWritten;  // by device: the stream IDs written
+  std::vector<QString> vecDeviceCounts;  // by device: "12 set, 3 clamped"
+  // By device: the stream IDs written, or whose write was sent and refused or lost (the
+  // version the plug-in keeps of its own change).
+  std::vector<std::vector<std::string>> vecWritten;
 };
 
 class CFleetRowTexts {

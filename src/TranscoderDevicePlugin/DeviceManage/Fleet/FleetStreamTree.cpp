@@ -25,6 +25,10 @@ CFleetStreamTree::CFleetStreamTree(QWidget* pParent) : QWidget(pParent) {
   m_pEditFilter->setPlaceholderText(tr("Filter by device, stream ID or source"));
   m_pEditFilter->setAccessibleName(tr("Filter the devices and stream IDs"));
   m_pEditFilter->setClearButtonEnabled(true);
+  // The hint stays whole, in every language (with room for the clear button).
+  m_pEditFilter->setMinimumWidth(
+      m_pEditFilter->fontMetrics().horizontalAdvance(m_pEditFilter->placeholderText()) +
+      3 * m_pEditFilter->fontMetrics().height());
   pLayout->addWidget(m_pEditFilter);
 
   m_pModel = new QStandardItemModel(0, kColumnCount, this);
