@@ -20,7 +20,9 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <atomic>
 
+#include "DeviceManage/OwnedDialog.h"
 #include "FleetResultModel.h"
+#include "ProfileEditDlg.h"
 #include "TranscoderConfig/DialogLayout.h"
 #include "Ui/DialogHelp.h"
 #include "Ui/HelpViewer.h"
@@ -147,7 +149,11 @@ void CFleetConfigDlg::BuildProfileArea(QWidget* pArea) {
   m_pProfiles->setAccessibleName(tr("Profiles"));
   m_pProfiles->setToolTip(tr("The profiles of the data directory (profiles/NAME.json)."));
   m_pProfiles->setMaximumHeight(m_pProfiles->sizeHintForRow(0) * 6 + 8);
-  pLayout->addWidget(m_pProfiles);
+  auto* pListRow = new QHBoxLayout;
+  pListRow->addWidget(m_pProfiles, 1);
+  auto* pListButtons = new QVBoxLayout;
+  pListRow->addLayout(pListButtons);
+  pLayout->addLayout(pListRow);
   connect(m_pProfiles, &QListWidget::currentRowChanged, this, &CFleetConfigDlg::UpdateButtons);
 
   auto* pRow = new QHBoxLayout;
@@ -161,6 +167,20 @@ void CFleetConfigDlg::BuildProfileArea(QWidget* pArea) {
     pRow->addWidget(pButton);
     return pButton;
   };
+  m_pBtnNew = fnButton("m_pBtnProfileNew", tr("New..."), tr("New profile"),
+                       tr("Makes a new profile, field by field."));
+  m_pBtnEdit = fnButton("m_pBtnProfileEdit", tr("Edit..."), tr("Edit the profile"),
+                        tr("Changes the chosen profile's fields or name."));
+  m_pBtnDelete = fnButton("m_pBtnProfileDelete", tr("Delete"), tr("Delete the profile"),
+                          tr("Deletes the chosen profile's file."));
+  for (QPushButton* pButton : {m_pBtnNew, m_pBtnEdit, m_pBtnDelete}) {
+    pRow->removeWidget(pButton);
+    pListButtons->addWidget(pButton);
+  }
+  pListButtons->addStretch();
+  connect(m_pBtnNew, &QPushButton::clicked, this, &CFleetConfigDlg::NewProfile);
+  connect(m_pBtnEdit, &QPushButton::clicked, this, &CFleetConfigDlg::EditProfile);
+  connect(m_pBtnDelete, &QPushButton::clicked, this, &CFleetConfigDlg::DeleteProfile);
   m_pBtnPreview = fnButton("m_pBtnFleetPreview", tr("Preview"), tr("Preview"),
                            tr("Shows per stream ID what the profile would do; nothing is "
                               "written."));
@@ -245,6 +265,54 @@ bool CFleetConfigDlg::SelectProfile(const QString& strName) {
   return true;
 }
 
+void CFleetConfigDlg::OpenEditor(const TranscodeProfile& profile) {
+  COwnedDialog<CProfileEditDlg> dialog(profile, this);
+  const bool bSaved = dialog.Exec() == QDialog::Accepted;
+  if (dialog.IsGone()) {
+    return;  // the window went meanwhile
+  }
+  const QString strSaved = QString::fromStdString(dialog->SavedName());
+  ReloadProfiles();
+  if (bSaved) {
+    SelectProfile(strSaved);
+  }
+}
+
+void CFleetConfigDlg::NewProfile() {
+  if (m_eStage == EStage::kIdle) {
+    OpenEditor(TranscodeProfile());
+  }
+}
+
+void CFleetConfigDlg::EditProfile() {
+  TranscodeProfile profile;
+  if (m_eStage == EStage::kIdle && LoadChosenProfile(profile)) {
+    OpenEditor(profile);
+  }
+}
+
+bool CFleetConfigDlg::DeleteProfile() {
+  if (m_eStage != EStage::kIdle || m_pProfiles->currentItem() == nullptr) {
+    return false;
+  }
+  const QString strName = m_pProfiles->currentItem()->text();
+  const QPointer<CFleetConfigDlg> pSelf(this);
+  if (!fnConfirm(tr("Delete the profile \"%1\"?").arg(strName)) || pSelf.isNull()) {
+    return false;
+  }
+  BackupError error;
+  const bool bRemoved = CProfileFile::Remove(strName.toStdString(), error);
+  if (!bRemoved) {
+    CWarningDlg::ShowMessageInfo(CWarningDlg::EMessageKind::kError,
+                                 tr("The profile could not be deleted: %1").arg(error.Text()),
+                                 this);
+  }
+  if (!pSelf.isNull()) {
+    ReloadProfiles();
+  }
+  return bRemoved;
+}
+
 bool CFleetConfigDlg::LoadChosenProfile(TranscodeProfile& profile) {
   if (m_pProfiles->currentItem() == nullptr) {
     return false;
@@ -278,6 +346,9 @@ void CFleetConfigDlg::UpdateButtons() {
     m_pResultView->setFocus(Qt::OtherFocusReason);
   }
   const bool bReady = bIdle && m_pProfiles->currentItem() != nullptr;
+  m_pBtnNew->setEnabled(bIdle);
+  m_pBtnEdit->setEnabled(bReady);
+  m_pBtnDelete->setEnabled(bReady);
   m_pBtnPreview->setEnabled(bReady);
   m_pBtnApply->setEnabled(bReady);
   m_pBtnCancel->setEnabled(m_eStage == EStage::kApply);

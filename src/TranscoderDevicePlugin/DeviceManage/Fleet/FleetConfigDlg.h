@@ -1,6 +1,7 @@
 #pragma once
 // "Apply Profile" of the management page: a profile applied to many stream IDs of many
 // stored transcoders at once.
+//   - the profiles of the data directory are listed, made, changed and deleted here;
 //   - the stream IDs are checked in a tree of the stored devices (CFleetStreamTree);
 //   - "Preview" shows per stream ID what the profile would do (set, clamped, unsupported,
 //     unchanged, offline) and per device the counts; nothing is written;
@@ -52,6 +53,11 @@ class CFleetConfigDlg : public QDialog {
   void Cancel();
   bool IsRunning() const { return m_eStage != EStage::kIdle; }
 
+  // "New...", "Edit..." and "Delete" of the profile list: the editor (CProfileEditDlg) opened
+  // on a new profile or the chosen one; the chosen profile's file removed once confirmed.
+  void NewProfile();
+  void EditProfile();
+  bool DeleteProfile();
   // Makes |strName| the chosen profile; false when the list has none of that name.
   bool SelectProfile(const QString& strName);
   // Reads the profiles' folder again, keeping the chosen one where it still is.
@@ -81,6 +87,7 @@ class CFleetConfigDlg : public QDialog {
 
   void BuildProfileArea(QWidget* pArea);
   void BuildResultArea(QWidget* pArea);
+  void OpenEditor(const TranscodeProfile& profile);
   bool LoadChosenProfile(TranscodeProfile& profile);
   bool StartFleetRun(bool bApply);
   void StartUndoRun(bool bWrite);
@@ -99,6 +106,9 @@ class CFleetConfigDlg : public QDialog {
 
   CFleetStreamTree* m_pTree = nullptr;
   QListWidget* m_pProfiles = nullptr;
+  QPushButton* m_pBtnNew = nullptr;
+  QPushButton* m_pBtnEdit = nullptr;
+  QPushButton* m_pBtnDelete = nullptr;
   QPushButton* m_pBtnPreview = nullptr;
   QPushButton* m_pBtnApply = nullptr;
   QPushButton* m_pBtnCancel = nullptr;

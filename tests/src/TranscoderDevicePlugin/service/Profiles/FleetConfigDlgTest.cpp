@@ -14,6 +14,7 @@
 
 #include "DeviceManage/Fleet/FleetConfigDlg.h"
 #include "DeviceManage/Fleet/FleetResultModel.h"
+#include "DeviceManage/Fleet/ProfileEditDlg.h"
 #include "ModalAnswers.h"
 #include "ProfileFleetTestSupport.h"
 #include "service/Profiles/ProfileFile.h"
@@ -157,6 +158,64 @@ TEST_F(FleetConfigDlgTest, ThePagesButtonOpensTheDialog) {
   ClickButton("m_pBtnApplyProfile");
   EXPECT_EQ(answers.StepsDone(), 1u);
   EXPECT_EQ(strOpened, "m_pDlgFleetConfig");
+}
+
+TEST_F(FleetConfigDlgTest, TheEditorWritesProfilesTheRunsRead) {
+  // New: the sample's fields set in the editor, under another name.
+  testsupport::CModalAnswers made({[](QWidget* pModal) {
+    auto* pEditor = qobject_cast<CProfileEditDlg*>(pModal);
+    if (pEditor == nullptr) {
+      return false;
+    }
+    pEditor->SetName(QStringLiteral("Edited"));
+    EXPECT_TRUE(pEditor->SetField("bitrate", 23, false));
+    EXPECT_TRUE(pEditor->SetField("frameRate", 13, true));
+    EXPECT_TRUE(pEditor->SetField("iFrameInterval", 100, false));
+    pEditor->accept();
+    return true;
+  }});
+  m_pDlg->NewProfile();
+  ASSERT_EQ(made.StepsDone(), 1u);
+  TranscodeProfile edited;
+  BackupError error;
+  ASSERT_TRUE(CProfileFile::Load("Edited", edited, error)) << error.Text().toStdString();
+  EXPECT_EQ(edited.mapParams, SampleProfile().mapParams);
+  EXPECT_EQ(edited.setClamp, SampleProfile().setClamp);
+  // It is the chosen profile now, and previews as the sample does.
+  ASSERT_TRUE(RunAndWait([&] { return m_pDlg->Preview(); }));
+  CProfileFleetRun run(SampleProfile(), Fleet(), CProfileFleetRun::EMode::kPreview);
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.Wait(kRunMs));
+  EXPECT_EQ(Shown(), RowsOf(run.Results(), false));
+
+  // Edit: a field kept, a value no list offers (a self-defined bitrate) kept as it is, and
+  // the profile renamed.
+  constexpr int64_t kSelfDefined = 0x80000000LL | 3000;
+  testsupport::CModalAnswers changed({[&](QWidget* pModal) {
+    auto* pEditor = qobject_cast<CProfileEditDlg*>(pModal);
+    if (pEditor == nullptr) {
+      return false;
+    }
+    EXPECT_EQ(pEditor->Profile().mapParams, SampleProfile().mapParams);
+    EXPECT_TRUE(pEditor->SetField("iFrameInterval", std::nullopt, false));
+    EXPECT_TRUE(pEditor->SetField("bitrate", kSelfDefined, false));
+    EXPECT_FALSE(pEditor->SetField("size", 1, false));
+    pEditor->SetName(QStringLiteral("Edited 2"));
+    pEditor->accept();
+    return true;
+  }});
+  m_pDlg->EditProfile();
+  ASSERT_EQ(changed.StepsDone(), 1u);
+  EXPECT_FALSE(CProfileFile::Load("Edited", edited, error));
+  ASSERT_TRUE(CProfileFile::Load("Edited 2", edited, error)) << error.Text().toStdString();
+  EXPECT_EQ(edited.mapParams,
+            (std::map<std::string, int64_t>{{"bitrate", kSelfDefined}, {"frameRate", 13}}));
+
+  // Delete, once confirmed.
+  ASSERT_TRUE(m_pDlg->SelectProfile(QStringLiteral("Edited 2")));
+  EXPECT_TRUE(m_pDlg->DeleteProfile());
+  EXPECT_EQ(CProfileFile::List(), std::vector<std::string>{"Sample"});
+  EXPECT_FALSE(m_pDlg->SelectProfile(QStringLiteral("Edited 2")));
 }
 
 class FleetConfigDlgBatchTest : public FleetConfigDlgTest {
