@@ -2400,6 +2400,50 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <source>Put back %1 from the snapshot %2, as listed?</source>
         <translation>%1 aus dem Schnappschuss %2 wie aufgeführt wiederherstellen?</translation>
     </message>
+    <message>
+        <source>New...</source>
+        <translation>Neu...</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Neues Profil</translation>
+    </message>
+    <message>
+        <source>Makes a new profile, field by field.</source>
+        <translation>Legt ein neues Profil an, Feld für Feld.</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Edit the profile</source>
+        <translation>Profil bearbeiten</translation>
+    </message>
+    <message>
+        <source>Changes the chosen profile&apos;s fields or name.</source>
+        <translation>Ändert die Felder oder den Namen des gewählten Profils.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete the profile</source>
+        <translation>Profil löschen</translation>
+    </message>
+    <message>
+        <source>Deletes the chosen profile&apos;s file.</source>
+        <translation>Löscht die Datei des gewählten Profils.</translation>
+    </message>
+    <message>
+        <source>Delete the profile &quot;%1&quot;?</source>
+        <translation>Das Profil &quot;%1&quot; löschen?</translation>
+    </message>
+    <message>
+        <source>The profile could not be deleted: %1</source>
+        <translation>Das Profil konnte nicht gelöscht werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>TranscoderDevicePlugin::CFleetResultModel</name>
@@ -2833,6 +2877,97 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     <message>
         <source>Yes when the client manages the device already (same address and port, or same serial number).</source>
         <translation>Ja, wenn der Client das Gerät bereits verwaltet (gleiche Adresse und gleicher Port oder gleiche Seriennummer).</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CProfileEditDlg</name>
+    <message>
+        <source>New Profile</source>
+        <translation>Neues Profil</translation>
+    </message>
+    <message>
+        <source>Edit Profile</source>
+        <translation>Profil bearbeiten</translation>
+    </message>
+    <message>
+        <source>Name of the profile</source>
+        <translation>Name des Profils</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Value of %1</source>
+        <translation>Wert von %1</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Beibehalten</translation>
+    </message>
+    <message>
+        <source>Other value</source>
+        <translation>Anderer Wert</translation>
+    </message>
+    <message>
+        <source>Other value of %1</source>
+        <translation>Anderer Wert von %1</translation>
+    </message>
+    <message>
+        <source>Nearest offered</source>
+        <translation>Nächster angebotener</translation>
+    </message>
+    <message>
+        <source>Nearest offered for %1</source>
+        <translation>Nächster angebotener Wert für %1</translation>
+    </message>
+    <message>
+        <source>On a device that does not offer the value, the nearest value it offers is taken instead of leaving the stream ID unsupported.</source>
+        <translation>Auf einem Gerät, das den Wert nicht anbietet, wird der nächste angebotene Wert genommen, statt die Stream-ID als nicht unterstützt zu lassen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Saves the profile.</source>
+        <translation>Speichert das Profil.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Closes the window; nothing is saved.</source>
+        <translation>Schließt das Fenster; nichts wird gespeichert.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Opens the guide at &quot;%1&quot; (F1).</source>
+        <translation>Öffnet die Anleitung bei &quot;%1&quot; (F1).</translation>
+    </message>
+    <message>
+        <source>A profile name is 1 to %1 characters of letters, digits, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; and spaces, not starting with &apos;.&apos; or a space.</source>
+        <translation>Ein Profilname besteht aus 1 bis %1 Zeichen aus Buchstaben, Ziffern, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; und Leerzeichen und beginnt nicht mit &apos;.&apos; oder einem Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>A profile named &quot;%1&quot; exists already.</source>
+        <translation>Ein Profil namens &quot;%1&quot; gibt es bereits.</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved: %1</source>
+        <translation>Das Profil konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>

@@ -2400,6 +2400,50 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>Put back %1 from the snapshot %2, as listed?</source>
         <translation>Put back %1 from the snapshot %2, as listed?</translation>
     </message>
+    <message>
+        <source>New...</source>
+        <translation>New...</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>New profile</translation>
+    </message>
+    <message>
+        <source>Makes a new profile, field by field.</source>
+        <translation>Makes a new profile, field by field.</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Edit...</translation>
+    </message>
+    <message>
+        <source>Edit the profile</source>
+        <translation>Edit the profile</translation>
+    </message>
+    <message>
+        <source>Changes the chosen profile&apos;s fields or name.</source>
+        <translation>Changes the chosen profile&apos;s fields or name.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete the profile</source>
+        <translation>Delete the profile</translation>
+    </message>
+    <message>
+        <source>Deletes the chosen profile&apos;s file.</source>
+        <translation>Deletes the chosen profile&apos;s file.</translation>
+    </message>
+    <message>
+        <source>Delete the profile &quot;%1&quot;?</source>
+        <translation>Delete the profile &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>The profile could not be deleted: %1</source>
+        <translation>The profile could not be deleted: %1</translation>
+    </message>
 </context>
 <context>
     <name>TranscoderDevicePlugin::CFleetResultModel</name>
@@ -2833,6 +2877,97 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>Yes when the client manages the device already (same address and port, or same serial number).</source>
         <translation>Yes when the client manages the device already (same address and port, or same serial number).</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CProfileEditDlg</name>
+    <message>
+        <source>New Profile</source>
+        <translation>New Profile</translation>
+    </message>
+    <message>
+        <source>Edit Profile</source>
+        <translation>Edit Profile</translation>
+    </message>
+    <message>
+        <source>Name of the profile</source>
+        <translation>Name of the profile</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Value of %1</source>
+        <translation>Value of %1</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Other value</source>
+        <translation>Other value</translation>
+    </message>
+    <message>
+        <source>Other value of %1</source>
+        <translation>Other value of %1</translation>
+    </message>
+    <message>
+        <source>Nearest offered</source>
+        <translation>Nearest offered</translation>
+    </message>
+    <message>
+        <source>Nearest offered for %1</source>
+        <translation>Nearest offered for %1</translation>
+    </message>
+    <message>
+        <source>On a device that does not offer the value, the nearest value it offers is taken instead of leaving the stream ID unsupported.</source>
+        <translation>On a device that does not offer the value, the nearest value it offers is taken instead of leaving the stream ID unsupported.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Saves the profile.</source>
+        <translation>Saves the profile.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Closes the window; nothing is saved.</source>
+        <translation>Closes the window; nothing is saved.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Opens the guide at &quot;%1&quot; (F1).</source>
+        <translation>Opens the guide at &quot;%1&quot; (F1).</translation>
+    </message>
+    <message>
+        <source>A profile name is 1 to %1 characters of letters, digits, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; and spaces, not starting with &apos;.&apos; or a space.</source>
+        <translation>A profile name is 1 to %1 characters of letters, digits, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; and spaces, not starting with &apos;.&apos; or a space.</translation>
+    </message>
+    <message>
+        <source>A profile named &quot;%1&quot; exists already.</source>
+        <translation>A profile named &quot;%1&quot; exists already.</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved: %1</source>
+        <translation>The profile could not be saved: %1</translation>
     </message>
 </context>
 <context>

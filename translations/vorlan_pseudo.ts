@@ -2400,6 +2400,50 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>Put back %1 from the snapshot %2, as listed?</source>
         <translation>[Þûţ ƀàćķ %1 ƒŕöɱ ţĥé šñàþšĥöţ %2, àš ĺîšţéđ? ~~~~~~~~~~~~~~~]</translation>
     </message>
+    <message>
+        <source>New...</source>
+        <translation>[Ñéŵ... ~]</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>[Ñéŵ þŕöƒîĺé ~]</translation>
+    </message>
+    <message>
+        <source>Makes a new profile, field by field.</source>
+        <translation>[Ṁàķéš à ñéŵ þŕöƒîĺé, ƒîéĺđ ƀý ƒîéĺđ. ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>[Éđîţ... ~]</translation>
+    </message>
+    <message>
+        <source>Edit the profile</source>
+        <translation>[Éđîţ ţĥé þŕöƒîĺé ~~~]</translation>
+    </message>
+    <message>
+        <source>Changes the chosen profile&apos;s fields or name.</source>
+        <translation>[Ćĥàñĝéš ţĥé ćĥöšéñ þŕöƒîĺé&apos;š ƒîéĺđš öŕ ñàɱé. ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>[Đéĺéţé ~]</translation>
+    </message>
+    <message>
+        <source>Delete the profile</source>
+        <translation>[Đéĺéţé ţĥé þŕöƒîĺé ~~~~]</translation>
+    </message>
+    <message>
+        <source>Deletes the chosen profile&apos;s file.</source>
+        <translation>[Đéĺéţéš ţĥé ćĥöšéñ þŕöƒîĺé&apos;š ƒîĺé. ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Delete the profile &quot;%1&quot;?</source>
+        <translation>[Đéĺéţé ţĥé þŕöƒîĺé &quot;%1&quot;? ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The profile could not be deleted: %1</source>
+        <translation>[Ţĥé þŕöƒîĺé ćöûĺđ ñöţ ƀé đéĺéţéđ: %1 ~~~~~~~~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>TranscoderDevicePlugin::CFleetResultModel</name>
@@ -2833,6 +2877,97 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>Yes when the client manages the device already (same address and port, or same serial number).</source>
         <translation>[Ýéš ŵĥéñ ţĥé ćĺîéñţ ɱàñàĝéš ţĥé đéṽîćé àĺŕéàđý (šàɱé àđđŕéšš àñđ þöŕţ, öŕ šàɱé šéŕîàĺ ñûɱƀéŕ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CProfileEditDlg</name>
+    <message>
+        <source>New Profile</source>
+        <translation>[Ñéŵ Þŕöƒîĺé ~]</translation>
+    </message>
+    <message>
+        <source>Edit Profile</source>
+        <translation>[Éđîţ Þŕöƒîĺé ~~]</translation>
+    </message>
+    <message>
+        <source>Name of the profile</source>
+        <translation>[Ñàɱé öƒ ţĥé þŕöƒîĺé ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>[Ñàɱé: ~]</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>[Ƒîéĺđ ~]</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>[Ṽàĺûé ~]</translation>
+    </message>
+    <message>
+        <source>Value of %1</source>
+        <translation>[Ṽàĺûé öƒ %1 ~]</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>[Ķééþ ~]</translation>
+    </message>
+    <message>
+        <source>Other value</source>
+        <translation>[Öţĥéŕ ṽàĺûé ~]</translation>
+    </message>
+    <message>
+        <source>Other value of %1</source>
+        <translation>[Öţĥéŕ ṽàĺûé öƒ %1 ~~~~]</translation>
+    </message>
+    <message>
+        <source>Nearest offered</source>
+        <translation>[Ñéàŕéšţ öƒƒéŕéđ ~~~]</translation>
+    </message>
+    <message>
+        <source>Nearest offered for %1</source>
+        <translation>[Ñéàŕéšţ öƒƒéŕéđ ƒöŕ %1 ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>On a device that does not offer the value, the nearest value it offers is taken instead of leaving the stream ID unsupported.</source>
+        <translation>[Öñ à đéṽîćé ţĥàţ đöéš ñöţ öƒƒéŕ ţĥé ṽàĺûé, ţĥé ñéàŕéšţ ṽàĺûé îţ öƒƒéŕš îš ţàķéñ îñšţéàđ öƒ ĺéàṽîñĝ ţĥé šţŕéàɱ ÎĐ ûñšûþþöŕţéđ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>[ÖĶ ~]</translation>
+    </message>
+    <message>
+        <source>Saves the profile.</source>
+        <translation>[Šàṽéš ţĥé þŕöƒîĺé. ~~~~]</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>[Ćàñćéĺ ~]</translation>
+    </message>
+    <message>
+        <source>Closes the window; nothing is saved.</source>
+        <translation>[Ćĺöšéš ţĥé ŵîñđöŵ; ñöţĥîñĝ îš šàṽéđ. ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>[Ĥéĺþ ~]</translation>
+    </message>
+    <message>
+        <source>Opens the guide at &quot;%1&quot; (F1).</source>
+        <translation>[Öþéñš ţĥé ĝûîđé àţ &quot;%1&quot; (Ƒ1). ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>A profile name is 1 to %1 characters of letters, digits, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; and spaces, not starting with &apos;.&apos; or a space.</source>
+        <translation>[À þŕöƒîĺé ñàɱé îš 1 ţö %1 ćĥàŕàćţéŕš öƒ ĺéţţéŕš, đîĝîţš, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; àñđ šþàćéš, ñöţ šţàŕţîñĝ ŵîţĥ &apos;.&apos; öŕ à šþàćé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>A profile named &quot;%1&quot; exists already.</source>
+        <translation>[À þŕöƒîĺé ñàɱéđ &quot;%1&quot; éẋîšţš àĺŕéàđý. ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved: %1</source>
+        <translation>[Ţĥé þŕöƒîĺé ćöûĺđ ñöţ ƀé šàṽéđ: %1 ~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>

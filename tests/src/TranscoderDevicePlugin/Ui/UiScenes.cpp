@@ -105,6 +105,7 @@ const std::vector<SceneName>& AllScenes() {
       {Scene::kCopyToDialog, "CopyTo"},
       {Scene::kRestorePreview, "RestorePreview"},
       {Scene::kFleetDialog, "ApplyProfile"},
+      {Scene::kProfileEditor, "ProfileEditor"},
       {Scene::kMessages, "MessageBoxes"},
   };
   return s_vecScenes;
@@ -245,7 +246,8 @@ void CUiSceneTest::Visit(Scene eScene, const WindowVisit& fnVisit) {
       VisitConfigDialog(eScene, fnVisit);
       break;
     case Scene::kFleetDialog:
-      VisitFleetDialog(fnVisit);
+    case Scene::kProfileEditor:
+      VisitFleetDialog(fnVisit, eScene == Scene::kProfileEditor);
       break;
     case Scene::kMessages:
       VisitMessages(fnVisit);
@@ -382,7 +384,7 @@ void CUiSceneTest::VisitConfigDialog(Scene eScene, const WindowVisit& fnVisit) {
   });
 }
 
-void CUiSceneTest::VisitFleetDialog(const WindowVisit& fnVisit) {
+void CUiSceneTest::VisitFleetDialog(const WindowVisit& fnVisit, bool bEditor) {
   TranscodeProfile profile;
   profile.strName = "Lobby night";
   profile.mapParams = {{"bitrate", 23}, {"frameRate", 13}};
@@ -399,7 +401,17 @@ void CUiSceneTest::VisitFleetDialog(const WindowVisit& fnVisit) {
           EXPECT_TRUE(WaitFor([&] { return !pDlg->IsRunning(); }, 20000));
         }
         Settle(pWindow);
-        fnVisit(QStringLiteral("Apply profile"), pWindow);
+        if (!bEditor) {
+          fnVisit(QStringLiteral("Apply profile"), pWindow);
+          return;
+        }
+        const auto editor = RunWithModal([&] { pDlg->EditProfile(); },
+                                         ModalNamed(QStringLiteral("m_pDlgProfileEdit")),
+                                         [&](QWidget* pEditor) {
+                                           Settle(pEditor);
+                                           fnVisit(QStringLiteral("Edit profile"), pEditor);
+                                         });
+        EXPECT_TRUE(editor.bOpened) << "Edit opened no profile editor";
       });
   EXPECT_TRUE(result.bOpened) << "Apply Profile opened no window";
 }
