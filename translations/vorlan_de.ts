@@ -431,6 +431,10 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile oder Datendatei, 2 das Plug-i
         <source>Once the devices are online or the wait gave up (and after --screenshot), show the page&apos;s Health tab and write a PNG of the window, then close.</source>
         <translation>Sobald die Geräte online sind oder das Warten aufgegeben wurde (und nach --screenshot), den Reiter „Zustand“ der Seite zeigen und ein PNG des Fensters schreiben, dann schließen.</translation>
     </message>
+    <message>
+        <source>After the other pictures (or in their place), open the page&apos;s &quot;Apply Profile...&quot;, check every device, preview the first profile of the data directory and write a PNG of the window; nothing is applied (exit status 3 when no picture was written).</source>
+        <translation>Nach den anderen Bildern (oder an ihrer Stelle) &quot;Profil anwenden...&quot; der Seite öffnen, jedes Gerät markieren, das erste Profil des Datenverzeichnisses in der Vorschau zeigen und ein PNG des Fensters schreiben; nichts wird angewendet (Exit-Status 3, wenn kein Bild geschrieben wurde).</translation>
+    </message>
 </context>
 <context>
     <name>CConfigToolOptionsParser</name>
@@ -4218,6 +4222,41 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     <message>
         <source>dialog open: %1</source>
         <translation>Dialog offen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanClient::CFleetScreenshot</name>
+    <message>
+        <source>the page&apos;s Apply Profile button cannot be clicked</source>
+        <translation>die Schaltfläche &quot;Profil anwenden&quot; der Seite kann nicht geklickt werden</translation>
+    </message>
+    <message>
+        <source>gave up waiting after %1 ms</source>
+        <translation>Warten nach %1 ms aufgegeben</translation>
+    </message>
+    <message>
+        <source>the window offers no profile to preview</source>
+        <translation>das Fenster bietet kein Profil für die Vorschau an</translation>
+    </message>
+    <message>
+        <source>fleet screenshot: previewing %1</source>
+        <translation>Flotten-Bildschirmfoto: Vorschau von %1</translation>
+    </message>
+    <message>
+        <source>the window closed</source>
+        <translation>das Fenster wurde geschlossen</translation>
+    </message>
+    <message>
+        <source>fleet screenshot: %1</source>
+        <translation>Flotten-Bildschirmfoto: %1</translation>
+    </message>
+    <message>
+        <source>fleet screenshot: %1 (%2x%3)</source>
+        <translation>Flotten-Bildschirmfoto: %1 (%2x%3)</translation>
+    </message>
+    <message>
+        <source>fleet screenshot: cannot write %1</source>
+        <translation>Flotten-Bildschirmfoto: %1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>

@@ -431,6 +431,10 @@ Exit codes: 0 done, 1 bad command line or data file, 2 the plug-in could not sta
         <source>Once the devices are online or the wait gave up (and after --screenshot), show the page&apos;s Health tab and write a PNG of the window, then close.</source>
         <translation>Once the devices are online or the wait gave up (and after --screenshot), show the page&apos;s Health tab and write a PNG of the window, then close.</translation>
     </message>
+    <message>
+        <source>After the other pictures (or in their place), open the page&apos;s &quot;Apply Profile...&quot;, check every device, preview the first profile of the data directory and write a PNG of the window; nothing is applied (exit status 3 when no picture was written).</source>
+        <translation>After the other pictures (or in their place), open the page&apos;s &quot;Apply Profile...&quot;, check every device, preview the first profile of the data directory and write a PNG of the window; nothing is applied (exit status 3 when no picture was written).</translation>
+    </message>
 </context>
 <context>
     <name>CConfigToolOptionsParser</name>
@@ -4218,6 +4222,41 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>dialog open: %1</source>
         <translation>dialog open: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanClient::CFleetScreenshot</name>
+    <message>
+        <source>the page&apos;s Apply Profile button cannot be clicked</source>
+        <translation>the page&apos;s Apply Profile button cannot be clicked</translation>
+    </message>
+    <message>
+        <source>gave up waiting after %1 ms</source>
+        <translation>gave up waiting after %1 ms</translation>
+    </message>
+    <message>
+        <source>the window offers no profile to preview</source>
+        <translation>the window offers no profile to preview</translation>
+    </message>
+    <message>
+        <source>fleet screenshot: previewing %1</source>
+        <translation>fleet screenshot: previewing %1</translation>
+    </message>
+    <message>
+        <source>the window closed</source>
+        <translation>the window closed</translation>
+    </message>
+    <message>
+        <source>fleet screenshot: %1</source>
+        <translation>fleet screenshot: %1</translation>
+    </message>
+    <message>
+        <source>fleet screenshot: %1 (%2x%3)</source>
+        <translation>fleet screenshot: %1 (%2x%3)</translation>
+    </message>
+    <message>
+        <source>fleet screenshot: cannot write %1</source>
+        <translation>fleet screenshot: cannot write %1</translation>
     </message>
 </context>
 <context>

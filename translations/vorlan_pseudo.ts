@@ -431,6 +431,10 @@ Exit codes: 0 done, 1 bad command line or data file, 2 the plug-in could not sta
         <source>Once the devices are online or the wait gave up (and after --screenshot), show the page&apos;s Health tab and write a PNG of the window, then close.</source>
         <translation>[Öñćé ţĥé đéṽîćéš àŕé öñĺîñé öŕ ţĥé ŵàîţ ĝàṽé ûþ (àñđ àƒţéŕ --šćŕééñšĥöţ), šĥöŵ ţĥé þàĝé&apos;š Ĥéàĺţĥ ţàƀ àñđ ŵŕîţé à ÞÑĜ öƒ ţĥé ŵîñđöŵ, ţĥéñ ćĺöšé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
+    <message>
+        <source>After the other pictures (or in their place), open the page&apos;s &quot;Apply Profile...&quot;, check every device, preview the first profile of the data directory and write a PNG of the window; nothing is applied (exit status 3 when no picture was written).</source>
+        <translation>[Àƒţéŕ ţĥé öţĥéŕ þîćţûŕéš (öŕ îñ ţĥéîŕ þĺàćé), öþéñ ţĥé þàĝé&apos;š &quot;Àþþĺý Þŕöƒîĺé...&quot;, ćĥéćķ éṽéŕý đéṽîćé, þŕéṽîéŵ ţĥé ƒîŕšţ þŕöƒîĺé öƒ ţĥé đàţà đîŕéćţöŕý àñđ ŵŕîţé à ÞÑĜ öƒ ţĥé ŵîñđöŵ; ñöţĥîñĝ îš àþþĺîéđ (éẋîţ šţàţûš 3 ŵĥéñ ñö þîćţûŕé ŵàš ŵŕîţţéñ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>CConfigToolOptionsParser</name>
@@ -4218,6 +4222,41 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>dialog open: %1</source>
         <translation>[đîàĺöĝ öþéñ: %1 ~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanClient::CFleetScreenshot</name>
+    <message>
+        <source>the page&apos;s Apply Profile button cannot be clicked</source>
+        <translation>[ţĥé þàĝé&apos;š Àþþĺý Þŕöƒîĺé ƀûţţöñ ćàññöţ ƀé ćĺîćķéđ ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>gave up waiting after %1 ms</source>
+        <translation>[ĝàṽé ûþ ŵàîţîñĝ àƒţéŕ %1 ɱš ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the window offers no profile to preview</source>
+        <translation>[ţĥé ŵîñđöŵ öƒƒéŕš ñö þŕöƒîĺé ţö þŕéṽîéŵ ~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>fleet screenshot: previewing %1</source>
+        <translation>[ƒĺééţ šćŕééñšĥöţ: þŕéṽîéŵîñĝ %1 ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the window closed</source>
+        <translation>[ţĥé ŵîñđöŵ ćĺöšéđ ~~~~]</translation>
+    </message>
+    <message>
+        <source>fleet screenshot: %1</source>
+        <translation>[ƒĺééţ šćŕééñšĥöţ: %1 ~~~~~]</translation>
+    </message>
+    <message>
+        <source>fleet screenshot: %1 (%2x%3)</source>
+        <translation>[ƒĺééţ šćŕééñšĥöţ: %1 (%2ẋ%3) ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>fleet screenshot: cannot write %1</source>
+        <translation>[ƒĺééţ šćŕééñšĥöţ: ćàññöţ ŵŕîţé %1 ~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>

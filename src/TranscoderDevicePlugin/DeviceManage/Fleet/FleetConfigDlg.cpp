@@ -38,7 +38,7 @@ using VorlanGUIToolkit::CWarningDlg;
 namespace {
 constexpr int kTickMs = 100;
 constexpr int kDefaultWidth = 1000;
-constexpr int kDefaultHeight = 640;
+constexpr int kDefaultHeight = 700;
 enum EDeviceColumn { kDeviceName, kDeviceProgress, kDeviceCounts, kDeviceColumnCount };
 }  // namespace
 
@@ -148,7 +148,9 @@ void CFleetConfigDlg::BuildProfileArea(QWidget* pArea) {
   m_pProfiles->setObjectName(QStringLiteral("m_pListFleetProfiles"));
   m_pProfiles->setAccessibleName(tr("Profiles"));
   m_pProfiles->setToolTip(tr("The profiles of the data directory (profiles/NAME.json)."));
-  m_pProfiles->setMaximumHeight(m_pProfiles->sizeHintForRow(0) * 6 + 8);
+  // About five names high, whether the list is filled yet or not.
+  m_pProfiles->setFixedHeight(m_pProfiles->fontMetrics().height() * 6 +
+                              2 * m_pProfiles->frameWidth());
   auto* pListRow = new QHBoxLayout;
   pListRow->addWidget(m_pProfiles, 1);
   auto* pListButtons = new QVBoxLayout;
@@ -225,7 +227,7 @@ void CFleetConfigDlg::BuildResultArea(QWidget* pArea) {
   m_pDeviceTable->setTabKeyNavigation(false);  // Tab goes on to the next control
   m_pDeviceTable->verticalHeader()->hide();
   m_pDeviceTable->horizontalHeader()->setStretchLastSection(true);
-  m_pDeviceTable->setMaximumHeight(m_pDeviceTable->verticalHeader()->defaultSectionSize() * 5 +
+  m_pDeviceTable->setMaximumHeight(m_pDeviceTable->verticalHeader()->defaultSectionSize() * 4 +
                                    m_pDeviceTable->horizontalHeader()->sizeHint().height() + 4);
   pLayout->addWidget(m_pDeviceTable);
 
@@ -535,6 +537,12 @@ void CFleetConfigDlg::RunEnded(const std::shared_ptr<FleetRows>& spRows) {
     }
   }
   m_pResultModel->SwapRows(spRows->vecRows);
+  // The names whole (a table view measures the rows it shows, not all of them).
+  for (int iColumn : {CFleetResultModel::kColumnDevice, CFleetResultModel::kColumnStreamID,
+                      CFleetResultModel::kColumnOutcome}) {
+    m_pResultView->resizeColumnToContents(iColumn);
+  }
+  m_pDeviceTable->resizeColumnToContents(kDeviceName);
   m_pProgressTimer->stop();
   m_bCollecting = false;
   m_eStage = EStage::kIdle;
