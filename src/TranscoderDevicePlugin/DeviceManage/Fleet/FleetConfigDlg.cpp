@@ -537,6 +537,9 @@ void CFleetConfigDlg::RunEnded(const std::shared_ptr<FleetRows>& spRows) {
     }
   }
   m_pResultModel->SwapRows(spRows->vecRows);
+  // The rows shown before go on a worker: freeing them grows with their number.
+  auto spOld = std::make_shared<std::vector<FleetRow>>(std::move(spRows->vecRows));
+  QtConcurrent::run([spOld]() mutable { spOld.reset(); });
   // The names whole (a table view measures the rows it shows, not all of them).
   for (int iColumn : {CFleetResultModel::kColumnDevice, CFleetResultModel::kColumnStreamID,
                       CFleetResultModel::kColumnOutcome}) {

@@ -11,8 +11,6 @@ void CFleetResultModel::SwapRows(std::vector<FleetRow>& vecRows) {
   beginResetModel();
   m_vecRows.swap(vecRows);
   endResetModel();
-  // The old rows go on the caller's side, after the views have let go of them.
-  vecRows.clear();
 }
 
 int CFleetResultModel::rowCount(const QModelIndex& miParent) const {

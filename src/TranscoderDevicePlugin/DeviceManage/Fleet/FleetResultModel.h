@@ -19,7 +19,7 @@ class CFleetResultModel : public QAbstractTableModel {
 
   explicit CFleetResultModel(QObject* pParent = nullptr);
 
-  // Takes |vecRows| (left empty) in place of the rows shown.
+  // Takes |vecRows| in place of the rows shown, which it hands back in |vecRows|.
   void SwapRows(std::vector<FleetRow>& vecRows);
   const std::vector<FleetRow>& Rows() const { return m_vecRows; }
 
