@@ -229,7 +229,6 @@ void CTranscoderDeviceMgrFrame::UpdateButtonState() {
   m_pUi->m_pBtnAddToClient->setEnabled(bRight && iOnline > 0);
   m_pUi->m_pBtnModifyNet->setEnabled(bRight && iOnline == 1);
   m_pUi->m_pBtnComeback->setEnabled(bRight && iOnline == 1);
-  m_pUi->m_pBtnApplyProfile->setEnabled(bRight && ManagedDeviceCount() > 0);
 
   bool bConfig = false;
   if (iManaged == 1) {
@@ -243,6 +242,11 @@ void CTranscoderDeviceMgrFrame::UpdateButtonState() {
   }
   m_pUi->m_pBtnRemoteCfg->setEnabled(bConfig);
   m_pUi->m_pBtnTranscoderCfg->setEnabled(bConfig);
+  // A profile configures devices: the configuration right, whatever is selected.
+  m_pUi->m_pBtnApplyProfile->setEnabled(
+      ManagedDeviceCount() > 0 &&
+      pController->CheckOtherOperRight(kPermissionRemoteConfig, this,
+                                       CPublicClientController::kRightSilent));
 }
 
 void CTranscoderDeviceMgrFrame::OnSelectionChanged(const QItemSelection& /*selected*/,

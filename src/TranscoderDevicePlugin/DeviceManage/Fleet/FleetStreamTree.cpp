@@ -1,5 +1,6 @@
 #include "FleetStreamTree.h"
 
+#include <PanelModel/PublicClientController.h>
 #include <VorlanGUIToolkit/PushButton.h>
 #include <VorlanGUIToolkit/TextCodec.h>
 
@@ -12,6 +13,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "DeviceManage/DeviceManageDefs.h"
+#include "logical/PluginName.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderStreamIDInfo.h"
 
@@ -74,7 +77,18 @@ CFleetStreamTree::CFleetStreamTree(QWidget* pParent) : QWidget(pParent) {
 CFleetStreamTree::~CFleetStreamTree() = default;
 
 void CFleetStreamTree::Fill() {
-  GetDeviceManagerInstance()->GetDevices(m_vecDevices);
+  std::vector<CTranscoderDeviceManager::DeviceRef> vecStored;
+  GetDeviceManagerInstance()->GetDevices(vecStored);
+  // Only the devices the operator may configure.
+  PanelModel::CPublicClientController* pController =
+      PanelModel::CPublicClientController::Instance();
+  for (const auto& srDevice : vecStored) {
+    if (pController->CheckServerOperRight(kPermissionRemoteConfig, kPluginName, srDevice->GetID(),
+                                          kTranscoderCategory, srDevice->GetName(), this,
+                                          PanelModel::CPublicClientController::kRightSilent)) {
+      m_vecDevices.push_back(srDevice);
+    }
+  }
   std::sort(m_vecDevices.begin(), m_vecDevices.end(),
             [](const auto& srA, const auto& srB) { return srA->GetName() < srB->GetName(); });
   for (const auto& srDevice : m_vecDevices) {

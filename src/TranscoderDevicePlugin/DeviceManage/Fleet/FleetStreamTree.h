@@ -1,9 +1,8 @@
 #pragma once
-// The fleet dialog's choice of stream IDs: a tree of the stored transcoders and their stored
-// stream IDs, checkable, with a filter field (device name, stream ID, source name) and
-// "Select all", "Select by filter" and "Clear". Filled from the entities the plug-in holds:
-// no device call.
-// Thread rules: GUI thread only.
+// The fleet dialog's choice of stream IDs: a tree of the stored transcoders the operator may
+// configure and their stored stream IDs, checkable, with a filter field (device name, stream ID,
+// source name) and "Select all", "Select by filter" and "Clear". Filled from the entities the
+// plug-in holds: no device call. Thread rules: GUI thread only.
 
 #include <QWidget>
 #include <string>

@@ -3,6 +3,7 @@
 // through the simulator's control port), a cancelled apply lists what it wrote, and the undo
 // puts every record back.
 
+#include <PanelModel/PublicClientController.h>
 #include <VorlanGUIToolkit/WarningDlg.h>
 #include <gtest/gtest.h>
 
@@ -146,6 +147,18 @@ TEST_F(FleetConfigDlgTest, DecliningTheApplyWritesNothing) {
   EXPECT_FALSE(m_pDlg->IsRunning());
   EXPECT_TRUE(m_pDlg->ResultModel()->Rows().empty());
   EXPECT_TRUE(vecBefore == HeldAll());
+}
+
+TEST_F(FleetConfigDlgTest, OnlyDevicesTheOperatorMayConfigureAreOffered) {
+  PanelModel::CPublicClientController::Instance()->SetGrantedPermissions({308});
+  CFleetConfigDlg dialog;
+  PanelModel::CPublicClientController::Instance()->GrantAllPermissions();
+  dialog.fnConfirm = [](const QString&) { return true; };
+  ASSERT_TRUE(dialog.SelectProfile(QStringLiteral("Sample")));
+  dialog.StreamTree()->SelectAll();
+  EXPECT_TRUE(dialog.StreamTree()->Chosen().empty());
+  EXPECT_FALSE(dialog.Apply());
+  EXPECT_EQ(m_pDlg->StreamTree()->Chosen().size(), 3u);
 }
 
 TEST_F(FleetConfigDlgTest, ThePagesButtonOpensTheDialog) {
