@@ -39,6 +39,7 @@
 #include "DeviceManage/HealthTableModel.h"
 #include "DeviceManage/HealthView.h"
 #include "PluginRuntime.h"
+#include "TurnTiming.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 #include "logical/TranscoderStreamIDInfo.h"
@@ -113,20 +114,6 @@ bool StoreFleet(Site& site) {
   return true;
 }
 
-// Turns the GUI thread's events until |fnDone| holds; the longest single turn in ms.
-double PumpTimingTurns(const std::function<bool()>& fnDone) {
-  double dMaxMs = 0;
-  QElapsedTimer whole;
-  whole.start();
-  while (!fnDone() && whole.elapsed() < 60000) {
-    QElapsedTimer turn;
-    turn.start();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    dMaxMs = std::max(dMaxMs, static_cast<double>(turn.nsecsElapsed()) / 1e6);
-  }
-  return dMaxMs;
-}
-
 bool Prepare(Site& site) {
   if (site.bReady) {
     return true;
@@ -140,11 +127,11 @@ bool Prepare(Site& site) {
   site.pView = std::make_unique<CHealthView>(site.pService.get());
   site.pView->resize(1076, 600);
   site.pView->show();
-  PumpTimingTurns([&] { return site.pView->TableModel()->rowCount() == kDevices; });
+  benchsupport::PumpTimingTurns([&] { return site.pView->TableModel()->rowCount() == kDevices; });
   // The view as the operator has it: shown and painted once, before anything changes.
   QElapsedTimer settle;
   settle.start();
-  PumpTimingTurns([&] { return settle.elapsed() > 500; });
+  benchsupport::PumpTimingTurns([&] { return settle.elapsed() > 500; });
   site.bReady = site.pView->TableModel()->rowCount() == kDevices;
   return site.bReady;
 }
@@ -190,7 +177,8 @@ void BM_FleetStateChange(benchmark::State& state) {
       struParam.ErrorCode = bRefused ? kSdkPasswordError : kSdkConnectFailed;
       srDevice->PostNotify(struParam);
     }
-    const double dTurnMs = PumpTimingTurns([&] { return AllShow(site, eTarget); });
+    const double dTurnMs =
+        benchsupport::PumpTimingTurns([&] { return AllShow(site, eTarget); }, 60000);
     if (!AllShow(site, eTarget)) {
       state.SkipWithError("the view did not show the new states");
       return;

@@ -35,6 +35,7 @@
 #include "FloorTimer.h"
 #include "PluginRuntime.h"
 #include "SimulatorProcess.h"
+#include "TurnTiming.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 #include "service/Backup/BackupFile.h"
@@ -83,20 +84,6 @@ QString WriteSimConfig(const QTemporaryDir& dir) {
   return strPath;
 }
 
-// Turns the GUI thread's events until |fnDone| holds; the longest single turn in ms.
-double PumpTimingTurns(const std::function<bool()>& fnDone) {
-  double dMaxMs = 0;
-  QElapsedTimer whole;
-  whole.start();
-  while (!fnDone() && whole.elapsed() < 120000) {
-    QElapsedTimer turn;
-    turn.start();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    dMaxMs = std::max(dMaxMs, static_cast<double>(turn.nsecsElapsed()) / 1e6);
-  }
-  return dMaxMs;
-}
-
 bool Prepare(Site& site) {
   if (site.bReady) {
     return true;
@@ -121,7 +108,7 @@ bool Prepare(Site& site) {
                    [&site](vorlan::ID) { ++site.nChecked; });
   // The first check of each device keeps its first version.
   site.pVersions->CheckAll();
-  PumpTimingTurns([&] { return site.nChecked == kDevices; });
+  benchsupport::PumpTimingTurns([&] { return site.nChecked == kDevices; });
   site.bReady = site.nChecked == kDevices;
   for (const auto& srDevice : site.vecDevices) {
     const DriftReport* pReport = site.pVersions->LastCheck(srDevice->GetID());
@@ -171,7 +158,8 @@ void BM_DriftCheckFleet(benchmark::State& state) {
     const bool bOk = timer.Operation([&] {
       site.nChecked = 0;
       site.pVersions->CheckAll();
-      dTurnMaxMs = std::max(dTurnMaxMs, PumpTimingTurns([&] { return site.nChecked == kDevices; }));
+      dTurnMaxMs = std::max(
+          dTurnMaxMs, benchsupport::PumpTimingTurns([&] { return site.nChecked == kDevices; }));
       return site.nChecked == kDevices;
     });
     if (!bOk) {

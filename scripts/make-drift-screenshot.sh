@@ -31,10 +31,7 @@ rm -f "$OUTPUT"
 password_file=$(vorlan_demo_password_file "$VORLAN_HOME")
 vorlan_demo_camera_password "$VORLAN_HOME"
 vorlan_demo_start_sim "$BUILD_DIR/bin/transcoder-sim" "$WORK" "$password_file"
-"$BUILD_DIR/bin/vorlan-demo-devices" --password-file "$password_file" \
-  --device "Demo-Transcoder-1,127.0.0.1,${VORLAN_DEMO_PORTS[0]}" \
-  --device "Demo-Transcoder-2,127.0.0.1,${VORLAN_DEMO_PORTS[1]}" \
-  --ip-server-device "Remote-Transcoder,127.0.0.1,$VORLAN_DEMO_IPSERVER_PORT,$VORLAN_DEMO_REMOTE_SERIAL"
+vorlan_demo_store_all "$BUILD_DIR/bin/vorlan-demo-devices" "$password_file"
 CONTROL_PORT=$(awk '$1 == "control" {print $3}' "$WORK/demo-sim.out")
 
 # control LINE: one command on the simulator's control port; prints its answer.

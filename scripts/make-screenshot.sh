@@ -79,10 +79,7 @@ run_client() {
     add_sim_streams "$dir/demo-sim.out"
   fi
   vorlan_demo_print_devices
-  "$BUILD_DIR/bin/vorlan-demo-devices" --password-file "$password_file" \
-    --device "Demo-Transcoder-1,127.0.0.1,${VORLAN_DEMO_PORTS[0]}" \
-    --device "Demo-Transcoder-2,127.0.0.1,${VORLAN_DEMO_PORTS[1]}" \
-    --ip-server-device "Remote-Transcoder,127.0.0.1,$VORLAN_DEMO_IPSERVER_PORT,$VORLAN_DEMO_REMOTE_SERIAL" \
+  vorlan_demo_store_all "$BUILD_DIR/bin/vorlan-demo-devices" "$password_file" \
     ${EXTRA_DEVICE:+--device "$EXTRA_DEVICE"}
   local status=0
   # No --window-size: the window and the dialogs open at their default sizes.

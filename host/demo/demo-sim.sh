@@ -105,6 +105,19 @@ vorlan_demo_stop_sim() {
   fi
 }
 
+# vorlan_demo_store_all DEMO_DEVICES_BINARY PASSWORD_FILE [EXTRA-DEVICE-ARGUMENTS...]: stores
+# the three demo transcoders (of the simulator vorlan_demo_start_sim started) in VORLAN_HOME,
+# and any devices the extra arguments of vorlan-demo-devices name.
+vorlan_demo_store_all() {
+  local tool=$1 password_file=$2
+  shift 2
+  "$tool" --password-file "$password_file" \
+    --device "Demo-Transcoder-1,127.0.0.1,${VORLAN_DEMO_PORTS[0]}" \
+    --device "Demo-Transcoder-2,127.0.0.1,${VORLAN_DEMO_PORTS[1]}" \
+    --ip-server-device "Remote-Transcoder,127.0.0.1,$VORLAN_DEMO_IPSERVER_PORT,$VORLAN_DEMO_REMOTE_SERIAL" \
+    "$@"
+}
+
 # vorlan_demo_print_devices: the demo devices' addresses and ports.
 vorlan_demo_print_devices() {
   echo "Demo transcoders (simulated, on loopback):"

@@ -74,6 +74,10 @@ class CJobTexts {
 BackupJob::~BackupJob() { Corelib::SecretMemory::Cleanse(strPassphrase); }
 RestoreJob::~RestoreJob() { Corelib::SecretMemory::Cleanse(strPassphrase); }
 
+QString DeviceCallFailure(const ExchangeOutcome& outcome) {
+  return CJobTexts::DeviceFailure(outcome);
+}
+
 void RunBackup(int32_t lUserID, BackupJob& job) {
   job.bOk = false;
   ExchangeBackup(lUserID, job.exchange);

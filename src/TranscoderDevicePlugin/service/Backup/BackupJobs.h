@@ -51,6 +51,10 @@ struct RestoreJob {
   QString strError;  // when a step failed: the file's field, the capability or the device
 };
 
+// "the device call failed: <the SDK's reason>", translated: a device exchange that failed as a
+// whole.
+QString DeviceCallFailure(const ExchangeOutcome& outcome);
+
 void RunBackup(int32_t lUserID, BackupJob& job);
 void RunRestorePlan(int32_t lUserID, RestoreJob& job);
 void RunRestoreWrite(int32_t lUserID, RestoreJob& job);

@@ -341,20 +341,7 @@ ITranscoderProfiles::Result CProfileService::UndoApply(const std::string& strSna
     }
   }
   LogInAll(vecFound, iLoginTimeoutMs);
-  std::vector<UndoDevice> vecTargets;
-  for (const SnapshotDevice& device : snapshot.vecDevices) {
-    UndoDevice target;
-    for (const auto& srDevice : vecFound) {
-      if (srDevice->GetName() == device.strName) {
-        target.bStored = true;
-        target.dwKey = srDevice->GetID();
-        target.lUserID = srDevice->GetUserID();
-        target.struLogin = srDevice->GetLoginParam();
-      }
-    }
-    vecTargets.push_back(target);
-  }
-  CProfileUndoRun run(snapshot, vecTargets, bDryRun);
+  CProfileUndoRun run(snapshot, UndoTargets(snapshot, vecFound), bDryRun);
   run.Start();
   PumpUntil([&run] { return run.Wait(0); });
   if (!bDryRun) {

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <unordered_set>
 
+#include "logical/TranscoderDevice.h"
 #include "logical/WorkThread.h"
 #include "service/ServiceContext.h"
 
@@ -31,6 +32,24 @@ class CUndoTexts {
 };
 
 }  // namespace
+
+std::vector<UndoDevice> UndoTargets(const ProfileSnapshot& snapshot,
+                                    const std::vector<TranscoderDeviceRef>& vecDevices) {
+  std::vector<UndoDevice> vecTargets;
+  for (const SnapshotDevice& device : snapshot.vecDevices) {
+    UndoDevice target;
+    for (const TranscoderDeviceRef& srDevice : vecDevices) {
+      if (srDevice->GetName() == device.strName) {
+        target.bStored = true;
+        target.dwKey = srDevice->GetID();
+        target.lUserID = srDevice->GetUserID();
+        target.struLogin = srDevice->GetLoginParam();
+      }
+    }
+    vecTargets.push_back(target);
+  }
+  return vecTargets;
+}
 
 const char* UndoOutcomeWord(const UndoStream& stream, bool bWritten) {
   if (bWritten) {

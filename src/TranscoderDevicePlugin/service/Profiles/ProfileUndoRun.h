@@ -12,6 +12,7 @@
 
 #include "ProfileSnapshot.h"
 #include "logical/DeviceLoginRecords.h"
+#include "service/Backup/BackupEntities.h"
 #include "service/Backup/BackupExchange.h"
 
 namespace TranscoderDevicePlugin {
@@ -37,6 +38,11 @@ struct UndoDeviceResult {
   QString strError;    // why not
   std::vector<UndoStream> vecStreams;
 };
+
+// The undo's target for each device of |snapshot|, in its order: the stored device of the same
+// name among |vecDevices| (its login as it stands), or none.
+std::vector<UndoDevice> UndoTargets(const ProfileSnapshot& snapshot,
+                                    const std::vector<TranscoderDeviceRef>& vecDevices);
 
 // The outcome of one stream ID as one untranslated word: restored (to be restored in a
 // plan), created, unchanged, refused, incomplete, unknown, skipped.

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "service/Backup/BackupExchange.h"
+#include "service/Backup/BackupJobs.h"
 #include "service/ServiceContext.h"
 #include "service/StreamIDExchange.h"
 
@@ -17,11 +18,6 @@ class CDriftTexts {
   Q_DECLARE_TR_FUNCTIONS(CBackupFile)
 
  public:
-  static QString DeviceFailure(const ExchangeOutcome& outcome) {
-    return tr("the device call failed: %1")
-        .arg(GetServiceContext()->GetErrorText(static_cast<int>(outcome.struError.dwModule),
-                                               static_cast<int>(outcome.struError.dwCode)));
-  }
   static QString Unread(int nStreams) {
     return tr("the device did not answer for %n stream ID(s)", nullptr, nStreams);
   }
@@ -33,7 +29,7 @@ bool ReadDeviceConfiguration(const VersionTarget& target, DeviceBackup& backup, 
   BackupExchange exchange;
   ExchangeBackup(target.lUserID, exchange);
   if (!exchange.bDone) {
-    strError = CDriftTexts::DeviceFailure(exchange);
+    strError = DeviceCallFailure(exchange);
     return false;
   }
   // A configuration with holes would show the missing stream IDs as removed.
@@ -101,7 +97,7 @@ VersionRecordResult RecordChangedStreams(const VersionTarget& target, CVersionSt
   if (!ReadStreamConfigs(target.lUserID, vecStreamIDs, struRead)) {
     ExchangeOutcome outcome;
     outcome.struError = FailureOf(target.lUserID);
-    result.error = BackupError{QString(), CDriftTexts::DeviceFailure(outcome)};
+    result.error = BackupError{QString(), DeviceCallFailure(outcome)};
     return result;
   }
   DeviceBackup next = *spLast;

@@ -44,20 +44,7 @@ class ProfileFleetTest : public CProfileFleetTest {
     BackupError error;
     EXPECT_TRUE(CProfileSnapshotStore::Read(strSnapshot, snapshot, error))
         << error.Text().toStdString();
-    std::vector<UndoDevice> vecTargets;
-    for (const SnapshotDevice& device : snapshot.vecDevices) {
-      UndoDevice target;
-      for (const auto& srDevice : m_vecDevices) {
-        if (srDevice->GetName() == device.strName) {
-          target.bStored = true;
-          target.dwKey = srDevice->GetID();
-          target.lUserID = srDevice->GetUserID();
-          target.struLogin = srDevice->GetLoginParam();
-        }
-      }
-      vecTargets.push_back(target);
-    }
-    CProfileUndoRun run(snapshot, vecTargets, bPlanOnly);
+    CProfileUndoRun run(snapshot, UndoTargets(snapshot, m_vecDevices), bPlanOnly);
     EXPECT_TRUE(run.Start());
     EXPECT_TRUE(run.Wait(kWaitMs));
     return run.Results();
