@@ -618,23 +618,14 @@ void CFleetConfigDlg::StartUndoRun(bool bWrite) {
   job.bWrite = bWrite;
   std::vector<CTranscoderDeviceManager::DeviceRef> vecStored;
   GetDeviceManagerInstance()->GetDevices(vecStored);
-  job.vecTargets.clear();
+  job.vecTargets = UndoTargets(job.snapshot, vecStored);
   m_vecRunDeviceIDs.clear();
-  for (const SnapshotDevice& device : job.snapshot.vecDevices) {
-    UndoDevice target;
-    for (const auto& srDevice : vecStored) {
-      if (srDevice->GetName() == device.strName) {
-        target.bStored = true;
-        target.dwKey = srDevice->GetID();
-        target.lUserID = srDevice->GetUserID();
-        target.struLogin = srDevice->GetLoginParam();
-      }
-    }
+  for (const UndoDevice& target : job.vecTargets) {
     if (bWrite && target.bStored && target.lUserID >= 0) {
+      // Begun before the first write: the plug-in's own change is never drift.
       m_mapChanges[target.dwKey] = std::make_unique<CPluginDeviceChange>(target.dwKey);
     }
     m_vecRunDeviceIDs.push_back(target.bStored ? target.dwKey : 0);
-    job.vecTargets.push_back(target);
   }
   std::vector<QString> vecNames;
   for (const SnapshotDevice& device : job.snapshot.vecDevices) {
