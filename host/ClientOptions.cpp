@@ -113,6 +113,12 @@ bool CClientOptionsParser::Parse(const QStringList& lstArguments, ClientOptions&
          "is restored (exit status 3 when no picture was written). The device needs two stream "
          "IDs."),
       tr("file"));
+  const QCommandLineOption optScreenshotFleet(
+      QStringLiteral("screenshot-fleet"),
+      tr("After the other pictures (or in their place), open the page's \"Apply Profile...\", "
+         "check every device, preview the first profile of the data directory and write a PNG "
+         "of the window; nothing is applied (exit status 3 when no picture was written)."),
+      tr("file"));
   const QCommandLineOption optConfigDevice(
       QStringLiteral("config-device"),
       tr("Name of the device whose configuration dialog --screenshot-config and "
@@ -145,8 +151,9 @@ bool CClientOptionsParser::Parse(const QStringList& lstArguments, ClientOptions&
           .arg(CTranslations::Languages(CTranslations::DefaultDir()).join(QStringLiteral(", "))),
       tr("code"));
   parser.addOptions({optPluginDir, optData, optQuitAfter, optScreenshot, optScreenshotHealth,
-                     optScreenshotConfig, optScreenshotRestore, optConfigDevice, optOpenDialog,
-                     optScreenshotDelay, optOnlineTimeout, optWindowSize, optLanguage});
+                     optScreenshotConfig, optScreenshotRestore, optScreenshotFleet, optConfigDevice,
+                     optOpenDialog, optScreenshotDelay, optOnlineTimeout, optWindowSize,
+                     optLanguage});
   parser.process(lstArguments);
 
   struOptions.strPluginDir =
@@ -156,6 +163,7 @@ bool CClientOptionsParser::Parse(const QStringList& lstArguments, ClientOptions&
   struOptions.strHealthScreenshotFile = parser.value(optScreenshotHealth);
   struOptions.strConfigScreenshotFile = parser.value(optScreenshotConfig);
   struOptions.strRestorePreviewFile = parser.value(optScreenshotRestore);
+  struOptions.strFleetScreenshotFile = parser.value(optScreenshotFleet);
   struOptions.strConfigDevice = parser.value(optConfigDevice);
   struOptions.strOpenDialog = parser.value(optOpenDialog);
   struOptions.strLanguage = parser.value(optLanguage);

@@ -17,6 +17,7 @@ struct ClientOptions {
   QString strHealthScreenshotFile;  // PNG of the window with its Health tab shown
   QString strConfigScreenshotFile;  // PNG of one device's configuration dialog, then close
   QString strRestorePreviewFile;    // PNG of that dialog's restore preview (backup, drift, restore)
+  QString strFleetScreenshotFile;   // PNG of Apply Profile with a profile previewed
   QString strConfigDevice;          // the device whose configuration dialog is pictured
   QString strOpenDialog;            // a dialog of that device left open ("config", "modify")
   int iOnlineTimeoutMs = 20000;     // how long the screenshot waits for the devices

@@ -10,6 +10,7 @@
 #include "ConfigScreenshot.h"
 #include "ConsoleOut.h"
 #include "DialogOpener.h"
+#include "FleetScreenshot.h"
 #include "MainWindow.h"
 #include "OnlineWatcher.h"
 #include "RestorePreviewScreenshot.h"
@@ -71,7 +72,8 @@ int CClientSession::Start(const ClientOptions& struOptions) {
   if (!m_struOptions.strScreenshotFile.isEmpty() ||
       !m_struOptions.strHealthScreenshotFile.isEmpty() ||
       !m_struOptions.strConfigScreenshotFile.isEmpty() ||
-      !m_struOptions.strRestorePreviewFile.isEmpty() || !m_struOptions.strOpenDialog.isEmpty()) {
+      !m_struOptions.strRestorePreviewFile.isEmpty() ||
+      !m_struOptions.strFleetScreenshotFile.isEmpty() || !m_struOptions.strOpenDialog.isEmpty()) {
     m_pOnlineWatcher = new COnlineWatcher(this);
     connect(m_pOnlineWatcher, &COnlineWatcher::SignalFinished, this,
             &CClientSession::OnDevicesWatched);
@@ -167,7 +169,7 @@ void CClientSession::OnConfigScreenshotFinished(bool bWritten) {
 
 void CClientSession::StartRestorePreviewScreenshot() {
   if (m_struOptions.strRestorePreviewFile.isEmpty() || m_pMainWindow == nullptr || m_bStopped) {
-    CloseWindow();
+    StartFleetScreenshot();
     return;
   }
   m_pRestorePreviewScreenshot = new CRestorePreviewScreenshot(this);
@@ -179,6 +181,27 @@ void CClientSession::StartRestorePreviewScreenshot() {
 }
 
 void CClientSession::OnRestorePreviewScreenshotFinished(bool bWritten) {
+  if (!bWritten) {
+    m_iExitCode = kExitNoScreenshot;
+    CloseWindow();
+    return;
+  }
+  StartFleetScreenshot();
+}
+
+void CClientSession::StartFleetScreenshot() {
+  if (m_struOptions.strFleetScreenshotFile.isEmpty() || m_pMainWindow == nullptr || m_bStopped) {
+    CloseWindow();
+    return;
+  }
+  m_pFleetScreenshot = new CFleetScreenshot(this);
+  connect(m_pFleetScreenshot, &CFleetScreenshot::SignalFinished, this,
+          &CClientSession::OnFleetScreenshotFinished);
+  m_pFleetScreenshot->Start(m_pMainWindow->centralWidget(), m_struOptions.strFleetScreenshotFile,
+                            m_struOptions.iScreenshotDelayMs, kConfigScreenshotTimeoutMs);
+}
+
+void CClientSession::OnFleetScreenshotFinished(bool bWritten) {
   if (!bWritten) {
     m_iExitCode = kExitNoScreenshot;
   }

@@ -20,6 +20,7 @@ namespace VorlanClient {
 
 class CConfigScreenshot;
 class CRestorePreviewScreenshot;
+class CFleetScreenshot;
 class CMainWindow;
 class COnlineWatcher;
 
@@ -57,6 +58,8 @@ class CClientSession : public QObject {
   void OnConfigScreenshotFinished(bool bWritten);
   void StartRestorePreviewScreenshot();
   void OnRestorePreviewScreenshotFinished(bool bWritten);
+  void StartFleetScreenshot();
+  void OnFleetScreenshotFinished(bool bWritten);
   void Stop();
 
   ClientOptions m_struOptions;
@@ -69,6 +72,7 @@ class CClientSession : public QObject {
   COnlineWatcher* m_pOnlineWatcher = nullptr;
   CConfigScreenshot* m_pConfigScreenshot = nullptr;
   CRestorePreviewScreenshot* m_pRestorePreviewScreenshot = nullptr;
+  CFleetScreenshot* m_pFleetScreenshot = nullptr;
   int m_iExitCode = 0;
   bool m_bStopped = false;
 };

@@ -11,7 +11,10 @@
 #      change, two left alone; the preview is cancelled);
 #   4. docs/images/transcoder-config-de.png: picture 2 in German (the client's --lang de);
 #   5. docs/images/health-view.png: the page's Health tab with a fourth transcoder stored,
-#      Lobby-Transcoder, at a loopback port where nothing listens: down, with its reason.
+#      Lobby-Transcoder, at a loopback port where nothing listens: down, with its reason;
+#   6. docs/images/fleet-preview.png: the page's "Apply Profile..." window with the profile
+#      "Night 720p" (the one docs/profile-format.md shows) previewed on six stream IDs of every
+#      demo transcoder; nothing is applied.
 # Other files can be given, in that order. Each client run gets a fresh data directory with
 # the three simulated demo transcoders stored (vorlan-demo-devices) and a simulator of its own.
 set -euo pipefail
@@ -26,6 +29,7 @@ CONFIG_OUTPUT=${2:-docs/images/transcoder-config.png}
 RESTORE_OUTPUT=${3:-docs/images/restore-preview.png}
 CONFIG_DE_OUTPUT=${4:-docs/images/transcoder-config-de.png}
 HEALTH_OUTPUT=${5:-docs/images/health-view.png}
+FLEET_OUTPUT=${6:-docs/images/fleet-preview.png}
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD_DIR" -j"$(nproc)"
 
@@ -35,6 +39,25 @@ cleanup() {
   rm -rf "$WORK"
 }
 trap cleanup EXIT
+
+# add_sim_streams SIM_OUTPUT: each simulated device gets the stream IDs of SIM_STREAM_IDS
+# (space-separated), with the device's default parameters, through the control port.
+add_sim_streams() {
+  local port device id answer
+  port=$(awk '$1 == "control" {print $3}' "$1")
+  for device in 0 1 2; do
+    for id in $SIM_STREAM_IDS; do
+      exec 3<>"/dev/tcp/127.0.0.1/$port"
+      printf 'set-stream %s %s\n' "$device" "$id" >&3
+      read -r answer <&3
+      exec 3<&-
+      case $answer in
+        ok*) ;;
+        *) echo "set-stream $device $id: $answer" >&2; return 1 ;;
+      esac
+    done
+  done
+}
 
 # run_client NAME CLIENT-ARGUMENTS...: the client on the demo data in the fresh data directory
 # WORK/NAME/home with the demo transcoders stored and simulated; answers the client's exit code.
@@ -47,7 +70,14 @@ run_client() {
   local password_file
   password_file=$(vorlan_demo_password_file "$VORLAN_HOME")
   vorlan_demo_camera_password "$VORLAN_HOME"
+  if [ -n "${PROFILE_JSON:-}" ]; then
+    mkdir -p "$VORLAN_HOME/profiles"
+    printf '%s\n' "$PROFILE_JSON" >"$VORLAN_HOME/profiles/$PROFILE_NAME.json"
+  fi
   vorlan_demo_start_sim "$BUILD_DIR/bin/transcoder-sim" "$dir" "$password_file"
+  if [ -n "${SIM_STREAM_IDS:-}" ]; then
+    add_sim_streams "$dir/demo-sim.out"
+  fi
   vorlan_demo_print_devices
   vorlan_demo_store_all "$BUILD_DIR/bin/vorlan-demo-devices" "$password_file" \
     ${EXTRA_DEVICE:+--device "$EXTRA_DEVICE"}
@@ -72,7 +102,8 @@ check_written() {
   done
 }
 
-for file in "$OUTPUT" "$CONFIG_OUTPUT" "$RESTORE_OUTPUT" "$CONFIG_DE_OUTPUT" "$HEALTH_OUTPUT"; do
+for file in "$OUTPUT" "$CONFIG_OUTPUT" "$RESTORE_OUTPUT" "$CONFIG_DE_OUTPUT" "$HEALTH_OUTPUT" \
+  "$FLEET_OUTPUT"; do
   mkdir -p "$(dirname "$file")"
   rm -f "$file"
 done
@@ -96,3 +127,10 @@ check_written "$CONFIG_DE_OUTPUT"
 EXTRA_DEVICE="Lobby-Transcoder,127.0.0.1,1" run_client health --online-timeout-ms 12000 \
   --screenshot-health "$HEALTH_OUTPUT"
 check_written "$HEALTH_OUTPUT"
+
+SIM_STREAM_IDS="LobbyMain LobbySub GateMain GateSub DockMain DockSub" \
+  PROFILE_NAME="Night 720p" PROFILE_JSON='{"format": "vorlan-transcoder-profile", "version": 1,
+ "name": "Night 720p",
+ "params": {"resolution": 19, "bitrate": 2147486648, "frameRate": 13, "iFrameInterval": 100},
+ "clamp": ["bitrate", "frameRate"]}' run_client fleet --screenshot-fleet "$FLEET_OUTPUT"
+check_written "$FLEET_OUTPUT"

@@ -431,6 +431,10 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile oder Datendatei, 2 das Plug-i
         <source>Once the devices are online or the wait gave up (and after --screenshot), show the page&apos;s Health tab and write a PNG of the window, then close.</source>
         <translation>Sobald die Geräte online sind oder das Warten aufgegeben wurde (und nach --screenshot), den Reiter „Zustand“ der Seite zeigen und ein PNG des Fensters schreiben, dann schließen.</translation>
     </message>
+    <message>
+        <source>After the other pictures (or in their place), open the page&apos;s &quot;Apply Profile...&quot;, check every device, preview the first profile of the data directory and write a PNG of the window; nothing is applied (exit status 3 when no picture was written).</source>
+        <translation>Nach den anderen Bildern (oder an ihrer Stelle) &quot;Profil anwenden...&quot; der Seite öffnen, jedes Gerät markieren, das erste Profil des Datenverzeichnisses in der Vorschau zeigen und ein PNG des Fensters schreiben; nichts wird angewendet (Exit-Status 3, wenn kein Bild geschrieben wurde).</translation>
+    </message>
 </context>
 <context>
     <name>CConfigToolOptionsParser</name>
@@ -626,6 +630,73 @@ Exit-Codes: 0 erledigt (status: jeder Transcoder online), 1 fehlerhafte Befehlsz
     <message>
         <source>Copies the serial number to the clipboard.</source>
         <translation>Kopiert die Seriennummer in die Zwischenablage.</translation>
+    </message>
+</context>
+<context>
+    <name>CFleetRowTexts</name>
+    <message>
+        <source>Set</source>
+        <translation>Gesetzt</translation>
+    </message>
+    <message>
+        <source>Clamped</source>
+        <translation>Angeglichen</translation>
+    </message>
+    <message>
+        <source>Unsupported</source>
+        <translation>Nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Unverändert</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Not read</source>
+        <translation>Nicht gelesen</translation>
+    </message>
+    <message>
+        <source>Refused</source>
+        <translation>Abgelehnt</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Not written</source>
+        <translation>Nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Angelegt</translation>
+    </message>
+    <message>
+        <source>Incomplete</source>
+        <translation>Unvollständig</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>Not restored</source>
+        <translation>Nicht wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>To be restored</source>
+        <translation>Wird wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>To be created</source>
+        <translation>Wird angelegt</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1531,18 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <source>Online devices</source>
         <translation>Online-Geräte</translation>
     </message>
+    <message>
+        <source>Apply Profile</source>
+        <translation>Profil anwenden</translation>
+    </message>
+    <message>
+        <source>Applies a profile to many stream IDs of the stored transcoders at once, with a preview and an undo.</source>
+        <translation>Wendet ein Profil auf viele Stream-IDs der gespeicherten Transcoder zugleich an, mit Vorschau und Rückgängig.</translation>
+    </message>
+    <message>
+        <source>Apply Profile...</source>
+        <translation>Profil anwenden...</translation>
+    </message>
 </context>
 <context>
     <name>CTranslations</name>
@@ -2118,6 +2201,329 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     </message>
 </context>
 <context>
+    <name>TranscoderDevicePlugin::CFleetConfigDlg</name>
+    <message>
+        <source>Apply Profile</source>
+        <translation>Profil anwenden</translation>
+    </message>
+    <message>
+        <source>Devices and stream IDs</source>
+        <translation>Geräte und Stream-IDs</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Closes the window; a running apply is cancelled first.</source>
+        <translation>Schließt das Fenster; ein laufendes Anwenden wird zuerst abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Opens the guide at &quot;%1&quot; (F1).</source>
+        <translation>Öffnet die Anleitung bei &quot;%1&quot; (F1).</translation>
+    </message>
+    <message>
+        <source>Last snapshot: %1</source>
+        <translation>Letzter Schnappschuss: %1</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>The profiles of the data directory (profiles/NAME.json).</source>
+        <translation>Die Profile des Datenverzeichnisses (profiles/NAME.json).</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Shows per stream ID what the profile would do; nothing is written.</source>
+        <translation>Zeigt je Stream-ID, was das Profil tun würde; nichts wird geschrieben.</translation>
+    </message>
+    <message>
+        <source>Apply...</source>
+        <translation>Anwenden...</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Takes a snapshot of every device written to, then writes the profile to the checked stream IDs.</source>
+        <translation>Nimmt einen Schnappschuss jedes beschriebenen Geräts und schreibt dann das Profil in die markierten Stream-IDs.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel the apply</source>
+        <translation>Anwenden abbrechen</translation>
+    </message>
+    <message>
+        <source>Stops the apply before its next batch; what is written stays written and is listed.</source>
+        <translation>Hält das Anwenden vor dem nächsten Block an; was geschrieben ist, bleibt geschrieben und wird aufgeführt.</translation>
+    </message>
+    <message>
+        <source>Undo...</source>
+        <translation>Rückgängig...</translation>
+    </message>
+    <message>
+        <source>Undo the last apply</source>
+        <translation>Letztes Anwenden rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Puts back, from its snapshot, the stream IDs the last apply wrote; shows first what it will do.</source>
+        <translation>Stellt die Stream-IDs, die das letzte Anwenden schrieb, aus seinem Schnappschuss wieder her; zeigt zuerst, was geschehen wird.</translation>
+    </message>
+    <message>
+        <source>Progress of all devices</source>
+        <translation>Fortschritt aller Geräte</translation>
+    </message>
+    <message>
+        <source>Progress and counts per device</source>
+        <translation>Fortschritt und Anzahlen je Gerät</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>Anzahlen</translation>
+    </message>
+    <message>
+        <source>Outcome per stream ID</source>
+        <translation>Ergebnis je Stream-ID</translation>
+    </message>
+    <message>
+        <source>The profile could not be read: %1</source>
+        <translation>Das Profil konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Fortschritt von %1</translation>
+    </message>
+    <message>
+        <source>Check the devices and stream IDs to apply the profile to.</source>
+        <translation>Markieren Sie die Geräte und Stream-IDs, auf die das Profil angewendet werden soll.</translation>
+    </message>
+    <message>
+        <source>Apply the profile &quot;%1&quot; to %2 on %3? A snapshot of every device written to is taken first; &quot;Undo&quot; puts it back.</source>
+        <translation>Das Profil &quot;%1&quot; auf %2 auf %3 anwenden? Zuerst wird ein Schnappschuss jedes beschriebenen Geräts genommen; &quot;Rückgängig&quot; stellt ihn wieder her.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stream ID(s)</source>
+        <translation>
+            <numerusform>%n Stream-ID</numerusform>
+            <numerusform>%n Stream-IDs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s)</source>
+        <translation>
+            <numerusform>%n Gerät</numerusform>
+            <numerusform>%n Geräten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Applying the profile...</source>
+        <translation>Das Profil wird angewendet...</translation>
+    </message>
+    <message>
+        <source>Reading the stream IDs&apos; parameters...</source>
+        <translation>Die Parameter der Stream-IDs werden gelesen...</translation>
+    </message>
+    <message>
+        <source>Cancelling: the batches already sent are completed...</source>
+        <translation>Abbruch: die bereits gesendeten Blöcke werden abgeschlossen...</translation>
+    </message>
+    <message>
+        <source>No snapshot could be taken, nothing was written: %1</source>
+        <translation>Es konnte kein Schnappschuss genommen werden, nichts wurde geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>Snapshot: %1</source>
+        <translation>Schnappschuss: %1</translation>
+    </message>
+    <message>
+        <source>Preview: nothing has been written.</source>
+        <translation>Vorschau: nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Applied: the outcome of every stream ID is listed.</source>
+        <translation>Angewendet: das Ergebnis jeder Stream-ID ist aufgeführt.</translation>
+    </message>
+    <message>
+        <source>Undo preview: nothing has been written.</source>
+        <translation>Vorschau des Rückgängigmachens: nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Undone: the outcome of every stream ID is listed.</source>
+        <translation>Rückgängig gemacht: das Ergebnis jeder Stream-ID ist aufgeführt.</translation>
+    </message>
+    <message>
+        <source>Reading the snapshot %1...</source>
+        <translation>Der Schnappschuss %1 wird gelesen...</translation>
+    </message>
+    <message>
+        <source>The snapshot could not be read: %1</source>
+        <translation>Der Schnappschuss konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Undoing the apply...</source>
+        <translation>Das Anwenden wird rückgängig gemacht...</translation>
+    </message>
+    <message>
+        <source>Reading what the undo would put back...</source>
+        <translation>Es wird gelesen, was das Rückgängigmachen wiederherstellen würde...</translation>
+    </message>
+    <message>
+        <source>Every stream ID holds its snapshot&apos;s parameters already: nothing to undo.</source>
+        <translation>Jede Stream-ID hat bereits die Parameter ihres Schnappschusses: nichts rückgängig zu machen.</translation>
+    </message>
+    <message>
+        <source>Put back %1 from the snapshot %2, as listed?</source>
+        <translation>%1 aus dem Schnappschuss %2 wie aufgeführt wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>Neu...</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Neues Profil</translation>
+    </message>
+    <message>
+        <source>Makes a new profile, field by field.</source>
+        <translation>Legt ein neues Profil an, Feld für Feld.</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Edit the profile</source>
+        <translation>Profil bearbeiten</translation>
+    </message>
+    <message>
+        <source>Changes the chosen profile&apos;s fields or name.</source>
+        <translation>Ändert die Felder oder den Namen des gewählten Profils.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete the profile</source>
+        <translation>Profil löschen</translation>
+    </message>
+    <message>
+        <source>Deletes the chosen profile&apos;s file.</source>
+        <translation>Löscht die Datei des gewählten Profils.</translation>
+    </message>
+    <message>
+        <source>Delete the profile &quot;%1&quot;?</source>
+        <translation>Das Profil &quot;%1&quot; löschen?</translation>
+    </message>
+    <message>
+        <source>The profile could not be deleted: %1</source>
+        <translation>Das Profil konnte nicht gelöscht werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CFleetResultModel</name>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Stream ID</source>
+        <translation>Stream-ID</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>What the profile does, or did, to the stream ID: set, clamped to the nearest value the device offers, unsupported, unchanged or offline.</source>
+        <translation>Was das Profil mit der Stream-ID tut oder tat: gesetzt, an den nächsten angebotenen Wert des Geräts angeglichen, nicht unterstützt, unverändert oder offline.</translation>
+    </message>
+    <message>
+        <source>The values clamped, the field the device does not offer with what it offers, or why the device could not be reached.</source>
+        <translation>Die angeglichenen Werte, das Feld, das das Gerät nicht anbietet, mit dem, was es anbietet, oder warum das Gerät nicht erreicht wurde.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CFleetStreamTree</name>
+    <message>
+        <source>Filter by device, stream ID or source</source>
+        <translation>Nach Gerät, Stream-ID oder Quelle filtern</translation>
+    </message>
+    <message>
+        <source>Filter the devices and stream IDs</source>
+        <translation>Geräte und Stream-IDs filtern</translation>
+    </message>
+    <message>
+        <source>Device / stream ID</source>
+        <translation>Gerät / Stream-ID</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Devices and stream IDs to apply the profile to</source>
+        <translation>Geräte und Stream-IDs, auf die das Profil angewendet wird</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Checks every device and stream ID.</source>
+        <translation>Markiert jedes Gerät und jede Stream-ID.</translation>
+    </message>
+    <message>
+        <source>Select by filter</source>
+        <translation>Nach Filter auswählen</translation>
+    </message>
+    <message>
+        <source>Checks the stream IDs the filter shows.</source>
+        <translation>Markiert die Stream-IDs, die der Filter zeigt.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Unchecks everything.</source>
+        <translation>Hebt alle Markierungen auf.</translation>
+    </message>
+</context>
+<context>
     <name>TranscoderDevicePlugin::CHealthModel</name>
     <message>
         <source>The device works in decoding mode, not in transcoding mode.</source>
@@ -2475,6 +2881,97 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     <message>
         <source>Yes when the client manages the device already (same address and port, or same serial number).</source>
         <translation>Ja, wenn der Client das Gerät bereits verwaltet (gleiche Adresse und gleicher Port oder gleiche Seriennummer).</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CProfileEditDlg</name>
+    <message>
+        <source>New Profile</source>
+        <translation>Neues Profil</translation>
+    </message>
+    <message>
+        <source>Edit Profile</source>
+        <translation>Profil bearbeiten</translation>
+    </message>
+    <message>
+        <source>Name of the profile</source>
+        <translation>Name des Profils</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Value of %1</source>
+        <translation>Wert von %1</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Beibehalten</translation>
+    </message>
+    <message>
+        <source>Other value</source>
+        <translation>Anderer Wert</translation>
+    </message>
+    <message>
+        <source>Other value of %1</source>
+        <translation>Anderer Wert von %1</translation>
+    </message>
+    <message>
+        <source>Nearest offered</source>
+        <translation>Nächster angebotener</translation>
+    </message>
+    <message>
+        <source>Nearest offered for %1</source>
+        <translation>Nächster angebotener Wert für %1</translation>
+    </message>
+    <message>
+        <source>On a device that does not offer the value, the nearest value it offers is taken instead of leaving the stream ID unsupported.</source>
+        <translation>Auf einem Gerät, das den Wert nicht anbietet, wird der nächste angebotene Wert genommen, statt die Stream-ID als nicht unterstützt zu lassen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Saves the profile.</source>
+        <translation>Speichert das Profil.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Closes the window; nothing is saved.</source>
+        <translation>Schließt das Fenster; nichts wird gespeichert.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Opens the guide at &quot;%1&quot; (F1).</source>
+        <translation>Öffnet die Anleitung bei &quot;%1&quot; (F1).</translation>
+    </message>
+    <message>
+        <source>A profile name is 1 to %1 characters of letters, digits, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; and spaces, not starting with &apos;.&apos; or a space.</source>
+        <translation>Ein Profilname besteht aus 1 bis %1 Zeichen aus Buchstaben, Ziffern, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; und Leerzeichen und beginnt nicht mit &apos;.&apos; oder einem Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>A profile named &quot;%1&quot; exists already.</source>
+        <translation>Ein Profil namens &quot;%1&quot; gibt es bereits.</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved: %1</source>
+        <translation>Das Profil konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -3725,6 +4222,41 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     <message>
         <source>dialog open: %1</source>
         <translation>Dialog offen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanClient::CFleetScreenshot</name>
+    <message>
+        <source>the page&apos;s Apply Profile button cannot be clicked</source>
+        <translation>die Schaltfläche &quot;Profil anwenden&quot; der Seite kann nicht geklickt werden</translation>
+    </message>
+    <message>
+        <source>gave up waiting after %1 ms</source>
+        <translation>Warten nach %1 ms aufgegeben</translation>
+    </message>
+    <message>
+        <source>the window offers no profile to preview</source>
+        <translation>das Fenster bietet kein Profil für die Vorschau an</translation>
+    </message>
+    <message>
+        <source>fleet screenshot: previewing %1</source>
+        <translation>Flotten-Bildschirmfoto: Vorschau von %1</translation>
+    </message>
+    <message>
+        <source>the window closed</source>
+        <translation>das Fenster wurde geschlossen</translation>
+    </message>
+    <message>
+        <source>fleet screenshot: %1</source>
+        <translation>Flotten-Bildschirmfoto: %1</translation>
+    </message>
+    <message>
+        <source>fleet screenshot: %1 (%2x%3)</source>
+        <translation>Flotten-Bildschirmfoto: %1 (%2x%3)</translation>
+    </message>
+    <message>
+        <source>fleet screenshot: cannot write %1</source>
+        <translation>Flotten-Bildschirmfoto: %1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>

@@ -431,6 +431,10 @@ Exit codes: 0 done, 1 bad command line or data file, 2 the plug-in could not sta
         <source>Once the devices are online or the wait gave up (and after --screenshot), show the page&apos;s Health tab and write a PNG of the window, then close.</source>
         <translation>Once the devices are online or the wait gave up (and after --screenshot), show the page&apos;s Health tab and write a PNG of the window, then close.</translation>
     </message>
+    <message>
+        <source>After the other pictures (or in their place), open the page&apos;s &quot;Apply Profile...&quot;, check every device, preview the first profile of the data directory and write a PNG of the window; nothing is applied (exit status 3 when no picture was written).</source>
+        <translation>After the other pictures (or in their place), open the page&apos;s &quot;Apply Profile...&quot;, check every device, preview the first profile of the data directory and write a PNG of the window; nothing is applied (exit status 3 when no picture was written).</translation>
+    </message>
 </context>
 <context>
     <name>CConfigToolOptionsParser</name>
@@ -626,6 +630,73 @@ Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the 
     <message>
         <source>Copies the serial number to the clipboard.</source>
         <translation>Copies the serial number to the clipboard.</translation>
+    </message>
+</context>
+<context>
+    <name>CFleetRowTexts</name>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Clamped</source>
+        <translation>Clamped</translation>
+    </message>
+    <message>
+        <source>Unsupported</source>
+        <translation>Unsupported</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Unchanged</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Not read</source>
+        <translation>Not read</translation>
+    </message>
+    <message>
+        <source>Refused</source>
+        <translation>Refused</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Not written</source>
+        <translation>Not written</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Restored</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Incomplete</source>
+        <translation>Incomplete</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Skipped</translation>
+    </message>
+    <message>
+        <source>Not restored</source>
+        <translation>Not restored</translation>
+    </message>
+    <message>
+        <source>To be restored</source>
+        <translation>To be restored</translation>
+    </message>
+    <message>
+        <source>To be created</source>
+        <translation>To be created</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1531,18 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>Online devices</source>
         <translation>Online devices</translation>
     </message>
+    <message>
+        <source>Apply Profile</source>
+        <translation>Apply Profile</translation>
+    </message>
+    <message>
+        <source>Applies a profile to many stream IDs of the stored transcoders at once, with a preview and an undo.</source>
+        <translation>Applies a profile to many stream IDs of the stored transcoders at once, with a preview and an undo.</translation>
+    </message>
+    <message>
+        <source>Apply Profile...</source>
+        <translation>Apply Profile...</translation>
+    </message>
 </context>
 <context>
     <name>CTranslations</name>
@@ -2118,6 +2201,329 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     </message>
 </context>
 <context>
+    <name>TranscoderDevicePlugin::CFleetConfigDlg</name>
+    <message>
+        <source>Apply Profile</source>
+        <translation>Apply Profile</translation>
+    </message>
+    <message>
+        <source>Devices and stream IDs</source>
+        <translation>Devices and stream IDs</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Outcome</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Closes the window; a running apply is cancelled first.</source>
+        <translation>Closes the window; a running apply is cancelled first.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Opens the guide at &quot;%1&quot; (F1).</source>
+        <translation>Opens the guide at &quot;%1&quot; (F1).</translation>
+    </message>
+    <message>
+        <source>Last snapshot: %1</source>
+        <translation>Last snapshot: %1</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profiles</translation>
+    </message>
+    <message>
+        <source>The profiles of the data directory (profiles/NAME.json).</source>
+        <translation>The profiles of the data directory (profiles/NAME.json).</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Shows per stream ID what the profile would do; nothing is written.</source>
+        <translation>Shows per stream ID what the profile would do; nothing is written.</translation>
+    </message>
+    <message>
+        <source>Apply...</source>
+        <translation>Apply...</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Takes a snapshot of every device written to, then writes the profile to the checked stream IDs.</source>
+        <translation>Takes a snapshot of every device written to, then writes the profile to the checked stream IDs.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cancel the apply</source>
+        <translation>Cancel the apply</translation>
+    </message>
+    <message>
+        <source>Stops the apply before its next batch; what is written stays written and is listed.</source>
+        <translation>Stops the apply before its next batch; what is written stays written and is listed.</translation>
+    </message>
+    <message>
+        <source>Undo...</source>
+        <translation>Undo...</translation>
+    </message>
+    <message>
+        <source>Undo the last apply</source>
+        <translation>Undo the last apply</translation>
+    </message>
+    <message>
+        <source>Puts back, from its snapshot, the stream IDs the last apply wrote; shows first what it will do.</source>
+        <translation>Puts back, from its snapshot, the stream IDs the last apply wrote; shows first what it will do.</translation>
+    </message>
+    <message>
+        <source>Progress of all devices</source>
+        <translation>Progress of all devices</translation>
+    </message>
+    <message>
+        <source>Progress and counts per device</source>
+        <translation>Progress and counts per device</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>Counts</translation>
+    </message>
+    <message>
+        <source>Outcome per stream ID</source>
+        <translation>Outcome per stream ID</translation>
+    </message>
+    <message>
+        <source>The profile could not be read: %1</source>
+        <translation>The profile could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Progress of %1</translation>
+    </message>
+    <message>
+        <source>Check the devices and stream IDs to apply the profile to.</source>
+        <translation>Check the devices and stream IDs to apply the profile to.</translation>
+    </message>
+    <message>
+        <source>Apply the profile &quot;%1&quot; to %2 on %3? A snapshot of every device written to is taken first; &quot;Undo&quot; puts it back.</source>
+        <translation>Apply the profile &quot;%1&quot; to %2 on %3? A snapshot of every device written to is taken first; &quot;Undo&quot; puts it back.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stream ID(s)</source>
+        <translation>
+            <numerusform>%n stream ID</numerusform>
+            <numerusform>%n stream IDs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s)</source>
+        <translation>
+            <numerusform>%n device</numerusform>
+            <numerusform>%n devices</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Applying the profile...</source>
+        <translation>Applying the profile...</translation>
+    </message>
+    <message>
+        <source>Reading the stream IDs&apos; parameters...</source>
+        <translation>Reading the stream IDs&apos; parameters...</translation>
+    </message>
+    <message>
+        <source>Cancelling: the batches already sent are completed...</source>
+        <translation>Cancelling: the batches already sent are completed...</translation>
+    </message>
+    <message>
+        <source>No snapshot could be taken, nothing was written: %1</source>
+        <translation>No snapshot could be taken, nothing was written: %1</translation>
+    </message>
+    <message>
+        <source>Snapshot: %1</source>
+        <translation>Snapshot: %1</translation>
+    </message>
+    <message>
+        <source>Preview: nothing has been written.</source>
+        <translation>Preview: nothing has been written.</translation>
+    </message>
+    <message>
+        <source>Applied: the outcome of every stream ID is listed.</source>
+        <translation>Applied: the outcome of every stream ID is listed.</translation>
+    </message>
+    <message>
+        <source>Undo preview: nothing has been written.</source>
+        <translation>Undo preview: nothing has been written.</translation>
+    </message>
+    <message>
+        <source>Undone: the outcome of every stream ID is listed.</source>
+        <translation>Undone: the outcome of every stream ID is listed.</translation>
+    </message>
+    <message>
+        <source>Reading the snapshot %1...</source>
+        <translation>Reading the snapshot %1...</translation>
+    </message>
+    <message>
+        <source>The snapshot could not be read: %1</source>
+        <translation>The snapshot could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Undoing the apply...</source>
+        <translation>Undoing the apply...</translation>
+    </message>
+    <message>
+        <source>Reading what the undo would put back...</source>
+        <translation>Reading what the undo would put back...</translation>
+    </message>
+    <message>
+        <source>Every stream ID holds its snapshot&apos;s parameters already: nothing to undo.</source>
+        <translation>Every stream ID holds its snapshot&apos;s parameters already: nothing to undo.</translation>
+    </message>
+    <message>
+        <source>Put back %1 from the snapshot %2, as listed?</source>
+        <translation>Put back %1 from the snapshot %2, as listed?</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>New...</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>New profile</translation>
+    </message>
+    <message>
+        <source>Makes a new profile, field by field.</source>
+        <translation>Makes a new profile, field by field.</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Edit...</translation>
+    </message>
+    <message>
+        <source>Edit the profile</source>
+        <translation>Edit the profile</translation>
+    </message>
+    <message>
+        <source>Changes the chosen profile&apos;s fields or name.</source>
+        <translation>Changes the chosen profile&apos;s fields or name.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete the profile</source>
+        <translation>Delete the profile</translation>
+    </message>
+    <message>
+        <source>Deletes the chosen profile&apos;s file.</source>
+        <translation>Deletes the chosen profile&apos;s file.</translation>
+    </message>
+    <message>
+        <source>Delete the profile &quot;%1&quot;?</source>
+        <translation>Delete the profile &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>The profile could not be deleted: %1</source>
+        <translation>The profile could not be deleted: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CFleetResultModel</name>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Stream ID</source>
+        <translation>Stream ID</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Outcome</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>What the profile does, or did, to the stream ID: set, clamped to the nearest value the device offers, unsupported, unchanged or offline.</source>
+        <translation>What the profile does, or did, to the stream ID: set, clamped to the nearest value the device offers, unsupported, unchanged or offline.</translation>
+    </message>
+    <message>
+        <source>The values clamped, the field the device does not offer with what it offers, or why the device could not be reached.</source>
+        <translation>The values clamped, the field the device does not offer with what it offers, or why the device could not be reached.</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CFleetStreamTree</name>
+    <message>
+        <source>Filter by device, stream ID or source</source>
+        <translation>Filter by device, stream ID or source</translation>
+    </message>
+    <message>
+        <source>Filter the devices and stream IDs</source>
+        <translation>Filter the devices and stream IDs</translation>
+    </message>
+    <message>
+        <source>Device / stream ID</source>
+        <translation>Device / stream ID</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Devices and stream IDs to apply the profile to</source>
+        <translation>Devices and stream IDs to apply the profile to</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Checks every device and stream ID.</source>
+        <translation>Checks every device and stream ID.</translation>
+    </message>
+    <message>
+        <source>Select by filter</source>
+        <translation>Select by filter</translation>
+    </message>
+    <message>
+        <source>Checks the stream IDs the filter shows.</source>
+        <translation>Checks the stream IDs the filter shows.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Unchecks everything.</source>
+        <translation>Unchecks everything.</translation>
+    </message>
+</context>
+<context>
     <name>TranscoderDevicePlugin::CHealthModel</name>
     <message>
         <source>The device works in decoding mode, not in transcoding mode.</source>
@@ -2475,6 +2881,97 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>Yes when the client manages the device already (same address and port, or same serial number).</source>
         <translation>Yes when the client manages the device already (same address and port, or same serial number).</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CProfileEditDlg</name>
+    <message>
+        <source>New Profile</source>
+        <translation>New Profile</translation>
+    </message>
+    <message>
+        <source>Edit Profile</source>
+        <translation>Edit Profile</translation>
+    </message>
+    <message>
+        <source>Name of the profile</source>
+        <translation>Name of the profile</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Value of %1</source>
+        <translation>Value of %1</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Other value</source>
+        <translation>Other value</translation>
+    </message>
+    <message>
+        <source>Other value of %1</source>
+        <translation>Other value of %1</translation>
+    </message>
+    <message>
+        <source>Nearest offered</source>
+        <translation>Nearest offered</translation>
+    </message>
+    <message>
+        <source>Nearest offered for %1</source>
+        <translation>Nearest offered for %1</translation>
+    </message>
+    <message>
+        <source>On a device that does not offer the value, the nearest value it offers is taken instead of leaving the stream ID unsupported.</source>
+        <translation>On a device that does not offer the value, the nearest value it offers is taken instead of leaving the stream ID unsupported.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Saves the profile.</source>
+        <translation>Saves the profile.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Closes the window; nothing is saved.</source>
+        <translation>Closes the window; nothing is saved.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Opens the guide at &quot;%1&quot; (F1).</source>
+        <translation>Opens the guide at &quot;%1&quot; (F1).</translation>
+    </message>
+    <message>
+        <source>A profile name is 1 to %1 characters of letters, digits, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; and spaces, not starting with &apos;.&apos; or a space.</source>
+        <translation>A profile name is 1 to %1 characters of letters, digits, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; and spaces, not starting with &apos;.&apos; or a space.</translation>
+    </message>
+    <message>
+        <source>A profile named &quot;%1&quot; exists already.</source>
+        <translation>A profile named &quot;%1&quot; exists already.</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved: %1</source>
+        <translation>The profile could not be saved: %1</translation>
     </message>
 </context>
 <context>
@@ -3725,6 +4222,41 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>dialog open: %1</source>
         <translation>dialog open: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanClient::CFleetScreenshot</name>
+    <message>
+        <source>the page&apos;s Apply Profile button cannot be clicked</source>
+        <translation>the page&apos;s Apply Profile button cannot be clicked</translation>
+    </message>
+    <message>
+        <source>gave up waiting after %1 ms</source>
+        <translation>gave up waiting after %1 ms</translation>
+    </message>
+    <message>
+        <source>the window offers no profile to preview</source>
+        <translation>the window offers no profile to preview</translation>
+    </message>
+    <message>
+        <source>fleet screenshot: previewing %1</source>
+        <translation>fleet screenshot: previewing %1</translation>
+    </message>
+    <message>
+        <source>the window closed</source>
+        <translation>the window closed</translation>
+    </message>
+    <message>
+        <source>fleet screenshot: %1</source>
+        <translation>fleet screenshot: %1</translation>
+    </message>
+    <message>
+        <source>fleet screenshot: %1 (%2x%3)</source>
+        <translation>fleet screenshot: %1 (%2x%3)</translation>
+    </message>
+    <message>
+        <source>fleet screenshot: cannot write %1</source>
+        <translation>fleet screenshot: cannot write %1</translation>
     </message>
 </context>
 <context>

@@ -431,6 +431,10 @@ Exit codes: 0 done, 1 bad command line or data file, 2 the plug-in could not sta
         <source>Once the devices are online or the wait gave up (and after --screenshot), show the page&apos;s Health tab and write a PNG of the window, then close.</source>
         <translation>[Öñćé ţĥé đéṽîćéš àŕé öñĺîñé öŕ ţĥé ŵàîţ ĝàṽé ûþ (àñđ àƒţéŕ --šćŕééñšĥöţ), šĥöŵ ţĥé þàĝé&apos;š Ĥéàĺţĥ ţàƀ àñđ ŵŕîţé à ÞÑĜ öƒ ţĥé ŵîñđöŵ, ţĥéñ ćĺöšé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
+    <message>
+        <source>After the other pictures (or in their place), open the page&apos;s &quot;Apply Profile...&quot;, check every device, preview the first profile of the data directory and write a PNG of the window; nothing is applied (exit status 3 when no picture was written).</source>
+        <translation>[Àƒţéŕ ţĥé öţĥéŕ þîćţûŕéš (öŕ îñ ţĥéîŕ þĺàćé), öþéñ ţĥé þàĝé&apos;š &quot;Àþþĺý Þŕöƒîĺé...&quot;, ćĥéćķ éṽéŕý đéṽîćé, þŕéṽîéŵ ţĥé ƒîŕšţ þŕöƒîĺé öƒ ţĥé đàţà đîŕéćţöŕý àñđ ŵŕîţé à ÞÑĜ öƒ ţĥé ŵîñđöŵ; ñöţĥîñĝ îš àþþĺîéđ (éẋîţ šţàţûš 3 ŵĥéñ ñö þîćţûŕé ŵàš ŵŕîţţéñ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>CConfigToolOptionsParser</name>
@@ -626,6 +630,73 @@ Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the 
     <message>
         <source>Copies the serial number to the clipboard.</source>
         <translation>[Ćöþîéš ţĥé šéŕîàĺ ñûɱƀéŕ ţö ţĥé ćĺîþƀöàŕđ. ~~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>CFleetRowTexts</name>
+    <message>
+        <source>Set</source>
+        <translation>[Šéţ ~]</translation>
+    </message>
+    <message>
+        <source>Clamped</source>
+        <translation>[Ćĺàɱþéđ ~]</translation>
+    </message>
+    <message>
+        <source>Unsupported</source>
+        <translation>[Ûñšûþþöŕţéđ ~]</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>[Ûñćĥàñĝéđ ~]</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>[Öƒƒĺîñé ~]</translation>
+    </message>
+    <message>
+        <source>Not read</source>
+        <translation>[Ñöţ ŕéàđ ~]</translation>
+    </message>
+    <message>
+        <source>Refused</source>
+        <translation>[Ŕéƒûšéđ ~]</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>[Ûñķñöŵñ ~]</translation>
+    </message>
+    <message>
+        <source>Not written</source>
+        <translation>[Ñöţ ŵŕîţţéñ ~]</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>[Ŕéšţöŕéđ ~]</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>[Ćŕéàţéđ ~]</translation>
+    </message>
+    <message>
+        <source>Incomplete</source>
+        <translation>[Îñćöɱþĺéţé ~]</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>[Šķîþþéđ ~]</translation>
+    </message>
+    <message>
+        <source>Not restored</source>
+        <translation>[Ñöţ ŕéšţöŕéđ ~~]</translation>
+    </message>
+    <message>
+        <source>To be restored</source>
+        <translation>[Ţö ƀé ŕéšţöŕéđ ~~~]</translation>
+    </message>
+    <message>
+        <source>To be created</source>
+        <translation>[Ţö ƀé ćŕéàţéđ ~~]</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1531,18 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>Online devices</source>
         <translation>[Öñĺîñé đéṽîćéš ~~~]</translation>
     </message>
+    <message>
+        <source>Apply Profile</source>
+        <translation>[Àþþĺý Þŕöƒîĺé ~~]</translation>
+    </message>
+    <message>
+        <source>Applies a profile to many stream IDs of the stored transcoders at once, with a preview and an undo.</source>
+        <translation>[Àþþĺîéš à þŕöƒîĺé ţö ɱàñý šţŕéàɱ ÎĐš öƒ ţĥé šţöŕéđ ţŕàñšćöđéŕš àţ öñćé, ŵîţĥ à þŕéṽîéŵ àñđ àñ ûñđö. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Apply Profile...</source>
+        <translation>[Àþþĺý Þŕöƒîĺé... ~~~]</translation>
+    </message>
 </context>
 <context>
     <name>CTranslations</name>
@@ -2118,6 +2201,329 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     </message>
 </context>
 <context>
+    <name>TranscoderDevicePlugin::CFleetConfigDlg</name>
+    <message>
+        <source>Apply Profile</source>
+        <translation>[Àþþĺý Þŕöƒîĺé ~~]</translation>
+    </message>
+    <message>
+        <source>Devices and stream IDs</source>
+        <translation>[Đéṽîćéš àñđ šţŕéàɱ ÎĐš ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>[Þŕöƒîĺé ~]</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>[Öûţćöɱé ~]</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>[Ćĺöšé ~]</translation>
+    </message>
+    <message>
+        <source>Closes the window; a running apply is cancelled first.</source>
+        <translation>[Ćĺöšéš ţĥé ŵîñđöŵ; à ŕûññîñĝ àþþĺý îš ćàñćéĺĺéđ ƒîŕšţ. ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>[Ĥéĺþ ~]</translation>
+    </message>
+    <message>
+        <source>Opens the guide at &quot;%1&quot; (F1).</source>
+        <translation>[Öþéñš ţĥé ĝûîđé àţ &quot;%1&quot; (Ƒ1). ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Last snapshot: %1</source>
+        <translation>[Ĺàšţ šñàþšĥöţ: %1 ~~~~]</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>[Þŕöƒîĺéš ~]</translation>
+    </message>
+    <message>
+        <source>The profiles of the data directory (profiles/NAME.json).</source>
+        <translation>[Ţĥé þŕöƒîĺéš öƒ ţĥé đàţà đîŕéćţöŕý (þŕöƒîĺéš/ÑÀṀÉ.ĵšöñ). ~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>[Þŕéṽîéŵ ~]</translation>
+    </message>
+    <message>
+        <source>Shows per stream ID what the profile would do; nothing is written.</source>
+        <translation>[Šĥöŵš þéŕ šţŕéàɱ ÎĐ ŵĥàţ ţĥé þŕöƒîĺé ŵöûĺđ đö; ñöţĥîñĝ îš ŵŕîţţéñ. ~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Apply...</source>
+        <translation>[Àþþĺý... ~]</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>[Àþþĺý ~]</translation>
+    </message>
+    <message>
+        <source>Takes a snapshot of every device written to, then writes the profile to the checked stream IDs.</source>
+        <translation>[Ţàķéš à šñàþšĥöţ öƒ éṽéŕý đéṽîćé ŵŕîţţéñ ţö, ţĥéñ ŵŕîţéš ţĥé þŕöƒîĺé ţö ţĥé ćĥéćķéđ šţŕéàɱ ÎĐš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>[Ćàñćéĺ ~]</translation>
+    </message>
+    <message>
+        <source>Cancel the apply</source>
+        <translation>[Ćàñćéĺ ţĥé àþþĺý ~~~]</translation>
+    </message>
+    <message>
+        <source>Stops the apply before its next batch; what is written stays written and is listed.</source>
+        <translation>[Šţöþš ţĥé àþþĺý ƀéƒöŕé îţš ñéẋţ ƀàţćĥ; ŵĥàţ îš ŵŕîţţéñ šţàýš ŵŕîţţéñ àñđ îš ĺîšţéđ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Undo...</source>
+        <translation>[Ûñđö... ~]</translation>
+    </message>
+    <message>
+        <source>Undo the last apply</source>
+        <translation>[Ûñđö ţĥé ĺàšţ àþþĺý ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Puts back, from its snapshot, the stream IDs the last apply wrote; shows first what it will do.</source>
+        <translation>[Þûţš ƀàćķ, ƒŕöɱ îţš šñàþšĥöţ, ţĥé šţŕéàɱ ÎĐš ţĥé ĺàšţ àþþĺý ŵŕöţé; šĥöŵš ƒîŕšţ ŵĥàţ îţ ŵîĺĺ đö. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Progress of all devices</source>
+        <translation>[Þŕöĝŕéšš öƒ àĺĺ đéṽîćéš ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Progress and counts per device</source>
+        <translation>[Þŕöĝŕéšš àñđ ćöûñţš þéŕ đéṽîćé ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>[Đéṽîćé ~]</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>[Þŕöĝŕéšš ~]</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>[Ćöûñţš ~]</translation>
+    </message>
+    <message>
+        <source>Outcome per stream ID</source>
+        <translation>[Öûţćöɱé þéŕ šţŕéàɱ ÎĐ ~~~~~]</translation>
+    </message>
+    <message>
+        <source>The profile could not be read: %1</source>
+        <translation>[Ţĥé þŕöƒîĺé ćöûĺđ ñöţ ƀé ŕéàđ: %1 ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>[Þŕöĝŕéšš öƒ %1 ~~~]</translation>
+    </message>
+    <message>
+        <source>Check the devices and stream IDs to apply the profile to.</source>
+        <translation>[Ćĥéćķ ţĥé đéṽîćéš àñđ šţŕéàɱ ÎĐš ţö àþþĺý ţĥé þŕöƒîĺé ţö. ~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Apply the profile &quot;%1&quot; to %2 on %3? A snapshot of every device written to is taken first; &quot;Undo&quot; puts it back.</source>
+        <translation>[Àþþĺý ţĥé þŕöƒîĺé &quot;%1&quot; ţö %2 öñ %3? À šñàþšĥöţ öƒ éṽéŕý đéṽîćé ŵŕîţţéñ ţö îš ţàķéñ ƒîŕšţ; &quot;Ûñđö&quot; þûţš îţ ƀàćķ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stream ID(s)</source>
+        <translation>
+            <numerusform>[%n šţŕéàɱ ÎĐ(š) ~~~]</numerusform>
+            <numerusform>[%n šţŕéàɱ ÎĐ(š) ~~~]</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s)</source>
+        <translation>
+            <numerusform>[%n đéṽîćé(š) ~~]</numerusform>
+            <numerusform>[%n đéṽîćé(š) ~~]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Applying the profile...</source>
+        <translation>[Àþþĺýîñĝ ţĥé þŕöƒîĺé... ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Reading the stream IDs&apos; parameters...</source>
+        <translation>[Ŕéàđîñĝ ţĥé šţŕéàɱ ÎĐš&apos; þàŕàɱéţéŕš... ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Cancelling: the batches already sent are completed...</source>
+        <translation>[Ćàñćéĺĺîñĝ: ţĥé ƀàţćĥéš àĺŕéàđý šéñţ àŕé ćöɱþĺéţéđ... ~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>No snapshot could be taken, nothing was written: %1</source>
+        <translation>[Ñö šñàþšĥöţ ćöûĺđ ƀé ţàķéñ, ñöţĥîñĝ ŵàš ŵŕîţţéñ: %1 ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Snapshot: %1</source>
+        <translation>[Šñàþšĥöţ: %1 ~~]</translation>
+    </message>
+    <message>
+        <source>Preview: nothing has been written.</source>
+        <translation>[Þŕéṽîéŵ: ñöţĥîñĝ ĥàš ƀééñ ŵŕîţţéñ. ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Applied: the outcome of every stream ID is listed.</source>
+        <translation>[Àþþĺîéđ: ţĥé öûţćöɱé öƒ éṽéŕý šţŕéàɱ ÎĐ îš ĺîšţéđ. ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Undo preview: nothing has been written.</source>
+        <translation>[Ûñđö þŕéṽîéŵ: ñöţĥîñĝ ĥàš ƀééñ ŵŕîţţéñ. ~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Undone: the outcome of every stream ID is listed.</source>
+        <translation>[Ûñđöñé: ţĥé öûţćöɱé öƒ éṽéŕý šţŕéàɱ ÎĐ îš ĺîšţéđ. ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Reading the snapshot %1...</source>
+        <translation>[Ŕéàđîñĝ ţĥé šñàþšĥöţ %1... ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The snapshot could not be read: %1</source>
+        <translation>[Ţĥé šñàþšĥöţ ćöûĺđ ñöţ ƀé ŕéàđ: %1 ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Undoing the apply...</source>
+        <translation>[Ûñđöîñĝ ţĥé àþþĺý... ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Reading what the undo would put back...</source>
+        <translation>[Ŕéàđîñĝ ŵĥàţ ţĥé ûñđö ŵöûĺđ þûţ ƀàćķ... ~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Every stream ID holds its snapshot&apos;s parameters already: nothing to undo.</source>
+        <translation>[Éṽéŕý šţŕéàɱ ÎĐ ĥöĺđš îţš šñàþšĥöţ&apos;š þàŕàɱéţéŕš àĺŕéàđý: ñöţĥîñĝ ţö ûñđö. ~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Put back %1 from the snapshot %2, as listed?</source>
+        <translation>[Þûţ ƀàćķ %1 ƒŕöɱ ţĥé šñàþšĥöţ %2, àš ĺîšţéđ? ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>[Ñéŵ... ~]</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>[Ñéŵ þŕöƒîĺé ~]</translation>
+    </message>
+    <message>
+        <source>Makes a new profile, field by field.</source>
+        <translation>[Ṁàķéš à ñéŵ þŕöƒîĺé, ƒîéĺđ ƀý ƒîéĺđ. ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>[Éđîţ... ~]</translation>
+    </message>
+    <message>
+        <source>Edit the profile</source>
+        <translation>[Éđîţ ţĥé þŕöƒîĺé ~~~]</translation>
+    </message>
+    <message>
+        <source>Changes the chosen profile&apos;s fields or name.</source>
+        <translation>[Ćĥàñĝéš ţĥé ćĥöšéñ þŕöƒîĺé&apos;š ƒîéĺđš öŕ ñàɱé. ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>[Đéĺéţé ~]</translation>
+    </message>
+    <message>
+        <source>Delete the profile</source>
+        <translation>[Đéĺéţé ţĥé þŕöƒîĺé ~~~~]</translation>
+    </message>
+    <message>
+        <source>Deletes the chosen profile&apos;s file.</source>
+        <translation>[Đéĺéţéš ţĥé ćĥöšéñ þŕöƒîĺé&apos;š ƒîĺé. ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Delete the profile &quot;%1&quot;?</source>
+        <translation>[Đéĺéţé ţĥé þŕöƒîĺé &quot;%1&quot;? ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The profile could not be deleted: %1</source>
+        <translation>[Ţĥé þŕöƒîĺé ćöûĺđ ñöţ ƀé đéĺéţéđ: %1 ~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CFleetResultModel</name>
+    <message>
+        <source>Device</source>
+        <translation>[Đéṽîćé ~]</translation>
+    </message>
+    <message>
+        <source>Stream ID</source>
+        <translation>[Šţŕéàɱ ÎĐ ~]</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>[Öûţćöɱé ~]</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>[Ñöţéš ~]</translation>
+    </message>
+    <message>
+        <source>What the profile does, or did, to the stream ID: set, clamped to the nearest value the device offers, unsupported, unchanged or offline.</source>
+        <translation>[Ŵĥàţ ţĥé þŕöƒîĺé đöéš, öŕ đîđ, ţö ţĥé šţŕéàɱ ÎĐ: šéţ, ćĺàɱþéđ ţö ţĥé ñéàŕéšţ ṽàĺûé ţĥé đéṽîćé öƒƒéŕš, ûñšûþþöŕţéđ, ûñćĥàñĝéđ öŕ öƒƒĺîñé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The values clamped, the field the device does not offer with what it offers, or why the device could not be reached.</source>
+        <translation>[Ţĥé ṽàĺûéš ćĺàɱþéđ, ţĥé ƒîéĺđ ţĥé đéṽîćé đöéš ñöţ öƒƒéŕ ŵîţĥ ŵĥàţ îţ öƒƒéŕš, öŕ ŵĥý ţĥé đéṽîćé ćöûĺđ ñöţ ƀé ŕéàćĥéđ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CFleetStreamTree</name>
+    <message>
+        <source>Filter by device, stream ID or source</source>
+        <translation>[Ƒîĺţéŕ ƀý đéṽîćé, šţŕéàɱ ÎĐ öŕ šöûŕćé ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Filter the devices and stream IDs</source>
+        <translation>[Ƒîĺţéŕ ţĥé đéṽîćéš àñđ šţŕéàɱ ÎĐš ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Device / stream ID</source>
+        <translation>[Đéṽîćé / šţŕéàɱ ÎĐ ~~~~]</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>[Šöûŕćé ~]</translation>
+    </message>
+    <message>
+        <source>Devices and stream IDs to apply the profile to</source>
+        <translation>[Đéṽîćéš àñđ šţŕéàɱ ÎĐš ţö àþþĺý ţĥé þŕöƒîĺé ţö ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>[Šéĺéćţ àĺĺ ~]</translation>
+    </message>
+    <message>
+        <source>Checks every device and stream ID.</source>
+        <translation>[Ćĥéćķš éṽéŕý đéṽîćé àñđ šţŕéàɱ ÎĐ. ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Select by filter</source>
+        <translation>[Šéĺéćţ ƀý ƒîĺţéŕ ~~~]</translation>
+    </message>
+    <message>
+        <source>Checks the stream IDs the filter shows.</source>
+        <translation>[Ćĥéćķš ţĥé šţŕéàɱ ÎĐš ţĥé ƒîĺţéŕ šĥöŵš. ~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>[Ćĺéàŕ ~]</translation>
+    </message>
+    <message>
+        <source>Unchecks everything.</source>
+        <translation>[Ûñćĥéćķš éṽéŕýţĥîñĝ. ~~~~~]</translation>
+    </message>
+</context>
+<context>
     <name>TranscoderDevicePlugin::CHealthModel</name>
     <message>
         <source>The device works in decoding mode, not in transcoding mode.</source>
@@ -2475,6 +2881,97 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>Yes when the client manages the device already (same address and port, or same serial number).</source>
         <translation>[Ýéš ŵĥéñ ţĥé ćĺîéñţ ɱàñàĝéš ţĥé đéṽîćé àĺŕéàđý (šàɱé àđđŕéšš àñđ þöŕţ, öŕ šàɱé šéŕîàĺ ñûɱƀéŕ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CProfileEditDlg</name>
+    <message>
+        <source>New Profile</source>
+        <translation>[Ñéŵ Þŕöƒîĺé ~]</translation>
+    </message>
+    <message>
+        <source>Edit Profile</source>
+        <translation>[Éđîţ Þŕöƒîĺé ~~]</translation>
+    </message>
+    <message>
+        <source>Name of the profile</source>
+        <translation>[Ñàɱé öƒ ţĥé þŕöƒîĺé ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>[Ñàɱé: ~]</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>[Ƒîéĺđ ~]</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>[Ṽàĺûé ~]</translation>
+    </message>
+    <message>
+        <source>Value of %1</source>
+        <translation>[Ṽàĺûé öƒ %1 ~]</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>[Ķééþ ~]</translation>
+    </message>
+    <message>
+        <source>Other value</source>
+        <translation>[Öţĥéŕ ṽàĺûé ~]</translation>
+    </message>
+    <message>
+        <source>Other value of %1</source>
+        <translation>[Öţĥéŕ ṽàĺûé öƒ %1 ~~~~]</translation>
+    </message>
+    <message>
+        <source>Nearest offered</source>
+        <translation>[Ñéàŕéšţ öƒƒéŕéđ ~~~]</translation>
+    </message>
+    <message>
+        <source>Nearest offered for %1</source>
+        <translation>[Ñéàŕéšţ öƒƒéŕéđ ƒöŕ %1 ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>On a device that does not offer the value, the nearest value it offers is taken instead of leaving the stream ID unsupported.</source>
+        <translation>[Öñ à đéṽîćé ţĥàţ đöéš ñöţ öƒƒéŕ ţĥé ṽàĺûé, ţĥé ñéàŕéšţ ṽàĺûé îţ öƒƒéŕš îš ţàķéñ îñšţéàđ öƒ ĺéàṽîñĝ ţĥé šţŕéàɱ ÎĐ ûñšûþþöŕţéđ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>[ÖĶ ~]</translation>
+    </message>
+    <message>
+        <source>Saves the profile.</source>
+        <translation>[Šàṽéš ţĥé þŕöƒîĺé. ~~~~]</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>[Ćàñćéĺ ~]</translation>
+    </message>
+    <message>
+        <source>Closes the window; nothing is saved.</source>
+        <translation>[Ćĺöšéš ţĥé ŵîñđöŵ; ñöţĥîñĝ îš šàṽéđ. ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>[Ĥéĺþ ~]</translation>
+    </message>
+    <message>
+        <source>Opens the guide at &quot;%1&quot; (F1).</source>
+        <translation>[Öþéñš ţĥé ĝûîđé àţ &quot;%1&quot; (Ƒ1). ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>A profile name is 1 to %1 characters of letters, digits, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; and spaces, not starting with &apos;.&apos; or a space.</source>
+        <translation>[À þŕöƒîĺé ñàɱé îš 1 ţö %1 ćĥàŕàćţéŕš öƒ ĺéţţéŕš, đîĝîţš, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; àñđ šþàćéš, ñöţ šţàŕţîñĝ ŵîţĥ &apos;.&apos; öŕ à šþàćé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>A profile named &quot;%1&quot; exists already.</source>
+        <translation>[À þŕöƒîĺé ñàɱéđ &quot;%1&quot; éẋîšţš àĺŕéàđý. ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>The profile could not be saved: %1</source>
+        <translation>[Ţĥé þŕöƒîĺé ćöûĺđ ñöţ ƀé šàṽéđ: %1 ~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>
@@ -3725,6 +4222,41 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>dialog open: %1</source>
         <translation>[đîàĺöĝ öþéñ: %1 ~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>VorlanClient::CFleetScreenshot</name>
+    <message>
+        <source>the page&apos;s Apply Profile button cannot be clicked</source>
+        <translation>[ţĥé þàĝé&apos;š Àþþĺý Þŕöƒîĺé ƀûţţöñ ćàññöţ ƀé ćĺîćķéđ ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>gave up waiting after %1 ms</source>
+        <translation>[ĝàṽé ûþ ŵàîţîñĝ àƒţéŕ %1 ɱš ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the window offers no profile to preview</source>
+        <translation>[ţĥé ŵîñđöŵ öƒƒéŕš ñö þŕöƒîĺé ţö þŕéṽîéŵ ~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>fleet screenshot: previewing %1</source>
+        <translation>[ƒĺééţ šćŕééñšĥöţ: þŕéṽîéŵîñĝ %1 ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the window closed</source>
+        <translation>[ţĥé ŵîñđöŵ ćĺöšéđ ~~~~]</translation>
+    </message>
+    <message>
+        <source>fleet screenshot: %1</source>
+        <translation>[ƒĺééţ šćŕééñšĥöţ: %1 ~~~~~]</translation>
+    </message>
+    <message>
+        <source>fleet screenshot: %1 (%2x%3)</source>
+        <translation>[ƒĺééţ šćŕééñšĥöţ: %1 (%2ẋ%3) ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>fleet screenshot: cannot write %1</source>
+        <translation>[ƒĺééţ šćŕééñšĥöţ: ćàññöţ ŵŕîţé %1 ~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>

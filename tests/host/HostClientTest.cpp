@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -390,6 +391,33 @@ TEST_F(HostClientSimTest, PicturesTheRestorePreviewWithoutRestoring) {
   EXPECT_FALSE(QImageReader(strPreview).read().isNull()) << strOutput;
   // The removed stream ID stays removed: the preview was cancelled.
   EXPECT_EQ(m_sim.DeviceStats(0).value(QStringLiteral("streamIds")).toInt(), 3);
+}
+
+// Apply Profile's picture: every device checked, the data directory's profile previewed; the
+// window closes without applying.
+TEST_F(HostClientSimTest, PicturesTheProfilePreviewWithoutApplying) {
+  ASSERT_TRUE(QDir(m_dirHome.path()).mkpath(QStringLiteral("profiles")));
+  QFile fileProfile(m_dirHome.filePath(QStringLiteral("profiles/Night.json")));
+  ASSERT_TRUE(fileProfile.open(QIODevice::WriteOnly));
+  fileProfile.write(R"({"format": "vorlan-transcoder-profile", "version": 1, "name": "Night",
+                       "params": {"iFrameInterval": 77}, "clamp": []})");
+  fileProfile.close();
+  const QString strPicture = m_dirHome.filePath(QStringLiteral("fleet.png"));
+  const ClientRun run =
+      RunClient(m_dirHome.path(), {QStringLiteral("--data"), QStringLiteral(VORLAN_DEMO_DATA),
+                                   QStringLiteral("--screenshot-fleet"), strPicture,
+                                   QStringLiteral("--screenshot-delay-ms"), QStringLiteral("100")});
+  const std::string strOutput = run.strOutput.toStdString();
+  ASSERT_TRUE(run.bFinished) << strOutput;
+  EXPECT_EQ(run.iExitCode, 0) << strOutput;
+  EXPECT_TRUE(run.lstLines.contains(QStringLiteral("fleet screenshot: previewing Night")))
+      << strOutput;
+  EXPECT_TRUE(
+      run.lstLines.contains(QStringLiteral("fleet screenshot: Preview: nothing has been written.")))
+      << strOutput;
+  EXPECT_FALSE(QImageReader(strPicture).read().isNull()) << strOutput;
+  EXPECT_EQ(m_sim.DeviceStats(0).value(QStringLiteral("setConfig")).toObject(), QJsonObject())
+      << strOutput;
 }
 
 // SIGTERM while a dialog of the plug-in is open (the host's stop runs inside the dialog's

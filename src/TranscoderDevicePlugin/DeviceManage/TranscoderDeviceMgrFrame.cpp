@@ -167,6 +167,8 @@ void CTranscoderDeviceMgrFrame::ConnectSignals() {
           &CTranscoderDeviceMgrFrame::OnRemoteCfgBtnClicked);
   connect(m_pUi->m_pBtnTranscoderCfg, &QAbstractButton::clicked, this,
           &CTranscoderDeviceMgrFrame::OnTranscoderCfgBtnClicked);
+  connect(m_pUi->m_pBtnApplyProfile, &QAbstractButton::clicked, this,
+          &CTranscoderDeviceMgrFrame::OnApplyProfileBtnClicked);
   connect(pView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &CTranscoderDeviceMgrFrame::OnSelectionChanged);
   connect(pView, &QAbstractItemView::doubleClicked, this,
@@ -240,6 +242,11 @@ void CTranscoderDeviceMgrFrame::UpdateButtonState() {
   }
   m_pUi->m_pBtnRemoteCfg->setEnabled(bConfig);
   m_pUi->m_pBtnTranscoderCfg->setEnabled(bConfig);
+  // A profile configures devices: the configuration right, whatever is selected.
+  m_pUi->m_pBtnApplyProfile->setEnabled(
+      ManagedDeviceCount() > 0 &&
+      pController->CheckOtherOperRight(kPermissionRemoteConfig, this,
+                                       CPublicClientController::kRightSilent));
 }
 
 void CTranscoderDeviceMgrFrame::OnSelectionChanged(const QItemSelection& /*selected*/,

@@ -83,6 +83,8 @@ class CTranscoderDeviceMgrFrame : public QFrame {
   void OnDeleteBtnClicked();
   void OnRemoteCfgBtnClicked();
   void OnTranscoderCfgBtnClicked();
+  // "Apply Profile...": the fleet dialog (TranscoderDeviceMgrFrameFleet.cpp).
+  void OnApplyProfileBtnClicked();
   void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
   void OnSelectionChangedDsco(const QItemSelection& selected, const QItemSelection& deselected);
   void OnDoubleClicked(const QModelIndex& miIndex);

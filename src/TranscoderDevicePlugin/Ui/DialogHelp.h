@@ -18,6 +18,7 @@ namespace TranscoderDevicePlugin {
 constexpr const char* kHelpHowToUse = "How to use";
 constexpr const char* kHelpConfiguring = "Configuring a transcoder";
 constexpr const char* kHelpBackup = "Backing up and restoring a transcoder";
+constexpr const char* kHelpProfiles = "Transcoding profiles";
 
 // F1 and the "Help" button (object name m_pBtnHelp); the button, or null when the dialog has
 // no bottom bar (F1 still works).

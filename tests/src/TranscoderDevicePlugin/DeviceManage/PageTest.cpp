@@ -301,7 +301,7 @@ TEST_F(PageTest, DeleteWhileAnotherProgramHoldsTheLockIsShownAndStoredLater) {
 struct RightsCase {
   QSet<int> setGranted;
   bool bManage;  // add, modify, delete
-  bool bConfig;  // remote and transcoder configuration
+  bool bConfig;  // remote and transcoder configuration, Apply Profile
 };
 
 TEST_F(PageTest, ButtonsFollowTheRights) {
@@ -317,7 +317,7 @@ TEST_F(PageTest, ButtonsFollowTheRights) {
     for (const char* szButton : {"m_pBtnAdd", "m_pBtnModify", "m_pBtnDel"}) {
       EXPECT_EQ(Child<QAbstractButton>(szButton)->isEnabled(), rights.bManage) << szButton;
     }
-    for (const char* szButton : {"m_pBtnRemoteCfg", "m_pBtnTranscoderCfg"}) {
+    for (const char* szButton : {"m_pBtnRemoteCfg", "m_pBtnTranscoderCfg", "m_pBtnApplyProfile"}) {
       EXPECT_EQ(Child<QAbstractButton>(szButton)->isEnabled(), rights.bConfig) << szButton;
     }
     // Nothing is online: the online actions stay off with and without the right.
@@ -332,6 +332,7 @@ TEST_F(PageTest, ButtonsFollowTheRights) {
   EXPECT_FALSE(Child<QAbstractButton>("m_pBtnModify")->isEnabled());
   EXPECT_FALSE(Child<QAbstractButton>("m_pBtnRemoteCfg")->isEnabled());
   EXPECT_TRUE(Child<QAbstractButton>("m_pBtnDel")->isEnabled());
+  EXPECT_TRUE(Child<QAbstractButton>("m_pBtnApplyProfile")->isEnabled());  // works on many
 }
 
 TEST_F(PageTest, OnlineAreaSettingSurvivesARestart) {

@@ -70,7 +70,7 @@ TEST(HelpViewerTest, TheGuideHasEverySectionTheDialogsOpen) {
   QFile fileGuide(QStringLiteral(":/Vorlan/Help/README.md"));
   ASSERT_TRUE(fileGuide.open(QIODevice::ReadOnly));
   const QString strGuide = QString::fromUtf8(fileGuide.readAll());
-  for (const char* szHeading : {kHelpHowToUse, kHelpConfiguring, kHelpBackup}) {
+  for (const char* szHeading : {kHelpHowToUse, kHelpConfiguring, kHelpBackup, kHelpProfiles}) {
     EXPECT_FALSE(HelpViewer::SectionMarkdown(strGuide, QString::fromLatin1(szHeading)).isEmpty())
         << szHeading;
   }

@@ -1,5 +1,6 @@
 // The page and the configuration dialog with the keyboard alone: a transcoder added, modified,
-// its configuration opened, cameras imported and a stream ID saved, by keys pressed on the
+// its configuration opened, cameras imported and a stream ID saved, a profile applied to its
+// stream IDs, by keys pressed on the
 // focused widget (Tab to move, Space and Return to press, the page's own keys), against
 // transcoder-sim.
 
@@ -18,15 +19,19 @@
 #include <vector>
 
 #include "DeviceManage/AddTranscoderDialog.h"
+#include "DeviceManage/Fleet/FleetConfigDlg.h"
+#include "DeviceManage/Fleet/FleetResultModel.h"
 #include "ModalWatch.h"
 #include "TextFitCheck.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
 #include "UiScenes.h"
+#include "service/Profiles/ProfileFile.h"
 
 namespace uitest {
 namespace {
 
 using namespace TranscoderDevicePlugin;
+using testsupport::ModalNamed;
 using testsupport::ModalOfClass;
 using testsupport::RunWithModal;
 using testsupport::WaitFor;
@@ -235,6 +240,43 @@ TEST_F(KeyboardTest, AddModifyImportAndSaveWithKeysAlone) {
       << "the saved name is not shown: " << listNames.join(", ").toStdString();
   EXPECT_TRUE(answerer.Answered().isEmpty())
       << "message boxes: " << answerer.Answered().join(", ").toStdString();
+
+  // Apply Profile: every stream ID checked, the profile applied (Return confirms), Escape
+  // closes the window.
+  TranscodeProfile profile;
+  profile.strName = "Lobby night";
+  profile.mapParams = {{"iFrameInterval", 77}};
+  BackupError error;
+  ASSERT_TRUE(CProfileFile::Save(profile, error)) << error.Text().toStdString();
+  const std::vector<std::string> vecIDs = m_sim.StreamIDs(0);
+  ASSERT_FALSE(vecIDs.empty());
+  const std::string strBefore = m_sim.Control("stream 0 " + vecIDs.front());
+  ASSERT_NO_FATAL_FAILURE(FocusFirstDevice());
+  ASSERT_TRUE(TabTo(m_pFrame.get(), "m_pBtnApplyProfile"));
+  size_t nRows = 0;
+  bool bFleetClosed = false;
+  const auto fleet =
+      RunWithModal([&] { Press(Qt::Key_Space); }, ModalNamed(QStringLiteral("m_pDlgFleetConfig")),
+                   [&](QWidget* pWindow) {
+                     auto* pDlg = static_cast<CFleetConfigDlg*>(pWindow);
+                     ASSERT_TRUE(TabTo(pDlg, "m_pBtnFleetSelectAll"));
+                     Press(Qt::Key_Space);
+                     ASSERT_TRUE(TabTo(pDlg, "m_pBtnFleetApply"));
+                     Press(Qt::Key_Space);
+                     ASSERT_TRUE(WaitFor([&] { return !pDlg->IsRunning(); }, 20000));
+                     nRows = pDlg->ResultModel()->Rows().size();
+                     // The offscreen platform leaves no window active after the
+                     // question; a desktop gives the keyboard back to the window.
+                     QApplication::setActiveWindow(pDlg);
+                     Press(Qt::Key_Escape);
+                     bFleetClosed = !pDlg->isVisible();
+                   },
+                   60000);
+  ASSERT_TRUE(fleet.bOpened) << "Space on Apply Profile opened no window";
+  EXPECT_EQ(nRows, vecIDs.size());
+  EXPECT_TRUE(bFleetClosed) << "Escape did not close Apply Profile";
+  EXPECT_EQ(answerer.Answered().size(), 1) << "the apply asked nothing";
+  EXPECT_NE(m_sim.Control("stream 0 " + vecIDs.front()), strBefore) << "nothing was written";
 }
 
 }  // namespace

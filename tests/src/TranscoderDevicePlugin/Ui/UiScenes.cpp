@@ -20,6 +20,8 @@
 #include "DeviceManage/DscoComebackDlg.h"
 #include "DeviceManage/DscoNetinfoDlg.h"
 #include "DeviceManage/DscoOnlineDevice.h"
+#include "DeviceManage/Fleet/FleetConfigDlg.h"
+#include "DeviceManage/Fleet/FleetResultModel.h"
 #include "DeviceManage/HealthView.h"
 #include "FakeCamera.h"
 #include "ModalWatch.h"
@@ -29,6 +31,7 @@
 #include "TranscoderConfig/TranscoderCfgFrame.h"
 #include "TranscoderConfig/TranscoderStreamCopyTo.h"
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
+#include "service/Profiles/ProfileFile.h"
 
 namespace uitest {
 
@@ -101,6 +104,8 @@ const std::vector<SceneName>& AllScenes() {
       {Scene::kAdvancedDialog, "AdvancedSetting"},
       {Scene::kCopyToDialog, "CopyTo"},
       {Scene::kRestorePreview, "RestorePreview"},
+      {Scene::kFleetDialog, "ApplyProfile"},
+      {Scene::kProfileEditor, "ProfileEditor"},
       {Scene::kMessages, "MessageBoxes"},
   };
   return s_vecScenes;
@@ -240,6 +245,10 @@ void CUiSceneTest::Visit(Scene eScene, const WindowVisit& fnVisit) {
     case Scene::kRestorePreview:
       VisitConfigDialog(eScene, fnVisit);
       break;
+    case Scene::kFleetDialog:
+    case Scene::kProfileEditor:
+      VisitFleetDialog(fnVisit, eScene == Scene::kProfileEditor);
+      break;
     case Scene::kMessages:
       VisitMessages(fnVisit);
       break;
@@ -373,6 +382,38 @@ void CUiSceneTest::VisitConfigDialog(Scene eScene, const WindowVisit& fnVisit) {
         break;
     }
   });
+}
+
+void CUiSceneTest::VisitFleetDialog(const WindowVisit& fnVisit, bool bEditor) {
+  TranscodeProfile profile;
+  profile.strName = "Lobby night";
+  profile.mapParams = {{"bitrate", 23}, {"frameRate", 13}};
+  profile.setClamp = {"frameRate"};
+  BackupError error;
+  ASSERT_TRUE(CProfileFile::Save(profile, error)) << error.Text().toStdString();
+  const auto result = RunWithModal(
+      [&] { ClickButton("m_pBtnApplyProfile"); }, ModalNamed(QStringLiteral("m_pDlgFleetConfig")),
+      [&](QWidget* pWindow) {
+        auto* pDlg = static_cast<CFleetConfigDlg*>(pWindow);
+        // The stored transcoder's stream IDs previewed: every part of the window filled.
+        pDlg->StreamTree()->SelectAll();
+        if (pDlg->Preview()) {
+          EXPECT_TRUE(WaitFor([&] { return !pDlg->IsRunning(); }, 20000));
+        }
+        Settle(pWindow);
+        if (!bEditor) {
+          fnVisit(QStringLiteral("Apply profile"), pWindow);
+          return;
+        }
+        const auto editor = RunWithModal([&] { pDlg->EditProfile(); },
+                                         ModalNamed(QStringLiteral("m_pDlgProfileEdit")),
+                                         [&](QWidget* pEditor) {
+                                           Settle(pEditor);
+                                           fnVisit(QStringLiteral("Edit profile"), pEditor);
+                                         });
+        EXPECT_TRUE(editor.bOpened) << "Edit opened no profile editor";
+      });
+  EXPECT_TRUE(result.bOpened) << "Apply Profile opened no window";
 }
 
 void CUiSceneTest::VisitRestorePreview(CTranscoderCfgFrame* pCfg, const WindowVisit& fnVisit) {

@@ -3,7 +3,8 @@
 // and at its default size: the management page with a transcoder that holds stream IDs, its
 // health view with alerts listed and the device in maintenance, the
 // add dialog in its three modes, Modify, the network-parameter and default-password dialogs,
-// the configuration dialog with its Advanced Setting, Copy to and restore preview, and the
+// the configuration dialog with its Advanced Setting, Copy to and restore preview, Apply
+// Profile with a profile previewed and its profile editor, and the
 // message boxes and notices these show. A scene hands each of its windows to the test while
 // it is open; the translation of the test's language is installed before any window is made.
 
@@ -41,6 +42,8 @@ enum class Scene {
   kAdvancedDialog,
   kCopyToDialog,
   kRestorePreview,
+  kFleetDialog,
+  kProfileEditor,
   kMessages,
 };
 
@@ -93,6 +96,8 @@ class CUiSceneTest : public pagetest::CPageTest {
   void VisitConfigDialog(Scene eScene, const WindowVisit& fnVisit);
   void VisitRestorePreview(TranscoderDevicePlugin::CTranscoderCfgFrame* pCfg,
                            const WindowVisit& fnVisit);
+  // Apply Profile with its profile previewed; with |bEditor| its editor opened on the profile.
+  void VisitFleetDialog(const WindowVisit& fnVisit, bool bEditor);
   void VisitMessages(const WindowVisit& fnVisit);
   void ShowRefusedDiscoveryChanges();
 
