@@ -3,26 +3,8 @@
 #include <QStringList>
 #include <map>
 
-#include "service/ServiceContext.h"
-
 namespace TranscoderDevicePlugin {
 namespace {
-
-QString DeviceReason(int32_t iError) { return GetServiceContext()->GetErrorText(1, iError); }
-
-QString NotesOf(const StreamPlan& plan, const FleetDeviceResult& result) {
-  switch (plan.eOutcome) {
-    case ProfileOutcome::kOffline:
-    case ProfileOutcome::kNotWritten:
-      return result.strError;
-    case ProfileOutcome::kUnread:
-    case ProfileOutcome::kRefused:
-    case ProfileOutcome::kUnknown:
-      return plan.iError > 0 ? DeviceReason(plan.iError) : result.strError;
-    default:
-      return plan.strNotes;
-  }
-}
 
 bool IsProblem(ProfileOutcome eOutcome) {
   return eOutcome != ProfileOutcome::kSet && eOutcome != ProfileOutcome::kClamped &&
@@ -109,7 +91,7 @@ FleetRows RowsOfFleet(const std::vector<FleetDeviceResult>& vecResults, bool bAp
       row.strDevice = strDevice;
       row.strStreamID = QString::fromStdString(plan.strStreamID);
       row.strOutcome = CFleetRowTexts::Outcome(plan.eOutcome);
-      row.strNotes = NotesOf(plan, result);
+      row.strNotes = StreamNotes(plan, result);
       row.bProblem = IsProblem(plan.eOutcome);
       counts.Add(row.strOutcome);
       // A refused or lost write may have changed the record: it is the plug-in's own change.
@@ -162,7 +144,7 @@ FleetRows RowsOfUndo(const ProfileSnapshot& snapshot,
         FleetRow row{strDevice, QString::fromStdString(stream.strStreamID),
                      bPlanned ? CFleetRowTexts::UndoOutcome(strWord + "-planned")
                               : CFleetRowTexts::UndoOutcome(strWord),
-                     bProblem ? DeviceReason(stream.iStatus) : QString(), bProblem};
+                     bProblem ? DeviceErrorText(stream.iStatus) : QString(), bProblem};
         counts.Add(row.strOutcome);
         if (bWritten && strWord != "unchanged" && strWord != "skipped") {
           vecRestored.push_back(stream.strStreamID);

@@ -74,6 +74,22 @@ void ListAll(const FleetDevice& device, const std::vector<std::string>& vecIDs,
 
 }  // namespace
 
+QString DeviceErrorText(int32_t iError) { return GetServiceContext()->GetErrorText(1, iError); }
+
+QString StreamNotes(const StreamPlan& plan, const FleetDeviceResult& result) {
+  switch (plan.eOutcome) {
+    case ProfileOutcome::kOffline:
+    case ProfileOutcome::kNotWritten:
+      return result.strError;
+    case ProfileOutcome::kUnread:
+    case ProfileOutcome::kRefused:
+    case ProfileOutcome::kUnknown:
+      return plan.iError > 0 ? DeviceErrorText(plan.iError) : result.strError;
+    default:
+      return plan.strNotes;
+  }
+}
+
 FleetDevice MakeFleetDevice(const TranscoderDeviceRef& srDevice) {
   FleetDevice device;
   device.dwKey = srDevice->GetID();

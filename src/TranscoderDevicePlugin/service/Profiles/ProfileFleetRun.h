@@ -54,6 +54,12 @@ struct FleetDeviceResult {
   std::string strSnapshotFile;  // its backup in the snapshot, when the apply touched it
 };
 
+// The SDK's text of a device's error number |iError| for one stream ID, translated.
+QString DeviceErrorText(int32_t iError);
+// The notes of a stream ID's outcome: the plan's (a clamp, an unsupported field), or the
+// device's reason for a read or write it did not take, or why the device was not reached.
+QString StreamNotes(const StreamPlan& plan, const FleetDeviceResult& result);
+
 class CProfileFleetRun {
  public:
   enum class EMode { kPreview, kApply };

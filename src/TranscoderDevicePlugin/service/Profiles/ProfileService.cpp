@@ -112,23 +112,6 @@ std::string Line(const char* szOutcome, const std::string& strDevice, const std:
   return strLine.toStdString();
 }
 
-QString DeviceReason(int32_t iError) { return GetServiceContext()->GetErrorText(1, iError); }
-
-// The notes of a stream ID: the plan's, or the device's reason.
-QString NotesOf(const StreamPlan& plan, const FleetDeviceResult& result) {
-  switch (plan.eOutcome) {
-    case ProfileOutcome::kOffline:
-    case ProfileOutcome::kNotWritten:
-      return result.strError;
-    case ProfileOutcome::kUnread:
-    case ProfileOutcome::kRefused:
-    case ProfileOutcome::kUnknown:
-      return plan.iError > 0 ? DeviceReason(plan.iError) : result.strError;
-    default:
-      return plan.strNotes;
-  }
-}
-
 ITranscoderProfiles::Result Worst(ITranscoderProfiles::Result eA, ITranscoderProfiles::Result eB) {
   // A device failure outranks a refusal, a refusal being done.
   const auto fnRank = [](ITranscoderProfiles::Result e) {
@@ -266,7 +249,7 @@ ITranscoderProfiles::Result CProfileService::ApplyProfile(const ApplyRequest& re
       ++mapCounts[szOutcome];
       bWritten = bWritten || IsWrite(plan.eOutcome);
       eResult = Worst(eResult, ResultOf(plan.eOutcome));
-      const QString strNotes = NotesOf(plan, result);
+      const QString strNotes = StreamNotes(plan, result);
       if (request.bJson) {
         arrStreams.append(QJsonObject{{"outcome", QLatin1String(szOutcome)},
                                       {"device", QString::fromStdString(result.strName)},
@@ -380,7 +363,7 @@ ITranscoderProfiles::Result CProfileService::UndoApply(const std::string& strSna
                            std::string(szOutcome) == "skipped";
       const bool bUnknown = std::string(szOutcome) == "unknown";
       eResult = Worst(eResult, bUnknown ? kDeviceFailed : bFailed ? kSomeRefused : kDone);
-      const QString strNotes = bFailed || bUnknown ? DeviceReason(stream.iStatus) : QString();
+      const QString strNotes = bFailed || bUnknown ? DeviceErrorText(stream.iStatus) : QString();
       if (bJson) {
         arrStreams.append(QJsonObject{{"outcome", QLatin1String(szOutcome)},
                                       {"device", QString::fromStdString(result.strName)},
