@@ -132,7 +132,9 @@ grep -q "Ordner mit dem Plug-in" <<<"$help" ||
 echo "--- vorlan-transcoder-config --help"
 help=$(run_clean "$BIN/vorlan-transcoder-config" --help) ||
   fail "vorlan-transcoder-config --help failed"
-grep -q "backup, restore, status, versions, diff, accept or profile" <<<"$help" || fail "vorlan-transcoder-config --help lacks its commands"
+# The help wraps its columns: its words are compared with the line breaks taken out.
+tr -s ' \n' ' ' <<<"$help" | grep -q "backup, restore, status, versions, diff, accept or profile" ||
+  fail "vorlan-transcoder-config --help lacks its commands:"$'\n'"$help"
 
 echo "--- transcoder-sim, then the client against it"
 SIM_OUT="$WORK/sim.out"
