@@ -472,9 +472,11 @@ void CFleetConfigDlg::OnTick() {
     if (!m_bCollecting && m_spFleetRun && m_spFleetRun->IsFinished()) {
       CollectFleetRows();
     }
-  } else if ((m_eStage == EStage::kUndoPlan || m_eStage == EStage::kUndo) && !m_bCollecting &&
-             m_spUndo && m_spUndo->spRun && m_spUndo->spRun->Wait(0)) {
-    CollectUndoRows();
+  } else if (m_eStage == EStage::kUndoPlan || m_eStage == EStage::kUndo) {
+    UpdateProgress();
+    if (!m_bCollecting && m_spUndo && m_spUndo->spRun && m_spUndo->spRun->Wait(0)) {
+      CollectUndoRows();
+    }
   }
 }
 
@@ -530,8 +532,10 @@ void CFleetConfigDlg::RunEnded(const std::shared_ptr<FleetRows>& spRows) {
     m_pDeviceTable->item(static_cast<int>(n), kDeviceCounts)->setText(spRows->vecDeviceCounts[n]);
     if (auto* pBar = qobject_cast<QProgressBar*>(
             m_pDeviceTable->cellWidget(static_cast<int>(n), kDeviceProgress))) {
-      pBar->setValue(eEnded == EStage::kApply && m_spFleetRun && m_spProgress &&
-                             m_spProgress->pTotal[n] > 0
+      // The writes' own progress; 100 for a read or a device with nothing to write.
+      const bool bWrites = (eEnded == EStage::kApply || eEnded == EStage::kUndo) && m_spProgress &&
+                           n < m_spProgress->nCount;
+      pBar->setValue(bWrites && m_spProgress->pTotal[n] > 0
                          ? static_cast<int>(m_spProgress->pDone[n] * 100 / m_spProgress->pTotal[n])
                          : 100);
     }
@@ -550,7 +554,7 @@ void CFleetConfigDlg::RunEnded(const std::shared_ptr<FleetRows>& spRows) {
   m_bCollecting = false;
   m_eStage = EStage::kIdle;
   m_pProgressAll->setRange(0, 100);
-  if (eEnded != EStage::kApply) {
+  if (eEnded != EStage::kApply && eEnded != EStage::kUndo) {
     m_pProgressAll->setValue(100);
   }
   switch (eEnded) {
@@ -589,7 +593,7 @@ bool CFleetConfigDlg::Undo() {
   m_eStage = EStage::kUndoPlan;
   m_pLabelStatus->setText(
       tr("Reading the snapshot %1...").arg(QString::fromStdString(m_strSnapshotID)));
-  m_pProgressAll->setRange(0, 0);  // busy: the undo tells no progress
+  m_pProgressAll->setRange(0, 0);  // busy until the undo's writes tell their progress
   UpdateButtons();
   const std::shared_ptr<UndoJob> spUndo = m_spUndo;
   OffGui(
@@ -636,15 +640,30 @@ void CFleetConfigDlg::StartUndoRun(bool bWrite) {
   m_eStage = bWrite ? EStage::kUndo : EStage::kUndoPlan;
   m_pLabelStatus->setText(bWrite ? tr("Undoing the apply...")
                                  : tr("Reading what the undo would put back..."));
-  m_pProgressAll->setRange(0, 0);
-  UpdateButtons();
   job.spRun = std::make_shared<CProfileUndoRun>(job.snapshot, job.vecTargets, !bWrite);
+  if (bWrite) {
+    // The writes tell their progress as an apply's do; the plan before them does not.
+    m_spProgress = std::make_shared<Progress>(job.vecTargets.size());
+    const std::shared_ptr<Progress> spProgress = m_spProgress;
+    job.spRun->SetProgress([spProgress](size_t nDevice, size_t nDone, size_t nTotal) {
+      if (nDevice < spProgress->nCount) {
+        spProgress->pTotal[nDevice] = nTotal;
+        spProgress->pDone[nDevice] = nDone;
+      }
+    });
+    m_pProgressAll->setRange(0, 100);
+    m_pProgressAll->setValue(0);
+  } else {
+    m_pProgressAll->setRange(0, 0);
+  }
+  UpdateButtons();
   job.spRun->Start();
   m_pProgressTimer->start();
 }
 
 void CFleetConfigDlg::CollectUndoRows() {
   m_bCollecting = true;
+  UpdateProgress();
   const std::shared_ptr<UndoJob> spUndo = m_spUndo;
   auto spRows = std::make_shared<FleetRows>();
   OffGui(

@@ -9,7 +9,7 @@
 //     progress bar per device and overall; "Cancel" stops before the next batch (what is
 //     written stays written and is listed); the snapshot's ID is shown;
 //   - "Undo" puts back, from the snapshot of the last apply, the stream IDs it wrote: first
-//     its own preview, then, once confirmed, the writes.
+//     its own preview, then, once confirmed, the writes, with the same progress bars.
 // Every run works on the device task pool (CProfileFleetRun, CProfileUndoRun); the rows of
 // its results are made off the GUI thread and taken by the table in one swap.
 // Thread rules: GUI thread only.

@@ -165,12 +165,36 @@ CProfileEditDlg::CProfileEditDlg(const TranscodeProfile& profile, QWidget* pPare
     connect(row.pCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
             [this, rowCopy](int) { OnComboChanged(rowCopy); });
   }
+  // The source's members: only the values of the lists, never clamped.
+  for (const std::string& strMember : ProfileSourceMembers()) {
+    const bool bProtocol = strMember == "protocol";
+    const QString strLabel = bProtocol ? tr("Protocol") : tr("Stream type");
+    auto* pLabel = new QLabel(strLabel, this);
+    auto* pCombo = new QComboBox(this);
+    pCombo->setObjectName(QStringLiteral("m_pComboProfileSource_") +
+                          QString::fromStdString(strMember));
+    pCombo->setAccessibleName(tr("Value of %1").arg(strLabel));
+    pLabel->setBuddy(pCombo);
+    pCombo->addItem(tr("Keep"), QVariant::fromValue<qlonglong>(kKeepData));
+    for (const ParamValueItem& item : bProtocol ? ProtocolItems() : SourceStreamTypeItems()) {
+      pCombo->addItem(item.strText, QVariant::fromValue<qlonglong>(item.llValue));
+    }
+    pGrid->addWidget(pLabel, iRow, 0);
+    pGrid->addWidget(pCombo, iRow, 1);
+    ++iRow;
+    m_vecSourceRows.emplace_back(strMember, pCombo);
+  }
   pLayout->addLayout(pGrid);
   for (const FieldRow& row : m_vecRows) {
     const auto it = profile.mapParams.find(row.strMember);
     SetField(row.strMember,
              it != profile.mapParams.end() ? std::optional<int64_t>(it->second) : std::nullopt,
              profile.setClamp.count(row.strMember) != 0);
+  }
+  for (const auto& [strMember, pCombo] : m_vecSourceRows) {
+    const auto it = profile.mapSource.find(strMember);
+    SetSourceField(strMember, it != profile.mapSource.end() ? std::optional<int64_t>(it->second)
+                                                            : std::nullopt);
   }
 
   auto* pButtons = new QDialogButtonBox(
@@ -231,6 +255,24 @@ bool CProfileEditDlg::SetField(const std::string& strMember, std::optional<int64
   return false;
 }
 
+bool CProfileEditDlg::SetSourceField(const std::string& strMember,
+                                     std::optional<int64_t> optValue) {
+  for (const auto& [strRowMember, pCombo] : m_vecSourceRows) {
+    if (strRowMember != strMember) {
+      continue;
+    }
+    const int iIndex = optValue.has_value() && *optValue >= 0
+                           ? pCombo->findData(QVariant::fromValue<qlonglong>(*optValue))
+                           : (optValue.has_value() ? -1 : 0);
+    if (iIndex < 0) {
+      return false;
+    }
+    pCombo->setCurrentIndex(iIndex);
+    return true;
+  }
+  return false;
+}
+
 void CProfileEditDlg::SetName(const QString& strName) { m_pEditName->setText(strName); }
 
 TranscodeProfile CProfileEditDlg::Profile() const {
@@ -244,6 +286,12 @@ TranscodeProfile CProfileEditDlg::Profile() const {
     profile.mapParams[row.strMember] = llData == kOtherData ? row.pOther->value() : llData;
     if (row.pClamp->isChecked()) {
       profile.setClamp.insert(row.strMember);
+    }
+  }
+  for (const auto& [strMember, pCombo] : m_vecSourceRows) {
+    const qlonglong llData = pCombo->currentData().toLongLong();
+    if (llData != kKeepData) {
+      profile.mapSource[strMember] = llData;
     }
   }
   return profile;

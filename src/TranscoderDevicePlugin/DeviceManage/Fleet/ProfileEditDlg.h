@@ -3,12 +3,15 @@
 // value), a value of the lists the configuration dialog shows (ParamValueTables, filled from
 // the compression capabilities of the stored transcoders that have one loaded, all of them
 // merged), or another number; and per field "Nearest offered" (the device's nearest value
-// instead of unsupported). OK writes profiles/NAME.json (a renamed profile's old file goes).
+// instead of unsupported); and the source's protocol and stream type (main or sub), "Keep" or
+// a value of the configuration dialog's lists. OK writes profiles/NAME.json (a renamed
+// profile's old file goes).
 // Thread rules: GUI thread only; the file is one small write.
 
 #include <QDialog>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "service/Profiles/TranscodeProfile.h"
@@ -33,6 +36,9 @@ class CProfileEditDlg : public QDialog {
   // Sets a field as the operator would: std::nullopt keeps it; a value not in its list goes
   // to "Other value". False for a member a profile does not have.
   bool SetField(const std::string& strMember, std::optional<int64_t> optValue, bool bClamp);
+  // Sets a source member ("protocol", "streamType"); false for another name or a value its
+  // list does not offer.
+  bool SetSourceField(const std::string& strMember, std::optional<int64_t> optValue);
   void SetName(const QString& strName);
   // The name saved last (after OK).
   std::string SavedName() const { return m_strSaved; }
@@ -56,6 +62,7 @@ class CProfileEditDlg : public QDialog {
   std::string m_strSaved;
   QLineEdit* m_pEditName = nullptr;
   std::vector<FieldRow> m_vecRows;
+  std::vector<std::pair<std::string, QComboBox*>> m_vecSourceRows;
 };
 
 }  // namespace TranscoderDevicePlugin

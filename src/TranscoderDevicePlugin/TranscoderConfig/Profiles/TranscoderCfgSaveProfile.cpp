@@ -109,7 +109,8 @@ bool CTranscoderCfgSaveProfile::SaveCurrentAs(const QString& strName) {
     strProblem = tr("A profile named \"%1\" exists already.").arg(strName);
   } else {
     BackupError error;
-    if (CProfileFile::Save(ProfileFromParams(strProfile, pRow->struParams), error)) {
+    if (CProfileFile::Save(ProfileFromStream(strProfile, pRow->struParams, pRow->struSource),
+                           error)) {
       return true;
     }
     strProblem = tr("The profile could not be saved: %1").arg(error.Text());

@@ -1,6 +1,7 @@
 #pragma once
 // "Save as profile..." of the configuration dialog: the transcoding parameters of the current
-// stream ID, as the device answered them, become a profile of the data directory
+// stream ID, as the device answered them, and its source's protocol and stream type (when the
+// source has a layout that holds them) become a profile of the data directory
 // (service/Profiles/ProfileFile.h) that sets every field to its value. The profile is then
 // applied to many transcoders at once (the command line's profile apply, docs/profile-format.md).
 // GUI thread only; the file is one small write.

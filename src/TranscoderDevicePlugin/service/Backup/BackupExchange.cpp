@@ -2,7 +2,9 @@
 
 #include <AbilityKit/AudioVideoCompressInfo.h>
 #include <DevNetKit/DevNetKit.h>
+#include <openssl/crypto.h>
 
+#include <algorithm>
 #include <cstring>
 #include <unordered_set>
 
@@ -214,60 +216,75 @@ void ExchangeRestoreWrite(int32_t lUserID, RestoreExchange& exchange) {
   // Sources first: writing one creates a stream ID the device does not have. A stream
   // without a source keeps its stream ID: its (empty) source is never written.
   std::vector<size_t> vecWritten;
-  std::vector<size_t> vecSourceAt;
-  std::vector<StreamSource> vecSources;
   for (size_t i = 0; i < vecStreams.size(); ++i) {
     const RestoreAction eAction =
         i < exchange.vecAction.size() ? exchange.vecAction[i] : RestoreAction::kCreate;
-    if (eAction == RestoreAction::kKeep || eAction == RestoreAction::kSkip) {
-      continue;
-    }
-    vecWritten.push_back(i);
-    if (!IsEmptySource(vecStreams[i].struSource)) {
-      vecSourceAt.push_back(i);
-      vecSources.push_back(vecStreams[i].struSource);
+    if (eAction != RestoreAction::kKeep && eAction != RestoreAction::kSkip) {
+      vecWritten.push_back(i);
     }
   }
-  std::vector<int32_t> vecStatus;
-  if (!SetStreamSources(lUserID, StreamIDsAt(vecStreams, vecSourceAt), vecSources, vecStatus)) {
-    FailWith(exchange, lUserID);
-    return;
-  }
-  for (size_t n = 0; n < vecSourceAt.size(); ++n) {
-    exchange.vecStatus[vecSourceAt[n]] = vecStatus[n];
-    if (vecStatus[n] != 0 && !IsAnswerLost(vecStatus[n])) {
-      exchange.vecEnd[vecSourceAt[n]] = RestoreEnd::kRefused;  // refused: nothing written
-    }
-  }
-  // Then the parameters of the stream IDs whose source the device took (or that keep theirs).
-  std::vector<size_t> vecParamsAt;
-  std::vector<TranscodeParams> vecParams;
-  for (size_t i : vecWritten) {
-    if (exchange.vecStatus[i] == 0) {
-      vecParamsAt.push_back(i);
-      vecParams.push_back(vecStreams[i].struParams);
-    }
-  }
-  vecStatus.clear();  // the batch functions append
-  if (!SetTranscodeParams(lUserID, StreamIDsAt(vecStreams, vecParamsAt), vecParams, vecStatus)) {
-    FailWith(exchange, lUserID);
-    return;
-  }
+  // A batch of stream IDs at a time, both records, so that progress counts stream IDs written.
   std::vector<size_t> vecRemove;
-  for (size_t n = 0; n < vecParamsAt.size(); ++n) {
-    const size_t i = vecParamsAt[n];
-    exchange.vecStatus[i] = vecStatus[n];
-    // A created stream ID whose parameters the device refused holds default ones: removed.
-    const bool bCreated = exchange.vecAction[i] == RestoreAction::kCreate;
-    if (vecStatus[n] != 0 && !IsAnswerLost(vecStatus[n])) {
-      if (bCreated) {
-        vecRemove.push_back(i);
-      } else {
-        exchange.vecEnd[i] = IsEmptySource(vecStreams[i].struSource) ? RestoreEnd::kRefused
-                                                                     : RestoreEnd::kIncomplete;
+  size_t nStart = 0;
+  do {
+    const size_t nEnd = std::min(vecWritten.size(), nStart + kStreamConfigBatchSize);
+    std::vector<size_t> vecSourceAt;
+    std::vector<StreamSource> vecSources;
+    for (size_t n = nStart; n < nEnd; ++n) {
+      const size_t i = vecWritten[n];
+      if (!IsEmptySource(vecStreams[i].struSource)) {
+        vecSourceAt.push_back(i);
+        vecSources.push_back(vecStreams[i].struSource);
       }
     }
-  }
+    std::vector<int32_t> vecStatus;
+    const bool bSourcesRan =
+        SetStreamSources(lUserID, StreamIDsAt(vecStreams, vecSourceAt), vecSources, vecStatus);
+    OPENSSL_cleanse(vecSources.data(), vecSources.size() * sizeof(StreamSource));
+    if (!bSourcesRan) {
+      FailWith(exchange, lUserID);
+      return;
+    }
+    for (size_t n = 0; n < vecSourceAt.size(); ++n) {
+      exchange.vecStatus[vecSourceAt[n]] = vecStatus[n];
+      if (vecStatus[n] != 0 && !IsAnswerLost(vecStatus[n])) {
+        exchange.vecEnd[vecSourceAt[n]] = RestoreEnd::kRefused;  // refused: nothing written
+      }
+    }
+    // Then the parameters of the stream IDs whose source the device took (or that keep theirs).
+    std::vector<size_t> vecParamsAt;
+    std::vector<TranscodeParams> vecParams;
+    for (size_t n = nStart; n < nEnd; ++n) {
+      const size_t i = vecWritten[n];
+      if (exchange.vecStatus[i] == 0) {
+        vecParamsAt.push_back(i);
+        vecParams.push_back(vecStreams[i].struParams);
+      }
+    }
+    vecStatus.clear();  // the batch functions append
+    if (!SetTranscodeParams(lUserID, StreamIDsAt(vecStreams, vecParamsAt), vecParams, vecStatus)) {
+      FailWith(exchange, lUserID);
+      return;
+    }
+    for (size_t n = 0; n < vecParamsAt.size(); ++n) {
+      const size_t i = vecParamsAt[n];
+      exchange.vecStatus[i] = vecStatus[n];
+      // A created stream ID whose parameters the device refused holds default ones: removed.
+      const bool bCreated = exchange.vecAction[i] == RestoreAction::kCreate;
+      if (vecStatus[n] != 0 && !IsAnswerLost(vecStatus[n])) {
+        if (bCreated) {
+          vecRemove.push_back(i);
+        } else {
+          exchange.vecEnd[i] = IsEmptySource(vecStreams[i].struSource) ? RestoreEnd::kRefused
+                                                                       : RestoreEnd::kIncomplete;
+        }
+      }
+    }
+    if (exchange.fnWritten) {
+      exchange.fnWritten(nEnd, vecWritten.size());
+    }
+    nStart = nEnd;
+  } while (nStart < vecWritten.size());
   CReadBackLogin login(lUserID, exchange.struLogin);
   SettleLostAnswers(login, exchange, vecRemove);
   RemoveIncomplete(login, vecRemove, exchange);

@@ -7,13 +7,15 @@
 // the whole backup (a backup with holes would restore as losses).
 // A restore first plans (reads the device's list and the records of the stream IDs it
 // already has, checks every value against the device's capability), then writes, in
-// batches: the sources (which create missing stream IDs), then the parameters. Stream IDs
+// batches of stream IDs: the batch's sources (which create missing stream IDs), then its
+// parameters. Stream IDs
 // that the backup does not hold are never touched, and none is ever deleted: a stream
 // without a source in the backup gets its parameters only. After a write whose answer was
 // lost the device is read again, and a stream ID the restore created without its parameters
 // is removed again.
 
 #include <QString>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -67,6 +69,9 @@ struct RestoreExchange : ExchangeOutcome {
   // (kKeep and kSkip streams are not written and stay 0), and what the device holds at the end.
   std::vector<int32_t> vecStatus;
   std::vector<RestoreEnd> vecEnd;
+  // In, optional: called on the writing thread after each batch of stream IDs with how many
+  // of those to write are written (both records sent) and of how many.
+  std::function<void(size_t nDone, size_t nTotal)> fnWritten;
 };
 
 void ExchangeBackup(int32_t lUserID, BackupExchange& exchange);

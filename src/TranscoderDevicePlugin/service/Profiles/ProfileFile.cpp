@@ -61,6 +61,13 @@ QByteArray CProfileFile::Encode(const TranscodeProfile& profile) {
   objFile.insert(QStringLiteral("version"), kVersion);
   objFile.insert(QStringLiteral("name"), QString::fromStdString(profile.strName));
   objFile.insert(QStringLiteral("params"), objParams);
+  if (!profile.mapSource.empty()) {
+    QJsonObject objSource;
+    for (const auto& [strMember, llValue] : profile.mapSource) {
+      objSource.insert(QString::fromStdString(strMember), static_cast<double>(llValue));
+    }
+    objFile.insert(QStringLiteral("source"), objSource);
+  }
   objFile.insert(QStringLiteral("clamp"), arrClamp);
   return QJsonDocument(objFile).toJson(QJsonDocument::Indented);
 }
@@ -86,8 +93,8 @@ bool CProfileFile::Decode(const QByteArray& baFile, TranscodeProfile& profile, B
   }
   for (auto it = objFile.begin(); it != objFile.end(); ++it) {
     static const QStringList lstKnown = {QStringLiteral("format"), QStringLiteral("version"),
-                                         QStringLiteral("name"), QStringLiteral("params"),
-                                         QStringLiteral("clamp")};
+                                         QStringLiteral("name"),   QStringLiteral("params"),
+                                         QStringLiteral("source"), QStringLiteral("clamp")};
     if (!lstKnown.contains(it.key())) {
       return Fail(error, it.key(), tr("not a member of a profile"));
     }
@@ -116,6 +123,23 @@ bool CProfileFile::Decode(const QByteArray& baFile, TranscodeProfile& profile, B
       return Fail(error, strPath, tr("not a number that fits the field"));
     }
     decoded.mapParams[strMember] = llValue;
+  }
+  const QJsonValue valueSource = objFile.value(QStringLiteral("source"));
+  if (!valueSource.isUndefined() && !valueSource.isObject()) {
+    return Fail(error, QStringLiteral("source"), tr("not an object"));
+  }
+  const QJsonObject objSource = valueSource.toObject();
+  for (auto it = objSource.begin(); it != objSource.end(); ++it) {
+    const std::string strMember = it.key().toStdString();
+    const QString strPath = QStringLiteral("source.") + it.key();
+    if (!IsProfileSourceMember(strMember)) {
+      return Fail(error, strPath, tr("not a field of the source a profile sets"));
+    }
+    int64_t llValue = 0;
+    if (!FitsWidth(it.value(), 1, llValue) || !IsProfileSourceValue(strMember, llValue)) {
+      return Fail(error, strPath, tr("not one of the values the list offers"));
+    }
+    decoded.mapSource[strMember] = llValue;
   }
   const QJsonValue valueClamp = objFile.value(QStringLiteral("clamp"));
   if (!valueClamp.isUndefined() && !valueClamp.isArray()) {

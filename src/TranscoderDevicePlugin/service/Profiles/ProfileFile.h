@@ -1,9 +1,9 @@
 #pragma once
 // The profile file: profiles/NAME.json in the data directory, UTF-8 JSON
 // {"format": "vorlan-transcoder-profile", "version": 1, "name": ..., "params": {...},
-// "clamp": [...]} (docs/profile-format.md). Reading checks everything before it answers: an
-// error names the member ("params.frameRate") and no profile is given.
-// Thread rules: any thread; no shared state.
+// "source": {...}, "clamp": [...]} (docs/profile-format.md; "source" only when set). Reading checks
+// everything before it answers: an error names the member ("params.frameRate") and no profile is
+// given. Thread rules: any thread; no shared state.
 
 #include <QByteArray>
 #include <QCoreApplication>

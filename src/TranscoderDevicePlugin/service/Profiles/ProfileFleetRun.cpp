@@ -2,6 +2,7 @@
 
 #include <AbilityKit/AudioVideoCompressInfo.h>
 #include <DevNetKit/DevNetKit.h>
+#include <openssl/crypto.h>
 
 #include <QDateTime>
 #include <QFile>
@@ -144,6 +145,10 @@ struct CProfileFleetRun::State {
   void Plan(size_t nDevice);
   bool RecordInSnapshot(size_t nDevice);
   void Write(size_t nDevice);
+  // Sends one batch's records; per stream ID of |vecBatch| its status. False when a call did
+  // not run (the device went away).
+  bool WriteBatch(size_t nDevice, const std::vector<size_t>& vecBatch,
+                  std::vector<int32_t>& vecStatus);
   void Settle(size_t nDevice, const std::vector<size_t>& vecAt,
               const std::vector<int32_t>& vecStatus, bool bCallRan);
   void DeviceDone();
@@ -165,7 +170,10 @@ void CProfileFleetRun::State::Preview(size_t nDevice) {
   }
   result.bOnline = true;
   const std::vector<std::string> vecIDs = Chosen(device, vecAll);
+  // The sources only when the profile sets a member of them: one more read per batch.
+  const bool bSources = !profile.mapSource.empty();
   std::vector<TranscodeParams> vecParams;
+  std::vector<StreamSource> vecSources;
   std::vector<int32_t> vecStatus;
   vecParams.reserve(vecIDs.size());
   vecStatus.reserve(vecIDs.size());
@@ -179,11 +187,25 @@ void CProfileFleetRun::State::Preview(size_t nDevice) {
         vecSliceStatus.size() != vecSlice.size()) {
       break;  // the rest stays unread
     }
+    if (bSources) {
+      std::vector<StreamSource> vecSliceSources;
+      std::vector<int32_t> vecSourceStatus;
+      if (!GetStreamSources(device.lUserID, vecSlice, vecSliceSources, vecSourceStatus) ||
+          vecSourceStatus.size() != vecSlice.size()) {
+        break;
+      }
+      for (size_t i = 0; i < vecSlice.size(); ++i) {
+        vecSliceStatus[i] = vecSliceStatus[i] != 0 ? vecSliceStatus[i] : vecSourceStatus[i];
+      }
+      vecSources.insert(vecSources.end(), vecSliceSources.begin(), vecSliceSources.end());
+      OPENSSL_cleanse(vecSliceSources.data(), vecSliceSources.size() * sizeof(StreamSource));
+    }
     vecParams.insert(vecParams.end(), vecSliceParams.begin(), vecSliceParams.end());
     vecStatus.insert(vecStatus.end(), vecSliceStatus.begin(), vecSliceStatus.end());
     Progress(nDevice, nEnd, vecIDs.size());
   }
-  result.vecStreams = PlanProfile(profile, capability, vecIDs, vecParams, vecStatus);
+  result.vecStreams = PlanProfile(profile, capability, vecIDs, vecParams, vecStatus, vecSources);
+  OPENSSL_cleanse(vecSources.data(), vecSources.size() * sizeof(StreamSource));
   for (size_t i = vecStatus.size(); i < vecIDs.size(); ++i) {
     result.vecStreams[i].eOutcome =
         bCancel ? ProfileOutcome::kNotWritten : ProfileOutcome::kOffline;
@@ -232,15 +254,20 @@ void CProfileFleetRun::State::Plan(size_t nDevice) {
   }
   const std::vector<std::string> vecIDs = Chosen(device, vecAll);
   std::vector<TranscodeParams> vecParams(vecIDs.size());
+  std::vector<StreamSource> vecSources(profile.mapSource.empty() ? 0 : vecIDs.size());
   std::vector<int32_t> vecStatus(vecIDs.size(), DNK_STREAMID_NOT_FOUND);
   for (size_t i = 0; i < vecIDs.size(); ++i) {
     const auto it = mapAt.find(vecIDs[i]);
     if (it != mapAt.end()) {
       vecParams[i] = vecHeld[it->second].struParams;
+      if (!vecSources.empty()) {
+        vecSources[i] = vecHeld[it->second].struSource;  // as read: credentials included
+      }
       vecStatus[i] = 0;
     }
   }
-  result.vecStreams = PlanProfile(profile, capability, vecIDs, vecParams, vecStatus);
+  result.vecStreams = PlanProfile(profile, capability, vecIDs, vecParams, vecStatus, vecSources);
+  OPENSSL_cleanse(vecSources.data(), vecSources.size() * sizeof(StreamSource));
   for (const StreamPlan& plan : result.vecStreams) {
     result.nToWrite += IsWrite(plan.eOutcome) ? 1 : 0;
   }
@@ -308,17 +335,68 @@ void CProfileFleetRun::State::Settle(size_t nDevice, const std::vector<size_t>& 
   const bool bRead = login.Read(vecIDs, struRead);
   for (size_t n = 0; n < vecLost.size(); ++n) {
     StreamPlan& plan = vecStreams[vecLost[n]];
-    if (!bRead || n >= struRead.vecStatus.size() || struRead.vecStatus[n] != 0) {
+    if (!bRead || n >= struRead.vecStatus.size() || struRead.vecStatus[n] != 0 ||
+        n >= struRead.vecSources.size()) {
       plan.eOutcome = ProfileOutcome::kUnknown;
-    } else if (std::memcmp(&struRead.vecParams[n], &plan.struAfter, sizeof(TranscodeParams)) == 0) {
+      continue;
+    }
+    // A source the plan does not change is not compared (it was not read for the plan).
+    const auto fnHolds = [&](const TranscodeParams& struParams, const StreamSource& struSource) {
+      return std::memcmp(&struRead.vecParams[n], &struParams, sizeof(TranscodeParams)) == 0 &&
+             (!plan.bSourceChange ||
+              std::memcmp(&struRead.vecSources[n], &struSource, sizeof(StreamSource)) == 0);
+    };
+    if (fnHolds(plan.struAfter, plan.struSourceAfter)) {
       plan.iError = 0;  // written after all
     } else {
-      plan.eOutcome =
-          std::memcmp(&struRead.vecParams[n], &plan.struBefore, sizeof(TranscodeParams)) == 0
-              ? ProfileOutcome::kNotWritten
-              : ProfileOutcome::kUnknown;
+      plan.eOutcome = fnHolds(plan.struBefore, plan.struSourceBefore) ? ProfileOutcome::kNotWritten
+                                                                      : ProfileOutcome::kUnknown;
     }
   }
+  OPENSSL_cleanse(struRead.vecSources.data(), struRead.vecSources.size() * sizeof(StreamSource));
+}
+
+bool CProfileFleetRun::State::WriteBatch(size_t nDevice, const std::vector<size_t>& vecBatch,
+                                         std::vector<int32_t>& vecStatus) {
+  const int32_t lUserID = vecDevices[nDevice].lUserID;
+  const std::vector<StreamPlan>& vecStreams = vecResults[nDevice].vecStreams;
+  vecStatus.assign(vecBatch.size(), 0);
+  // The parameters first, then the sources of the stream IDs whose parameters were taken (or
+  // stay): a refused stream ID keeps both records as they were.
+  for (const bool bSource : {false, true}) {
+    std::vector<size_t> vecAt;
+    std::vector<std::string> vecIDs;
+    std::vector<TranscodeParams> vecParams;
+    std::vector<StreamSource> vecSources;
+    for (size_t n = 0; n < vecBatch.size(); ++n) {
+      const StreamPlan& plan = vecStreams[vecBatch[n]];
+      if (vecStatus[n] != 0 || !(bSource ? plan.bSourceChange : plan.bParamsChange)) {
+        continue;
+      }
+      vecAt.push_back(n);
+      vecIDs.push_back(plan.strStreamID);
+      if (bSource) {
+        vecSources.push_back(plan.struSourceAfter);
+      } else {
+        vecParams.push_back(plan.struAfter);
+      }
+    }
+    if (vecAt.empty()) {
+      continue;
+    }
+    std::vector<int32_t> vecStepStatus;
+    const bool bRan = (bSource ? SetStreamSources(lUserID, vecIDs, vecSources, vecStepStatus)
+                               : SetTranscodeParams(lUserID, vecIDs, vecParams, vecStepStatus)) &&
+                      vecStepStatus.size() == vecIDs.size();
+    OPENSSL_cleanse(vecSources.data(), vecSources.size() * sizeof(StreamSource));
+    if (!bRan) {
+      return false;
+    }
+    for (size_t k = 0; k < vecAt.size(); ++k) {
+      vecStatus[vecAt[k]] = vecStepStatus[k];
+    }
+  }
+  return true;
 }
 
 void CProfileFleetRun::State::Write(size_t nDevice) {
@@ -341,15 +419,8 @@ void CProfileFleetRun::State::Write(size_t nDevice) {
     }
     const std::vector<size_t> vecBatch(vecAt.begin() + static_cast<std::ptrdiff_t>(nStart),
                                        vecAt.begin() + static_cast<std::ptrdiff_t>(nEnd));
-    std::vector<std::string> vecIDs;
-    std::vector<TranscodeParams> vecParams;
-    for (size_t i : vecBatch) {
-      vecIDs.push_back(result.vecStreams[i].strStreamID);
-      vecParams.push_back(result.vecStreams[i].struAfter);
-    }
     std::vector<int32_t> vecStatus;
-    const bool bRan = SetTranscodeParams(device.lUserID, vecIDs, vecParams, vecStatus) &&
-                      vecStatus.size() == vecIDs.size();
+    const bool bRan = WriteBatch(nDevice, vecBatch, vecStatus);
     if (!bRan) {
       // The device went away: this batch is settled by a read, the rest is not written.
       result.strError = ErrorText(FailureOf(device.lUserID));

@@ -3,12 +3,14 @@
 // (devices in parallel, one device's work in order), the calling thread never waits on a
 // device unless it asks to (Wait).
 //
-//   preview: capability and the chosen stream IDs' records read -> plan (ProfilePlan.h)
+//   preview: capability and the chosen stream IDs' records read (their sources too when the
+//            profile sets a source member) -> plan (ProfilePlan.h)
 //   apply:   per device a backup of it into a new snapshot (credentials left out), the plan
 //            made from the records that backup read; once every device has its plan, the
-//            snapshot's manifest; then the writes, in batches of 256 stream IDs, progress
-//            after each batch. Cancel stops before the next batch: what is written stays
-//            written and is listed. A device that goes away ends its own writes only.
+//            snapshot's manifest; then the writes, in batches of 256 stream IDs (the changed
+//            parameters, then the changed sources), progress after each batch. Cancel stops before
+//            the next batch: what is written stays written and is listed. A device that goes away
+//            ends its own writes only.
 //
 // Inputs are prepared on the GUI thread (MakeFleetDevice); results are read once finished.
 

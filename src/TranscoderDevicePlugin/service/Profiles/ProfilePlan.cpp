@@ -1,11 +1,13 @@
 #include "ProfilePlan.h"
 
 #include <AbilityKit/AudioVideoCompressInfo.h>
+#include <openssl/crypto.h>
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstring>
 
+#include "logical/StreamConfigExchange.h"
 #include "service/ParamFieldAccess.h"
 #include "service/ParamValueTables.h"
 
@@ -17,9 +19,39 @@ class CPlanTexts {
 
  public:
   static QString Offered(const QString& strOffered) { return tr("offered: %1").arg(strOffered); }
+  static QString NoSource() { return tr("the stream ID has no source"); }
+  static QString OtherSource(int iType) {
+    return tr("its source (type %1) holds no protocol or stream type").arg(iType);
+  }
 };
 
+// "protocol: TCP -> UDP" for each source member the profile changes.
+void NoteSourceChanges(const TranscodeProfile& profile, const StreamPlan& plan,
+                       QStringList& lstNotes) {
+  for (const auto& [strMember, llValue] : profile.mapSource) {
+    int64_t llBefore = 0;
+    if (GetSourceField(plan.struSourceBefore, strMember, llBefore) && llBefore != llValue) {
+      lstNotes << QStringLiteral("%1: %2 -> %3")
+                      .arg(QString::fromStdString(strMember), SourceValueText(strMember, llBefore),
+                           SourceValueText(strMember, llValue));
+    }
+  }
+}
+
 }  // namespace
+
+StreamPlan::~StreamPlan() {
+  OPENSSL_cleanse(&struSourceBefore, sizeof(struSourceBefore));
+  OPENSSL_cleanse(&struSourceAfter, sizeof(struSourceAfter));
+}
+
+QString SourceValueText(const std::string& strMember, int64_t llValue) {
+  const QString strText = strMember == "protocol" ? ProtocolText(static_cast<int>(llValue))
+                          : strMember == "streamType"
+                              ? SourceStreamTypeText(static_cast<int>(llValue))
+                              : QString();
+  return strText.isEmpty() ? QString::number(llValue) : strText;
+}
 
 QString FieldValueText(const std::string& strField, int64_t llValue,
                        const AbilityKit::AudioVideoCompressInfo* pCapability) {
@@ -55,13 +87,18 @@ std::vector<StreamPlan> PlanProfile(const TranscodeProfile& profile,
                                     const AbilityKit::AudioVideoCompressInfo& capability,
                                     const std::vector<std::string>& vecStreamID,
                                     const std::vector<TranscodeParams>& vecParams,
-                                    const std::vector<int32_t>& vecStatus) {
+                                    const std::vector<int32_t>& vecStatus,
+                                    const std::vector<StreamSource>& vecSources) {
   CParamCapabilityCheck check(capability);
+  const bool bSource = !profile.mapSource.empty();
   std::vector<StreamPlan> vecPlans(vecStreamID.size());
   for (size_t i = 0; i < vecStreamID.size(); ++i) {
     StreamPlan& plan = vecPlans[i];
     plan.strStreamID = vecStreamID[i];
-    const int32_t iStatus = i < vecStatus.size() && i < vecParams.size() ? vecStatus[i] : -1;
+    const int32_t iStatus =
+        i < vecStatus.size() && i < vecParams.size() && (!bSource || i < vecSources.size())
+            ? vecStatus[i]
+            : -1;
     if (iStatus != 0) {
       plan.eOutcome = ProfileOutcome::kUnread;
       plan.iError = iStatus;
@@ -95,8 +132,38 @@ std::vector<StreamPlan> PlanProfile(const TranscodeProfile& profile,
                            FieldValueText(note.strField, note.llAsked, &capability),
                            FieldValueText(note.strField, note.llTaken, &capability));
     }
+    if (bSource) {
+      plan.struSourceBefore = vecSources[i];
+      plan.struSourceAfter = plan.struSourceBefore;
+      if (!WithProfileSource(profile, plan.struSourceAfter)) {
+        // No layout to put the protocol or stream type in: nothing of it is written.
+        const uint8_t byType = plan.struSourceBefore.struDirect.bySourceType;
+        plan.eOutcome = ProfileOutcome::kUnsupported;
+        plan.struFault = ParamFault{};
+        plan.struFault.szField = ProfileSourceMembers().front().c_str();
+        for (const std::string& strMember : ProfileSourceMembers()) {
+          if (profile.mapSource.count(strMember) != 0) {
+            plan.struFault.szField = strMember.c_str();
+            break;
+          }
+        }
+        plan.strFaultReason = IsEmptySource(plan.struSourceBefore)
+                                  ? CPlanTexts::NoSource()
+                                  : CPlanTexts::OtherSource(byType);
+        plan.struAfter = plan.struBefore;
+        plan.vecClamped.clear();
+        plan.strNotes = QStringLiteral("%1: %2").arg(QLatin1String(plan.struFault.szField),
+                                                     plan.strFaultReason);
+        continue;
+      }
+      NoteSourceChanges(profile, plan, lstNotes);
+      plan.bSourceChange =
+          std::memcmp(&plan.struSourceAfter, &plan.struSourceBefore, sizeof(StreamSource)) != 0;
+    }
     plan.strNotes = lstNotes.join(QStringLiteral("; "));
-    if (std::memcmp(&plan.struAfter, &plan.struBefore, sizeof(TranscodeParams)) == 0) {
+    plan.bParamsChange =
+        std::memcmp(&plan.struAfter, &plan.struBefore, sizeof(TranscodeParams)) != 0;
+    if (!plan.bParamsChange && !plan.bSourceChange) {
       plan.eOutcome = ProfileOutcome::kUnchanged;
     } else {
       plan.eOutcome = plan.vecClamped.empty() ? ProfileOutcome::kSet : ProfileOutcome::kClamped;

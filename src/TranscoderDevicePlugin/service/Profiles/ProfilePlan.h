@@ -40,32 +40,51 @@ struct ClampNote {
 };
 
 struct StreamPlan {
+  StreamPlan() = default;
+  StreamPlan(const StreamPlan&) = default;
+  StreamPlan(StreamPlan&&) = default;
+  StreamPlan& operator=(const StreamPlan&) = default;
+  StreamPlan& operator=(StreamPlan&&) = default;
+  ~StreamPlan();  // the sources may hold camera credentials: overwritten, not just freed
+
   std::string strStreamID;
   ProfileOutcome eOutcome = ProfileOutcome::kUnchanged;
   TranscodeParams struBefore{};
-  TranscodeParams struAfter{};        // what is written (kSet, kClamped)
+  TranscodeParams struAfter{};  // what is written (kSet, kClamped)
+  // The source, read only when the profile sets a source member; written (kSet, kClamped)
+  // when it changes. Never shown: it may hold the camera's credentials.
+  StreamSource struSourceBefore{};
+  StreamSource struSourceAfter{};
+  bool bParamsChange = false;  // kSet, kClamped: which of the two records are written
+  bool bSourceChange = false;
   std::vector<ClampNote> vecClamped;  // kClamped
   ParamFault struFault;               // kUnsupported
   QString strOffered;                 // kUnsupported: what the device offers for the field
   QString strFaultReason;             // kUnsupported: "... is outside what the device offers"
   int32_t iError = 0;                 // kUnread, kRefused, kUnknown, kOffline
-  // kClamped: "frameRate: 20 -> 10"; kUnsupported: "bitrate: ... is outside what the device
-  // offers at 1920*1080; offered: 3072Kbps, 4096Kbps".
+  // kClamped: "frameRate: 20 -> 10"; a source member set: "protocol: TCP -> UDP";
+  // kUnsupported: "bitrate: ... is outside what the device offers at 1920*1080; offered:
+  // 3072Kbps, 4096Kbps", or why the source cannot take the profile's source members.
   QString strNotes;
 };
 
 // One plan per stream ID of |vecStreamID|, by position: |vecParams| and |vecStatus| are the
-// device's answer of those stream IDs (status 0 read).
+// device's answer of those stream IDs (status 0 read), |vecSources| their sources when the
+// profile sets a source member (a stream ID without one is unread). A source of neither
+// layout (or none) cannot take the profile's source members: unsupported.
 std::vector<StreamPlan> PlanProfile(const TranscodeProfile& profile,
                                     const AbilityKit::AudioVideoCompressInfo& capability,
                                     const std::vector<std::string>& vecStreamID,
                                     const std::vector<TranscodeParams>& vecParams,
-                                    const std::vector<int32_t>& vecStatus);
+                                    const std::vector<int32_t>& vecStatus,
+                                    const std::vector<StreamSource>& vecSources = {});
 
 // The value of a record's field as the configuration lists show it ("2048Kbps", "20",
 // "1920*1080"); the number where the lists have no text.
 QString FieldValueText(const std::string& strField, int64_t llValue,
                        const AbilityKit::AudioVideoCompressInfo* pCapability);
+// The same for a source member ("UDP", "Sub Stream").
+QString SourceValueText(const std::string& strMember, int64_t llValue);
 
 // Whether the outcome writes the record.
 inline bool IsWrite(ProfileOutcome eOutcome) {

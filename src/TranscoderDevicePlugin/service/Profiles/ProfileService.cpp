@@ -193,6 +193,15 @@ ITranscoderProfiles::Result CProfileService::ShowProfile(const std::string& strN
     }
     vecLines.push_back(strLine.toStdString());
   }
+  // The source's members under their path in the file: "streamType" is a parameter too.
+  for (const std::string& strMember : ProfileSourceMembers()) {
+    const auto it = profile.mapSource.find(strMember);
+    QString strLine = QStringLiteral("source.") + QString::fromStdString(strMember) + '\t';
+    strLine += it == profile.mapSource.end()
+                   ? QStringLiteral("keep\t")
+                   : QString::number(it->second) + '\t' + SourceValueText(strMember, it->second);
+    vecLines.push_back(strLine.toStdString());
+  }
   return kDone;
 }
 

@@ -82,6 +82,7 @@ struct CProfileUndoRun::State {
   std::vector<UndoDevice> vecDevices;
   bool bPlanOnly = true;
   std::vector<UndoDeviceResult> vecResults;
+  ProgressFn fnProgress;
   std::mutex mutex;
   std::condition_variable cvDone;
   size_t nRunning = 0;
@@ -118,6 +119,11 @@ void CProfileUndoRun::State::Undo(size_t nDevice) {
                                   }),
                    vecStreams.end());
   exchange.struLogin = target.struLogin;
+  if (fnProgress) {
+    exchange.fnWritten = [this, nDevice](size_t nDone, size_t nTotal) {
+      fnProgress(nDevice, nDone, nTotal);
+    };
+  }
   ExchangeRestorePlan(target.lUserID, exchange);
   if (exchange.bDone && exchange.bValid && !bPlanOnly) {
     ExchangeRestoreWrite(target.lUserID, exchange);
@@ -157,6 +163,10 @@ CProfileUndoRun::CProfileUndoRun(ProfileSnapshot snapshot, std::vector<UndoDevic
 }
 
 CProfileUndoRun::~CProfileUndoRun() { Wait(-1); }
+
+void CProfileUndoRun::SetProgress(ProgressFn fnProgress) {
+  m_spState->fnProgress = std::move(fnProgress);
+}
 
 bool CProfileUndoRun::Start() {
   const std::shared_ptr<State> spState = m_spState;

@@ -6,6 +6,7 @@
 // undo's preview and nothing is written.
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,11 +51,17 @@ const char* UndoOutcomeWord(const UndoStream& stream, bool bWritten);
 
 class CProfileUndoRun {
  public:
+  // Called on the pool's threads after each batch a device writes: its index (the
+  // snapshot's order) and the stream IDs written so far of how many it writes.
+  using ProgressFn = std::function<void(size_t nDevice, size_t nDone, size_t nTotal)>;
+
   CProfileUndoRun(ProfileSnapshot snapshot, std::vector<UndoDevice> vecDevices, bool bPlanOnly);
   ~CProfileUndoRun();
   CProfileUndoRun(const CProfileUndoRun&) = delete;
   CProfileUndoRun& operator=(const CProfileUndoRun&) = delete;
 
+  // Before Start.
+  void SetProgress(ProgressFn fnProgress);
   bool Start();
   bool Wait(int iTimeoutMs);                             // -1: no limit
   const std::vector<UndoDeviceResult>& Results() const;  // once finished

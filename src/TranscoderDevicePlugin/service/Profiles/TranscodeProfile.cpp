@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "logical/StreamConfigExchange.h"
 #include "service/Backup/BackupFields.h"
 #include "service/ParamFieldAccess.h"
+#include "service/ParamValueTables.h"
 
 namespace TranscoderDevicePlugin {
 
@@ -27,6 +29,81 @@ bool IsProfileMember(const std::string& strMember) {
   return std::find(vecMembers.begin(), vecMembers.end(), strMember) != vecMembers.end();
 }
 
+namespace {
+
+// The field |strMember| of the layout |struSource| has; null for none.
+const RecordField* SourceField(const StreamSource& struSource, const std::string& strMember) {
+  if (!HasProfileSourceLayout(struSource) || !IsProfileSourceMember(strMember)) {
+    return nullptr;
+  }
+  const FieldTable table = SourceLayoutFields(struSource.struDirect.bySourceType);
+  for (size_t i = 0; i < table.nCount; ++i) {
+    if (strMember == table.pFields[i].szName && table.pFields[i].eKind == FieldKind::kUnsigned) {
+      return &table.pFields[i];
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const std::vector<std::string>& ProfileSourceMembers() {
+  static const std::vector<std::string> vecMembers = {"protocol", "streamType"};
+  return vecMembers;
+}
+
+bool IsProfileSourceMember(const std::string& strMember) {
+  const std::vector<std::string>& vecMembers = ProfileSourceMembers();
+  return std::find(vecMembers.begin(), vecMembers.end(), strMember) != vecMembers.end();
+}
+
+bool IsProfileSourceValue(const std::string& strMember, int64_t llValue) {
+  ParamValueItems vecItems;
+  if (strMember == "protocol") {
+    vecItems = ProtocolItems();
+  } else if (strMember == "streamType") {
+    vecItems = SourceStreamTypeItems();
+  }
+  return std::any_of(vecItems.begin(), vecItems.end(),
+                     [llValue](const ParamValueItem& item) { return item.llValue == llValue; });
+}
+
+bool HasProfileSourceLayout(const StreamSource& struSource) {
+  const uint8_t byType = struSource.struDirect.bySourceType;
+  return (byType == kSourceTypeDirect || byType == kSourceTypeStreamServer) &&
+         !IsEmptySource(struSource);
+}
+
+bool GetSourceField(const StreamSource& struSource, const std::string& strMember,
+                    int64_t& llValue) {
+  const RecordField* pField = SourceField(struSource, strMember);
+  if (pField == nullptr) {
+    return false;
+  }
+  uint64_t ullValue = 0;
+  for (size_t n = 0; n < pField->nWidth; ++n) {
+    ullValue |= static_cast<uint64_t>(struSource.byRaw[pField->nOffset + n]) << (8 * n);
+  }
+  llValue = static_cast<int64_t>(ullValue);
+  return true;
+}
+
+bool WithProfileSource(const TranscodeProfile& profile, StreamSource& struSource) {
+  StreamSource struNew = struSource;
+  for (const auto& [strMember, llValue] : profile.mapSource) {
+    const RecordField* pField = SourceField(struNew, strMember);
+    if (pField == nullptr) {
+      return false;
+    }
+    const auto ullValue = static_cast<uint64_t>(llValue);
+    for (size_t n = 0; n < pField->nWidth; ++n) {
+      struNew.byRaw[pField->nOffset + n] = static_cast<uint8_t>(ullValue >> (8 * n));
+    }
+  }
+  struSource = struNew;
+  return true;
+}
+
 TranscodeParams WithProfile(const TranscodeProfile& profile, const TranscodeParams& struParams) {
   TranscodeParams struNew = struParams;
   for (const auto& [strMember, llValue] : profile.mapParams) {
@@ -42,6 +119,20 @@ TranscodeProfile ProfileFromParams(const std::string& strName, const TranscodePa
     int64_t llValue = 0;
     if (GetParamField(struParams, strMember, llValue)) {
       profile.mapParams[strMember] = llValue;
+    }
+  }
+  return profile;
+}
+
+TranscodeProfile ProfileFromStream(const std::string& strName, const TranscodeParams& struParams,
+                                   const StreamSource& struSource) {
+  TranscodeProfile profile = ProfileFromParams(strName, struParams);
+  for (const std::string& strMember : ProfileSourceMembers()) {
+    int64_t llValue = 0;
+    // A value outside the lists is no profile's (the file refuses it): kept.
+    if (GetSourceField(struSource, strMember, llValue) &&
+        IsProfileSourceValue(strMember, llValue)) {
+      profile.mapSource[strMember] = llValue;
     }
   }
   return profile;
