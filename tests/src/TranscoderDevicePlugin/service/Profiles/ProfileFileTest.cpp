@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,8 +24,24 @@ TranscodeProfile SampleProfile() {
                        {"frameRate", 13},
                        {"iFrameInterval", 400},
                        {"formatType", 254}};
+  profile.mapSource = {{"protocol", 5}, {"streamType", 1}};
   profile.setClamp = {"bitrate", "frameRate"};
   return profile;
+}
+
+// A source of |byType| with the protocol and stream type at the layout's own offsets (direct
+// 276 and 270, via a stream media server 181 and 179) and a user name and password.
+StreamSource Source(uint8_t byType, uint8_t byProtocol, uint8_t byStreamType) {
+  StreamSource struSource{};
+  struSource.struDirect.dwSize = sizeof(StreamSource);
+  struSource.struDirect.bySourceType = byType;
+  struSource.byRaw[8] = 1;  // enabled
+  const bool bDirect = byType == kSourceTypeDirect;
+  struSource.byRaw[bDirect ? 276 : 181] = byProtocol;
+  struSource.byRaw[bDirect ? 270 : 179] = byStreamType;
+  std::memcpy(struSource.byRaw + (bDirect ? 12 : 184), "admin", 5);
+  std::memcpy(struSource.byRaw + (bDirect ? 44 : 216), "secret", 6);
+  return struSource;
 }
 
 TEST(ProfileFileTest, WhatIsWrittenReadsBackTheSame) {
@@ -34,7 +52,15 @@ TEST(ProfileFileTest, WhatIsWrittenReadsBackTheSame) {
       << error.Text().toStdString();
   EXPECT_EQ(read.strName, profile.strName);
   EXPECT_EQ(read.mapParams, profile.mapParams);
+  EXPECT_EQ(read.mapSource, profile.mapSource);
   EXPECT_EQ(read.setClamp, profile.setClamp);
+  // Without source members the file has no "source" and reads so.
+  TranscodeProfile paramsOnly = profile;
+  paramsOnly.mapSource.clear();
+  const QByteArray baParamsOnly = CProfileFile::Encode(paramsOnly);
+  EXPECT_FALSE(baParamsOnly.contains("\"source\""));
+  ASSERT_TRUE(CProfileFile::Decode(baParamsOnly, read, error)) << error.Text().toStdString();
+  EXPECT_TRUE(read.mapSource.empty());
 }
 
 TEST(ProfileFileTest, AProfileFromAStreamSetsEveryFieldToItsValue) {
@@ -53,6 +79,56 @@ TEST(ProfileFileTest, AProfileFromAStreamSetsEveryFieldToItsValue) {
   EXPECT_EQ(struNew.dwBitrate, 25u);
   EXPECT_EQ(struNew.byFormatType, 4);
   EXPECT_EQ(struNew.byReserved3[0], 9);  // a byte no field names stays the stream's
+}
+
+struct SourceCase {
+  uint8_t byType;
+  bool bLayout;  // the source holds protocol and stream type
+};
+
+TEST(ProfileFileTest, TheSourceMembersGoToTheirLayoutsOffsetsAndNothingElseChanges) {
+  for (const SourceCase& sourceCase :
+       {SourceCase{kSourceTypeDirect, true}, SourceCase{kSourceTypeStreamServer, true},
+        SourceCase{3, false}}) {
+    const StreamSource struSource = Source(sourceCase.byType, 1, 0);
+    // Saved from the stream: both members when the layout holds them, else none.
+    const TranscodeProfile profile = ProfileFromStream("copy", TranscodeParams{}, struSource);
+    using SourceMap = std::map<std::string, int64_t>;
+    const SourceMap mapExpected =
+        sourceCase.bLayout ? SourceMap{{"protocol", 1}, {"streamType", 0}} : SourceMap{};
+    EXPECT_EQ(profile.mapSource, mapExpected) << int(sourceCase.byType);
+    TranscodeProfile setting;
+    setting.mapSource = {{"protocol", 2}, {"streamType", 1}};
+    StreamSource struNew = struSource;
+    EXPECT_EQ(WithProfileSource(setting, struNew), sourceCase.bLayout);
+    if (!sourceCase.bLayout) {
+      EXPECT_EQ(std::memcmp(&struNew, &struSource, sizeof(StreamSource)), 0);
+      continue;
+    }
+    // Only the two bytes differ; the credentials are the source's own.
+    const bool bDirect = sourceCase.byType == kSourceTypeDirect;
+    std::vector<size_t> vecDiffering;
+    for (size_t n = 0; n < sizeof(StreamSource); ++n) {
+      if (struNew.byRaw[n] != struSource.byRaw[n]) {
+        vecDiffering.push_back(n);
+      }
+    }
+    EXPECT_EQ(vecDiffering,
+              bDirect ? (std::vector<size_t>{270, 276}) : (std::vector<size_t>{179, 181}));
+    EXPECT_EQ(struNew.byRaw[bDirect ? 276 : 181], 2);
+    EXPECT_EQ(struNew.byRaw[bDirect ? 270 : 179], 1);
+  }
+  // The empty source is none.
+  StreamSource struEmpty{};
+  struEmpty.struDirect.dwSize = sizeof(StreamSource);
+  TranscodeProfile setting;
+  setting.mapSource = {{"protocol", 1}};
+  EXPECT_FALSE(WithProfileSource(setting, struEmpty));
+  EXPECT_TRUE(ProfileFromStream("copy", TranscodeParams{}, struEmpty).mapSource.empty());
+  // A value outside the lists is not taken from a stream (no file could hold it).
+  const std::map<std::string, int64_t> mapStreamTypeOnly = {{"streamType", 1}};
+  EXPECT_EQ(ProfileFromStream("copy", TranscodeParams{}, Source(kSourceTypeDirect, 3, 1)).mapSource,
+            mapStreamTypeOnly);
 }
 
 struct BadCase {
@@ -80,6 +156,18 @@ TEST(ProfileFileTest, WhatIsNoProfileIsRefusedWithTheMemberNamed) {
        "clamp[0]"},
       {R"({"format":"vorlan-transcoder-profile","version":1,"name":"a","params":{},"extra":1})",
        "extra"},
+      {R"({"format":"vorlan-transcoder-profile","version":1,"name":"a","params":{},"source":1})",
+       "source"},
+      {R"({"format":"vorlan-transcoder-profile","version":1,"name":"a","params":{},"source":{"protocol":3}})",
+       "source.protocol"},
+      {R"({"format":"vorlan-transcoder-profile","version":1,"name":"a","params":{},"source":{"protocol":"1"}})",
+       "source.protocol"},
+      {R"({"format":"vorlan-transcoder-profile","version":1,"name":"a","params":{},"source":{"streamType":2}})",
+       "source.streamType"},
+      {R"({"format":"vorlan-transcoder-profile","version":1,"name":"a","params":{},"source":{"password":"x"}})",
+       "source.password"},
+      {R"({"format":"vorlan-transcoder-profile","version":1,"name":"a","params":{},"clamp":["protocol"]})",
+       "clamp[0]"},
   };
   for (const BadCase& badCase : vecCases) {
     TranscodeProfile profile;

@@ -9,8 +9,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <atomic>
+#include <cstdio>
+#include <cstring>
 #include <map>
+#include <mutex>
 #include <set>
+#include <utility>
 
 #include "ProfileFleetTestSupport.h"
 #include "logical/StreamConfigExchange.h"
@@ -153,6 +157,120 @@ TEST_F(ProfileFleetTest, ApplyWritesWhatThePreviewSaidAndUndoPutsEveryRecordBack
       EXPECT_STREQ(UndoOutcomeWord(stream, false), "unchanged");
     }
   }
+}
+
+// A camera's source of |byType| (direct or via a stream media server) taken over TCP from
+// its main stream, with the camera's user name and password.
+StreamSource CameraSource(uint8_t byType, int iCamera) {
+  StreamSource struSource{};
+  struSource.struDirect.dwSize = sizeof(StreamSource);
+  struSource.struDirect.bySourceType = byType;
+  struSource.struDirect.byEnable = 1;
+  if (byType == kSourceTypeDirect) {
+    StreamSourceDirect& struDirect = struSource.struDirect;
+    std::snprintf(struDirect.szAddress, sizeof(struDirect.szAddress), "10.0.0.%d", iCamera);
+    struDirect.wPort = 8000;
+    struDirect.dwChannel = 1;
+    std::memcpy(struDirect.szUserName, "viewer", 6);
+    std::memcpy(struDirect.szPassword, "Cam-Secret-1", 12);
+  } else {
+    StreamSourceViaServer& struVia = struSource.struViaServer;
+    std::memcpy(struVia.szServerAddress, "10.0.1.1", 8);
+    struVia.wServerPort = 554;
+    std::snprintf(struVia.szDeviceAddress, sizeof(struVia.szDeviceAddress), "10.0.0.%d", iCamera);
+    struVia.wDevicePort = 8000;
+    struVia.byChannel = 1;
+    std::memcpy(struVia.szUserName, "viewer", 6);
+    std::memcpy(struVia.szPassword, "Cam-Secret-2", 12);
+  }
+  return struSource;
+}
+
+TEST_F(ProfileFleetTest, TheSourcesTakeProtocolAndStreamTypeAsPreviewedAndUndoPutsThemBack) {
+  // On every device ten direct sources, ten via a server; the other stream IDs have none.
+  for (int i = 0; i < kDevices; ++i) {
+    const std::vector<std::string> vecIDs = m_sim.StreamIDs(i);
+    for (int n = 0; n < 20; ++n) {
+      SetSource(i, vecIDs[static_cast<size_t>(n)],
+                CameraSource(n < 10 ? kSourceTypeDirect : kSourceTypeStreamServer, n + 1));
+    }
+  }
+  TranscodeProfile profile = SampleProfile();
+  profile.mapSource = {{"protocol", 5}, {"streamType", 1}};
+  const auto vecBefore = HeldAll();
+  const auto vecSourcesBefore = HeldAll("source");
+
+  const std::vector<FleetDeviceResult> vecPreview =
+      RunFleet(CProfileFleetRun::EMode::kPreview, profile);
+  const size_t nWithout = static_cast<size_t>(StreamsPerDevice()) - 20;
+  EXPECT_EQ(Words(vecPreview[0]).count("set"), 20u);
+  EXPECT_EQ(Words(vecPreview[1]).count("clamped"), 20u);
+  EXPECT_EQ(Words(vecPreview[2]).count("unsupported"), 20u + nWithout);  // no bitrate it takes
+  for (const FleetDeviceResult& result : vecPreview) {
+    for (const StreamPlan& plan : result.vecStreams) {
+      const QString strNotes = StreamNotes(plan, result);
+      EXPECT_FALSE(strNotes.contains("Cam-Secret") || strNotes.contains("viewer"));
+      if (plan.eOutcome == ProfileOutcome::kSet) {
+        EXPECT_EQ(strNotes.toStdString(),
+                  "protocol: TCP -> RTP Over HTTP ; streamType: Main Stream -> Sub Stream");
+      }
+    }
+  }
+  EXPECT_EQ(StreamNotes(vecPreview[0].vecStreams.back(), vecPreview[0]).toStdString(),
+            "protocol: the stream ID has no source");
+  EXPECT_TRUE(vecBefore == HeldAll() && vecSourcesBefore == HeldAll("source"));
+
+  std::string strSnapshot;
+  const std::vector<FleetDeviceResult> vecApplied =
+      RunFleet(CProfileFleetRun::EMode::kApply, profile, &strSnapshot);
+  ASSERT_FALSE(strSnapshot.empty());
+  for (int i = 0; i < kDevices; ++i) {
+    EXPECT_EQ(Words(vecApplied[i]), Words(vecPreview[i])) << i;
+    const std::map<std::string, std::string> mapParams = Held(i);
+    const std::map<std::string, std::string> mapSources = Held(i, "source");
+    for (size_t n = 0; n < vecApplied[i].vecStreams.size(); ++n) {
+      const StreamPlan& plan = vecApplied[i].vecStreams[n];
+      const StreamPlan& previewed = vecPreview[i].vecStreams[n];
+      if (IsWrite(plan.eOutcome)) {
+        // Exactly the preview's records, the credentials the camera's own.
+        EXPECT_EQ(mapParams.at(plan.strStreamID), Hex(previewed.struAfter));
+        EXPECT_EQ(mapSources.at(plan.strStreamID), Hex(previewed.struSourceAfter));
+        const QByteArray baSource =
+            QByteArray::fromHex(QByteArray::fromStdString(mapSources.at(plan.strStreamID)));
+        const bool bDirect = baSource[4] == char(kSourceTypeDirect);
+        EXPECT_EQ(baSource[bDirect ? 276 : 181], char(5));
+        EXPECT_EQ(baSource[bDirect ? 270 : 179], char(1));
+        EXPECT_TRUE(baSource.contains(bDirect ? "Cam-Secret-1" : "Cam-Secret-2"));
+      } else {
+        EXPECT_EQ(mapParams.at(plan.strStreamID), vecBefore[i].at(plan.strStreamID));
+        EXPECT_EQ(mapSources.at(plan.strStreamID), vecSourcesBefore[i].at(plan.strStreamID));
+      }
+    }
+  }
+
+  // The undo tells its progress per device up to its total, and puts every record back.
+  ProfileSnapshot snapshot;
+  BackupError error;
+  ASSERT_TRUE(CProfileSnapshotStore::Read(strSnapshot, snapshot, error));
+  ASSERT_EQ(snapshot.vecDevices.size(), 2u);
+  CProfileUndoRun run(snapshot, UndoTargets(snapshot, m_vecDevices), false);
+  std::mutex mutex;
+  std::map<size_t, std::pair<size_t, size_t>> mapLast;
+  run.SetProgress([&](size_t nDevice, size_t nDone, size_t nTotal) {
+    std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_GE(nDone, mapLast[nDevice].first);
+    mapLast[nDevice] = {nDone, nTotal};
+  });
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.Wait(kWaitMs));
+  for (const UndoDeviceResult& result : run.Results()) {
+    EXPECT_TRUE(result.bDone) << result.strError.toStdString();
+  }
+  for (size_t n = 0; n < snapshot.vecDevices.size(); ++n) {
+    EXPECT_EQ(mapLast[n], std::make_pair(size_t{20}, size_t{20})) << n;
+  }
+  EXPECT_TRUE(vecBefore == HeldAll());
+  EXPECT_TRUE(vecSourcesBefore == HeldAll("source"));
 }
 
 TEST_F(ProfileFleetTest, AGlobChoosesTheStreamIDsAndAnOfflineDeviceIsListed) {

@@ -97,21 +97,21 @@ std::vector<FleetDevice> CProfileFleetTest::Fleet(const std::string& strGlob) {
   return vecFleet;
 }
 
-std::map<std::string, std::string> CProfileFleetTest::Held(int iDevice) {
+std::map<std::string, std::string> CProfileFleetTest::Held(int iDevice, const char* szBlock) {
   std::map<std::string, std::string> mapHeld;
   for (const std::string& strID : m_sim.StreamIDs(iDevice)) {
     const std::string strAnswer = m_sim.Control("stream " + std::to_string(iDevice) + " " + strID);
     const QJsonObject obj =
         QJsonDocument::fromJson(QByteArray::fromStdString(strAnswer.substr(3))).object();
-    mapHeld[strID] = obj.value("params").toString().toStdString();
+    mapHeld[strID] = obj.value(QLatin1String(szBlock)).toString().toStdString();
   }
   return mapHeld;
 }
 
-std::vector<std::map<std::string, std::string>> CProfileFleetTest::HeldAll() {
+std::vector<std::map<std::string, std::string>> CProfileFleetTest::HeldAll(const char* szBlock) {
   std::vector<std::map<std::string, std::string>> vecHeld;
   for (int i = 0; i < kDevices; ++i) {
-    vecHeld.push_back(Held(i));
+    vecHeld.push_back(Held(i, szBlock));
   }
   return vecHeld;
 }
@@ -120,6 +120,19 @@ std::string CProfileFleetTest::Hex(const TranscodeParams& struParams) {
   return QByteArray(reinterpret_cast<const char*>(&struParams), sizeof(struParams))
       .toHex()
       .toStdString();
+}
+
+std::string CProfileFleetTest::Hex(const StreamSource& struSource) {
+  return QByteArray(reinterpret_cast<const char*>(&struSource), sizeof(struSource))
+      .toHex()
+      .toStdString();
+}
+
+void CProfileFleetTest::SetSource(int iDevice, const std::string& strStreamID,
+                                  const StreamSource& struSource) {
+  const std::string strAnswer = m_sim.Control("set-stream " + std::to_string(iDevice) + " " +
+                                              strStreamID + " source " + Hex(struSource));
+  ASSERT_EQ(strAnswer.rfind("ok", 0), 0u) << strAnswer;
 }
 
 std::string CProfileFleetTest::DeviceName(int iDevice) const {

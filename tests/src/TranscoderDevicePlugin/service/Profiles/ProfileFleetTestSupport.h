@@ -32,10 +32,15 @@ class CProfileFleetTest : public CPageTest {
   static TranscoderDevicePlugin::TranscodeProfile SampleProfile();
   // Every device with every stream ID (|strGlob| empty) or those matching it.
   std::vector<TranscoderDevicePlugin::FleetDevice> Fleet(const std::string& strGlob = "");
-  // The device's records as the simulator holds them, by stream ID: params hex.
-  std::map<std::string, std::string> Held(int iDevice);
-  std::vector<std::map<std::string, std::string>> HeldAll();
+  // The device's records as the simulator holds them, by stream ID: params hex, or with
+  // |szBlock| "source" the sources' hex.
+  std::map<std::string, std::string> Held(int iDevice, const char* szBlock = "params");
+  std::vector<std::map<std::string, std::string>> HeldAll(const char* szBlock = "params");
   static std::string Hex(const TranscoderDevicePlugin::TranscodeParams& struParams);
+  static std::string Hex(const TranscoderDevicePlugin::StreamSource& struSource);
+  // Gives the stream ID a source as someone else would (the simulator's control port).
+  void SetSource(int iDevice, const std::string& strStreamID,
+                 const TranscoderDevicePlugin::StreamSource& struSource);
   std::string DeviceName(int iDevice) const;
 
   simtest::CSimulatorProcess m_sim;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "logical/StreamConfigRecords.h"
 #include "service/ParamFieldAccess.h"
 #include "service/Profiles/ProfilePlan.h"
 
@@ -218,6 +219,142 @@ INSTANTIATE_TEST_SUITE_P(
       }
       return strName;
     });
+
+// A source of |byType| (0 direct, 6 via a stream media server, other: no known layout)
+// holding protocol TCP, the main stream and credentials.
+StreamSource SourceOf(uint8_t byType) {
+  StreamSource struSource{};
+  struSource.struDirect.dwSize = sizeof(StreamSource);
+  struSource.struDirect.bySourceType = byType;
+  struSource.struDirect.byEnable = 1;
+  if (byType == kSourceTypeStreamServer) {
+    std::memcpy(struSource.struViaServer.szPassword, "secret", 6);
+    struSource.struViaServer.wDevicePort = 8000;
+  } else {
+    std::memcpy(struSource.struDirect.szPassword, "secret", 6);
+    struSource.struDirect.wPort = 8000;
+  }
+  return struSource;
+}
+
+struct SourcePlanCase {
+  const char* szName;
+  std::map<std::string, int64_t> mapParams;
+  std::map<std::string, int64_t> mapSource;
+  StreamSource struSource;
+  ProfileOutcome eOutcome;
+  bool bParamsChange;
+  bool bSourceChange;
+  const char* szNotes;
+};
+
+class ProfileSourcePlanTest : public ::testing::TestWithParam<SourcePlanCase> {};
+
+TEST_P(ProfileSourcePlanTest, TheSourceTakesTheMembersWhereItsLayoutHoldsThem) {
+  const SourcePlanCase& testCase = GetParam();
+  const AbilityKit::AudioVideoCompressInfo capability(kCapability);
+  TranscodeProfile profile;
+  profile.mapParams = testCase.mapParams;
+  profile.mapSource = testCase.mapSource;
+  const std::vector<StreamPlan> vecPlans =
+      PlanProfile(profile, capability, {"s1"}, {Record(19, 19, 0)}, {0}, {testCase.struSource});
+  ASSERT_EQ(vecPlans.size(), 1u);
+  const StreamPlan& plan = vecPlans[0];
+  EXPECT_EQ(ProfileOutcomeWord(plan.eOutcome), std::string(ProfileOutcomeWord(testCase.eOutcome)));
+  EXPECT_EQ(plan.bParamsChange, testCase.bParamsChange);
+  EXPECT_EQ(plan.bSourceChange, testCase.bSourceChange);
+  EXPECT_EQ(plan.strNotes.toStdString(), testCase.szNotes);
+  EXPECT_EQ(std::memcmp(&plan.struSourceBefore, &testCase.struSource, sizeof(StreamSource)), 0);
+  StreamSource struExpected = testCase.struSource;
+  if (IsWrite(plan.eOutcome)) {
+    ASSERT_TRUE(WithProfileSource(profile, struExpected));
+  }
+  // What is written is the source with the members set: credentials and the rest as read
+  // (an unsupported one stays as read).
+  EXPECT_EQ(std::memcmp(&plan.struSourceAfter, &struExpected, sizeof(StreamSource)), 0);
+}
+
+StreamSource SubStreamUdp(uint8_t byType) {
+  StreamSource struSource = SourceOf(byType);
+  struSource.byRaw[byType == kSourceTypeDirect ? 276 : 181] = 1;
+  struSource.byRaw[byType == kSourceTypeDirect ? 270 : 179] = 1;
+  return struSource;
+}
+
+StreamSource EmptySource() {
+  StreamSource struSource{};
+  struSource.struDirect.dwSize = sizeof(StreamSource);
+  return struSource;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileSourcePlanTest,
+    ::testing::Values(SourcePlanCase{"direct source changed",
+                                     {},
+                                     {{"protocol", 1}, {"streamType", 1}},
+                                     SourceOf(kSourceTypeDirect),
+                                     ProfileOutcome::kSet,
+                                     false,
+                                     true,
+                                     "protocol: TCP -> UDP; streamType: Main Stream -> Sub Stream"},
+                      SourcePlanCase{"via a server, with a parameter",
+                                     {{"bitrate", 23}},
+                                     {{"protocol", 5}},
+                                     SourceOf(kSourceTypeStreamServer),
+                                     ProfileOutcome::kSet,
+                                     true,
+                                     true,
+                                     "protocol: TCP -> RTP Over HTTP "},
+                      SourcePlanCase{"source holds the values already",
+                                     {{"bitrate", 23}},
+                                     {{"protocol", 1}, {"streamType", 1}},
+                                     SubStreamUdp(kSourceTypeStreamServer),
+                                     ProfileOutcome::kSet,
+                                     true,
+                                     false,
+                                     ""},
+                      SourcePlanCase{"both hold the values: unchanged",
+                                     {{"bitrate", 19}},
+                                     {{"streamType", 1}},
+                                     SubStreamUdp(kSourceTypeDirect),
+                                     ProfileOutcome::kUnchanged,
+                                     false,
+                                     false,
+                                     ""},
+                      SourcePlanCase{
+                          "a source of another type",
+                          {{"bitrate", 23}},
+                          {{"streamType", 1}},
+                          SourceOf(3),
+                          ProfileOutcome::kUnsupported,
+                          false,
+                          false,
+                          "streamType: its source (type 3) holds no protocol or stream type"},
+                      SourcePlanCase{"no source",
+                                     {},
+                                     {{"protocol", 0}},
+                                     EmptySource(),
+                                     ProfileOutcome::kUnsupported,
+                                     false,
+                                     false,
+                                     "protocol: the stream ID has no source"}),
+    [](const ::testing::TestParamInfo<SourcePlanCase>& info) {
+      std::string strName;
+      for (const char* p = info.param.szName; *p != '\0'; ++p) {
+        strName += std::isalnum(static_cast<unsigned char>(*p)) != 0 ? *p : '_';
+      }
+      return strName;
+    });
+
+TEST(ProfilePlanReadTest, AStreamWithoutItsSourceReadIsUnread) {
+  const AbilityKit::AudioVideoCompressInfo capability(kCapability);
+  TranscodeProfile profile;
+  profile.mapSource["protocol"] = 1;
+  const std::vector<StreamPlan> vecPlans =
+      PlanProfile(profile, capability, {"a"}, {Record(19, 19, 0)}, {0});
+  ASSERT_EQ(vecPlans.size(), 1u);
+  EXPECT_EQ(vecPlans[0].eOutcome, ProfileOutcome::kUnread);
+}
 
 TEST(ProfilePlanReadTest, AStreamTheDeviceDidNotAnswerForIsUnreadAndKeepsItsError) {
   const AbilityKit::AudioVideoCompressInfo capability(kCapability);
