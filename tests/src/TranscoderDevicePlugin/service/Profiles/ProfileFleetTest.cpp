@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -43,12 +44,29 @@ class ProfileFleetTest : public CProfileFleetTest {
     return run.Results();
   }
 
-  std::vector<UndoDeviceResult> Undo(const std::string& strSnapshot, bool bPlanOnly) {
+  // The progress an undo told per device: the calls, and the last stream IDs written of how
+  // many (each call's count never below the one before).
+  struct UndoProgress {
+    std::mutex mutex;
+    std::map<size_t, size_t> mapCalls;
+    std::map<size_t, std::pair<size_t, size_t>> mapLast;
+  };
+
+  std::vector<UndoDeviceResult> Undo(const std::string& strSnapshot, bool bPlanOnly,
+                                     UndoProgress* pProgress = nullptr) {
     ProfileSnapshot snapshot;
     BackupError error;
     EXPECT_TRUE(CProfileSnapshotStore::Read(strSnapshot, snapshot, error))
         << error.Text().toStdString();
     CProfileUndoRun run(snapshot, UndoTargets(snapshot, m_vecDevices), bPlanOnly);
+    if (pProgress != nullptr) {
+      run.SetProgress([pProgress](size_t nDevice, size_t nDone, size_t nTotal) {
+        std::lock_guard<std::mutex> lock(pProgress->mutex);
+        EXPECT_GE(nDone, pProgress->mapLast[nDevice].first);
+        ++pProgress->mapCalls[nDevice];
+        pProgress->mapLast[nDevice] = {nDone, nTotal};
+      });
+    }
     EXPECT_TRUE(run.Start());
     EXPECT_TRUE(run.Wait(kWaitMs));
     return run.Results();
@@ -159,33 +177,6 @@ TEST_F(ProfileFleetTest, ApplyWritesWhatThePreviewSaidAndUndoPutsEveryRecordBack
   }
 }
 
-// A camera's source of |byType| (direct or via a stream media server) taken over TCP from
-// its main stream, with the camera's user name and password.
-StreamSource CameraSource(uint8_t byType, int iCamera) {
-  StreamSource struSource{};
-  struSource.struDirect.dwSize = sizeof(StreamSource);
-  struSource.struDirect.bySourceType = byType;
-  struSource.struDirect.byEnable = 1;
-  if (byType == kSourceTypeDirect) {
-    StreamSourceDirect& struDirect = struSource.struDirect;
-    std::snprintf(struDirect.szAddress, sizeof(struDirect.szAddress), "10.0.0.%d", iCamera);
-    struDirect.wPort = 8000;
-    struDirect.dwChannel = 1;
-    std::memcpy(struDirect.szUserName, "viewer", 6);
-    std::memcpy(struDirect.szPassword, "Cam-Secret-1", 12);
-  } else {
-    StreamSourceViaServer& struVia = struSource.struViaServer;
-    std::memcpy(struVia.szServerAddress, "10.0.1.1", 8);
-    struVia.wServerPort = 554;
-    std::snprintf(struVia.szDeviceAddress, sizeof(struVia.szDeviceAddress), "10.0.0.%d", iCamera);
-    struVia.wDevicePort = 8000;
-    struVia.byChannel = 1;
-    std::memcpy(struVia.szUserName, "viewer", 6);
-    std::memcpy(struVia.szPassword, "Cam-Secret-2", 12);
-  }
-  return struSource;
-}
-
 TEST_F(ProfileFleetTest, TheSourcesTakeProtocolAndStreamTypeAsPreviewedAndUndoPutsThemBack) {
   // On every device ten direct sources, ten via a server; the other stream IDs have none.
   for (int i = 0; i < kDevices; ++i) {
@@ -249,25 +240,12 @@ TEST_F(ProfileFleetTest, TheSourcesTakeProtocolAndStreamTypeAsPreviewedAndUndoPu
   }
 
   // The undo tells its progress per device up to its total, and puts every record back.
-  ProfileSnapshot snapshot;
-  BackupError error;
-  ASSERT_TRUE(CProfileSnapshotStore::Read(strSnapshot, snapshot, error));
-  ASSERT_EQ(snapshot.vecDevices.size(), 2u);
-  CProfileUndoRun run(snapshot, UndoTargets(snapshot, m_vecDevices), false);
-  std::mutex mutex;
-  std::map<size_t, std::pair<size_t, size_t>> mapLast;
-  run.SetProgress([&](size_t nDevice, size_t nDone, size_t nTotal) {
-    std::lock_guard<std::mutex> lock(mutex);
-    EXPECT_GE(nDone, mapLast[nDevice].first);
-    mapLast[nDevice] = {nDone, nTotal};
-  });
-  ASSERT_TRUE(run.Start());
-  ASSERT_TRUE(run.Wait(kWaitMs));
-  for (const UndoDeviceResult& result : run.Results()) {
-    EXPECT_TRUE(result.bDone) << result.strError.toStdString();
-  }
-  for (size_t n = 0; n < snapshot.vecDevices.size(); ++n) {
-    EXPECT_EQ(mapLast[n], std::make_pair(size_t{20}, size_t{20})) << n;
+  UndoProgress progress;
+  const std::vector<UndoDeviceResult> vecUndo = Undo(strSnapshot, false, &progress);
+  ASSERT_EQ(vecUndo.size(), 2u);
+  for (size_t n = 0; n < vecUndo.size(); ++n) {
+    EXPECT_TRUE(vecUndo[n].bDone) << vecUndo[n].strError.toStdString();
+    EXPECT_EQ(progress.mapLast[n], std::make_pair(size_t{20}, size_t{20})) << n;
   }
   EXPECT_TRUE(vecBefore == HeldAll());
   EXPECT_TRUE(vecSourcesBefore == HeldAll("source"));
@@ -316,8 +294,20 @@ TEST_F(ProfileFleetBatchTest, ACancelledApplyListsWhatItWroteAndIsUndone) {
   EXPECT_EQ(mapWords["set"] + mapWords["clamped"] + mapWords["not-written"], 1200u);
   // The written batches hold the profile, every other record is as it was.
   ExpectHeldAsListed(run.Results(), vecBefore);
-  for (const UndoDeviceResult& result : Undo(run.SnapshotID(), false)) {
-    EXPECT_TRUE(result.bDone) << result.strError.toStdString();
+  // The undo puts back what the apply wrote (the rest holds its snapshot's records already), a
+  // batch at a time, and says so after each batch.
+  std::map<std::string, size_t> mapWritten;
+  for (const FleetDeviceResult& result : run.Results()) {
+    mapWritten[result.strName] = Words(result).count("set") + Words(result).count("clamped");
+  }
+  UndoProgress progress;
+  const std::vector<UndoDeviceResult> vecUndo = Undo(run.SnapshotID(), false, &progress);
+  for (size_t n = 0; n < vecUndo.size(); ++n) {
+    EXPECT_TRUE(vecUndo[n].bDone) << vecUndo[n].strError.toStdString();
+    const size_t nWritten = mapWritten[vecUndo[n].strName];
+    EXPECT_EQ(progress.mapLast[n], std::make_pair(nWritten, nWritten)) << vecUndo[n].strName;
+    EXPECT_EQ(progress.mapCalls[n], std::max<size_t>(1, (nWritten + 255) / 256))
+        << vecUndo[n].strName;
   }
   EXPECT_TRUE(vecBefore == HeldAll());
 }

@@ -4,6 +4,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cstdio>
+#include <cstring>
 
 #include "SimulatorLogin.h"
 #include "logical/TranscoderDevice.h"
@@ -126,6 +128,31 @@ std::string CProfileFleetTest::Hex(const StreamSource& struSource) {
   return QByteArray(reinterpret_cast<const char*>(&struSource), sizeof(struSource))
       .toHex()
       .toStdString();
+}
+
+StreamSource CProfileFleetTest::CameraSource(uint8_t byType, int iCamera) {
+  StreamSource struSource{};
+  struSource.struDirect.dwSize = sizeof(StreamSource);
+  struSource.struDirect.bySourceType = byType;
+  struSource.struDirect.byEnable = 1;
+  if (byType == kSourceTypeDirect) {
+    StreamSourceDirect& struDirect = struSource.struDirect;
+    std::snprintf(struDirect.szAddress, sizeof(struDirect.szAddress), "10.0.0.%d", iCamera);
+    struDirect.wPort = 8000;
+    struDirect.dwChannel = 1;
+    std::memcpy(struDirect.szUserName, "viewer", 6);
+    std::memcpy(struDirect.szPassword, "Cam-Secret-1", 12);
+  } else {
+    StreamSourceViaServer& struVia = struSource.struViaServer;
+    std::memcpy(struVia.szServerAddress, "10.0.1.1", 8);
+    struVia.wServerPort = 554;
+    std::snprintf(struVia.szDeviceAddress, sizeof(struVia.szDeviceAddress), "10.0.0.%d", iCamera);
+    struVia.wDevicePort = 8000;
+    struVia.byChannel = 1;
+    std::memcpy(struVia.szUserName, "viewer", 6);
+    std::memcpy(struVia.szPassword, "Cam-Secret-2", 12);
+  }
+  return struSource;
 }
 
 void CProfileFleetTest::SetSource(int iDevice, const std::string& strStreamID,

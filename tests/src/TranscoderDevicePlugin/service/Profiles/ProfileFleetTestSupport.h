@@ -38,6 +38,9 @@ class CProfileFleetTest : public CPageTest {
   std::vector<std::map<std::string, std::string>> HeldAll(const char* szBlock = "params");
   static std::string Hex(const TranscoderDevicePlugin::TranscodeParams& struParams);
   static std::string Hex(const TranscoderDevicePlugin::StreamSource& struSource);
+  // A camera's source of |byType| (direct or via a stream media server) taken over TCP from
+  // its main stream, with the camera's user name and password.
+  static TranscoderDevicePlugin::StreamSource CameraSource(uint8_t byType, int iCamera);
   // Gives the stream ID a source as someone else would (the simulator's control port).
   void SetSource(int iDevice, const std::string& strStreamID,
                  const TranscoderDevicePlugin::StreamSource& struSource);

@@ -1,5 +1,6 @@
-// "Save as profile..." of the configuration dialog: the current stream ID's parameters, as
-// the simulated device holds them, become a profile that sets every field to its value.
+// "Save as profile..." of the configuration dialog: the current stream ID's parameters and its
+// source's protocol and stream type, as the simulated device holds them, become a profile that
+// sets every field to its value.
 
 #include <VorlanGUIToolkit/WarningDlg.h>
 #include <gtest/gtest.h>
@@ -45,6 +46,12 @@ TEST_F(ProfileSaveFrameTest, TheCurrentStreamsParametersBecomeAProfile) {
   struParams.wIFrameInterval = 123;
   std::vector<int32_t> vecStatus;
   ASSERT_TRUE(SetTranscodeParams(lUserID, {strFirst}, {struParams}, vecStatus));
+  // ... and a direct source over UDP from the camera's sub stream; the second has none.
+  StreamSource struSource = CameraSource(kSourceTypeDirect, 1);
+  struSource.struDirect.byTransportProtocol = 1;
+  struSource.struDirect.byStreamType = 1;
+  SetSource(1, strFirst, struSource);
+  const std::string strSecond = m_sim.StreamIDs(1)[1];
 
   auto pFrame = std::make_unique<CTranscoderCfgFrame>(m_vecDevices[1]);
   pFrame->show();
@@ -75,7 +82,20 @@ TEST_F(ProfileSaveFrameTest, TheCurrentStreamsParametersBecomeAProfile) {
   ASSERT_TRUE(CProfileFile::Load("From narrow", profile, error)) << error.Text().toStdString();
   EXPECT_EQ(profile.mapParams, ProfileFromParams("", struParams).mapParams);
   EXPECT_EQ(profile.mapParams.at("iFrameInterval"), 123);
+  EXPECT_EQ(profile.mapSource,
+            (std::map<std::string, int64_t>{{"protocol", 1}, {"streamType", 1}}));
   EXPECT_TRUE(profile.setClamp.empty());
+  // A stream ID without a source keeps the source's members.
+  for (int i = 0; i < pTable->model()->rowCount(); ++i) {
+    if (pTable->model()->index(i, 0).data().toString().toStdString() == strSecond) {
+      pTable->setCurrentIndex(pTable->model()->index(i, 0));
+    }
+  }
+  ASSERT_TRUE(pSave->SaveCurrentAs("Sourceless"));
+  ASSERT_TRUE(CProfileFile::Load("Sourceless", profile, error)) << error.Text().toStdString();
+  EXPECT_EQ(profile.mapParams.size(), ProfileMembers().size());
+  EXPECT_TRUE(profile.mapSource.empty());
+  ASSERT_TRUE(CProfileFile::Remove("Sourceless", error));
 
   // A name taken or not allowed is said, and nothing is written.
   CWarningDlg::ClearShownMessages();
