@@ -1,12 +1,13 @@
 // "Apply Profile..." of the management page on three simulated devices of different
 // capabilities: the preview lists what the fleet run gives, the apply writes it (read back
 // through the simulator's control port), a cancelled apply lists what it wrote, and the undo
-// puts every record back.
+// puts every record back, its progress shown as the apply's.
 
 #include <PanelModel/PublicClientController.h>
 #include <VorlanGUIToolkit/WarningDlg.h>
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QProgressBar>
 #include <QTableWidget>
 #include <map>
@@ -210,9 +211,27 @@ TEST_F(FleetConfigDlgTest, TheEditorWritesProfilesTheRunsRead) {
       return false;
     }
     EXPECT_EQ(pEditor->Profile().mapParams, SampleProfile().mapParams);
+    EXPECT_TRUE(pEditor->Profile().mapSource.empty());
     EXPECT_TRUE(pEditor->SetField("iFrameInterval", std::nullopt, false));
     EXPECT_TRUE(pEditor->SetField("bitrate", kSelfDefined, false));
     EXPECT_FALSE(pEditor->SetField("size", 1, false));
+    // The source's rows offer the configuration dialog's lists, and only those.
+    auto* pProtocol = pEditor->findChild<QComboBox*>("m_pComboProfileSource_protocol");
+    auto* pStreamType = pEditor->findChild<QComboBox*>("m_pComboProfileSource_streamType");
+    EXPECT_TRUE(pProtocol != nullptr && pStreamType != nullptr);
+    if (pProtocol != nullptr && pStreamType != nullptr) {
+      QStringList lstProtocols;
+      for (int i = 0; i < pProtocol->count(); ++i) {
+        lstProtocols << pProtocol->itemText(i);
+      }
+      EXPECT_EQ(lstProtocols, (QStringList{"Keep", "TCP", "UDP", "MCAST", "RTP Over HTTP "}));
+      EXPECT_EQ(pStreamType->count(), 3);
+    }
+    EXPECT_TRUE(pEditor->SetSourceField("protocol", 5));
+    EXPECT_TRUE(pEditor->SetSourceField("streamType", 1));
+    EXPECT_TRUE(pEditor->SetSourceField("streamType", std::nullopt));
+    EXPECT_FALSE(pEditor->SetSourceField("protocol", 3));
+    EXPECT_FALSE(pEditor->SetSourceField("password", 1));
     pEditor->SetName(QStringLiteral("Edited 2"));
     pEditor->accept();
     return true;
@@ -223,6 +242,20 @@ TEST_F(FleetConfigDlgTest, TheEditorWritesProfilesTheRunsRead) {
   ASSERT_TRUE(CProfileFile::Load("Edited 2", edited, error)) << error.Text().toStdString();
   EXPECT_EQ(edited.mapParams,
             (std::map<std::string, int64_t>{{"bitrate", kSelfDefined}, {"frameRate", 13}}));
+  EXPECT_EQ(edited.mapSource, (std::map<std::string, int64_t>{{"protocol", 5}}));
+  // Opened again, the source's row shows the value.
+  testsupport::CModalAnswers reopened({[&](QWidget* pModal) {
+    auto* pEditor = qobject_cast<CProfileEditDlg*>(pModal);
+    if (pEditor == nullptr) {
+      return false;
+    }
+    EXPECT_EQ(pEditor->Profile().mapSource, edited.mapSource);
+    pEditor->reject();
+    return true;
+  }});
+  ASSERT_TRUE(m_pDlg->SelectProfile(QStringLiteral("Edited 2")));
+  m_pDlg->EditProfile();
+  ASSERT_EQ(reopened.StepsDone(), 1u);
 
   // Delete, once confirmed.
   ASSERT_TRUE(m_pDlg->SelectProfile(QStringLiteral("Edited 2")));
@@ -284,6 +317,49 @@ TEST_F(FleetConfigDlgBatchTest, ACancelledApplyListsWhatItWroteAndIsUndone) {
   }
   ASSERT_FALSE(m_pDlg->SnapshotID().empty());
   ASSERT_TRUE(RunAndWait([&] { return m_pDlg->Undo(); }, 2));
+  EXPECT_TRUE(vecBefore == HeldAll());
+}
+
+TEST_F(FleetConfigDlgBatchTest, TheUndoShowsItsProgressPerDeviceAndOverall) {
+  const auto vecBefore = HeldAll();
+  ASSERT_TRUE(RunAndWait([&] { return m_pDlg->Apply(); }));
+  // Slow answers: the undo's three batches a device are seen one by one.
+  for (int i = 0; i < kDevices; ++i) {
+    ASSERT_EQ(m_sim.Control("delay " + std::to_string(i) + " 100").rfind("ok", 0), 0u);
+  }
+  auto* pAll = m_pDlg->findChild<QProgressBar*>("m_pProgressFleetAll");
+  ASSERT_NE(pAll, nullptr);
+  const auto fnBar = [&](int iRow) {
+    return qobject_cast<QProgressBar*>(m_pDlg->DeviceTable()->cellWidget(iRow, 1));
+  };
+  std::set<int> setSeen;  // device bar values seen while the undo wrote
+  ASSERT_TRUE(m_pDlg->Undo());
+  EXPECT_TRUE(PumpUntil(
+      [&] {
+        for (int iRow = 0; iRow < m_pDlg->DeviceTable()->rowCount(); ++iRow) {
+          QProgressBar* pBar = fnBar(iRow);
+          if (m_pDlg->IsRunning() && pBar != nullptr && pBar->value() > 0 && pBar->value() < 100) {
+            setSeen.insert(pBar->value());
+            EXPECT_EQ(pAll->maximum(), 100);  // not busy: the writes tell their progress
+            EXPECT_GT(pAll->value(), 0);
+          }
+        }
+        return !m_pDlg->IsRunning() && m_lstQuestions.size() == 2;
+      },
+      kRunMs));
+  for (int i = 0; i < kDevices; ++i) {
+    m_sim.Control("delay " + std::to_string(i) + " 0");
+  }
+  // 256 and 512 of 600 stream IDs.
+  EXPECT_FALSE(setSeen.empty());
+  for (int iValue : setSeen) {
+    EXPECT_TRUE(iValue == 42 || iValue == 85) << iValue;
+  }
+  for (int iRow = 0; iRow < m_pDlg->DeviceTable()->rowCount(); ++iRow) {
+    ASSERT_NE(fnBar(iRow), nullptr);
+    EXPECT_EQ(fnBar(iRow)->value(), 100) << iRow;
+  }
+  EXPECT_EQ(pAll->value(), 100);
   EXPECT_TRUE(vecBefore == HeldAll());
 }
 
