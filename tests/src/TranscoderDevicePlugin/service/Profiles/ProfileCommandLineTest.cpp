@@ -59,6 +59,18 @@ TEST_F(ProfileCommandLineTest, ListsShowsPreviewsAppliesAndUndoes) {
   EXPECT_TRUE(run.listLines.contains("bitrate\t23\t2048Kbps"));
   EXPECT_TRUE(run.listLines.contains("frameRate\t13\t20\tclamp"));
   EXPECT_TRUE(run.listLines.contains("resolution\tkeep\t"));
+  EXPECT_TRUE(run.listLines.contains("source.protocol\tkeep\t"));
+  EXPECT_TRUE(run.listLines.contains("source.streamType\tkeep\t"));
+  TranscodeProfile sourced = SampleProfile();
+  sourced.strName = "Sourced";
+  sourced.mapSource = {{"protocol", 5}};
+  BackupError error;
+  ASSERT_TRUE(CProfileFile::Save(sourced, error)) << error.Text().toStdString();
+  run = Tool({"show", "--profile", "Sourced"});
+  ASSERT_EQ(run.iExitCode, 0) << run.strError.toStdString();
+  EXPECT_TRUE(run.listLines.contains("source.protocol\t5\tRTP Over HTTP "));
+  EXPECT_TRUE(run.listLines.contains("source.streamType\tkeep\t"));
+  ASSERT_TRUE(CProfileFile::Remove("Sourced", error));
 
   const auto vecBefore = HeldAll();
   run = Tool({"apply", "--profile", "Sample", "--all", "--dry-run"});
