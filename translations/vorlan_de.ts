@@ -1045,6 +1045,26 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <source>no apply has been made yet</source>
         <translation>es wurde noch kein Profil angewendet</translation>
     </message>
+    <message>
+        <source>not an object</source>
+        <translation>kein Objekt</translation>
+    </message>
+    <message>
+        <source>not a field of the source a profile sets</source>
+        <translation>kein Feld der Quelle, das ein Profil setzt</translation>
+    </message>
+    <message>
+        <source>not one of the values the list offers</source>
+        <translation>keiner der Werte, die die Liste anbietet</translation>
+    </message>
+    <message>
+        <source>the stream ID has no source</source>
+        <translation>die Stream-ID hat keine Quelle</translation>
+    </message>
+    <message>
+        <source>its source (type %1) holds no protocol or stream type</source>
+        <translation>ihre Quelle (Typ %1) enthält weder Protokoll noch Stream-Typ</translation>
+    </message>
 </context>
 <context>
     <name>CProfileSnapshotStore</name>
@@ -2972,6 +2992,14 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     <message>
         <source>The profile could not be saved: %1</source>
         <translation>Das Profil konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Stream type</source>
+        <translation>Stream-Typ</translation>
     </message>
 </context>
 <context>

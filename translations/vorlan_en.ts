@@ -1045,6 +1045,26 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>no apply has been made yet</source>
         <translation>no apply has been made yet</translation>
     </message>
+    <message>
+        <source>not an object</source>
+        <translation>not an object</translation>
+    </message>
+    <message>
+        <source>not a field of the source a profile sets</source>
+        <translation>not a field of the source a profile sets</translation>
+    </message>
+    <message>
+        <source>not one of the values the list offers</source>
+        <translation>not one of the values the list offers</translation>
+    </message>
+    <message>
+        <source>the stream ID has no source</source>
+        <translation>the stream ID has no source</translation>
+    </message>
+    <message>
+        <source>its source (type %1) holds no protocol or stream type</source>
+        <translation>its source (type %1) holds no protocol or stream type</translation>
+    </message>
 </context>
 <context>
     <name>CProfileSnapshotStore</name>
@@ -2972,6 +2992,14 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>The profile could not be saved: %1</source>
         <translation>The profile could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Stream type</source>
+        <translation>Stream type</translation>
     </message>
 </context>
 <context>

@@ -1045,6 +1045,26 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>no apply has been made yet</source>
         <translation>[ñö àþþĺý ĥàš ƀééñ ɱàđé ýéţ ~~~~~~~]</translation>
     </message>
+    <message>
+        <source>not an object</source>
+        <translation>[ñöţ àñ öƀĵéćţ ~~]</translation>
+    </message>
+    <message>
+        <source>not a field of the source a profile sets</source>
+        <translation>[ñöţ à ƒîéĺđ öƒ ţĥé šöûŕćé à þŕöƒîĺé šéţš ~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>not one of the values the list offers</source>
+        <translation>[ñöţ öñé öƒ ţĥé ṽàĺûéš ţĥé ĺîšţ öƒƒéŕš ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the stream ID has no source</source>
+        <translation>[ţĥé šţŕéàɱ ÎĐ ĥàš ñö šöûŕćé ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>its source (type %1) holds no protocol or stream type</source>
+        <translation>[îţš šöûŕćé (ţýþé %1) ĥöĺđš ñö þŕöţöćöĺ öŕ šţŕéàɱ ţýþé ~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>CProfileSnapshotStore</name>
@@ -2972,6 +2992,14 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>The profile could not be saved: %1</source>
         <translation>[Ţĥé þŕöƒîĺé ćöûĺđ ñöţ ƀé šàṽéđ: %1 ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>[Þŕöţöćöĺ ~]</translation>
+    </message>
+    <message>
+        <source>Stream type</source>
+        <translation>[Šţŕéàɱ ţýþé ~]</translation>
     </message>
 </context>
 <context>
