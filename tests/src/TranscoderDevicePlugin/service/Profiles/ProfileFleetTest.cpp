@@ -6,15 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <mutex>
 #include <set>
+#include <thread>
 #include <utility>
 
 #include "ProfileFleetTestSupport.h"
@@ -154,6 +157,11 @@ TEST_F(ProfileFleetTest, ApplyWritesWhatThePreviewSaidAndUndoPutsEveryRecordBack
     EXPECT_TRUE(QFileInfo::exists(CProfileSnapshotStore::FolderOf(strSnapshot) + "/" +
                                   QString::fromStdString(device.strFile)));
   }
+  // The untouched device is not in it: its manifest, two entries and two backups.
+  EXPECT_EQ(QDir(CProfileSnapshotStore::FolderOf(strSnapshot))
+                .entryList(QDir::Files | QDir::Hidden)
+                .size(),
+            5);
 
   // The undo's preview names what it restores and writes nothing; the undo restores it.
   std::vector<UndoDeviceResult> vecUndo = Undo(strSnapshot, true);
@@ -249,6 +257,27 @@ TEST_F(ProfileFleetTest, TheSourcesTakeProtocolAndStreamTypeAsPreviewedAndUndoPu
   }
   EXPECT_TRUE(vecBefore == HeldAll());
   EXPECT_TRUE(vecSourcesBefore == HeldAll("source"));
+}
+
+TEST_F(ProfileFleetTest, AnApplyThatWritesNothingLeavesNoSnapshotAndEndsAfterItsCallback) {
+  // The narrow device can take none of the profile: nothing to write, nothing to keep.
+  std::vector<FleetDevice> vecFleet = Fleet();
+  vecFleet.erase(vecFleet.begin(), vecFleet.begin() + 2);
+  const std::vector<std::string> vecSnapshots = CProfileSnapshotStore::List();
+  CProfileFleetRun run(SampleProfile(), std::move(vecFleet), CProfileFleetRun::EMode::kApply);
+  std::atomic<bool> bCalledBack{false};
+  run.SetFinished([&bCalledBack] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    bCalledBack = true;
+  });
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.Wait(kWaitMs));
+  // A caller released by the run may destroy what its callback uses: the callback is over.
+  EXPECT_TRUE(bCalledBack);
+  EXPECT_EQ(Words(run.Results()[0]).count("unsupported"), static_cast<size_t>(StreamsPerDevice()));
+  EXPECT_TRUE(run.SnapshotID().empty());
+  EXPECT_TRUE(run.SnapshotError().isEmpty());
+  EXPECT_EQ(CProfileSnapshotStore::List(), vecSnapshots);
 }
 
 TEST_F(ProfileFleetTest, AGlobChoosesTheStreamIDsAndAnOfflineDeviceIsListed) {
