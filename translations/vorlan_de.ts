@@ -863,18 +863,6 @@ Exit-Codes: 0 erledigt (status: jeder Transcoder online), 1 fehlerhafte Befehlsz
 <context>
     <name>CProfileCommand</name>
     <message>
-        <source>Transcoding profiles (profiles/NAME.json in the data directory) applied to the stream IDs of many stored transcoders.
-list: one profile name per line. show: one line per field: member, value (keep when the profile leaves it), its text, clamp when it may take the nearest value the device offers.
-apply: first a snapshot of every transcoder it writes to (backups/ in the data directory), then the writes; one line per stream ID: outcome (set, clamped, unsupported, unchanged, offline, unread, refused, unknown, not-written), transcoder, stream ID, notes (tab-separated), and last &quot;snapshot&quot; and its ID. --dry-run: the preview only.
-undo: restores the stream IDs an apply wrote, from its snapshot (default: the last apply); one line per stream ID: outcome (restored, unchanged, created, skipped, refused, incomplete, unknown, not-restored), transcoder, stream ID, reason.
-Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder, 4 no such profile or snapshot, or one that cannot be read, 5 some transcoder or stream ID could not be reached or read, 6 some stream IDs were unsupported or refused (the others were done), 7 another program uses the data directory.</source>
-        <translation>Transcodierprofile (profiles/NAME.json im Datenverzeichnis), angewendet auf die Stream-IDs vieler gespeicherter Transcoder.
-list: ein Profilname pro Zeile. show: eine Zeile pro Feld: Bestandteil, Wert (keep, wenn das Profil ihn lässt), sein Text, clamp, wenn es den nächsten Wert nehmen darf, den das Gerät anbietet.
-apply: zuerst ein Schnappschuss jedes Transcoders, auf den es schreibt (backups/ im Datenverzeichnis), dann die Schreibvorgänge; eine Zeile pro Stream-ID: Ergebnis (set, clamped, unsupported, unchanged, offline, unread, refused, unknown, not-written), Transcoder, Stream-ID, Hinweise (durch Tabulatoren getrennt), und zuletzt &quot;snapshot&quot; und seine ID. --dry-run: nur die Vorschau.
-undo: stellt die Stream-IDs wieder her, die eine Anwendung geschrieben hat, aus ihrem Schnappschuss (Vorgabe: die letzte Anwendung); eine Zeile pro Stream-ID: Ergebnis (restored, unchanged, created, skipped, refused, incomplete, unknown, not-restored), Transcoder, Stream-ID, Grund.
-Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Daten konnten nicht starten, 3 kein solcher Transcoder, 4 kein solches Profil oder kein solcher Schnappschuss, oder einer, der nicht lesbar ist, 5 ein Transcoder oder eine Stream-ID war nicht erreichbar oder lesbar, 6 einige Stream-IDs wurden nicht unterstützt oder abgelehnt (die anderen wurden erledigt), 7 ein anderes Programm nutzt das Datenverzeichnis.</translation>
-    </message>
-    <message>
         <source>profile</source>
         <translation>profile</translation>
     </message>
@@ -969,6 +957,18 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     <message>
         <source>the plug-in offers no profiles</source>
         <translation>das Plug-in bietet keine Profile an</translation>
+    </message>
+    <message>
+        <source>Transcoding profiles (profiles/NAME.json in the data directory) applied to the stream IDs of many stored transcoders.
+list: one profile name per line. show: one line per field: member, value (keep when the profile leaves it), its text, clamp when it may take the nearest value the device offers; the source&apos;s protocol and main/sub stream as source.protocol and source.streamType.
+apply: first a snapshot of every transcoder it writes to (backups/ in the data directory), then the writes; one line per stream ID: outcome (set, clamped, unsupported, unchanged, offline, unread, refused, unknown, not-written), transcoder, stream ID, notes (tab-separated), and last &quot;snapshot&quot; and its ID. --dry-run: the preview only.
+undo: restores the stream IDs an apply wrote, from its snapshot (default: the last apply); one line per stream ID: outcome (restored, unchanged, created, skipped, refused, incomplete, unknown, not-restored), transcoder, stream ID, reason.
+Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder, 4 no such profile or snapshot, or one that cannot be read, 5 some transcoder or stream ID could not be reached or read, 6 some stream IDs were unsupported or refused (the others were done), 7 another program uses the data directory.</source>
+        <translation>Transcodierprofile (profiles/NAME.json im Datenverzeichnis), angewendet auf die Stream-IDs vieler gespeicherter Transcoder.
+list: ein Profilname pro Zeile. show: eine Zeile pro Feld: Bestandteil, Wert (keep, wenn das Profil ihn lässt), sein Text, clamp, wenn es den nächsten Wert nehmen darf, den das Gerät anbietet; Protokoll und Haupt-/Substream der Quelle als source.protocol und source.streamType.
+apply: zuerst ein Schnappschuss jedes Transcoders, auf den es schreibt (backups/ im Datenverzeichnis), dann die Schreibvorgänge; eine Zeile pro Stream-ID: Ergebnis (set, clamped, unsupported, unchanged, offline, unread, refused, unknown, not-written), Transcoder, Stream-ID, Hinweise (durch Tabulatoren getrennt), und zuletzt &quot;snapshot&quot; und seine ID. --dry-run: nur die Vorschau.
+undo: stellt die Stream-IDs wieder her, die eine Anwendung geschrieben hat, aus ihrem Schnappschuss (Vorgabe: die letzte Anwendung); eine Zeile pro Stream-ID: Ergebnis (restored, unchanged, created, skipped, refused, incomplete, unknown, not-restored), Transcoder, Stream-ID, Grund.
+Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Daten konnten nicht starten, 3 kein solcher Transcoder, 4 kein solches Profil oder kein solcher Schnappschuss, oder einer, der nicht lesbar ist, 5 ein Transcoder oder eine Stream-ID war nicht erreichbar oder lesbar, 6 einige Stream-IDs wurden nicht unterstützt oder abgelehnt (die anderen wurden erledigt), 7 ein anderes Programm nutzt das Datenverzeichnis.</translation>
     </message>
 </context>
 <context>

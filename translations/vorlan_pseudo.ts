@@ -863,18 +863,6 @@ Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the 
 <context>
     <name>CProfileCommand</name>
     <message>
-        <source>Transcoding profiles (profiles/NAME.json in the data directory) applied to the stream IDs of many stored transcoders.
-list: one profile name per line. show: one line per field: member, value (keep when the profile leaves it), its text, clamp when it may take the nearest value the device offers.
-apply: first a snapshot of every transcoder it writes to (backups/ in the data directory), then the writes; one line per stream ID: outcome (set, clamped, unsupported, unchanged, offline, unread, refused, unknown, not-written), transcoder, stream ID, notes (tab-separated), and last &quot;snapshot&quot; and its ID. --dry-run: the preview only.
-undo: restores the stream IDs an apply wrote, from its snapshot (default: the last apply); one line per stream ID: outcome (restored, unchanged, created, skipped, refused, incomplete, unknown, not-restored), transcoder, stream ID, reason.
-Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder, 4 no such profile or snapshot, or one that cannot be read, 5 some transcoder or stream ID could not be reached or read, 6 some stream IDs were unsupported or refused (the others were done), 7 another program uses the data directory.</source>
-        <translation>[Ţŕàñšćöđîñĝ þŕöƒîĺéš (þŕöƒîĺéš/ÑÀṀÉ.ĵšöñ îñ ţĥé đàţà đîŕéćţöŕý) àþþĺîéđ ţö ţĥé šţŕéàɱ ÎĐš öƒ ɱàñý šţöŕéđ ţŕàñšćöđéŕš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
-ĺîšţ: öñé þŕöƒîĺé ñàɱé þéŕ ĺîñé. šĥöŵ: öñé ĺîñé þéŕ ƒîéĺđ: ɱéɱƀéŕ, ṽàĺûé (ķééþ ŵĥéñ ţĥé þŕöƒîĺé ĺéàṽéš îţ), îţš ţéẋţ, ćĺàɱþ ŵĥéñ îţ ɱàý ţàķé ţĥé ñéàŕéšţ ṽàĺûé ţĥé đéṽîćé öƒƒéŕš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
-àþþĺý: ƒîŕšţ à šñàþšĥöţ öƒ éṽéŕý ţŕàñšćöđéŕ îţ ŵŕîţéš ţö (ƀàćķûþš/ îñ ţĥé đàţà đîŕéćţöŕý), ţĥéñ ţĥé ŵŕîţéš; öñé ĺîñé þéŕ šţŕéàɱ ÎĐ: öûţćöɱé (šéţ, ćĺàɱþéđ, ûñšûþþöŕţéđ, ûñćĥàñĝéđ, öƒƒĺîñé, ûñŕéàđ, ŕéƒûšéđ, ûñķñöŵñ, ñöţ-ŵŕîţţéñ), ţŕàñšćöđéŕ, šţŕéàɱ ÎĐ, ñöţéš (ţàƀ-šéþàŕàţéđ), àñđ ĺàšţ &quot;šñàþšĥöţ&quot; àñđ îţš ÎĐ. --đŕý-ŕûñ: ţĥé þŕéṽîéŵ öñĺý. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
-ûñđö: ŕéšţöŕéš ţĥé šţŕéàɱ ÎĐš àñ àþþĺý ŵŕöţé, ƒŕöɱ îţš šñàþšĥöţ (đéƒàûĺţ: ţĥé ĺàšţ àþþĺý); öñé ĺîñé þéŕ šţŕéàɱ ÎĐ: öûţćöɱé (ŕéšţöŕéđ, ûñćĥàñĝéđ, ćŕéàţéđ, šķîþþéđ, ŕéƒûšéđ, îñćöɱþĺéţé, ûñķñöŵñ, ñöţ-ŕéšţöŕéđ), ţŕàñšćöđéŕ, šţŕéàɱ ÎĐ, ŕéàšöñ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
-Éẋîţ ćöđéš: 0 đöñé, 1 ƀàđ ćöɱɱàñđ ĺîñé, 2 ţĥé þĺûĝ-îñ öŕ îţš đàţà ćöûĺđ ñöţ šţàŕţ, 3 ñö šûćĥ ţŕàñšćöđéŕ, 4 ñö šûćĥ þŕöƒîĺé öŕ šñàþšĥöţ, öŕ öñé ţĥàţ ćàññöţ ƀé ŕéàđ, 5 šöɱé ţŕàñšćöđéŕ öŕ šţŕéàɱ ÎĐ ćöûĺđ ñöţ ƀé ŕéàćĥéđ öŕ ŕéàđ, 6 šöɱé šţŕéàɱ ÎĐš ŵéŕé ûñšûþþöŕţéđ öŕ ŕéƒûšéđ (ţĥé öţĥéŕš ŵéŕé đöñé), 7 àñöţĥéŕ þŕöĝŕàɱ ûšéš ţĥé đàţà đîŕéćţöŕý. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
         <source>profile</source>
         <translation>[þŕöƒîĺé ~]</translation>
     </message>
@@ -969,6 +957,18 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>the plug-in offers no profiles</source>
         <translation>[ţĥé þĺûĝ-îñ öƒƒéŕš ñö þŕöƒîĺéš ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Transcoding profiles (profiles/NAME.json in the data directory) applied to the stream IDs of many stored transcoders.
+list: one profile name per line. show: one line per field: member, value (keep when the profile leaves it), its text, clamp when it may take the nearest value the device offers; the source&apos;s protocol and main/sub stream as source.protocol and source.streamType.
+apply: first a snapshot of every transcoder it writes to (backups/ in the data directory), then the writes; one line per stream ID: outcome (set, clamped, unsupported, unchanged, offline, unread, refused, unknown, not-written), transcoder, stream ID, notes (tab-separated), and last &quot;snapshot&quot; and its ID. --dry-run: the preview only.
+undo: restores the stream IDs an apply wrote, from its snapshot (default: the last apply); one line per stream ID: outcome (restored, unchanged, created, skipped, refused, incomplete, unknown, not-restored), transcoder, stream ID, reason.
+Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder, 4 no such profile or snapshot, or one that cannot be read, 5 some transcoder or stream ID could not be reached or read, 6 some stream IDs were unsupported or refused (the others were done), 7 another program uses the data directory.</source>
+        <translation>[Ţŕàñšćöđîñĝ þŕöƒîĺéš (þŕöƒîĺéš/ÑÀṀÉ.ĵšöñ îñ ţĥé đàţà đîŕéćţöŕý) àþþĺîéđ ţö ţĥé šţŕéàɱ ÎĐš öƒ ɱàñý šţöŕéđ ţŕàñšćöđéŕš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+ĺîšţ: öñé þŕöƒîĺé ñàɱé þéŕ ĺîñé. šĥöŵ: öñé ĺîñé þéŕ ƒîéĺđ: ɱéɱƀéŕ, ṽàĺûé (ķééþ ŵĥéñ ţĥé þŕöƒîĺé ĺéàṽéš îţ), îţš ţéẋţ, ćĺàɱþ ŵĥéñ îţ ɱàý ţàķé ţĥé ñéàŕéšţ ṽàĺûé ţĥé đéṽîćé öƒƒéŕš; ţĥé šöûŕćé&apos;š þŕöţöćöĺ àñđ ɱàîñ/šûƀ šţŕéàɱ àš šöûŕćé.þŕöţöćöĺ àñđ šöûŕćé.šţŕéàɱŢýþé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+àþþĺý: ƒîŕšţ à šñàþšĥöţ öƒ éṽéŕý ţŕàñšćöđéŕ îţ ŵŕîţéš ţö (ƀàćķûþš/ îñ ţĥé đàţà đîŕéćţöŕý), ţĥéñ ţĥé ŵŕîţéš; öñé ĺîñé þéŕ šţŕéàɱ ÎĐ: öûţćöɱé (šéţ, ćĺàɱþéđ, ûñšûþþöŕţéđ, ûñćĥàñĝéđ, öƒƒĺîñé, ûñŕéàđ, ŕéƒûšéđ, ûñķñöŵñ, ñöţ-ŵŕîţţéñ), ţŕàñšćöđéŕ, šţŕéàɱ ÎĐ, ñöţéš (ţàƀ-šéþàŕàţéđ), àñđ ĺàšţ &quot;šñàþšĥöţ&quot; àñđ îţš ÎĐ. --đŕý-ŕûñ: ţĥé þŕéṽîéŵ öñĺý. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+ûñđö: ŕéšţöŕéš ţĥé šţŕéàɱ ÎĐš àñ àþþĺý ŵŕöţé, ƒŕöɱ îţš šñàþšĥöţ (đéƒàûĺţ: ţĥé ĺàšţ àþþĺý); öñé ĺîñé þéŕ šţŕéàɱ ÎĐ: öûţćöɱé (ŕéšţöŕéđ, ûñćĥàñĝéđ, ćŕéàţéđ, šķîþþéđ, ŕéƒûšéđ, îñćöɱþĺéţé, ûñķñöŵñ, ñöţ-ŕéšţöŕéđ), ţŕàñšćöđéŕ, šţŕéàɱ ÎĐ, ŕéàšöñ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+Éẋîţ ćöđéš: 0 đöñé, 1 ƀàđ ćöɱɱàñđ ĺîñé, 2 ţĥé þĺûĝ-îñ öŕ îţš đàţà ćöûĺđ ñöţ šţàŕţ, 3 ñö šûćĥ ţŕàñšćöđéŕ, 4 ñö šûćĥ þŕöƒîĺé öŕ šñàþšĥöţ, öŕ öñé ţĥàţ ćàññöţ ƀé ŕéàđ, 5 šöɱé ţŕàñšćöđéŕ öŕ šţŕéàɱ ÎĐ ćöûĺđ ñöţ ƀé ŕéàćĥéđ öŕ ŕéàđ, 6 šöɱé šţŕéàɱ ÎĐš ŵéŕé ûñšûþþöŕţéđ öŕ ŕéƒûšéđ (ţĥé öţĥéŕš ŵéŕé đöñé), 7 àñöţĥéŕ þŕöĝŕàɱ ûšéš ţĥé đàţà đîŕéćţöŕý. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>
