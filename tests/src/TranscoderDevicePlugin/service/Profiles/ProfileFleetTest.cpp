@@ -259,6 +259,51 @@ TEST_F(ProfileFleetTest, TheSourcesTakeProtocolAndStreamTypeAsPreviewedAndUndoPu
   EXPECT_TRUE(vecSourcesBefore == HeldAll("source"));
 }
 
+// A source write the device refuses, or whose answer is lost, ends as a parameters write does:
+// refused and untouched, or read back and found written.
+TEST_F(ProfileFleetTest, ARefusedOrLostSourceWriteIsSettledAsAParametersWrite) {
+  struct Case {
+    const char* szFault;
+    const char* szOutcome;
+    bool bWritten;
+  };
+  for (const Case& testCase : {Case{"refuse-batch 0 6018 1 23", "refused", false},
+                               Case{"reply-fault 0 drop-payload set-device-config", "set", true}}) {
+    const std::vector<std::string> vecIDs = m_sim.StreamIDs(0);
+    for (size_t n = 0; n < 4; ++n) {
+      SetSource(0, vecIDs[n],
+                CameraSource(n % 2 == 0 ? kSourceTypeDirect : kSourceTypeStreamServer,
+                             static_cast<int>(n) + 1));
+    }
+    const std::map<std::string, std::string> mapBefore = Held(0, "source");
+    TranscodeProfile profile;
+    profile.strName = "Sources only";
+    profile.mapSource = {{"protocol", 1}};  // the parameters stay: one write, the sources'
+    ASSERT_EQ(m_sim.Control(testCase.szFault), "ok") << testCase.szFault;
+    const std::vector<FleetDeviceResult> vecApplied =
+        RunFleet(CProfileFleetRun::EMode::kApply, profile);
+    m_sim.Control("clear-faults 0");
+    const std::map<std::string, std::string> mapHeld = Held(0, "source");
+    for (size_t n = 0; n < 4; ++n) {
+      const StreamPlan& plan = vecApplied[0].vecStreams[n];
+      EXPECT_STREQ(ProfileOutcomeWord(plan.eOutcome), testCase.szOutcome) << testCase.szFault;
+      EXPECT_EQ(mapHeld.at(plan.strStreamID),
+                testCase.bWritten ? Hex(plan.struSourceAfter) : mapBefore.at(plan.strStreamID))
+          << testCase.szFault;
+      EXPECT_NE(Hex(plan.struSourceAfter), mapBefore.at(plan.strStreamID));
+    }
+    EXPECT_EQ(Words(vecApplied[0]).count("unsupported"),
+              static_cast<size_t>(StreamsPerDevice()) - 4);  // no source
+    // Back to TCP for the next case.
+    for (size_t n = 0; n < 4; ++n) {
+      SetSource(0, vecIDs[n],
+                CameraSource(n % 2 == 0 ? kSourceTypeDirect : kSourceTypeStreamServer,
+                             static_cast<int>(n) + 1));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return m_vecDevices[0]->GetUserID() >= 0; }));
+  }
+}
+
 TEST_F(ProfileFleetTest, AnApplyThatWritesNothingLeavesNoSnapshotAndEndsAfterItsCallback) {
   // The narrow device can take none of the profile: nothing to write, nothing to keep.
   std::vector<FleetDevice> vecFleet = Fleet();
