@@ -140,7 +140,7 @@ std::vector<StreamPlan> PlanProfile(const TranscodeProfile& profile,
         const uint8_t byType = plan.struSourceBefore.struDirect.bySourceType;
         plan.eOutcome = ProfileOutcome::kUnsupported;
         plan.struFault = ParamFault{};
-        plan.struFault.szField = ProfileSourceMembers().front().c_str();
+        // The first member the profile sets, named by the lasting list of members.
         for (const std::string& strMember : ProfileSourceMembers()) {
           if (profile.mapSource.count(strMember) != 0) {
             plan.struFault.szField = strMember.c_str();

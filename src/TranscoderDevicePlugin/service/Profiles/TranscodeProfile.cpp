@@ -89,18 +89,19 @@ bool GetSourceField(const StreamSource& struSource, const std::string& strMember
 }
 
 bool WithProfileSource(const TranscodeProfile& profile, StreamSource& struSource) {
-  StreamSource struNew = struSource;
-  for (const auto& [strMember, llValue] : profile.mapSource) {
-    const RecordField* pField = SourceField(struNew, strMember);
-    if (pField == nullptr) {
+  // Every member checked before the first is set: no copy of the credentials is made.
+  for (const auto& member : profile.mapSource) {
+    if (SourceField(struSource, member.first) == nullptr) {
       return false;
     }
+  }
+  for (const auto& [strMember, llValue] : profile.mapSource) {
+    const RecordField* pField = SourceField(struSource, strMember);
     const auto ullValue = static_cast<uint64_t>(llValue);
     for (size_t n = 0; n < pField->nWidth; ++n) {
-      struNew.byRaw[pField->nOffset + n] = static_cast<uint8_t>(ullValue >> (8 * n));
+      struSource.byRaw[pField->nOffset + n] = static_cast<uint8_t>(ullValue >> (8 * n));
     }
   }
-  struSource = struNew;
   return true;
 }
 
