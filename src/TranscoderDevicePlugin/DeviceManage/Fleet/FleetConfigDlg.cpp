@@ -115,6 +115,7 @@ CFleetConfigDlg::CFleetConfigDlg(QWidget* pParent) : QDialog(pParent) {
   m_pProgressTimer->setInterval(kTickMs);
   connect(m_pProgressTimer, &QTimer::timeout, this, &CFleetConfigDlg::OnTick);
   connect(m_pTree, &CFleetStreamTree::SignalChosenChanged, this, &CFleetConfigDlg::UpdateButtons);
+  connect(m_pTree, &CFleetStreamTree::SignalReady, this, &CFleetConfigDlg::UpdateButtons);
   fnConfirm = [this](const QString& strQuestion) {
     return CWarningDlg::CheckMessageInfo(CWarningDlg::EMessageKind::kQuestion, strQuestion, this) ==
            1;
@@ -348,11 +349,13 @@ void CFleetConfigDlg::UpdateButtons() {
     m_pResultView->setFocus(Qt::OtherFocusReason);
   }
   const bool bReady = bIdle && m_pProfiles->currentItem() != nullptr;
+  // The runs take the tree's checks: not before its stream IDs are in.
+  const bool bRunnable = bReady && m_pTree->IsFilled();
   m_pBtnNew->setEnabled(bIdle);
   m_pBtnEdit->setEnabled(bReady);
   m_pBtnDelete->setEnabled(bReady);
-  m_pBtnPreview->setEnabled(bReady);
-  m_pBtnApply->setEnabled(bReady);
+  m_pBtnPreview->setEnabled(bRunnable);
+  m_pBtnApply->setEnabled(bRunnable);
   m_pBtnCancel->setEnabled(m_eStage == EStage::kApply);
   m_pBtnUndo->setEnabled(bIdle && !m_strSnapshotID.empty());
   m_pProfiles->setEnabled(bIdle);
