@@ -242,19 +242,24 @@ void BM_TreeOpen(benchmark::State& state) {
   state.counters["params_ms"] = dParamsMs;
 }
 
-// A filter typed key by key until its rows are shown: a stream ID's text (few rows) and a
-// resolution's (every row).
+// A filter typed key by key until its rows are shown: a stream ID's text (few rows) and the
+// first stream ID's resolution as the tree shows it (every row).
 void BM_TreeFilterTyped(benchmark::State& state) {
   if (!SiteReady(state)) {
     return;
   }
-  const QString strText =
-      state.range(0) == 0 ? QStringLiteral("s0409") : QStringLiteral("1920*1080");
   CShownTree shown;
   if (!shown.PumpUntil([&] { return shown.Tree().IsReadDone() && shown.Tree().IsReady(); })) {
     state.SkipWithError("the tree was not filled");
     return;
   }
+  const CFleetTreeModel& model = *shown.Tree().Model();
+  const QModelIndex miFirst = model.index(0, 0, QModelIndex());
+  const QString strText =
+      state.range(0) == 0
+          ? QStringLiteral("s0409")
+          : model.data(model.index(0, CFleetTreeModel::kColumnResolution, miFirst)).toString();
+  state.SetLabel(strText.toStdString());
   double dMaxTurn = 0;
   for (auto _ : state) {
     shown.ResetTurns();

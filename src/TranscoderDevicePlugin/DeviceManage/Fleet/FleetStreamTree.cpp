@@ -167,10 +167,15 @@ void CFleetStreamTree::OnParams(size_t nDevice, FleetDeviceParamsPtr spParams) {
     --m_nReading;
   }
   m_pModel->SetParams(nDevice, std::move(spParams));
-  // The view measures a bounded number of rows (its header's precision).
-  for (int iColumn : {CFleetTreeModel::kColumnSource, CFleetTreeModel::kColumnResolution,
-                      CFleetTreeModel::kColumnBitrate}) {
-    m_pTree->resizeColumnToContents(iColumn);
+  if (!m_bColumnsFitted && m_pModel->Params()[nDevice] != nullptr &&
+      m_pModel->Params()[nDevice]->eState == FleetDeviceParams::EState::kRead) {
+    // Once, on the first device read: the devices' texts are alike, and the calls of many
+    // devices may come in one turn (the view measures up to its header's precision in rows).
+    m_bColumnsFitted = true;
+    for (int iColumn : {CFleetTreeModel::kColumnSource, CFleetTreeModel::kColumnResolution,
+                        CFleetTreeModel::kColumnBitrate}) {
+      m_pTree->resizeColumnToContents(iColumn);
+    }
   }
   if (!m_pEditFilter->text().isEmpty()) {
     // The new columns may match the text.

@@ -108,7 +108,8 @@ class CFleetStreamTree : public QWidget {
   std::vector<Pending> m_vecPending;
   // The rows of older texts that operations still wait for (their runs may end in any order).
   std::map<int, std::shared_ptr<const FleetTreeShown>> m_mapKeptRows;
-  size_t m_nReading = 0;  // devices whose parameters are being read
+  bool m_bColumnsFitted = false;  // to the first parameters read
+  size_t m_nReading = 0;          // devices whose parameters are being read
   std::unique_ptr<CFleetParamRead> m_pParamRead;
 };
 
