@@ -61,6 +61,7 @@ CFleetStreamTree::CFleetStreamTree(QWidget* pParent)
   m_pTree->setModel(m_pModel);
   m_pTree->setUniformRowHeights(true);
   m_pTree->header()->setStretchLastSection(true);
+  FitHeader();
   pLayout->addWidget(m_pTree);
 
   auto* pButtons = new QHBoxLayout;
@@ -135,6 +136,7 @@ void CFleetStreamTree::OnFilled(const std::shared_ptr<const FleetTreeData>& spDa
   }
   UpdateWantedFilter();
   StartParamRead();
+  FitHeader();
   m_pTree->resizeColumnToContents(CFleetTreeModel::kColumnName);
   StartFilter();
 }
@@ -238,6 +240,15 @@ void CFleetStreamTree::OnFiltered(int iGeneration, FleetTreeShown& shown) {
   RunPending();
   if (iGeneration == m_iFilterGeneration) {
     emit SignalReady();
+  }
+}
+
+void CFleetStreamTree::FitHeader() {
+  // The titles stay whole, in every language.
+  QHeaderView* pHeader = m_pTree->header();
+  for (int iColumn = 0; iColumn < CFleetTreeModel::kColumnCount; ++iColumn) {
+    pHeader->resizeSection(
+        iColumn, std::max(pHeader->sectionSize(iColumn), pHeader->sectionSizeHint(iColumn)));
   }
 }
 

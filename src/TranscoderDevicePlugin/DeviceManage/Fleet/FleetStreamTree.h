@@ -94,6 +94,7 @@ class CFleetStreamTree : public QWidget {
   void Run(Pending::EOperation eOperation, const FleetTreeShown& shown);
   // The oldest filter text whose rows are still needed: older runs end early.
   void UpdateWantedFilter();
+  void FitHeader();
   // Expands the shown devices as long as their rows stay within a bound.
   void ExpandShown();
 

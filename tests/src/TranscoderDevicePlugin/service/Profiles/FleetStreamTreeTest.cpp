@@ -13,6 +13,7 @@
 #include "DeviceManage/Fleet/FleetParamRead.h"
 #include "DeviceManage/Fleet/FleetStreamTree.h"
 #include "DeviceManage/Fleet/FleetTreeModel.h"
+#include "ItemModelCheck.h"
 #include "ProfileFleetTestSupport.h"
 #include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "logical/TranscoderDevice.h"
@@ -40,9 +41,10 @@ class FleetStreamTreeTest : public CProfileFleetTest {
       }
     }
   }
-  // The tree once filled, with every device's parameters in.
+  // The tree once filled, with every device's parameters in; its model checked throughout.
   std::unique_ptr<CFleetStreamTree> OpenRead() {
     auto pTree = std::make_unique<CFleetStreamTree>();
+    m_modelCheck.Attach(pTree->Model());
     EXPECT_TRUE(PumpUntil([&] { return pTree->IsReadDone() && pTree->IsReady(); }));
     return pTree;
   }
@@ -71,6 +73,8 @@ class FleetStreamTreeTest : public CProfileFleetTest {
                                            : model.index(iStream, iColumn, miDevice);
     return model.data(miCell, iRole).toString();
   }
+
+  testsupport::CItemModelCheck m_modelCheck;
   // The tree's row of the device named |strName|, -1 when it shows none.
   static int RowOf(const CFleetTreeModel& model, const std::string& strName) {
     for (int iRow = 0; iRow < model.rowCount(); ++iRow) {
