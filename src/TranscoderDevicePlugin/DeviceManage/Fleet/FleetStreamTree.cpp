@@ -168,9 +168,9 @@ void CFleetStreamTree::OnParams(size_t nDevice, FleetDeviceParamsPtr spParams) {
   if (pOld != nullptr && pOld->eState == FleetDeviceParams::EState::kReading && m_nReading > 0) {
     --m_nReading;
   }
+  const bool bRead = spParams != nullptr && spParams->eState == FleetDeviceParams::EState::kRead;
   m_pModel->SetParams(nDevice, std::move(spParams));
-  if (!m_bColumnsFitted && m_pModel->Params()[nDevice] != nullptr &&
-      m_pModel->Params()[nDevice]->eState == FleetDeviceParams::EState::kRead) {
+  if (!m_bColumnsFitted && bRead) {
     // Once, on the first device read: the devices' texts are alike, and the calls of many
     // devices may come in one turn (the view measures up to its header's precision in rows).
     m_bColumnsFitted = true;
