@@ -280,7 +280,7 @@ void BM_TreeFilterTyped(benchmark::State& state) {
   state.counters["max_turn_ms"] = dMaxTurn;
 }
 
-// "Select all", "Clear" and "Select by filter" (a filter that shows every 16th stream ID),
+// "Select all", "Clear" and "Select by filter" (a filter that shows a quarter of the stream IDs),
 // each with its next turn, and the choice read back (chosen_ms, what a run starts from).
 void BM_TreeSelect(benchmark::State& state) {
   if (!SiteReady(state)) {
@@ -292,7 +292,7 @@ void BM_TreeSelect(benchmark::State& state) {
     state.SkipWithError("the tree was not filled");
     return;
   }
-  tree.SetFilter(QStringLiteral("0"));
+  tree.SetFilter(QStringLiteral("s01"));
   shown.PumpUntil([&] { return tree.IsReady(); });
   double dMaxTurn = 0;
   double dChosenMs = 0;
