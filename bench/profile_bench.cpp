@@ -120,14 +120,21 @@ bool OnEveryDevice(Fn fnDevice) {
   return std::all_of(vecOk.begin(), vecOk.end(), [](char c) { return c != 0; });
 }
 
-// Runs |run| to its end on the GUI thread's loop, as the window would; its longest pause.
+// Runs |run| to its end on the GUI thread's loop, as the window would: the loop sleeps until
+// an event comes (the probe's timer, the run's end), it never spins a core away from the
+// workers. The longest pause of the loop meanwhile.
 bool RunPumped(CProfileFleetRun& run, qint64& iMaxGapMs) {
   testsupport::CEventLoopProbe probe;
+  QObject wake;
+  run.SetFinished([&wake] {
+    QMetaObject::invokeMethod(
+        &wake, [] {}, Qt::QueuedConnection);
+  });
   if (!run.Start()) {
     return false;
   }
-  while (!run.Wait(0)) {
-    QApplication::processEvents(QEventLoop::AllEvents, 5);
+  while (!run.IsFinished()) {
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   iMaxGapMs = probe.MaxGapMs();
   return true;

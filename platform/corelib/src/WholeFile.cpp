@@ -104,6 +104,11 @@ bool WriteAll(int iFd, const void* pData, size_t nSize, int* pErrno) {
 
 bool ReplaceFileWhole(const std::string& strPath, const std::string& strContent, unsigned uMode,
                       FileFailure& failure) {
+  return ReplaceFileWhole(strPath, strContent.data(), strContent.size(), uMode, failure);
+}
+
+bool ReplaceFileWhole(const std::string& strPath, const char* pData, size_t nSize, unsigned uMode,
+                      FileFailure& failure) {
   failure = FileFailure();
   if (!CheckTarget(strPath, failure)) {
     return false;
@@ -120,7 +125,7 @@ bool ReplaceFileWhole(const std::string& strPath, const std::string& strContent,
   if (fchmod(iFd, uMode) != 0) {
     eFailed = FileFailure::kCreateTemporary;
     iErrno = errno;
-  } else if (!WriteAll(iFd, strContent.data(), strContent.size(), &iErrno)) {
+  } else if (!WriteAll(iFd, pData, nSize, &iErrno)) {
     eFailed = FileFailure::kWrite;
   } else if (fsync(iFd) != 0) {
     eFailed = FileFailure::kSync;
@@ -128,7 +133,7 @@ bool ReplaceFileWhole(const std::string& strPath, const std::string& strContent,
   } else if (fstat(iFd, &info) != 0) {
     eFailed = FileFailure::kSizeCheck;
     iErrno = errno;
-  } else if (static_cast<uint64_t>(info.st_size) != strContent.size()) {
+  } else if (static_cast<uint64_t>(info.st_size) != nSize) {
     eFailed = FileFailure::kSizeCheck;
   }
   // A file system may report a failed write only when the file is closed.

@@ -47,6 +47,9 @@ CORELIB_EXPORT bool WriteAll(int iFd, const void* pData, size_t nSize, int* pErr
 
 CORELIB_EXPORT bool ReplaceFileWhole(const std::string& strPath, const std::string& strContent,
                                      unsigned uMode, FileFailure& failure);
+// The same for the |nSize| bytes at |pData|: a large content needs no copy of its own.
+CORELIB_EXPORT bool ReplaceFileWhole(const std::string& strPath, const char* pData, size_t nSize,
+                                     unsigned uMode, FileFailure& failure);
 
 // Appends |strContent| to the file at |strPath| (made with mode |uMode| when missing) in one
 // checked write, then syncs it, so that a reader never sees part of it. A symbolic link at

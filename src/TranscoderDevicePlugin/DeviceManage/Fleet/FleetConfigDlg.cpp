@@ -384,7 +384,7 @@ bool CFleetConfigDlg::StartFleetRun(bool bApply) {
   if (m_eStage != EStage::kIdle || !LoadChosenProfile(profile)) {
     return false;
   }
-  const std::vector<FleetChoice> vecChosen = m_pTree->Chosen();
+  std::vector<FleetChoice> vecChosen = m_pTree->Chosen();
   if (vecChosen.empty()) {
     m_pLabelStatus->setText(tr("Check the devices and stream IDs to apply the profile to."));
     return false;
@@ -408,10 +408,10 @@ bool CFleetConfigDlg::StartFleetRun(bool bApply) {
   std::vector<FleetDevice> vecDevices;
   std::vector<QString> vecNames;
   m_vecRunDeviceIDs.clear();
-  for (const FleetChoice& choice : vecChosen) {
+  for (FleetChoice& choice : vecChosen) {
     FleetDevice device = MakeFleetDevice(choice.srDevice);
     device.bListed = !choice.bAll;
-    device.vecStreamID = choice.vecStreamID;
+    device.vecStreamID = std::move(choice.vecStreamID);
     vecNames.push_back(VorlanGUIToolkit::ConvertToUnicode(device.strName));
     m_vecRunDeviceIDs.push_back(device.dwKey);
     if (bApply) {

@@ -58,7 +58,8 @@ class CFileTexts {
 bool CBackupFile::Save(const QString& strPath, const QByteArray& baContent, BackupError& error) {
   FileFailure failure;
   if (!Corelib::FileUtil::ReplaceFileWhole(QFile::encodeName(strPath).toStdString(),
-                                           baContent.toStdString(), 0600, failure)) {
+                                           baContent.constData(),
+                                           static_cast<size_t>(baContent.size()), 0600, failure)) {
     error.strField.clear();
     error.strReason = CFileTexts::WriteFailure(strPath, failure);
     return false;

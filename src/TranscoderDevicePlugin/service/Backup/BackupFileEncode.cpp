@@ -63,6 +63,15 @@ void WriteExtraBytes(CJsonWriter& writer, const uint8_t* pRecord, size_t nSize,
   size_t i = 0;
   char szHex[2 * sizeof(StreamSource)];
   while (i < nSize) {
+    // Most of a record is zero (unused text and address room): eight bytes at a time.
+    uint64_t ullWord = 0;
+    if (i + sizeof(ullWord) <= nSize) {
+      std::memcpy(&ullWord, pRecord + i, sizeof(ullWord));
+      if (ullWord == 0) {
+        i += sizeof(ullWord);
+        continue;
+      }
+    }
     if (covered[i] || pRecord[i] == 0) {
       ++i;
       continue;

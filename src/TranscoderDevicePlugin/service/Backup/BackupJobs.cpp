@@ -79,6 +79,13 @@ QString DeviceCallFailure(const ExchangeOutcome& outcome) {
 }
 
 void RunBackup(int32_t lUserID, BackupJob& job) {
+  ReadBackup(lUserID, job);
+  if (job.bOk) {
+    WriteBackup(job);
+  }
+}
+
+void ReadBackup(int32_t lUserID, BackupJob& job) {
   job.bOk = false;
   ExchangeBackup(lUserID, job.exchange);
   job.bDeviceFailed = !job.exchange.bDone || !job.exchange.vecUnread.empty();
@@ -90,6 +97,11 @@ void RunBackup(int32_t lUserID, BackupJob& job) {
     job.strError = CJobTexts::Unread(job.exchange);
     return;
   }
+  job.bOk = true;
+}
+
+void WriteBackup(BackupJob& job) {
+  job.bOk = false;
   QByteArray baContent;
   BackupError error;
   if (!CBackupFile::Encode(job.exchange.backup, job.strPassphrase, baContent, error) ||

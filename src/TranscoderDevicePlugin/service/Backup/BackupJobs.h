@@ -55,7 +55,11 @@ struct RestoreJob {
 // whole.
 QString DeviceCallFailure(const ExchangeOutcome& outcome);
 
+// Worker: ReadBackup then WriteBackup; the two apart for a caller that decides on the records
+// read whether to keep them. Each sets job.bOk; ReadBackup fails only by the device.
 void RunBackup(int32_t lUserID, BackupJob& job);
+void ReadBackup(int32_t lUserID, BackupJob& job);
+void WriteBackup(BackupJob& job);
 void RunRestorePlan(int32_t lUserID, RestoreJob& job);
 void RunRestoreWrite(int32_t lUserID, RestoreJob& job);
 // GUI thread, after RunRestoreWrite.

@@ -4,6 +4,7 @@
 #include <DevNetKit/DevNetKit.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -97,14 +98,30 @@ FleetDevice MakeFleetDevice(const TranscoderDeviceRef& srDevice) {
   device.strSerialNo = srDevice->GetSerialNo();
   device.lUserID = srDevice->GetUserID();
   device.struLogin = srDevice->GetLoginParam();
+  device.srEntity = srDevice;
+  return device;
+}
+
+namespace {
+
+// Worker: the stream-level data of |device| read from its entity, once.
+void ReadEntity(FleetDevice& device, bool bBackup) {
+  if (!device.srEntity) {
+    return;
+  }
   std::vector<CTranscoderDevice::StreamIDRef> vecStreams;
-  srDevice->GetStreamIDInfos(vecStreams);
+  device.srEntity->GetStreamIDInfos(vecStreams);
+  device.vecKnownStreamID.reserve(vecStreams.size());
   for (const auto& srStream : vecStreams) {
     device.vecKnownStreamID.push_back(srStream->GetStreamID());
   }
-  device.backup = PrepareBackup(srDevice);
-  return device;
+  if (bBackup) {
+    device.backup = PrepareBackup(device.srEntity);
+  }
+  device.srEntity = nullptr;
 }
+
+}  // namespace
 
 struct CProfileFleetRun::State {
   TranscodeProfile profile;
@@ -122,8 +139,12 @@ struct CProfileFleetRun::State {
   size_t nRunning = 0;    // devices not done
   bool bFinished = true;  // until started
   std::string strSnapshotID;
-  QString strSnapshotFolder;
   QString strSnapshotError;
+  // The snapshot's folder, made by the first device that has something to write (a pool
+  // thread, not the caller's): an apply that writes nothing leaves no snapshot.
+  std::mutex mutexSnapshot;
+  bool bSnapshotTried = false;
+  QString strSnapshotFolder;
 
   void Post(size_t nDevice, std::function<void()> fn) {
     CDeviceTaskPool::TaskPtr pTask = std::make_unique<CFleetTask>(std::move(fn));
@@ -142,15 +163,21 @@ struct CProfileFleetRun::State {
 
   void Preview(size_t nDevice);
   void Plan(size_t nDevice);
+  // Pool threads: the snapshot's folder, made by the first caller; false when it could not
+  // be made (SnapshotError says why).
+  bool EnsureSnapshot(QString& strFolder);
+  QString SnapshotError() const;
   bool RecordInSnapshot(size_t nDevice);
   void Write(size_t nDevice);
   void Settle(size_t nDevice, const std::vector<size_t>& vecAt,
               const std::vector<int32_t>& vecStatus, bool bCallRan);
   void DeviceDone();
+  void Finish();
 };
 
 void CProfileFleetRun::State::Preview(size_t nDevice) {
-  const FleetDevice& device = vecDevices[nDevice];
+  FleetDevice& device = vecDevices[nDevice];
+  ReadEntity(device, false);
   FleetDeviceResult& result = vecResults[nDevice];
   AbilityKit::AudioVideoCompressInfo capability;
   int iError = 0;
@@ -196,30 +223,25 @@ void CProfileFleetRun::State::Preview(size_t nDevice) {
 
 void CProfileFleetRun::State::Plan(size_t nDevice) {
   FleetDevice& device = vecDevices[nDevice];
+  ReadEntity(device, true);
   FleetDeviceResult& result = vecResults[nDevice];
   if (device.lUserID < 0) {
     result.strError = ErrorText(FailureOf(device.lUserID));
     ListAll(device, device.vecKnownStreamID, ProfileOutcome::kOffline, 0, result);
     return;
   }
-  // The snapshot first: its read is also the plan's, so that an undo puts back exactly the
-  // records the plan started from.
+  // The snapshot's read is also the plan's, so that an undo puts back exactly the records the
+  // plan started from. It is written once the plan says the device is touched: an untouched
+  // device is not part of the snapshot.
   BackupJob job;
   job.exchange = std::move(device.backup);
-  // The device's place in the run first: two devices never share a file name.
-  job.strFile =
-      strSnapshotFolder + QStringLiteral("/%1-").arg(nDevice, 4, 10, QLatin1Char('0')) +
-      PreDeleteBackupName(device.strName, device.strSerialNo, QDateTime::currentDateTimeUtc());
-  RunBackup(device.lUserID, job);
+  ReadBackup(device.lUserID, job);
   AbilityKit::AudioVideoCompressInfo capability;
   int iError = 0;
   if (!job.bOk || !AbilityKit::AudioVideoCompressInfo::GetAudioVideoCompressInfo(
                       capability, iError, device.lUserID, 1, 1, 1)) {
     result.strError = job.bOk ? ErrorText(FailureOf(device.lUserID)) : job.strError;
-    ListAll(device, device.vecKnownStreamID,
-            job.bDeviceFailed || job.bOk ? ProfileOutcome::kOffline : ProfileOutcome::kNotWritten,
-            0, result);
-    QFile::remove(job.strFile);
+    ListAll(device, device.vecKnownStreamID, ProfileOutcome::kOffline, 0, result);
     return;
   }
   result.bOnline = true;
@@ -246,10 +268,63 @@ void CProfileFleetRun::State::Plan(size_t nDevice) {
   }
   pTotal[nDevice] = result.nToWrite;
   if (result.nToWrite == 0) {
-    QFile::remove(job.strFile);  // not touched: not part of the snapshot
-  } else {
-    result.strSnapshotFile = QFileInfo(job.strFile).fileName().toStdString();
+    return;
   }
+  QString strFolder;
+  if (EnsureSnapshot(strFolder)) {
+    // The device's place in the run first: two devices never share a file name.
+    job.strFile =
+        strFolder + QStringLiteral("/%1-").arg(nDevice, 4, 10, QLatin1Char('0')) +
+        PreDeleteBackupName(device.strName, device.strSerialNo, QDateTime::currentDateTimeUtc());
+    WriteBackup(job);
+  } else {
+    job.bOk = false;
+    job.strError = SnapshotError();
+  }
+  if (!job.bOk) {
+    // Without its snapshot nothing is written to the device.
+    result.strError = job.strError;
+    for (StreamPlan& plan : result.vecStreams) {
+      if (IsWrite(plan.eOutcome)) {
+        plan.eOutcome = ProfileOutcome::kNotWritten;
+      }
+    }
+    result.nToWrite = 0;
+    pTotal[nDevice] = 0;
+    return;
+  }
+  result.strSnapshotFile = QFileInfo(job.strFile).fileName().toStdString();
+}
+
+bool CProfileFleetRun::State::EnsureSnapshot(QString& strFolder) {
+  std::lock_guard<std::mutex> lockSnapshot(mutexSnapshot);
+  if (!bSnapshotTried) {
+    bSnapshotTried = true;
+    BackupError error;
+    ProfileSnapshot head;
+    head.strProfile = profile.strName;
+    head.strCreated = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+    QString strMade;
+    const bool bMade = CProfileSnapshotStore::Create(head.strID, strMade, error) &&
+                       CProfileSnapshotStore::WriteHead(head, error);
+    if (!bMade && !strMade.isEmpty()) {
+      QDir(strMade).removeRecursively();  // a snapshot without its manifest is none
+    }
+    std::lock_guard<std::mutex> lock(mutex);
+    if (bMade) {
+      strSnapshotID = head.strID;
+      strSnapshotFolder = strMade;
+    } else {
+      strSnapshotError = error.Text();
+    }
+  }
+  strFolder = strSnapshotFolder;
+  return !strFolder.isEmpty();
+}
+
+QString CProfileFleetRun::State::SnapshotError() const {
+  std::lock_guard<std::mutex> lock(mutex);
+  return strSnapshotError;
 }
 
 bool CProfileFleetRun::State::RecordInSnapshot(size_t nDevice) {
@@ -379,18 +454,26 @@ void CProfileFleetRun::State::Write(size_t nDevice) {
 }
 
 void CProfileFleetRun::State::DeviceDone() {
-  std::function<void()> fnCall;
   {
     std::lock_guard<std::mutex> lock(mutex);
-    if (--nRunning == 0) {
-      bFinished = true;
-      fnCall = fnFinished;
+    if (--nRunning != 0) {
+      return;
     }
   }
-  cvDone.notify_all();
-  if (fnCall) {
-    fnCall();
+  Finish();
+}
+
+void CProfileFleetRun::State::Finish() {
+  // The callback first: a caller released by Wait or IsFinished may destroy what the
+  // callback uses, and the run itself.
+  if (fnFinished) {
+    fnFinished();
   }
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    bFinished = true;
+  }
+  cvDone.notify_all();
 }
 
 CProfileFleetRun::CProfileFleetRun(TranscodeProfile profile, std::vector<FleetDevice> vecDevices,
@@ -430,12 +513,10 @@ bool CProfileFleetRun::Start() {
   {
     std::lock_guard<std::mutex> lock(state.mutex);
     state.nRunning = nDevices;
-    state.bFinished = nDevices == 0;
+    state.bFinished = false;
   }
   if (nDevices == 0) {
-    if (state.fnFinished) {
-      state.fnFinished();
-    }
+    state.Finish();
     return true;
   }
   if (state.eMode == EMode::kPreview) {
@@ -447,29 +528,12 @@ bool CProfileFleetRun::Start() {
     }
     return true;
   }
-  BackupError error;
-  ProfileSnapshot head;
-  head.strProfile = state.profile.strName;
-  head.strCreated = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
-  bool bSnapshot = CProfileSnapshotStore::Create(head.strID, state.strSnapshotFolder, error);
-  bSnapshot = bSnapshot && CProfileSnapshotStore::WriteHead(head, error);
-  state.strSnapshotID = head.strID;
-  if (!bSnapshot) {
-    state.strSnapshotError = error.Text();
-    state.strSnapshotFolder.clear();
-  }
   for (size_t n = 0; n < nDevices; ++n) {
     // Each device on its own: its snapshot, its plan, its entry in the snapshot, its writes.
     state.Post(n, [spState, n] {
-      if (spState->strSnapshotFolder.isEmpty()) {
-        spState->vecResults[n].strError = spState->strSnapshotError;
-        ListAll(spState->vecDevices[n], spState->vecDevices[n].vecKnownStreamID,
-                ProfileOutcome::kNotWritten, 0, spState->vecResults[n]);
-      } else {
-        spState->Plan(n);
-        if (spState->vecResults[n].nToWrite > 0 && spState->RecordInSnapshot(n)) {
-          spState->Write(n);
-        }
+      spState->Plan(n);
+      if (spState->vecResults[n].nToWrite > 0 && spState->RecordInSnapshot(n)) {
+        spState->Write(n);
       }
       spState->DeviceDone();
     });

@@ -4,11 +4,12 @@
 // device unless it asks to (Wait).
 //
 //   preview: capability and the chosen stream IDs' records read -> plan (ProfilePlan.h)
-//   apply:   per device a backup of it into a new snapshot (credentials left out), the plan
-//            made from the records that backup read; once every device has its plan, the
-//            snapshot's manifest; then the writes, in batches of 256 stream IDs, progress
-//            after each batch. Cancel stops before the next batch: what is written stays
-//            written and is listed. A device that goes away ends its own writes only.
+//   apply:   per device its records read as for a backup and the plan made from them; a
+//            device the plan touches then has that backup (credentials left out) and its
+//            entry written into the snapshot (made by the first such device), then its
+//            writes, in batches of 256 stream IDs, progress after each batch. Cancel stops
+//            before the next batch: what is written stays written and is listed. A device
+//            that goes away ends its own writes only. Nothing touched: no snapshot.
 //
 // Inputs are prepared on the GUI thread (MakeFleetDevice); results are read once finished.
 
@@ -38,11 +39,14 @@ struct FleetDevice {
   bool bListed = false;
   std::vector<std::string> vecStreamID;
   std::string strGlob;
+  // Filled on the run's worker from |srEntity| (whose getters may be called from any thread),
+  // so that starting a run costs the calling thread nothing per stream ID:
+  TranscoderDeviceRef srEntity;
   std::vector<std::string> vecKnownStreamID;  // the plug-in's, listed when the device is offline
   BackupExchange backup;                      // the entity data of its snapshot (apply)
 };
 
-// GUI thread: the run's view of |srDevice| with its current login.
+// GUI thread: the run's view of |srDevice| with its current login; nothing per stream ID.
 FleetDevice MakeFleetDevice(const TranscoderDeviceRef& srDevice);
 
 struct FleetDeviceResult {
@@ -73,7 +77,8 @@ class CProfileFleetRun {
   CProfileFleetRun& operator=(const CProfileFleetRun&) = delete;
 
   void SetProgress(ProgressFn fnProgress);
-  // Called once on a pool thread when every device is done.
+  // Called once on a pool thread when every device is done, before Wait and IsFinished
+  // report the run finished; it must not wait on the run.
   void SetFinished(std::function<void()> fnFinished);
   // Posts the devices' tasks; false when the pool takes none.
   bool Start();

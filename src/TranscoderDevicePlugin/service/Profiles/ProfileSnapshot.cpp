@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "service/Backup/BackupJsonWriter.h"
 #include "service/Backup/PreDeleteBackup.h"
 
 namespace TranscoderDevicePlugin {
@@ -82,19 +83,35 @@ bool CProfileSnapshotStore::WriteHead(const ProfileSnapshot& snapshot, BackupErr
 
 bool CProfileSnapshotStore::WriteDevice(const std::string& strID, size_t nDevice,
                                         const SnapshotDevice& device, BackupError& error) {
-  QJsonArray arrStreams;
+  // Written as it goes: an entry lists up to every stream ID of a device, and each device
+  // writes its own while the others are busy with theirs.
+  const auto fnText = [](details::CJsonWriter& writer, const QString& strText) {
+    const QByteArray baText = strText.toUtf8();
+    writer.Utf8(baText.constData(), static_cast<size_t>(baText.size()));
+  };
+  QByteArray baEntry;
+  baEntry.reserve(256 + static_cast<int>(device.vecStreamID.size()) * 16);
+  details::CJsonWriter writer(baEntry, details::CJsonWriter::ELayout::kCompact);
+  writer.BeginObject();
+  writer.Name("file");
+  fnText(writer, QString::fromStdString(device.strFile));
+  writer.Name("format");
+  writer.Ascii(kDeviceFormat);
+  writer.Name("name");
+  fnText(writer, QString::fromLocal8Bit(device.strName.c_str()));
+  writer.Name("serialNo");
+  fnText(writer, QString::fromStdString(device.strSerialNo));
+  writer.Name("streams");
+  writer.BeginArray();
   for (const std::string& strStreamID : device.vecStreamID) {
-    arrStreams.append(QString::fromStdString(strStreamID));
+    fnText(writer, QString::fromStdString(strStreamID));
   }
-  QJsonObject objDevice;
-  objDevice.insert(QStringLiteral("format"), QLatin1String(kDeviceFormat));
-  objDevice.insert(QStringLiteral("name"), QString::fromLocal8Bit(device.strName.c_str()));
-  objDevice.insert(QStringLiteral("serialNo"), QString::fromStdString(device.strSerialNo));
-  objDevice.insert(QStringLiteral("file"), QString::fromStdString(device.strFile));
-  objDevice.insert(QStringLiteral("streams"), arrStreams);
+  writer.EndArray();
+  writer.EndObject();
+  writer.Finish();
   return CBackupFile::Save(
       FolderOf(strID) + QStringLiteral("/device-%1.json").arg(nDevice, 4, 10, QLatin1Char('0')),
-      QJsonDocument(objDevice).toJson(QJsonDocument::Compact), error);
+      baEntry, error);
 }
 
 bool CProfileSnapshotStore::Read(const std::string& strID, ProfileSnapshot& snapshot,

@@ -6,15 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "ProfileFleetTestSupport.h"
 #include "logical/StreamConfigExchange.h"
 #include "logical/TranscoderDevice.h"
+#include "service/Backup/PreDeleteBackup.h"
 #include "service/Profiles/ProfileSnapshot.h"
 #include "service/Profiles/ProfileUndoRun.h"
 
@@ -132,6 +136,11 @@ TEST_F(ProfileFleetTest, ApplyWritesWhatThePreviewSaidAndUndoPutsEveryRecordBack
     EXPECT_TRUE(QFileInfo::exists(CProfileSnapshotStore::FolderOf(strSnapshot) + "/" +
                                   QString::fromStdString(device.strFile)));
   }
+  // The untouched device is not in it: its manifest, two entries and two backups.
+  EXPECT_EQ(QDir(CProfileSnapshotStore::FolderOf(strSnapshot))
+                .entryList(QDir::Files | QDir::Hidden)
+                .size(),
+            5);
 
   // The undo's preview names what it restores and writes nothing; the undo restores it.
   std::vector<UndoDeviceResult> vecUndo = Undo(strSnapshot, true);
@@ -153,6 +162,50 @@ TEST_F(ProfileFleetTest, ApplyWritesWhatThePreviewSaidAndUndoPutsEveryRecordBack
       EXPECT_STREQ(UndoOutcomeWord(stream, false), "unchanged");
     }
   }
+}
+
+TEST_F(ProfileFleetTest, AnApplyThatWritesNothingLeavesNoSnapshotAndEndsAfterItsCallback) {
+  // The narrow device can take none of the profile: nothing to write, nothing to keep.
+  std::vector<FleetDevice> vecFleet = Fleet();
+  vecFleet.erase(vecFleet.begin(), vecFleet.begin() + 2);
+  const std::vector<std::string> vecSnapshots = CProfileSnapshotStore::List();
+  CProfileFleetRun run(SampleProfile(), std::move(vecFleet), CProfileFleetRun::EMode::kApply);
+  std::atomic<bool> bCalledBack{false};
+  run.SetFinished([&bCalledBack] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    bCalledBack = true;
+  });
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.Wait(kWaitMs));
+  // A caller released by the run may destroy what its callback uses: the callback is over.
+  EXPECT_TRUE(bCalledBack);
+  EXPECT_EQ(Words(run.Results()[0]).count("unsupported"), static_cast<size_t>(StreamsPerDevice()));
+  EXPECT_TRUE(run.SnapshotID().empty());
+  EXPECT_TRUE(run.SnapshotError().isEmpty());
+  EXPECT_EQ(CProfileSnapshotStore::List(), vecSnapshots);
+}
+
+TEST_F(ProfileFleetTest, WithoutASnapshotNothingIsWritten) {
+  // The snapshots' folder cannot be made: a file holds its name.
+  QDir().rmdir(BackupFolder());
+  QFile file(BackupFolder());
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  const auto vecBefore = HeldAll();
+  std::string strSnapshot;
+  CProfileFleetRun run(SampleProfile(), Fleet(), CProfileFleetRun::EMode::kApply);
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.Wait(kWaitMs));
+  EXPECT_TRUE(run.SnapshotID().empty());
+  EXPECT_FALSE(run.SnapshotError().isEmpty());
+  // The writable devices list their stream IDs as not written, with the reason.
+  for (size_t n = 0; n < 2; ++n) {
+    EXPECT_EQ(Words(run.Results()[n]).count("not-written"), static_cast<size_t>(StreamsPerDevice()))
+        << n;
+    EXPECT_EQ(run.Results()[n].strError, run.SnapshotError());
+  }
+  EXPECT_TRUE(vecBefore == HeldAll());
+  QFile::remove(BackupFolder());
 }
 
 TEST_F(ProfileFleetTest, AGlobChoosesTheStreamIDsAndAnOfflineDeviceIsListed) {
