@@ -1,18 +1,39 @@
-// Apply Profile's outcome at 64 transcoders of 4096 stream IDs: the rows made from a run's
-// results (off the GUI thread), and the GUI thread's turn that takes them into the shown
-// table (one swap, the view's reset and paint; goal under 50 ms). The floor is a bare copy of
-// the same number of rows.
+// Apply Profile's window at 64 transcoders of 4096 stream IDs (goal: no GUI turn over 50 ms).
+//   - The outcome: the rows made from a run's results (off the GUI thread), and the GUI
+//     thread's turn that takes them into the shown table (one swap, the view's reset and
+//     paint). The floor is a bare copy of the same number of rows.
+//   - The tree of devices and stream IDs, over 64 simulated transcoders (loopback) whose 4096
+//     stream IDs each are stored as the plug-in's: the window's tree opened until its stream
+//     IDs are in and until every device's parameters are read; a filter typed key by key;
+//     "Select all", "Select by filter" and "Clear", and the choice read back. Each reports
+//     the longest GUI turn (max_turn_ms).
 //   fleet_window_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QTreeView>
 #include <vector>
 
+#include "BenchDevices.h"
 #include "DeviceManage/Fleet/FleetResultModel.h"
 #include "DeviceManage/Fleet/FleetRows.h"
+#include "DeviceManage/Fleet/FleetStreamTree.h"
+#include "DeviceManage/Fleet/FleetTreeModel.h"
+#include "PluginRuntime.h"
+#include "SimulatorProcess.h"
+#include "TurnTiming.h"
+#include "logical/StreamIDBatch.h"
+#include "logical/TranscoderDevice.h"
+#include "logical/TranscoderStreamIDInfo.h"
 
 namespace {
 
@@ -94,14 +115,223 @@ BENCHMARK(BM_RowsOfPreview)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SwapIntoShownTable)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FloorCopyOfRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The tree's fleet: 64 simulated transcoders logged in, their stream IDs stored.
+constexpr const char* kPassword = "Fleet-Tree-Bench-5";
+
+struct TreeSite {
+  simtest::CSimulatorProcess sim;
+  QTemporaryDir dirConfig;
+  std::vector<CTranscoderDeviceManager::DeviceRef> vecDevices;
+  bool bReady = false;
+};
+
+TreeSite& Site() {
+  static TreeSite* s_pSite = [] {
+    auto* pSite = new TreeSite();
+    QJsonArray arrStreams;
+    for (int n = 0; n < kStreams; ++n) {
+      arrStreams.append(QStringLiteral("s%1").arg(n, 5, 10, QLatin1Char('0')));
+    }
+    QFile file(pSite->dirConfig.filePath(QStringLiteral("sim.json")));
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(QJsonDocument(QJsonObject{{"password", kPassword},
+                                             {"devices", kDevices},
+                                             {"streamIds", arrStreams}})
+                       .toJson()) <= 0) {
+      return pSite;
+    }
+    file.close();
+    if (!pSite->sim.Start({"--config", file.fileName().toStdString()}, 60000)) {
+      return pSite;
+    }
+    for (int i = 0; i < kDevices; ++i) {
+      auto srDevice =
+          benchsupport::LogInDevice(pSite->sim, i, kPassword, "Tree-" + std::to_string(i));
+      if (!srDevice || srDevice->GetUserID() < 0) {
+        return pSite;
+      }
+      CStreamIDBatch batch(srDevice);
+      for (int n = 0; n < kStreams; ++n) {
+        if (!batch.Add(100000 * i + n, "Cam-" + std::to_string(n),
+                       QStringLiteral("s%1").arg(n, 5, 10, QLatin1Char('0')).toStdString())) {
+          return pSite;
+        }
+      }
+      if (batch.Commit().size() != static_cast<size_t>(kStreams)) {
+        return pSite;
+      }
+      pSite->vecDevices.push_back(srDevice);
+    }
+    pSite->bReady = true;
+    return pSite;
+  }();
+  return *s_pSite;
+}
+
+// A shown tree, and the longest turn of the steps timed on it.
+class CShownTree {
+ public:
+  CShownTree() {
+    QElapsedTimer turn;
+    turn.start();
+    m_pTree = std::make_unique<CFleetStreamTree>();
+    m_pTree->resize(900, 600);
+    m_pTree->show();
+    m_dMaxTurnMs = static_cast<double>(turn.nsecsElapsed()) / 1e6;
+  }
+  CFleetStreamTree& Tree() { return *m_pTree; }
+  // Turns the events until |fnDone|; false after two minutes.
+  bool PumpUntil(const std::function<bool()>& fnDone) {
+    m_dMaxTurnMs = std::max(m_dMaxTurnMs, benchsupport::PumpTimingTurns(fnDone));
+    return fnDone();
+  }
+  // |fn| and the turn after it, as one turn.
+  void Step(const std::function<void()>& fn) {
+    QElapsedTimer turn;
+    turn.start();
+    fn();
+    QCoreApplication::processEvents();
+    m_dMaxTurnMs = std::max(m_dMaxTurnMs, static_cast<double>(turn.nsecsElapsed()) / 1e6);
+  }
+  double MaxTurnMs() const { return m_dMaxTurnMs; }
+  void ResetTurns() { m_dMaxTurnMs = 0; }
+
+ private:
+  std::unique_ptr<CFleetStreamTree> m_pTree;
+  double m_dMaxTurnMs = 0;
+};
+
+bool SiteReady(benchmark::State& state) {
+  if (!Site().bReady) {
+    state.SkipWithError("the simulated fleet could not be made");
+  }
+  return Site().bReady;
+}
+
+// From the window's tree made until its stream IDs are in (the iteration's time), then on
+// until every device's parameters are read (params_ms).
+void BM_TreeOpen(benchmark::State& state) {
+  if (!SiteReady(state)) {
+    return;
+  }
+  double dMaxFill = 0;
+  double dMaxRead = 0;
+  double dParamsMs = 0;
+  for (auto _ : state) {
+    QElapsedTimer whole;
+    whole.start();
+    CShownTree shown;
+    if (!shown.PumpUntil([&] { return shown.Tree().IsReady(); })) {
+      state.SkipWithError("the tree was not filled");
+      return;
+    }
+    state.SetIterationTime(static_cast<double>(whole.nsecsElapsed()) / 1e9);
+    dMaxFill = std::max(dMaxFill, shown.MaxTurnMs());
+    shown.ResetTurns();
+    if (!shown.PumpUntil([&] { return shown.Tree().IsReadDone(); })) {
+      state.SkipWithError("the parameters were not read");
+      return;
+    }
+    dParamsMs = std::max(dParamsMs, static_cast<double>(whole.nsecsElapsed()) / 1e6);
+    dMaxRead = std::max(dMaxRead, shown.MaxTurnMs());
+    state.counters["rows"] =
+        static_cast<double>(shown.Tree().Model()->TreeData()->vecStreams.size());
+  }
+  state.counters["max_turn_ms"] = dMaxFill;
+  state.counters["max_turn_read_ms"] = dMaxRead;
+  state.counters["params_ms"] = dParamsMs;
+}
+
+// A filter typed key by key until its rows are shown: a stream ID's text (few rows) and the
+// first stream ID's resolution as the tree shows it (every row).
+void BM_TreeFilterTyped(benchmark::State& state) {
+  if (!SiteReady(state)) {
+    return;
+  }
+  CShownTree shown;
+  if (!shown.PumpUntil([&] { return shown.Tree().IsReadDone() && shown.Tree().IsReady(); })) {
+    state.SkipWithError("the tree was not filled");
+    return;
+  }
+  const CFleetTreeModel& model = *shown.Tree().Model();
+  const QModelIndex miFirst = model.index(0, 0, QModelIndex());
+  const QString strText =
+      state.range(0) == 0
+          ? QStringLiteral("s0409")
+          : model.data(model.index(0, CFleetTreeModel::kColumnResolution, miFirst)).toString();
+  state.SetLabel(strText.toStdString());
+  double dMaxTurn = 0;
+  for (auto _ : state) {
+    shown.ResetTurns();
+    QElapsedTimer whole;
+    whole.start();
+    for (int iKey = 1; iKey <= strText.size(); ++iKey) {
+      shown.Step([&] { shown.Tree().FilterEdit()->setText(strText.left(iKey)); });
+    }
+    shown.PumpUntil([&] { return shown.Tree().IsReady(); });
+    state.SetIterationTime(static_cast<double>(whole.nsecsElapsed()) / 1e9);
+    dMaxTurn = std::max(dMaxTurn, shown.MaxTurnMs());
+    state.counters["shown"] = static_cast<double>(shown.Tree().Model()->ShownStreamCount());
+    state.PauseTiming();
+    shown.Tree().FilterEdit()->clear();
+    shown.PumpUntil([&] { return shown.Tree().IsReady(); });
+    state.ResumeTiming();
+  }
+  state.counters["max_turn_ms"] = dMaxTurn;
+}
+
+// "Select all", "Clear" and "Select by filter" (a filter that shows a quarter of the stream IDs),
+// each with its next turn, and the choice read back (chosen_ms, what a run starts from).
+void BM_TreeSelect(benchmark::State& state) {
+  if (!SiteReady(state)) {
+    return;
+  }
+  CShownTree shown;
+  CFleetStreamTree& tree = shown.Tree();
+  if (!shown.PumpUntil([&] { return tree.IsReadDone() && tree.IsReady(); })) {
+    state.SkipWithError("the tree was not filled");
+    return;
+  }
+  tree.SetFilter(QStringLiteral("s01"));
+  shown.PumpUntil([&] { return tree.IsReady(); });
+  double dMaxTurn = 0;
+  double dChosenMs = 0;
+  size_t nChosen = 0;
+  for (auto _ : state) {
+    shown.ResetTurns();
+    QElapsedTimer whole;
+    whole.start();
+    shown.Step([&] { tree.SelectAll(); });
+    shown.Step([&] { tree.Clear(); });
+    shown.Step([&] { tree.SelectByFilter(); });
+    state.SetIterationTime(static_cast<double>(whole.nsecsElapsed()) / 1e9);
+    dMaxTurn = std::max(dMaxTurn, shown.MaxTurnMs());
+    QElapsedTimer chosen;
+    chosen.start();
+    const std::vector<FleetChoice> vecChosen = tree.Chosen();
+    dChosenMs = std::max(dChosenMs, static_cast<double>(chosen.nsecsElapsed()) / 1e6);
+    nChosen = 0;
+    for (const FleetChoice& choice : vecChosen) {
+      nChosen += choice.vecStreamID.size();
+    }
+  }
+  state.counters["max_turn_ms"] = dMaxTurn;
+  state.counters["chosen_ms"] = dChosenMs;
+  state.counters["chosen"] = static_cast<double>(nChosen);
+}
+
+BENCHMARK(BM_TreeOpen)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_TreeFilterTyped)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseManualTime();
+BENCHMARK(BM_TreeSelect)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                  : qgetenv("QT_QPA_PLATFORM"));
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return benchsupport::RunWithPluginRuntime(
+      argc, argv, [] { Site().vecDevices.clear(); }, [] { Site().sim.Stop(); });
 }

@@ -65,6 +65,9 @@ void CFleetScreenshot::OnPoll() {
         return;
       }
       pProfiles->setCurrentRow(0);
+      if (!pPreview->isEnabled()) {
+        return;  // the tree's stream IDs are not in yet
+      }
       pSelectAll->click();
       PrintLine(tr("fleet screenshot: previewing %1").arg(pProfiles->currentItem()->text()));
       pPreview->click();

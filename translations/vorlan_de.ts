@@ -633,6 +633,32 @@ Exit-Codes: 0 erledigt (status: jeder Transcoder online), 1 fehlerhafte Befehlsz
     </message>
 </context>
 <context>
+    <name>CFleetParamRead</name>
+    <message>
+        <source>Reading the parameters...</source>
+        <translation>Die Parameter werden gelesen...</translation>
+    </message>
+    <message>
+        <source>Offline: its stored stream IDs are listed, their parameters are not known</source>
+        <translation>Offline: Die gespeicherten Stream-IDs werden angezeigt, ihre Parameter sind nicht bekannt</translation>
+    </message>
+    <message>
+        <source>Parameters not read: the plug-in is stopping</source>
+        <translation>Parameter nicht gelesen: Das Plug-in wird beendet</translation>
+    </message>
+    <message>
+        <source>Parameters not read: %1</source>
+        <translation>Parameter nicht gelesen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Parameters of %n stream ID(s) not read: %1</source>
+        <translation>
+            <numerusform>Parameter von %n Stream-ID nicht gelesen: %1</numerusform>
+            <numerusform>Parameter von %n Stream-IDs nicht gelesen: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CFleetRowTexts</name>
     <message>
         <source>Set</source>
@@ -2499,20 +2525,8 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
 <context>
     <name>TranscoderDevicePlugin::CFleetStreamTree</name>
     <message>
-        <source>Filter by device, stream ID or source</source>
-        <translation>Nach Gerät, Stream-ID oder Quelle filtern</translation>
-    </message>
-    <message>
         <source>Filter the devices and stream IDs</source>
         <translation>Geräte und Stream-IDs filtern</translation>
-    </message>
-    <message>
-        <source>Device / stream ID</source>
-        <translation>Gerät / Stream-ID</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Quelle</translation>
     </message>
     <message>
         <source>Devices and stream IDs to apply the profile to</source>
@@ -2541,6 +2555,33 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     <message>
         <source>Unchecks everything.</source>
         <translation>Hebt alle Markierungen auf.</translation>
+    </message>
+    <message>
+        <source>Filter by device, stream ID, source, resolution, bitrate or encode type</source>
+        <translation>Nach Gerät, Stream-ID, Quelle, Auflösung, Bitrate oder Codierung filtern</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CFleetTreeModel</name>
+    <message>
+        <source>Device / stream ID</source>
+        <translation>Gerät / Stream-ID</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <source>Encode type</source>
+        <translation>Videocodierung</translation>
     </message>
 </context>
 <context>

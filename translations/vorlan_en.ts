@@ -633,6 +633,32 @@ Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the 
     </message>
 </context>
 <context>
+    <name>CFleetParamRead</name>
+    <message>
+        <source>Reading the parameters...</source>
+        <translation>Reading the parameters...</translation>
+    </message>
+    <message>
+        <source>Offline: its stored stream IDs are listed, their parameters are not known</source>
+        <translation>Offline: its stored stream IDs are listed, their parameters are not known</translation>
+    </message>
+    <message>
+        <source>Parameters not read: the plug-in is stopping</source>
+        <translation>Parameters not read: the plug-in is stopping</translation>
+    </message>
+    <message>
+        <source>Parameters not read: %1</source>
+        <translation>Parameters not read: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Parameters of %n stream ID(s) not read: %1</source>
+        <translation>
+            <numerusform>Parameters of %n stream ID not read: %1</numerusform>
+            <numerusform>Parameters of %n stream IDs not read: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CFleetRowTexts</name>
     <message>
         <source>Set</source>
@@ -2499,20 +2525,8 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
 <context>
     <name>TranscoderDevicePlugin::CFleetStreamTree</name>
     <message>
-        <source>Filter by device, stream ID or source</source>
-        <translation>Filter by device, stream ID or source</translation>
-    </message>
-    <message>
         <source>Filter the devices and stream IDs</source>
         <translation>Filter the devices and stream IDs</translation>
-    </message>
-    <message>
-        <source>Device / stream ID</source>
-        <translation>Device / stream ID</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Source</translation>
     </message>
     <message>
         <source>Devices and stream IDs to apply the profile to</source>
@@ -2541,6 +2555,33 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>Unchecks everything.</source>
         <translation>Unchecks everything.</translation>
+    </message>
+    <message>
+        <source>Filter by device, stream ID, source, resolution, bitrate or encode type</source>
+        <translation>Filter by device, stream ID, source, resolution, bitrate or encode type</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CFleetTreeModel</name>
+    <message>
+        <source>Device / stream ID</source>
+        <translation>Device / stream ID</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <source>Encode type</source>
+        <translation>Encode type</translation>
     </message>
 </context>
 <context>

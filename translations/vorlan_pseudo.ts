@@ -633,6 +633,32 @@ Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the 
     </message>
 </context>
 <context>
+    <name>CFleetParamRead</name>
+    <message>
+        <source>Reading the parameters...</source>
+        <translation>[Ŕéàđîñĝ ţĥé þàŕàɱéţéŕš... ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Offline: its stored stream IDs are listed, their parameters are not known</source>
+        <translation>[Öƒƒĺîñé: îţš šţöŕéđ šţŕéàɱ ÎĐš àŕé ĺîšţéđ, ţĥéîŕ þàŕàɱéţéŕš àŕé ñöţ ķñöŵñ ~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Parameters not read: the plug-in is stopping</source>
+        <translation>[Þàŕàɱéţéŕš ñöţ ŕéàđ: ţĥé þĺûĝ-îñ îš šţöþþîñĝ ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Parameters not read: %1</source>
+        <translation>[Þàŕàɱéţéŕš ñöţ ŕéàđ: %1 ~~~~~~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>Parameters of %n stream ID(s) not read: %1</source>
+        <translation>
+            <numerusform>[Þàŕàɱéţéŕš öƒ %n šţŕéàɱ ÎĐ(š) ñöţ ŕéàđ: %1 ~~~~~~~~~~~~~~]</numerusform>
+            <numerusform>[Þàŕàɱéţéŕš öƒ %n šţŕéàɱ ÎĐ(š) ñöţ ŕéàđ: %1 ~~~~~~~~~~~~~~]</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CFleetRowTexts</name>
     <message>
         <source>Set</source>
@@ -2499,20 +2525,8 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
 <context>
     <name>TranscoderDevicePlugin::CFleetStreamTree</name>
     <message>
-        <source>Filter by device, stream ID or source</source>
-        <translation>[Ƒîĺţéŕ ƀý đéṽîćé, šţŕéàɱ ÎĐ öŕ šöûŕćé ~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
         <source>Filter the devices and stream IDs</source>
         <translation>[Ƒîĺţéŕ ţĥé đéṽîćéš àñđ šţŕéàɱ ÎĐš ~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Device / stream ID</source>
-        <translation>[Đéṽîćé / šţŕéàɱ ÎĐ ~~~~]</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>[Šöûŕćé ~]</translation>
     </message>
     <message>
         <source>Devices and stream IDs to apply the profile to</source>
@@ -2541,6 +2555,33 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>Unchecks everything.</source>
         <translation>[Ûñćĥéćķš éṽéŕýţĥîñĝ. ~~~~~]</translation>
+    </message>
+    <message>
+        <source>Filter by device, stream ID, source, resolution, bitrate or encode type</source>
+        <translation>[Ƒîĺţéŕ ƀý đéṽîćé, šţŕéàɱ ÎĐ, šöûŕćé, ŕéšöĺûţîöñ, ƀîţŕàţé öŕ éñćöđé ţýþé ~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>TranscoderDevicePlugin::CFleetTreeModel</name>
+    <message>
+        <source>Device / stream ID</source>
+        <translation>[Đéṽîćé / šţŕéàɱ ÎĐ ~~~~]</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>[Šöûŕćé ~]</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>[Ŕéšöĺûţîöñ ~]</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>[Ɓîţŕàţé ~]</translation>
+    </message>
+    <message>
+        <source>Encode type</source>
+        <translation>[Éñćöđé ţýþé ~]</translation>
     </message>
 </context>
 <context>

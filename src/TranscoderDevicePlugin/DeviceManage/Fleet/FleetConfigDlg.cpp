@@ -115,6 +115,7 @@ CFleetConfigDlg::CFleetConfigDlg(QWidget* pParent) : QDialog(pParent) {
   m_pProgressTimer->setInterval(kTickMs);
   connect(m_pProgressTimer, &QTimer::timeout, this, &CFleetConfigDlg::OnTick);
   connect(m_pTree, &CFleetStreamTree::SignalChosenChanged, this, &CFleetConfigDlg::UpdateButtons);
+  connect(m_pTree, &CFleetStreamTree::SignalReady, this, &CFleetConfigDlg::UpdateButtons);
   fnConfirm = [this](const QString& strQuestion) {
     return CWarningDlg::CheckMessageInfo(CWarningDlg::EMessageKind::kQuestion, strQuestion, this) ==
            1;
@@ -348,11 +349,13 @@ void CFleetConfigDlg::UpdateButtons() {
     m_pResultView->setFocus(Qt::OtherFocusReason);
   }
   const bool bReady = bIdle && m_pProfiles->currentItem() != nullptr;
+  // The runs take the tree's checks: not before its stream IDs are in.
+  const bool bRunnable = bReady && m_pTree->IsFilled();
   m_pBtnNew->setEnabled(bIdle);
   m_pBtnEdit->setEnabled(bReady);
   m_pBtnDelete->setEnabled(bReady);
-  m_pBtnPreview->setEnabled(bReady);
-  m_pBtnApply->setEnabled(bReady);
+  m_pBtnPreview->setEnabled(bRunnable);
+  m_pBtnApply->setEnabled(bRunnable);
   m_pBtnCancel->setEnabled(m_eStage == EStage::kApply);
   m_pBtnUndo->setEnabled(bIdle && !m_strSnapshotID.empty());
   m_pProfiles->setEnabled(bIdle);
@@ -381,7 +384,7 @@ bool CFleetConfigDlg::StartFleetRun(bool bApply) {
   if (m_eStage != EStage::kIdle || !LoadChosenProfile(profile)) {
     return false;
   }
-  const std::vector<FleetChoice> vecChosen = m_pTree->Chosen();
+  std::vector<FleetChoice> vecChosen = m_pTree->Chosen();
   if (vecChosen.empty()) {
     m_pLabelStatus->setText(tr("Check the devices and stream IDs to apply the profile to."));
     return false;
@@ -405,10 +408,10 @@ bool CFleetConfigDlg::StartFleetRun(bool bApply) {
   std::vector<FleetDevice> vecDevices;
   std::vector<QString> vecNames;
   m_vecRunDeviceIDs.clear();
-  for (const FleetChoice& choice : vecChosen) {
+  for (FleetChoice& choice : vecChosen) {
     FleetDevice device = MakeFleetDevice(choice.srDevice);
     device.bListed = !choice.bAll;
-    device.vecStreamID = choice.vecStreamID;
+    device.vecStreamID = std::move(choice.vecStreamID);
     vecNames.push_back(VorlanGUIToolkit::ConvertToUnicode(device.strName));
     m_vecRunDeviceIDs.push_back(device.dwKey);
     if (bApply) {

@@ -2,30 +2,50 @@
 
 #include <PanelModel/PublicClientController.h>
 #include <VorlanGUIToolkit/PushButton.h>
-#include <VorlanGUIToolkit/TextCodec.h>
 
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QSortFilterProxyModel>
-#include <QStandardItemModel>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <limits>
 
 #include "DeviceManage/DeviceManageDefs.h"
+#include "FleetParamRead.h"
+#include "FleetTreeModel.h"
 #include "logical/PluginName.h"
-#include "logical/TranscoderDevice.h"
-#include "logical/TranscoderStreamIDInfo.h"
 
 namespace TranscoderDevicePlugin {
+namespace {
 
-CFleetStreamTree::CFleetStreamTree(QWidget* pParent) : QWidget(pParent) {
+// The stream ID rows the tree expands at once: expanding lays out every row it shows.
+constexpr size_t kExpandRows = 4096;
+
+// Runs |fnWork| on a worker of Qt's pool, then |fnThen| on |pOwner|'s thread (not when the
+// owner went first).
+void OffGui(QObject* pOwner, std::function<void()> fnWork, std::function<void()> fnThen) {
+  auto* pWatcher = new QFutureWatcher<void>(pOwner);
+  QObject::connect(pWatcher, &QFutureWatcher<void>::finished, pOwner,
+                   [pWatcher, fnThen = std::move(fnThen)] {
+                     pWatcher->deleteLater();
+                     fnThen();
+                   });
+  pWatcher->setFuture(QtConcurrent::run(std::move(fnWork)));
+}
+
+}  // namespace
+
+CFleetStreamTree::CFleetStreamTree(QWidget* pParent)
+    : QWidget(pParent), m_spWantedFilter(std::make_shared<std::atomic<int>>(0)) {
   auto* pLayout = new QVBoxLayout(this);
   pLayout->setContentsMargins(0, 0, 0, 0);
   m_pEditFilter = new QLineEdit(this);
   m_pEditFilter->setObjectName(QStringLiteral("m_pEditFleetFilter"));
-  m_pEditFilter->setPlaceholderText(tr("Filter by device, stream ID or source"));
+  m_pEditFilter->setPlaceholderText(
+      tr("Filter by device, stream ID, source, resolution, bitrate or encode type"));
   m_pEditFilter->setAccessibleName(tr("Filter the devices and stream IDs"));
   m_pEditFilter->setClearButtonEnabled(true);
   // The hint stays whole, in every language (with room for the clear button).
@@ -34,20 +54,14 @@ CFleetStreamTree::CFleetStreamTree(QWidget* pParent) : QWidget(pParent) {
       3 * m_pEditFilter->fontMetrics().height());
   pLayout->addWidget(m_pEditFilter);
 
-  m_pModel = new QStandardItemModel(0, kColumnCount, this);
-  m_pModel->setHorizontalHeaderLabels({tr("Device / stream ID"), tr("Source")});
-  m_pProxy = new QSortFilterProxyModel(this);
-  m_pProxy->setSourceModel(m_pModel);
-  m_pProxy->setRecursiveFilteringEnabled(true);
-  m_pProxy->setFilterKeyColumn(-1);
-  m_pProxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
-  m_pProxy->setDynamicSortFilter(false);  // a check changes no row's place
+  m_pModel = new CFleetTreeModel(this);
   m_pTree = new QTreeView(this);
   m_pTree->setObjectName(QStringLiteral("m_pTreeFleetStreams"));
   m_pTree->setAccessibleName(tr("Devices and stream IDs to apply the profile to"));
-  m_pTree->setModel(m_pProxy);
+  m_pTree->setModel(m_pModel);
   m_pTree->setUniformRowHeights(true);
   m_pTree->header()->setStretchLastSection(true);
+  FitHeader();
   pLayout->addWidget(m_pTree);
 
   auto* pButtons = new QHBoxLayout;
@@ -70,11 +84,24 @@ CFleetStreamTree::CFleetStreamTree(QWidget* pParent) : QWidget(pParent) {
   pLayout->addLayout(pButtons);
 
   connect(m_pEditFilter, &QLineEdit::textChanged, this, &CFleetStreamTree::SetFilter);
+  connect(m_pModel, &CFleetTreeModel::SignalChecksChanged, this,
+          &CFleetStreamTree::SignalChosenChanged);
+  m_pParamRead = std::make_unique<CFleetParamRead>(
+      this, [this](size_t nDevice, FleetDeviceParamsPtr spParams) {
+        OnParams(nDevice, std::move(spParams));
+      });
   Fill();
-  connect(m_pModel, &QStandardItemModel::itemChanged, this, &CFleetStreamTree::OnItemChanged);
 }
 
-CFleetStreamTree::~CFleetStreamTree() = default;
+CFleetStreamTree::~CFleetStreamTree() {
+  // The reads still going deliver nothing more and end before their next batch.
+  m_pParamRead->Stop();
+  *m_spWantedFilter = std::numeric_limits<int>::max();
+}
+
+bool CFleetStreamTree::IsReady() const {
+  return m_bFilled && m_iShownGeneration == m_iFilterGeneration && m_vecPending.empty();
+}
 
 void CFleetStreamTree::Fill() {
   std::vector<CTranscoderDeviceManager::DeviceRef> vecStored;
@@ -91,35 +118,73 @@ void CFleetStreamTree::Fill() {
   }
   std::sort(m_vecDevices.begin(), m_vecDevices.end(),
             [](const auto& srA, const auto& srB) { return srA->GetName() < srB->GetName(); });
-  for (const auto& srDevice : m_vecDevices) {
-    auto* pDevice = new QStandardItem(VorlanGUIToolkit::ConvertToUnicode(srDevice->GetName()));
-    pDevice->setCheckable(true);
-    pDevice->setEditable(false);
-    std::vector<CTranscoderDevice::StreamIDRef> vecStreams;
-    srDevice->GetStreamIDInfos(vecStreams);
-    std::sort(vecStreams.begin(), vecStreams.end(), [](const auto& srA, const auto& srB) {
-      return srA->GetStreamID() < srB->GetStreamID();
-    });
-    QList<QList<QStandardItem*>> lstRows;
-    lstRows.reserve(static_cast<int>(vecStreams.size()));
-    for (const auto& srStream : vecStreams) {
-      auto* pStream = new QStandardItem(QString::fromStdString(srStream->GetStreamID()));
-      pStream->setCheckable(true);
-      pStream->setEditable(false);
-      auto* pSource =
-          new QStandardItem(VorlanGUIToolkit::ConvertToUnicode(srStream->GetStreamIDName()));
-      pSource->setEditable(false);
-      lstRows.append(QList<QStandardItem*>{pStream, pSource});
-    }
-    for (const QList<QStandardItem*>& lstRow : lstRows) {
-      pDevice->appendRow(lstRow);
-    }
-    auto* pEmpty = new QStandardItem;
-    pEmpty->setEditable(false);
-    m_pModel->appendRow({pDevice, pEmpty});
+  // The stream IDs grow with the fleet: copied from the entities (their getters serve any
+  // thread) on a worker.
+  auto spDevices = std::make_shared<std::vector<CTranscoderDeviceManager::DeviceRef>>(m_vecDevices);
+  auto spData = std::make_shared<FleetTreeData>();
+  OffGui(
+      this, [spDevices, spData] { *spData = BuildFleetTreeData(*spDevices); },
+      [this, spData] { OnFilled(spData); });
+}
+
+void CFleetStreamTree::OnFilled(const std::shared_ptr<const FleetTreeData>& spData) {
+  m_pModel->SetTree(spData);
+  m_bFilled = true;
+  // What was asked before the tree was in takes the rows of the text as it is now.
+  for (Pending& pending : m_vecPending) {
+    pending.iGeneration = m_iFilterGeneration;
   }
-  m_pTree->expandToDepth(-1);
-  m_pTree->resizeColumnToContents(kColumnName);
+  UpdateWantedFilter();
+  StartParamRead();
+  FitHeader();
+  m_pTree->resizeColumnToContents(CFleetTreeModel::kColumnName);
+  StartFilter();
+}
+
+void CFleetStreamTree::StartParamRead() {
+  const std::shared_ptr<const FleetTreeData>& spData = m_pModel->TreeData();
+  std::vector<FleetParamTarget> vecTargets;
+  for (size_t n = 0; n < m_vecDevices.size() && n < spData->vecDevices.size(); ++n) {
+    const auto& srDevice = m_vecDevices[n];
+    FleetParamTarget target;
+    target.nDevice = n;
+    target.dwKey = spData->vecDevices[n].dwKey;
+    target.lUserID = srDevice->GetUserID();
+    if (const auto* pCapability = srDevice->GetLoadedAudioVideoCompressInfo()) {
+      target.spCapability = std::make_shared<AbilityKit::AudioVideoCompressInfo>(*pCapability);
+    }
+    if (target.lUserID >= 0) {
+      m_pModel->SetParams(n, CFleetParamRead::Reading());
+      ++m_nReading;
+    }
+    vecTargets.push_back(std::move(target));
+  }
+  m_pParamRead->Start(spData, std::move(vecTargets));
+}
+
+void CFleetStreamTree::OnParams(size_t nDevice, FleetDeviceParamsPtr spParams) {
+  const FleetDeviceParams* pOld =
+      nDevice < m_pModel->Params().size() ? m_pModel->Params()[nDevice].get() : nullptr;
+  if (pOld != nullptr && pOld->eState == FleetDeviceParams::EState::kReading && m_nReading > 0) {
+    --m_nReading;
+  }
+  const bool bRead = spParams != nullptr && spParams->eState == FleetDeviceParams::EState::kRead;
+  m_pModel->SetParams(nDevice, std::move(spParams));
+  if (!m_bColumnsFitted && bRead) {
+    // Once, on the first device read: the devices' texts are alike, and the calls of many
+    // devices may come in one turn (the view measures up to its header's precision in rows).
+    m_bColumnsFitted = true;
+    for (int iColumn : {CFleetTreeModel::kColumnSource, CFleetTreeModel::kColumnResolution,
+                        CFleetTreeModel::kColumnBitrate}) {
+      m_pTree->resizeColumnToContents(iColumn);
+    }
+  }
+  if (!m_pEditFilter->text().isEmpty()) {
+    // The new columns may match the text.
+    ++m_iFilterGeneration;
+    StartFilter();
+  }
+  emit SignalParamsRead();
 }
 
 void CFleetStreamTree::SetFilter(const QString& strText) {
@@ -127,99 +192,149 @@ void CFleetStreamTree::SetFilter(const QString& strText) {
     m_pEditFilter->setText(strText);  // comes back here through textChanged
     return;
   }
-  m_pProxy->setFilterFixedString(strText);
-}
-
-void CFleetStreamTree::SetChecked(QStandardItem* pItem, Qt::CheckState eState) {
-  if (pItem->checkState() != eState) {
-    pItem->setCheckState(eState);
+  ++m_iFilterGeneration;
+  if (m_bFilled) {
+    StartFilter();
   }
 }
 
-void CFleetStreamTree::UpdateDeviceState(QStandardItem* pDevice) {
-  int iChecked = 0;
-  for (int iStream = 0; iStream < pDevice->rowCount(); ++iStream) {
-    iChecked += pDevice->child(iStream)->checkState() == Qt::Checked ? 1 : 0;
-  }
-  if (pDevice->rowCount() > 0) {
-    SetChecked(pDevice, iChecked == pDevice->rowCount() ? Qt::Checked
-                        : iChecked == 0                 ? Qt::Unchecked
-                                                        : Qt::PartiallyChecked);
-  }
+void CFleetStreamTree::UpdateWantedFilter() {
+  *m_spWantedFilter = m_vecPending.empty() ? m_iFilterGeneration : m_vecPending.front().iGeneration;
 }
 
-void CFleetStreamTree::OnItemChanged(QStandardItem* pItem) {
-  if (m_bUpdating || pItem->column() != kColumnName) {
+void CFleetStreamTree::StartFilter() {
+  const int iGeneration = m_iFilterGeneration;
+  UpdateWantedFilter();
+  const QString strText = m_pEditFilter->text();
+  if (strText.isEmpty()) {
+    // Every row shown: nothing to search.
+    FleetTreeShown shown = ShowAll(*m_pModel->TreeData());
+    OnFiltered(iGeneration, shown);
     return;
   }
-  m_bUpdating = true;
-  if (pItem->parent() == nullptr) {
-    // A device checked or unchecked by the operator: all of its stream IDs with it.
-    if (pItem->checkState() != Qt::PartiallyChecked) {
-      for (int iStream = 0; iStream < pItem->rowCount(); ++iStream) {
-        SetChecked(pItem->child(iStream), pItem->checkState());
-      }
-    }
-  } else {
-    UpdateDeviceState(pItem->parent());
-  }
-  m_bUpdating = false;
-  emit SignalChosenChanged();
+  const std::shared_ptr<const FleetTreeData> spData = m_pModel->TreeData();
+  const std::vector<FleetDeviceParamsPtr> vecParams = m_pModel->Params();
+  const std::shared_ptr<std::atomic<int>> spWanted = m_spWantedFilter;
+  auto spShown = std::make_shared<FleetTreeShown>();
+  OffGui(
+      this,
+      [spData, vecParams, strText, spWanted, iGeneration, spShown] {
+        *spShown = FilterFleetTree(*spData, vecParams, strText,
+                                   [&spWanted, iGeneration] { return *spWanted > iGeneration; });
+      },
+      [this, iGeneration, spShown] { OnFiltered(iGeneration, *spShown); });
 }
 
-void CFleetStreamTree::CheckAll(Qt::CheckState eState) {
-  m_bUpdating = true;
-  for (int iDevice = 0; iDevice < m_pModel->rowCount(); ++iDevice) {
-    QStandardItem* pDevice = m_pModel->item(iDevice);
-    for (int iStream = 0; iStream < pDevice->rowCount(); ++iStream) {
-      SetChecked(pDevice->child(iStream), eState);
-    }
-    SetChecked(pDevice, eState);
+void CFleetStreamTree::OnFiltered(int iGeneration, FleetTreeShown& shown) {
+  const bool bWanted = std::any_of(
+      m_vecPending.begin(), m_vecPending.end(),
+      [iGeneration](const Pending& pending) { return pending.iGeneration == iGeneration; });
+  if (iGeneration == m_iFilterGeneration) {
+    m_pModel->SetShown(std::move(shown));
+    m_iShownGeneration = iGeneration;
+    ExpandShown();
+  } else if (bWanted) {
+    // A newer text's run is going; "Select by filter" asked on this one takes its rows.
+    m_mapKeptRows[iGeneration] = std::make_shared<const FleetTreeShown>(std::move(shown));
   }
-  m_bUpdating = false;
-  emit SignalChosenChanged();
+  RunPending();
+  if (iGeneration == m_iFilterGeneration) {
+    emit SignalReady();
+  }
 }
 
-void CFleetStreamTree::SelectAll() { CheckAll(Qt::Checked); }
-
-void CFleetStreamTree::Clear() { CheckAll(Qt::Unchecked); }
-
-void CFleetStreamTree::SelectByFilter() {
-  m_bUpdating = true;
-  for (int iDevice = 0; iDevice < m_pProxy->rowCount(); ++iDevice) {
-    const QModelIndex miDevice = m_pProxy->index(iDevice, kColumnName);
-    QStandardItem* pDevice = m_pModel->itemFromIndex(m_pProxy->mapToSource(miDevice));
-    if (pDevice->rowCount() == 0) {
-      SetChecked(pDevice, Qt::Checked);  // stands for every stream ID of its own
-      continue;
-    }
-    const int iShown = m_pProxy->rowCount(miDevice);
-    std::vector<QStandardItem*> vecShown;
-    for (int iStream = 0; iStream < iShown; ++iStream) {
-      vecShown.push_back(m_pModel->itemFromIndex(
-          m_pProxy->mapToSource(m_pProxy->index(iStream, kColumnName, miDevice))));
-    }
-    for (QStandardItem* pStream : vecShown) {
-      SetChecked(pStream, Qt::Checked);
-    }
-    UpdateDeviceState(pDevice);
+void CFleetStreamTree::FitHeader() {
+  // The titles stay whole, in every language.
+  QHeaderView* pHeader = m_pTree->header();
+  for (int iColumn = 0; iColumn < CFleetTreeModel::kColumnCount; ++iColumn) {
+    pHeader->resizeSection(
+        iColumn, std::max(pHeader->sectionSize(iColumn), pHeader->sectionSizeHint(iColumn)));
   }
-  m_bUpdating = false;
-  emit SignalChosenChanged();
 }
+
+void CFleetStreamTree::ExpandShown() {
+  size_t nRows = 0;
+  for (int iRow = 0; iRow < m_pModel->rowCount(); ++iRow) {
+    const QModelIndex miDevice = m_pModel->index(iRow, 0, QModelIndex());
+    nRows += static_cast<size_t>(m_pModel->rowCount(miDevice));
+    if (nRows > kExpandRows) {
+      break;
+    }
+    m_pTree->expand(miDevice);
+  }
+}
+
+void CFleetStreamTree::WhenReady(Pending::EOperation eOperation) {
+  if (IsReady()) {
+    Run(eOperation, m_pModel->Shown());
+    return;
+  }
+  m_vecPending.push_back({eOperation, m_iFilterGeneration});
+  UpdateWantedFilter();
+}
+
+void CFleetStreamTree::RunPending() {
+  size_t nRun = 0;
+  for (; nRun < m_vecPending.size(); ++nRun) {
+    const Pending& pending = m_vecPending[nRun];
+    const FleetTreeShown* pShown = nullptr;
+    if (m_bFilled && pending.iGeneration == m_iShownGeneration) {
+      pShown = &m_pModel->Shown();
+    } else {
+      const auto it = m_mapKeptRows.find(pending.iGeneration);
+      pShown = it != m_mapKeptRows.end() ? it->second.get() : nullptr;
+    }
+    if (pShown == nullptr) {
+      break;  // its rows are still being made
+    }
+    Run(pending.eOperation, *pShown);
+  }
+  m_vecPending.erase(m_vecPending.begin(),
+                     m_vecPending.begin() + static_cast<std::ptrdiff_t>(nRun));
+  const int iOldest = m_vecPending.empty() ? m_iFilterGeneration : m_vecPending.front().iGeneration;
+  m_mapKeptRows.erase(m_mapKeptRows.begin(), m_mapKeptRows.lower_bound(iOldest));
+  UpdateWantedFilter();
+}
+
+void CFleetStreamTree::Run(Pending::EOperation eOperation, const FleetTreeShown& shown) {
+  switch (eOperation) {
+    case Pending::EOperation::kSelectAll:
+      m_pModel->CheckAll(true);
+      break;
+    case Pending::EOperation::kClear:
+      m_pModel->CheckAll(false);
+      break;
+    case Pending::EOperation::kSelectByFilter:
+      m_pModel->CheckShown(shown);
+      break;
+  }
+}
+
+void CFleetStreamTree::SelectAll() { WhenReady(Pending::EOperation::kSelectAll); }
+
+void CFleetStreamTree::Clear() { WhenReady(Pending::EOperation::kClear); }
+
+void CFleetStreamTree::SelectByFilter() { WhenReady(Pending::EOperation::kSelectByFilter); }
 
 std::vector<FleetChoice> CFleetStreamTree::Chosen() const {
   std::vector<FleetChoice> vecChosen;
-  for (int iDevice = 0; iDevice < m_pModel->rowCount(); ++iDevice) {
-    const QStandardItem* pDevice = m_pModel->item(iDevice);
+  if (!m_bFilled) {
+    return vecChosen;
+  }
+  const FleetTreeData& data = *m_pModel->TreeData();
+  for (size_t nDevice = 0; nDevice < data.vecDevices.size(); ++nDevice) {
+    const FleetTreeDevice& device = data.vecDevices[nDevice];
     FleetChoice choice;
-    choice.srDevice = m_vecDevices[static_cast<size_t>(iDevice)];
-    for (int iStream = 0; iStream < pDevice->rowCount(); ++iStream) {
-      if (pDevice->child(iStream)->checkState() == Qt::Checked) {
-        choice.vecStreamID.push_back(pDevice->child(iStream)->text().toStdString());
+    choice.srDevice = m_vecDevices[nDevice];
+    choice.bAll = device.nCount == 0 && m_pModel->IsWholeDeviceChecked(nDevice);
+    if (m_pModel->CheckedCount(nDevice) > 0) {
+      choice.vecStreamID.reserve(m_pModel->CheckedCount(nDevice));
+      for (size_t n = device.nFirst; n < device.nFirst + device.nCount; ++n) {
+        if (m_pModel->IsChecked(n)) {
+          choice.vecStreamID.push_back(data.vecStreams[n].strStreamID);
+        }
       }
     }
-    choice.bAll = pDevice->rowCount() == 0 && pDevice->checkState() == Qt::Checked;
     if (choice.bAll || !choice.vecStreamID.empty()) {
       vecChosen.push_back(std::move(choice));
     }

@@ -1,23 +1,36 @@
 #pragma once
 // The fleet dialog's choice of stream IDs: a tree of the stored transcoders the operator may
-// configure and their stored stream IDs, checkable, with a filter field (device name, stream ID,
-// source name) and "Select all", "Select by filter" and "Clear". Filled from the entities the
-// plug-in holds: no device call. Thread rules: GUI thread only.
+// configure and their stored stream IDs, checkable, with a filter field (device name, stream
+// ID, source name, resolution, bitrate, encode type) and "Select all", "Select by filter" and
+// "Clear".
+//   - The devices and stream IDs are copied from the entities on a worker and taken by the
+//     model (CFleetTreeModel) in one swap; the GUI thread copies only the device list.
+//   - The filter runs on a worker and its rows are taken in one swap; a newer text
+//     supersedes a run still going.
+//   - The online devices' parameters are read on the device task pool (CFleetParamRead);
+//     an offline device keeps its stored stream IDs and its row says why.
+//   - "Select all", "Select by filter" and "Clear" asked before the tree (or the filter's
+//     rows) is in are done once it is.
+// Thread rules: GUI thread only.
 
 #include <QWidget>
+#include <atomic>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "FleetTreeData.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 
 class QLineEdit;
-class QSortFilterProxyModel;
-class QStandardItem;
-class QStandardItemModel;
 class QTreeView;
 
 namespace TranscoderDevicePlugin {
+
+class CFleetParamRead;
+class CFleetTreeModel;
 
 // A device chosen and its checked stream IDs (empty with bAll: every stream ID it has).
 struct FleetChoice {
@@ -30,8 +43,6 @@ class CFleetStreamTree : public QWidget {
   Q_OBJECT
 
  public:
-  enum EColumn { kColumnName, kColumnSource, kColumnCount };
-
   explicit CFleetStreamTree(QWidget* pParent = nullptr);
   ~CFleetStreamTree() override;
 
@@ -44,25 +55,63 @@ class CFleetStreamTree : public QWidget {
   void SelectByFilter();
   void Clear();
 
+  // The devices and stream IDs are in.
+  bool IsFilled() const { return m_bFilled; }
+  // ... and the rows shown are the filter's text's, with nothing left to do on them.
+  bool IsReady() const;
+  // Every online device's parameters are in (or failed).
+  bool IsReadDone() const { return m_bFilled && m_nReading == 0; }
+
   QTreeView* Tree() const { return m_pTree; }
   QLineEdit* FilterEdit() const { return m_pEditFilter; }
+  CFleetTreeModel* Model() const { return m_pModel; }
 
  signals:
   void SignalChosenChanged();
+  // The tree was filled, or the filter's rows came in.
+  void SignalReady();
+  // A device's parameters came in.
+  void SignalParamsRead();
 
  private:
+  // A check operation asked before the tree or the filter's rows of its time were in.
+  struct Pending {
+    enum class EOperation { kSelectAll, kSelectByFilter, kClear };
+    EOperation eOperation;
+    int iGeneration;  // the filter text's when it was asked
+  };
+
   void Fill();
-  void SetChecked(QStandardItem* pItem, Qt::CheckState eState);
-  void UpdateDeviceState(QStandardItem* pDevice);
-  void OnItemChanged(QStandardItem* pItem);
-  void CheckAll(Qt::CheckState eState);
+  void OnFilled(const std::shared_ptr<const FleetTreeData>& spData);
+  void StartParamRead();
+  void OnParams(size_t nDevice, FleetDeviceParamsPtr spParams);
+  void StartFilter();
+  void OnFiltered(int iGeneration, FleetTreeShown& shown);
+  // Runs |eOperation| now when ready, else once the rows of the filter's text are in.
+  void WhenReady(Pending::EOperation eOperation);
+  // Runs, in the order asked, the operations whose filter's rows are in.
+  void RunPending();
+  void Run(Pending::EOperation eOperation, const FleetTreeShown& shown);
+  // The oldest filter text whose rows are still needed: older runs end early.
+  void UpdateWantedFilter();
+  void FitHeader();
+  // Expands the shown devices as long as their rows stay within a bound.
+  void ExpandShown();
 
   QLineEdit* m_pEditFilter = nullptr;
   QTreeView* m_pTree = nullptr;
-  QStandardItemModel* m_pModel = nullptr;
-  QSortFilterProxyModel* m_pProxy = nullptr;
-  std::vector<CTranscoderDeviceManager::DeviceRef> m_vecDevices;  // by top-level row
-  bool m_bUpdating = false;  // the tree's own check changes: no echo
+  CFleetTreeModel* m_pModel = nullptr;
+  std::vector<CTranscoderDeviceManager::DeviceRef> m_vecDevices;  // by place in the tree data
+  bool m_bFilled = false;
+  int m_iFilterGeneration = 0;                         // of the latest text
+  int m_iShownGeneration = 0;                          // of the rows shown
+  std::shared_ptr<std::atomic<int>> m_spWantedFilter;  // read by the filter's workers
+  std::vector<Pending> m_vecPending;
+  // The rows of older texts that operations still wait for (their runs may end in any order).
+  std::map<int, std::shared_ptr<const FleetTreeShown>> m_mapKeptRows;
+  bool m_bColumnsFitted = false;  // to the first parameters read
+  size_t m_nReading = 0;          // devices whose parameters are being read
+  std::unique_ptr<CFleetParamRead> m_pParamRead;
 };
 
 }  // namespace TranscoderDevicePlugin

@@ -99,14 +99,30 @@ FleetDevice MakeFleetDevice(const TranscoderDeviceRef& srDevice) {
   device.strSerialNo = srDevice->GetSerialNo();
   device.lUserID = srDevice->GetUserID();
   device.struLogin = srDevice->GetLoginParam();
+  device.srEntity = srDevice;
+  return device;
+}
+
+namespace {
+
+// Worker: the stream-level data of |device| read from its entity, once.
+void ReadEntity(FleetDevice& device, bool bBackup) {
+  if (!device.srEntity) {
+    return;
+  }
   std::vector<CTranscoderDevice::StreamIDRef> vecStreams;
-  srDevice->GetStreamIDInfos(vecStreams);
+  device.srEntity->GetStreamIDInfos(vecStreams);
+  device.vecKnownStreamID.reserve(vecStreams.size());
   for (const auto& srStream : vecStreams) {
     device.vecKnownStreamID.push_back(srStream->GetStreamID());
   }
-  device.backup = PrepareBackup(srDevice);
-  return device;
+  if (bBackup) {
+    device.backup = PrepareBackup(device.srEntity);
+  }
+  device.srEntity = nullptr;
 }
+
+}  // namespace
 
 struct CProfileFleetRun::State {
   TranscodeProfile profile;
@@ -165,7 +181,8 @@ struct CProfileFleetRun::State {
 };
 
 void CProfileFleetRun::State::Preview(size_t nDevice) {
-  const FleetDevice& device = vecDevices[nDevice];
+  FleetDevice& device = vecDevices[nDevice];
+  ReadEntity(device, false);
   FleetDeviceResult& result = vecResults[nDevice];
   AbilityKit::AudioVideoCompressInfo capability;
   int iError = 0;
@@ -228,6 +245,7 @@ void CProfileFleetRun::State::Preview(size_t nDevice) {
 
 void CProfileFleetRun::State::Plan(size_t nDevice) {
   FleetDevice& device = vecDevices[nDevice];
+  ReadEntity(device, true);
   FleetDeviceResult& result = vecResults[nDevice];
   if (device.lUserID < 0) {
     result.strError = ErrorText(FailureOf(device.lUserID));

@@ -41,11 +41,14 @@ struct FleetDevice {
   bool bListed = false;
   std::vector<std::string> vecStreamID;
   std::string strGlob;
+  // Filled on the run's worker from |srEntity| (whose getters may be called from any thread),
+  // so that starting a run costs the calling thread nothing per stream ID:
+  TranscoderDeviceRef srEntity;
   std::vector<std::string> vecKnownStreamID;  // the plug-in's, listed when the device is offline
   BackupExchange backup;                      // the entity data of its snapshot (apply)
 };
 
-// GUI thread: the run's view of |srDevice| with its current login.
+// GUI thread: the run's view of |srDevice| with its current login; nothing per stream ID.
 FleetDevice MakeFleetDevice(const TranscoderDeviceRef& srDevice);
 
 struct FleetDeviceResult {

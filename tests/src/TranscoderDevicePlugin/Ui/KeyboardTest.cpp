@@ -261,6 +261,8 @@ TEST_F(KeyboardTest, AddModifyImportAndSaveWithKeysAlone) {
                      auto* pDlg = static_cast<CFleetConfigDlg*>(pWindow);
                      ASSERT_TRUE(TabTo(pDlg, "m_pBtnFleetSelectAll"));
                      Press(Qt::Key_Space);
+                     // Apply waits for the tree's stream IDs.
+                     ASSERT_TRUE(WaitFor([&] { return pDlg->StreamTree()->IsReady(); }, 20000));
                      ASSERT_TRUE(TabTo(pDlg, "m_pBtnFleetApply"));
                      Press(Qt::Key_Space);
                      ASSERT_TRUE(WaitFor([&] { return !pDlg->IsRunning(); }, 20000));

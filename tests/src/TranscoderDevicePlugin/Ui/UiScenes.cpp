@@ -397,6 +397,7 @@ void CUiSceneTest::VisitFleetDialog(const WindowVisit& fnVisit, bool bEditor) {
         auto* pDlg = static_cast<CFleetConfigDlg*>(pWindow);
         // The stored transcoder's stream IDs previewed: every part of the window filled.
         pDlg->StreamTree()->SelectAll();
+        EXPECT_TRUE(WaitFor([&] { return pDlg->StreamTree()->IsReady(); }, 20000));
         if (pDlg->Preview()) {
           EXPECT_TRUE(WaitFor([&] { return !pDlg->IsRunning(); }, 20000));
         }

@@ -8,14 +8,18 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QTableWidget>
+#include <QTreeView>
 #include <map>
 #include <set>
 #include <tuple>
 
 #include "DeviceManage/Fleet/FleetConfigDlg.h"
+#include "DeviceManage/Fleet/FleetParamRead.h"
 #include "DeviceManage/Fleet/FleetResultModel.h"
+#include "DeviceManage/Fleet/FleetTreeModel.h"
 #include "DeviceManage/Fleet/ProfileEditDlg.h"
 #include "ModalAnswers.h"
 #include "ProfileFleetTestSupport.h"
@@ -44,7 +48,9 @@ class FleetConfigDlgTest : public CProfileFleetTest {
     };
     connect();
     ASSERT_TRUE(m_pDlg->SelectProfile(QStringLiteral("Sample")));
+    // Asked before the tree is in: done once it is.
     m_pDlg->StreamTree()->SelectAll();
+    ASSERT_TRUE(PumpUntil([&] { return m_pDlg->StreamTree()->IsReady(); }));
   }
   void TearDown() override {
     m_pDlg.reset();
@@ -157,6 +163,7 @@ TEST_F(FleetConfigDlgTest, OnlyDevicesTheOperatorMayConfigureAreOffered) {
   dialog.fnConfirm = [](const QString&) { return true; };
   ASSERT_TRUE(dialog.SelectProfile(QStringLiteral("Sample")));
   dialog.StreamTree()->SelectAll();
+  ASSERT_TRUE(PumpUntil([&] { return dialog.StreamTree()->IsReady(); }));
   EXPECT_TRUE(dialog.StreamTree()->Chosen().empty());
   EXPECT_FALSE(dialog.Apply());
   EXPECT_EQ(m_pDlg->StreamTree()->Chosen().size(), 3u);

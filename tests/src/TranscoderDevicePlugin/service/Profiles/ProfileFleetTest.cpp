@@ -23,6 +23,7 @@
 #include "ProfileFleetTestSupport.h"
 #include "logical/StreamConfigExchange.h"
 #include "logical/TranscoderDevice.h"
+#include "service/Backup/PreDeleteBackup.h"
 #include "service/Profiles/ProfileSnapshot.h"
 #include "service/Profiles/ProfileUndoRun.h"
 
@@ -323,6 +324,29 @@ TEST_F(ProfileFleetTest, AnApplyThatWritesNothingLeavesNoSnapshotAndEndsAfterIts
   EXPECT_TRUE(run.SnapshotID().empty());
   EXPECT_TRUE(run.SnapshotError().isEmpty());
   EXPECT_EQ(CProfileSnapshotStore::List(), vecSnapshots);
+}
+
+TEST_F(ProfileFleetTest, WithoutASnapshotNothingIsWritten) {
+  // The snapshots' folder cannot be made: a file holds its name.
+  QDir().rmdir(BackupFolder());
+  QFile file(BackupFolder());
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  const auto vecBefore = HeldAll();
+  std::string strSnapshot;
+  CProfileFleetRun run(SampleProfile(), Fleet(), CProfileFleetRun::EMode::kApply);
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.Wait(kWaitMs));
+  EXPECT_TRUE(run.SnapshotID().empty());
+  EXPECT_FALSE(run.SnapshotError().isEmpty());
+  // The writable devices list their stream IDs as not written, with the reason.
+  for (size_t n = 0; n < 2; ++n) {
+    EXPECT_EQ(Words(run.Results()[n]).count("not-written"), static_cast<size_t>(StreamsPerDevice()))
+        << n;
+    EXPECT_EQ(run.Results()[n].strError, run.SnapshotError());
+  }
+  EXPECT_TRUE(vecBefore == HeldAll());
+  QFile::remove(BackupFolder());
 }
 
 TEST_F(ProfileFleetTest, AGlobChoosesTheStreamIDsAndAnOfflineDeviceIsListed) {
