@@ -2494,6 +2494,14 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <source>The profile could not be deleted: %1</source>
         <translation>Das Profil konnte nicht gelöscht werden: %1</translation>
     </message>
+    <message>
+        <source>Applying the profile: reading the devices and taking the snapshot (%1 of %2)...</source>
+        <translation>Profil wird angewendet: Geräte werden gelesen und der Schnappschuss erstellt (%1 von %2)...</translation>
+    </message>
+    <message>
+        <source>Applying the profile: writing (%1 of %2 stream IDs)...</source>
+        <translation>Profil wird angewendet: es wird geschrieben (%1 von %2 Stream-IDs)...</translation>
+    </message>
 </context>
 <context>
     <name>TranscoderDevicePlugin::CFleetResultModel</name>

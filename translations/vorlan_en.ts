@@ -2494,6 +2494,14 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>The profile could not be deleted: %1</source>
         <translation>The profile could not be deleted: %1</translation>
     </message>
+    <message>
+        <source>Applying the profile: reading the devices and taking the snapshot (%1 of %2)...</source>
+        <translation>Applying the profile: reading the devices and taking the snapshot (%1 of %2)...</translation>
+    </message>
+    <message>
+        <source>Applying the profile: writing (%1 of %2 stream IDs)...</source>
+        <translation>Applying the profile: writing (%1 of %2 stream IDs)...</translation>
+    </message>
 </context>
 <context>
     <name>TranscoderDevicePlugin::CFleetResultModel</name>

@@ -433,6 +433,7 @@ bool CFleetConfigDlg::StartFleetRun(bool bApply) {
     }
   });
   m_eStage = bApply ? EStage::kApply : EStage::kPreview;
+  m_bCancelling = false;
   m_pLabelStatus->setText(bApply ? tr("Applying the profile...")
                                  : tr("Reading the stream IDs' parameters..."));
   m_pProgressAll->setRange(0, 100);
@@ -446,6 +447,7 @@ bool CFleetConfigDlg::StartFleetRun(bool bApply) {
 void CFleetConfigDlg::Cancel() {
   if (m_eStage == EStage::kApply && m_spFleetRun) {
     m_spFleetRun->Cancel();
+    m_bCancelling = true;
     m_pLabelStatus->setText(tr("Cancelling: the batches already sent are completed..."));
   }
 }
@@ -472,6 +474,9 @@ void CFleetConfigDlg::UpdateProgress() {
 void CFleetConfigDlg::OnTick() {
   if (m_eStage == EStage::kPreview || m_eStage == EStage::kApply) {
     UpdateProgress();
+    if (m_eStage == EStage::kApply && !m_bCancelling && m_spFleetRun) {
+      ShowApplyStep();
+    }
     if (!m_bCollecting && m_spFleetRun && m_spFleetRun->IsFinished()) {
       CollectFleetRows();
     }
@@ -480,6 +485,23 @@ void CFleetConfigDlg::OnTick() {
     if (!m_bCollecting && m_spUndo && m_spUndo->spRun && m_spUndo->spRun->Wait(0)) {
       CollectUndoRows();
     }
+  }
+}
+
+void CFleetConfigDlg::ShowApplyStep() {
+  // Most of an apply's time before its first write goes to reading the devices and writing
+  // their snapshot: said, so that bars still at zero do not look like a stall.
+  const size_t nDevices = m_spProgress ? m_spProgress->nCount : 0;
+  const size_t nPlanned = m_spFleetRun->PlannedCount();
+  if (nPlanned < nDevices) {
+    m_pLabelStatus->setText(
+        tr("Applying the profile: reading the devices and taking the snapshot (%1 of %2)...")
+            .arg(nPlanned)
+            .arg(nDevices));
+  } else {
+    m_pLabelStatus->setText(tr("Applying the profile: writing (%1 of %2 stream IDs)...")
+                                .arg(m_spFleetRun->DoneCount())
+                                .arg(m_spFleetRun->TotalCount()));
   }
 }
 

@@ -102,6 +102,8 @@ class CFleetConfigDlg : public QDialog {
   void OnUndoPlanReady();
   void SetDeviceRows(const std::vector<QString>& vecNames);
   void UpdateProgress();
+  // The apply's status line: reading and snapshot, then writes, with their counts.
+  void ShowApplyStep();
   void UpdateButtons();
 
   CFleetStreamTree* m_pTree = nullptr;
@@ -128,6 +130,7 @@ class CFleetConfigDlg : public QDialog {
   std::shared_ptr<Progress> m_spProgress;
   std::shared_ptr<UndoJob> m_spUndo;
   bool m_bCollecting = false;  // the rows of the ended run are being made
+  bool m_bCancelling = false;  // the apply was asked to stop: its status line says so
   // The writes of the running apply or undo, per device ID, ended with the stream IDs written.
   std::map<uint32_t, std::unique_ptr<CPluginDeviceChange>> m_mapChanges;
   std::vector<uint32_t> m_vecRunDeviceIDs;  // the run's devices by position

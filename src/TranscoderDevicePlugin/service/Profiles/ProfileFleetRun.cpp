@@ -132,6 +132,7 @@ struct CProfileFleetRun::State {
   std::unique_ptr<std::atomic<size_t>[]> pDone;
   std::unique_ptr<std::atomic<size_t>[]> pTotal;
   std::atomic<bool> bCancel{false};
+  std::atomic<size_t> nPlanned{0};
   ProgressFn fnProgress;
   std::function<void()> fnFinished;
 
@@ -594,6 +595,7 @@ bool CProfileFleetRun::Start() {
     for (size_t n = 0; n < nDevices; ++n) {
       state.Post(n, [spState, n] {
         spState->Preview(n);
+        ++spState->nPlanned;
         spState->DeviceDone();
       });
     }
@@ -603,6 +605,7 @@ bool CProfileFleetRun::Start() {
     // Each device on its own: its snapshot, its plan, its entry in the snapshot, its writes.
     state.Post(n, [spState, n] {
       spState->Plan(n);
+      ++spState->nPlanned;
       if (spState->vecResults[n].nToWrite > 0 && spState->RecordInSnapshot(n)) {
         spState->Write(n);
       }
@@ -643,6 +646,8 @@ QString CProfileFleetRun::SnapshotError() const {
   std::lock_guard<std::mutex> lock(m_spState->mutex);
   return m_spState->strSnapshotError;
 }
+
+size_t CProfileFleetRun::PlannedCount() const { return m_spState->nPlanned; }
 
 size_t CProfileFleetRun::DoneCount() const {
   size_t nDone = 0;

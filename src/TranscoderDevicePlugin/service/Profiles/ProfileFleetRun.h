@@ -94,6 +94,9 @@ class CProfileFleetRun {
   // The apply's snapshot ("" when none was made) and why none could be made.
   std::string SnapshotID() const;
   QString SnapshotError() const;
+  // Devices whose records are read and plan made (for an apply, with its snapshot taken when
+  // it is touched), of all; an apply writes after that.
+  size_t PlannedCount() const;
   // Stream IDs read or written so far, of all devices, and of how many.
   size_t DoneCount() const;
   size_t TotalCount() const;

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTableWidget>
 #include <QTreeView>
+#include <algorithm>
 #include <map>
 #include <set>
 #include <tuple>
@@ -368,6 +370,41 @@ TEST_F(FleetConfigDlgBatchTest, TheUndoShowsItsProgressPerDeviceAndOverall) {
   }
   EXPECT_EQ(pAll->value(), 100);
   EXPECT_TRUE(vecBefore == HeldAll());
+}
+
+TEST_F(FleetConfigDlgBatchTest, TheApplySaysItsStepsWhileItRuns) {
+  // Slow answers: the snapshot's reads and the batches are seen while they run.
+  for (int i = 0; i < kDevices; ++i) {
+    ASSERT_EQ(m_sim.Control("delay " + std::to_string(i) + " 50").rfind("ok", 0), 0u);
+  }
+  auto* pStatus = m_pDlg->findChild<QLabel*>("m_pLabelFleetStatus");
+  ASSERT_NE(pStatus, nullptr);
+  std::vector<QString> vecSteps;  // each status text seen while the apply ran, in order
+  ASSERT_TRUE(m_pDlg->Apply());
+  EXPECT_TRUE(PumpUntil(
+      [&] {
+        if (m_pDlg->IsRunning() && (vecSteps.empty() || vecSteps.back() != pStatus->text())) {
+          vecSteps.push_back(pStatus->text());
+        }
+        return !m_pDlg->IsRunning();
+      },
+      kRunMs));
+  for (int i = 0; i < kDevices; ++i) {
+    m_sim.Control("delay " + std::to_string(i) + " 0");
+  }
+  const auto fnFirst = [&](const QString& strPart) {
+    return std::find_if(vecSteps.begin(), vecSteps.end(),
+                        [&](const QString& strStep) { return strStep.contains(strPart); });
+  };
+  const auto itSnapshot = fnFirst(QStringLiteral("taking the snapshot"));
+  const auto itWriting = fnFirst(QStringLiteral("writing ("));
+  ASSERT_NE(itSnapshot, vecSteps.end());
+  ASSERT_NE(itWriting, vecSteps.end());
+  EXPECT_LT(itSnapshot, itWriting);
+  // Two of the three devices are written: 600 stream IDs each.
+  EXPECT_TRUE(std::any_of(itWriting, vecSteps.end(), [](const QString& strStep) {
+    return strStep.contains(QStringLiteral(" of 1200 stream IDs"));
+  }));
 }
 
 }  // namespace
