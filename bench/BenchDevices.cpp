@@ -2,6 +2,11 @@
 
 #include <PanelModel/PublicClientController.h>
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdio>
 #include <cstdlib>
 
 #include "EventPump.h"
@@ -86,6 +91,42 @@ void ReadBothBlocks(benchmark::State& state, int32_t lUserID,
     }
   }
   state.counters["stream_ids"] = static_cast<double>(vecIDs.size());
+}
+
+std::string FleetStreamID(int n) {
+  char szID[16];
+  std::snprintf(szID, sizeof(szID), "s%05d", n);
+  return szID;
+}
+
+bool StartLoggedInFleet(
+    simtest::CSimulatorProcess& sim, const std::string& strConfigFolder, int iDevices, int iStreams,
+    const std::string& strPassword, const std::string& strPrefix,
+    std::vector<TranscoderDevicePlugin::CTranscoderDeviceManager::DeviceRef>& vecDevices) {
+  QJsonArray arrStreams;
+  for (int n = 0; n < iStreams; ++n) {
+    arrStreams.append(QString::fromStdString(FleetStreamID(n)));
+  }
+  QFile file(QString::fromStdString(strConfigFolder + "/sim.json"));
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(QJsonDocument(QJsonObject{{"password", QString::fromStdString(strPassword)},
+                                           {"devices", iDevices},
+                                           {"streamIds", arrStreams}})
+                     .toJson()) <= 0) {
+    return false;
+  }
+  file.close();
+  if (!sim.Start({"--config", file.fileName().toStdString()}, 60000)) {
+    return false;
+  }
+  for (int i = 0; i < iDevices; ++i) {
+    auto srDevice = LogInDevice(sim, i, strPassword, strPrefix + "-" + std::to_string(i));
+    if (!srDevice || srDevice->GetUserID() < 0) {
+      return false;
+    }
+    vecDevices.push_back(srDevice);
+  }
+  return true;
 }
 
 }  // namespace benchsupport

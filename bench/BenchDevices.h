@@ -41,6 +41,17 @@ TranscoderDevicePlugin::CTranscoderDeviceManager::DeviceRef LogInDevice(
     const simtest::CSimulatorProcess& sim, int iDevice, const std::string& strPassword,
     const std::string& strName);
 
+// The stream ID numbered |n| of a simulated fleet: "s00000", "s00001", ...
+std::string FleetStreamID(int n);
+
+// Starts |sim| with |iDevices| devices of |iStreams| stream IDs each (FleetStreamID), its
+// configuration file written in |strConfigFolder|, and logs every device in as
+// "<strPrefix>-<i>" into |vecDevices|; false unless every one is logged in.
+bool StartLoggedInFleet(
+    simtest::CSimulatorProcess& sim, const std::string& strConfigFolder, int iDevices, int iStreams,
+    const std::string& strPassword, const std::string& strPrefix,
+    std::vector<TranscoderDevicePlugin::CTranscoderDeviceManager::DeviceRef>& vecDevices);
+
 // Registers |nCount| host cameras (IDs from |idFirst|, names "Cam-<i>", channels 1 to 16) and
 // imports them onto |srDevice| as new stream IDs; false unless every one was imported. The
 // cameras stay registered as long as |vecCameras| holds them.

@@ -128,39 +128,24 @@ struct TreeSite {
 TreeSite& Site() {
   static TreeSite* s_pSite = [] {
     auto* pSite = new TreeSite();
-    QJsonArray arrStreams;
-    for (int n = 0; n < kStreams; ++n) {
-      arrStreams.append(QStringLiteral("s%1").arg(n, 5, 10, QLatin1Char('0')));
-    }
-    QFile file(pSite->dirConfig.filePath(QStringLiteral("sim.json")));
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(QJsonDocument(QJsonObject{{"password", kPassword},
-                                             {"devices", kDevices},
-                                             {"streamIds", arrStreams}})
-                       .toJson()) <= 0) {
-      return pSite;
-    }
-    file.close();
-    if (!pSite->sim.Start({"--config", file.fileName().toStdString()}, 60000)) {
+    if (!benchsupport::StartLoggedInFleet(pSite->sim, pSite->dirConfig.path().toStdString(),
+                                          kDevices, kStreams, kPassword, "Tree",
+                                          pSite->vecDevices)) {
       return pSite;
     }
     for (int i = 0; i < kDevices; ++i) {
-      auto srDevice =
-          benchsupport::LogInDevice(pSite->sim, i, kPassword, "Tree-" + std::to_string(i));
-      if (!srDevice || srDevice->GetUserID() < 0) {
-        return pSite;
-      }
+      const CTranscoderDeviceManager::DeviceRef& srDevice =
+          pSite->vecDevices[static_cast<size_t>(i)];
       CStreamIDBatch batch(srDevice);
       for (int n = 0; n < kStreams; ++n) {
         if (!batch.Add(100000 * i + n, "Cam-" + std::to_string(n),
-                       QStringLiteral("s%1").arg(n, 5, 10, QLatin1Char('0')).toStdString())) {
+                       benchsupport::FleetStreamID(n))) {
           return pSite;
         }
       }
       if (batch.Commit().size() != static_cast<size_t>(kStreams)) {
         return pSite;
       }
-      pSite->vecDevices.push_back(srDevice);
     }
     pSite->bReady = true;
     return pSite;

@@ -55,29 +55,10 @@ struct BenchSite {
 BenchSite& Site() {
   static BenchSite* s_pSite = [] {
     auto* pSite = new BenchSite();
-    QJsonArray arrStreams;
-    for (int n = 0; n < kStreams; ++n) {
-      arrStreams.append(QStringLiteral("s%1").arg(n, 5, 10, QLatin1Char('0')));
-    }
-    QFile file(pSite->dirConfig.filePath(QStringLiteral("sim.json")));
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(QJsonDocument(QJsonObject{{"password", kPassword},
-                                             {"devices", kDevices},
-                                             {"streamIds", arrStreams}})
-                       .toJson()) <= 0) {
+    if (!benchsupport::StartLoggedInFleet(pSite->sim, pSite->dirConfig.path().toStdString(),
+                                          kDevices, kStreams, kPassword, "Bench",
+                                          pSite->vecDevices)) {
       return pSite;
-    }
-    file.close();
-    if (!pSite->sim.Start({"--config", file.fileName().toStdString()}, 60000)) {
-      return pSite;
-    }
-    for (int i = 0; i < kDevices; ++i) {
-      auto srDevice =
-          benchsupport::LogInDevice(pSite->sim, i, kPassword, "Bench-" + std::to_string(i));
-      if (!srDevice || srDevice->GetUserID() < 0) {
-        return pSite;
-      }
-      pSite->vecDevices.push_back(srDevice);
     }
     BackupJob job;
     job.strFile = pSite->dirConfig.filePath(QStringLiteral("backup.json"));

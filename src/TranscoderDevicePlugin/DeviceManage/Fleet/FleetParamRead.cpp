@@ -6,6 +6,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "logical/FunctionTask.h"
 #include "logical/StreamConfigExchange.h"
 #include "logical/WorkThread.h"
 #include "service/Profiles/ProfileFleetRun.h"
@@ -15,15 +16,6 @@
 
 namespace TranscoderDevicePlugin {
 namespace {
-
-class CParamReadTask : public Corelib::CTask {
- public:
-  explicit CParamReadTask(std::function<void()> fn) : m_fn(std::move(fn)) {}
-  void Run() override { m_fn(); }
-
- private:
-  std::function<void()> m_fn;
-};
 
 QString FailureText(int32_t lUserID) {
   const Corelib::ErrorCode struError = FailureOf(lUserID);
@@ -88,7 +80,7 @@ void CFleetParamRead::Start(const std::shared_ptr<const FleetTreeData>& spData,
     const std::shared_ptr<Shared> spShared = m_spShared;
     const size_t nDevice = target.nDevice;
     const uint32_t dwKey = target.dwKey;
-    auto pTask = std::make_unique<CParamReadTask>([spShared, spData, target = std::move(target)] {
+    auto pTask = std::make_unique<CFunctionTask>([spShared, spData, target = std::move(target)] {
       const FleetDeviceParamsPtr spParams =
           Read(*spData, target, [&spShared] { return spShared->bStopped.load(); });
       if (spParams != nullptr) {

@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "ProfileSnapshot.h"
+#include "logical/FunctionTask.h"
 #include "logical/PluginErrors.h"
 #include "logical/StreamConfigExchange.h"
 #include "logical/TranscoderDevice.h"
@@ -28,15 +29,6 @@
 
 namespace TranscoderDevicePlugin {
 namespace {
-
-class CFleetTask : public Corelib::CTask {
- public:
-  explicit CFleetTask(std::function<void()> fn) : m_fn(std::move(fn)) {}
-  void Run() override { m_fn(); }
-
- private:
-  std::function<void()> m_fn;
-};
 
 QString ErrorText(const Corelib::ErrorCode& struError) {
   return GetServiceContext()->GetErrorText(static_cast<int>(struError.dwModule),
@@ -149,7 +141,7 @@ struct CProfileFleetRun::State {
   QString strSnapshotFolder;
 
   void Post(size_t nDevice, std::function<void()> fn) {
-    CDeviceTaskPool::TaskPtr pTask = std::make_unique<CFleetTask>(std::move(fn));
+    CDeviceTaskPool::TaskPtr pTask = std::make_unique<CFunctionTask>(std::move(fn));
     if (!GetDeviceTaskPool()->PostTask(vecDevices[nDevice].dwKey, std::move(pTask))) {
       pTask->Run();  // the pool no longer takes tasks: run here
     }

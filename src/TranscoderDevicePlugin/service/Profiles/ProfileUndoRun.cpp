@@ -7,21 +7,13 @@
 #include <mutex>
 #include <unordered_set>
 
+#include "logical/FunctionTask.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/WorkThread.h"
 #include "service/ServiceContext.h"
 
 namespace TranscoderDevicePlugin {
 namespace {
-
-class CUndoTask : public Corelib::CTask {
- public:
-  explicit CUndoTask(std::function<void()> fn) : m_fn(std::move(fn)) {}
-  void Run() override { m_fn(); }
-
- private:
-  std::function<void()> m_fn;
-};
 
 class CUndoTexts {
   Q_DECLARE_TR_FUNCTIONS(CProfileSnapshotStore)
@@ -183,7 +175,7 @@ bool CProfileUndoRun::Start() {
       }
       spState->cvDone.notify_all();
     };
-    CDeviceTaskPool::TaskPtr pTask = std::make_unique<CUndoTask>(fnUndo);
+    CDeviceTaskPool::TaskPtr pTask = std::make_unique<CFunctionTask>(fnUndo);
     if (!GetDeviceTaskPool()->PostTask(spState->vecDevices[n].dwKey, std::move(pTask))) {
       fnUndo();
     }

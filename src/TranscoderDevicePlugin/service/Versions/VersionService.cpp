@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "logical/DeviceTaskPool.h"
+#include "logical/FunctionTask.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 #include "logical/WorkThread.h"
@@ -20,15 +21,6 @@ namespace TranscoderDevicePlugin {
 namespace {
 
 CVersionService* g_pVersionService = nullptr;
-
-class CVersionTask : public Corelib::CTask {
- public:
-  explicit CVersionTask(std::function<void()> fn) : m_fn(std::move(fn)) {}
-  void Run() override { m_fn(); }
-
- private:
-  std::function<void()> m_fn;
-};
 
 // Milliseconds from |now| to the next |at| (tomorrow's when today's has passed).
 qint64 MsUntil(const QDateTime& now, const QTime& at) {
@@ -155,8 +147,8 @@ void CVersionService::Post(vorlan::ID id, EJob eJob, std::vector<std::string> ve
   const std::shared_ptr<Sink> spSink = m_spSink;
   const int iKeep = m_settings.iKeep;
   auto pTask =
-      std::make_unique<CVersionTask>([srDevice, spStore, spSink, iKeep, eJob, id, ullGeneration,
-                                      bAfterChange, vecStreamIDs = std::move(vecStreamIDs)]() {
+      std::make_unique<CFunctionTask>([srDevice, spStore, spSink, iKeep, eJob, id, ullGeneration,
+                                       bAfterChange, vecStreamIDs = std::move(vecStreamIDs)]() {
         // Stopping, or logged out meanwhile (its next login checks it).
         if (!spSink->Alive() || !srDevice->IsOnline()) {
           return;

@@ -21,11 +21,11 @@
 
 #include "DatabaseSession/TranscoderDeviceInfo.h"
 #include "FakeDeviceSdk.h"
-#include "FunctionTask.h"
 #include "PluginDatabaseHome.h"
 #include "logical/DeviceGuard.h"
 #include "logical/DeviceLoginRecords.h"
 #include "logical/DeviceTaskPool.h"
+#include "logical/FunctionTask.h"
 #include "logical/INetworkDataHub.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
@@ -110,7 +110,7 @@ class CRecordingHub : public TranscoderDevicePlugin::INetworkDataHub {
   std::vector<DeviceGuard> m_vecGuards;
 };
 
-using simtest::CFunctionTask;
+using TranscoderDevicePlugin::CFunctionTask;
 
 // A one-way gate: Wait() blocks until Open().
 class CGate {

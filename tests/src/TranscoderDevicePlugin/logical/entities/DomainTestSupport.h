@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "FunctionTask.h"
 #include "PluginDatabaseHome.h"
+#include "logical/FunctionTask.h"
 
 namespace DomainTest {
 
@@ -32,7 +32,7 @@ class CGate {
   bool m_bOpen = false;
 };
 
-using simtest::CFunctionTask;
+using TranscoderDevicePlugin::CFunctionTask;
 
 // Posts |fn| to the notify loop; fails the test when the loop refuses.
 void PostToNotifyLoop(std::function<void()> fn);

@@ -13,14 +13,14 @@
 #include <utility>
 #include <vector>
 
-#include "FunctionTask.h"
 #include "logical/DeviceTaskPool.h"
+#include "logical/FunctionTask.h"
 
 namespace runtimetest {
 namespace {
 
-using simtest::CFunctionTask;
 using TranscoderDevicePlugin::CDeviceTaskPool;
+using TranscoderDevicePlugin::CFunctionTask;
 
 constexpr int kWaitMs = 10000;
 

@@ -5,13 +5,13 @@
 
 #include <QCoreApplication>
 
-#include "FunctionTask.h"
 #include "PluginContext.h"
+#include "logical/FunctionTask.h"
 #include "logical/WorkThread.h"
 
 namespace runtimetest {
 
-using simtest::CFunctionTask;
+using TranscoderDevicePlugin::CFunctionTask;
 using TranscoderDevicePlugin::CPluginContext;
 using TranscoderDevicePlugin::GetDeviceManagerInstance;
 using TranscoderDevicePlugin::GetDeviceTaskPool;

@@ -14,11 +14,11 @@
 #include <atomic>
 #include <cstdlib>
 
-#include "FunctionTask.h"
 #include "PageTestSupport.h"
 #include "SimulatorLogin.h"
 #include "SimulatorProcess.h"
 #include "logical/DeviceTaskPool.h"
+#include "logical/FunctionTask.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 #include "logical/WorkThread.h"
@@ -178,9 +178,9 @@ TEST_F(DriftSimulatorTest, ACheckThatReadsAChangeOfThePluginHalfWrittenSaysNothi
     m_pVersions->CheckDevice(id);
     // ... and the check has ended (the device's tasks run in order) and handed its result over.
     std::atomic<bool> bCheckRan{false};
-    GetDeviceTaskPool()->PostTask(
-        static_cast<uint32_t>(id),
-        std::make_unique<simtest::CFunctionTask>([&bCheckRan] { bCheckRan = true; }));
+    GetDeviceTaskPool()->PostTask(static_cast<uint32_t>(id),
+                                  std::make_unique<TranscoderDevicePlugin::CFunctionTask>(
+                                      [&bCheckRan] { bCheckRan = true; }));
     ASSERT_TRUE(PumpUntil([&] { return bCheckRan.load(); }, kFoundWithinMs));
     PumpUntil([] { return false; }, 100);
     EXPECT_EQ(nFound, 0);

@@ -1,12 +1,13 @@
 #pragma once
-// A message-loop task that runs a function, for tests that post work to a loop.
+// A task that runs a function: a lambda posted where a Corelib::CTask is asked for (the device
+// task pool, a message loop). Thread rules: run once, on the thread that runs the task.
 
 #include <Corelib/Task.h>
 
 #include <functional>
 #include <utility>
 
-namespace simtest {
+namespace TranscoderDevicePlugin {
 
 class CFunctionTask : public Corelib::CTask {
  public:
@@ -17,4 +18,4 @@ class CFunctionTask : public Corelib::CTask {
   std::function<void()> m_fn;
 };
 
-}  // namespace simtest
+}  // namespace TranscoderDevicePlugin
