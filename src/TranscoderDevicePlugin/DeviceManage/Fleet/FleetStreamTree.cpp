@@ -61,6 +61,9 @@ CFleetStreamTree::CFleetStreamTree(QWidget* pParent)
   m_pTree->setModel(m_pModel);
   m_pTree->setUniformRowHeights(true);
   m_pTree->header()->setStretchLastSection(true);
+  // A column is fitted to the texts of its first rows, not of a thousand: the devices' texts
+  // are alike, and the fit runs in the turn that takes the first device's parameters.
+  m_pTree->header()->setResizeContentsPrecision(64);
   FitHeader();
   pLayout->addWidget(m_pTree);
 
