@@ -409,16 +409,18 @@ void CProfileFleetRun::State::Settle(size_t nDevice, const std::vector<size_t>& 
       continue;
     }
     // A source the plan does not change is not compared (it was not read for the plan).
-    const auto fnHolds = [&](const TranscodeParams& struParams, const StreamSource& struSource) {
+    const auto fnHolds = [&](const TranscodeParams& struParams, bool bAfter) {
       return std::memcmp(&struRead.vecParams[n], &struParams, sizeof(TranscodeParams)) == 0 &&
              (!plan.bSourceChange ||
-              std::memcmp(&struRead.vecSources[n], &struSource, sizeof(StreamSource)) == 0);
+              std::memcmp(&struRead.vecSources[n],
+                          bAfter ? &plan.spSource->struAfter : &plan.spSource->struBefore,
+                          sizeof(StreamSource)) == 0);
     };
-    if (fnHolds(plan.struAfter, plan.struSourceAfter)) {
+    if (fnHolds(plan.struAfter, true)) {
       plan.iError = 0;  // written after all
     } else {
-      plan.eOutcome = fnHolds(plan.struBefore, plan.struSourceBefore) ? ProfileOutcome::kNotWritten
-                                                                      : ProfileOutcome::kUnknown;
+      plan.eOutcome =
+          fnHolds(plan.struBefore, false) ? ProfileOutcome::kNotWritten : ProfileOutcome::kUnknown;
     }
   }
   OPENSSL_cleanse(struRead.vecSources.data(), struRead.vecSources.size() * sizeof(StreamSource));
@@ -444,7 +446,7 @@ bool CProfileFleetRun::State::WriteBatch(size_t nDevice, const std::vector<size_
       vecAt.push_back(n);
       vecIDs.push_back(plan.strStreamID);
       if (bSource) {
-        vecSources.push_back(plan.struSourceAfter);
+        vecSources.push_back(plan.spSource->struAfter);
       } else {
         vecParams.push_back(plan.struAfter);
       }

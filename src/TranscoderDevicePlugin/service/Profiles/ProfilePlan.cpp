@@ -30,7 +30,7 @@ void NoteSourceChanges(const TranscodeProfile& profile, const StreamPlan& plan,
                        QStringList& lstNotes) {
   for (const auto& [strMember, llValue] : profile.mapSource) {
     int64_t llBefore = 0;
-    if (GetSourceField(plan.struSourceBefore, strMember, llBefore) && llBefore != llValue) {
+    if (GetSourceField(plan.spSource->struBefore, strMember, llBefore) && llBefore != llValue) {
       lstNotes << QStringLiteral("%1: %2 -> %3")
                       .arg(QString::fromStdString(strMember), SourceValueText(strMember, llBefore),
                            SourceValueText(strMember, llValue));
@@ -40,9 +40,9 @@ void NoteSourceChanges(const TranscodeProfile& profile, const StreamPlan& plan,
 
 }  // namespace
 
-StreamPlan::~StreamPlan() {
-  OPENSSL_cleanse(&struSourceBefore, sizeof(struSourceBefore));
-  OPENSSL_cleanse(&struSourceAfter, sizeof(struSourceAfter));
+SourceChange::~SourceChange() {
+  OPENSSL_cleanse(&struBefore, sizeof(struBefore));
+  OPENSSL_cleanse(&struAfter, sizeof(struAfter));
 }
 
 QString SourceValueText(const std::string& strMember, int64_t llValue) {
@@ -133,11 +133,12 @@ std::vector<StreamPlan> PlanProfile(const TranscodeProfile& profile,
                            FieldValueText(note.strField, note.llTaken, &capability));
     }
     if (bSource) {
-      plan.struSourceBefore = vecSources[i];
-      plan.struSourceAfter = plan.struSourceBefore;
-      if (!WithProfileSource(profile, plan.struSourceAfter)) {
+      plan.spSource = std::make_shared<SourceChange>();
+      plan.spSource->struBefore = vecSources[i];
+      plan.spSource->struAfter = plan.spSource->struBefore;
+      if (!WithProfileSource(profile, plan.spSource->struAfter)) {
         // No layout to put the protocol or stream type in: nothing of it is written.
-        const uint8_t byType = plan.struSourceBefore.struDirect.bySourceType;
+        const uint8_t byType = plan.spSource->struBefore.struDirect.bySourceType;
         plan.eOutcome = ProfileOutcome::kUnsupported;
         plan.struFault = ParamFault{};
         // The first member the profile sets, named by the lasting list of members.
@@ -147,7 +148,7 @@ std::vector<StreamPlan> PlanProfile(const TranscodeProfile& profile,
             break;
           }
         }
-        plan.strFaultReason = IsEmptySource(plan.struSourceBefore)
+        plan.strFaultReason = IsEmptySource(plan.spSource->struBefore)
                                   ? CPlanTexts::NoSource()
                                   : CPlanTexts::OtherSource(byType);
         plan.struAfter = plan.struBefore;
@@ -157,8 +158,8 @@ std::vector<StreamPlan> PlanProfile(const TranscodeProfile& profile,
         continue;
       }
       NoteSourceChanges(profile, plan, lstNotes);
-      plan.bSourceChange =
-          std::memcmp(&plan.struSourceAfter, &plan.struSourceBefore, sizeof(StreamSource)) != 0;
+      plan.bSourceChange = std::memcmp(&plan.spSource->struAfter, &plan.spSource->struBefore,
+                                       sizeof(StreamSource)) != 0;
     }
     plan.strNotes = lstNotes.join(QStringLiteral("; "));
     plan.bParamsChange =

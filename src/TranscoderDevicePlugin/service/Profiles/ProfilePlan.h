@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,22 +40,26 @@ struct ClampNote {
   int64_t llTaken = 0;
 };
 
-struct StreamPlan {
-  StreamPlan() = default;
-  StreamPlan(const StreamPlan&) = default;
-  StreamPlan(StreamPlan&&) = default;
-  StreamPlan& operator=(const StreamPlan&) = default;
-  StreamPlan& operator=(StreamPlan&&) = default;
-  ~StreamPlan();  // the sources may hold camera credentials: overwritten, not just freed
+// A stream ID's source before and after, kept only when the profile sets a source member (a
+// plan of every stream ID of a fleet holds no source otherwise). Never shown: it may hold the
+// camera's credentials, overwritten when freed.
+struct SourceChange {
+  SourceChange() = default;
+  SourceChange(const SourceChange&) = delete;
+  SourceChange& operator=(const SourceChange&) = delete;
+  ~SourceChange();
 
+  StreamSource struBefore{};
+  StreamSource struAfter{};  // written (kSet, kClamped) when it differs
+};
+
+struct StreamPlan {
   std::string strStreamID;
   ProfileOutcome eOutcome = ProfileOutcome::kUnchanged;
   TranscodeParams struBefore{};
   TranscodeParams struAfter{};  // what is written (kSet, kClamped)
-  // The source, read only when the profile sets a source member; written (kSet, kClamped)
-  // when it changes. Never shown: it may hold the camera's credentials.
-  StreamSource struSourceBefore{};
-  StreamSource struSourceAfter{};
+  // Set by the plan only (copies of the plan share it).
+  std::shared_ptr<SourceChange> spSource;
   bool bParamsChange = false;  // kSet, kClamped: which of the two records are written
   bool bSourceChange = false;
   std::vector<ClampNote> vecClamped;  // kClamped

@@ -234,7 +234,7 @@ TEST_F(ProfileFleetTest, TheSourcesTakeProtocolAndStreamTypeAsPreviewedAndUndoPu
       if (IsWrite(plan.eOutcome)) {
         // Exactly the preview's records, the credentials the camera's own.
         EXPECT_EQ(mapParams.at(plan.strStreamID), Hex(previewed.struAfter));
-        EXPECT_EQ(mapSources.at(plan.strStreamID), Hex(previewed.struSourceAfter));
+        EXPECT_EQ(mapSources.at(plan.strStreamID), Hex(previewed.spSource->struAfter));
         const QByteArray baSource =
             QByteArray::fromHex(QByteArray::fromStdString(mapSources.at(plan.strStreamID)));
         const bool bDirect = baSource[4] == char(kSourceTypeDirect);
@@ -289,9 +289,9 @@ TEST_F(ProfileFleetTest, ARefusedOrLostSourceWriteIsSettledAsAParametersWrite) {
       const StreamPlan& plan = vecApplied[0].vecStreams[n];
       EXPECT_STREQ(ProfileOutcomeWord(plan.eOutcome), testCase.szOutcome) << testCase.szFault;
       EXPECT_EQ(mapHeld.at(plan.strStreamID),
-                testCase.bWritten ? Hex(plan.struSourceAfter) : mapBefore.at(plan.strStreamID))
+                testCase.bWritten ? Hex(plan.spSource->struAfter) : mapBefore.at(plan.strStreamID))
           << testCase.szFault;
-      EXPECT_NE(Hex(plan.struSourceAfter), mapBefore.at(plan.strStreamID));
+      EXPECT_NE(Hex(plan.spSource->struAfter), mapBefore.at(plan.strStreamID));
     }
     EXPECT_EQ(Words(vecApplied[0]).count("unsupported"),
               static_cast<size_t>(StreamsPerDevice()) - 4);  // no source

@@ -264,14 +264,14 @@ TEST_P(ProfileSourcePlanTest, TheSourceTakesTheMembersWhereItsLayoutHoldsThem) {
   EXPECT_EQ(plan.bParamsChange, testCase.bParamsChange);
   EXPECT_EQ(plan.bSourceChange, testCase.bSourceChange);
   EXPECT_EQ(plan.strNotes.toStdString(), testCase.szNotes);
-  EXPECT_EQ(std::memcmp(&plan.struSourceBefore, &testCase.struSource, sizeof(StreamSource)), 0);
+  EXPECT_EQ(std::memcmp(&plan.spSource->struBefore, &testCase.struSource, sizeof(StreamSource)), 0);
   StreamSource struExpected = testCase.struSource;
   if (IsWrite(plan.eOutcome)) {
     ASSERT_TRUE(WithProfileSource(profile, struExpected));
   }
   // What is written is the source with the members set: credentials and the rest as read
   // (an unsupported one stays as read).
-  EXPECT_EQ(std::memcmp(&plan.struSourceAfter, &struExpected, sizeof(StreamSource)), 0);
+  EXPECT_EQ(std::memcmp(&plan.spSource->struAfter, &struExpected, sizeof(StreamSource)), 0);
 }
 
 StreamSource SubStreamUdp(uint8_t byType) {
