@@ -37,6 +37,16 @@ using VorlanGUIToolkit::CWarningDlg;
 
 namespace {
 constexpr int kTickMs = 100;
+
+// Drops |spHeld| on a worker: what it holds may be the outcome of every stream ID of a fleet,
+// whose freeing grows with their number. The caller holds no other reference.
+template <class T>
+void FreeOffGui(std::shared_ptr<T>&& spHeld) {
+  if (spHeld) {
+    QtConcurrent::run([spHeld = std::move(spHeld)]() mutable { spHeld.reset(); });
+  }
+}
+
 constexpr int kDefaultWidth = 1000;
 constexpr int kDefaultHeight = 700;
 enum EDeviceColumn { kDeviceName, kDeviceProgress, kDeviceCounts, kDeviceColumnCount };
@@ -517,11 +527,11 @@ void CFleetConfigDlg::OffGui(std::function<void()> fnWork, std::function<void()>
 void CFleetConfigDlg::CollectFleetRows() {
   m_bCollecting = true;
   UpdateProgress();
-  const std::shared_ptr<CProfileFleetRun> spRun = m_spFleetRun;
+  std::shared_ptr<CProfileFleetRun> spRun = m_spFleetRun;
   const bool bApply = m_eStage == EStage::kApply;
   auto spRows = std::make_shared<FleetRows>();
   OffGui([spRun, spRows, bApply] { *spRows = RowsOfFleet(spRun->Results(), bApply); },
-         [this, spRows, spRun, bApply] {
+         [this, spRows, spRun, bApply]() mutable {
            if (bApply) {
              // The versions of what was written; a device with nothing written ends empty.
              for (size_t n = 0; n < m_vecRunDeviceIDs.size(); ++n) {
@@ -545,6 +555,11 @@ void CFleetConfigDlg::CollectFleetRows() {
              }
            }
            RunEnded(spRows);
+           // The run's results are in the rows now.
+           if (m_spFleetRun == spRun) {
+             m_spFleetRun.reset();
+           }
+           FreeOffGui(std::move(spRun));
          });
 }
 
