@@ -7,11 +7,15 @@
 //     IDs are in and until every device's parameters are read; a filter typed key by key;
 //     "Select all", "Select by filter" and "Clear", and the choice read back. Each reports
 //     the longest GUI turn (max_turn_ms).
+//   - The window's Preview and Apply (apply:0, apply:1) of a profile at every stream ID, from
+//     the click until the outcome is shown, the GUI loop's longest pause (max_gui_pause_ms),
+//     and the turn that closes the window then (close_ms).
 //   fleet_window_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -24,16 +28,20 @@
 #include <vector>
 
 #include "BenchDevices.h"
+#include "DeviceManage/Fleet/FleetConfigDlg.h"
 #include "DeviceManage/Fleet/FleetResultModel.h"
 #include "DeviceManage/Fleet/FleetRows.h"
 #include "DeviceManage/Fleet/FleetStreamTree.h"
 #include "DeviceManage/Fleet/FleetTreeModel.h"
+#include "EventLoopProbe.h"
 #include "PluginRuntime.h"
 #include "SimulatorProcess.h"
 #include "TurnTiming.h"
 #include "logical/StreamIDBatch.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderStreamIDInfo.h"
+#include "service/Profiles/ProfileFile.h"
+#include "service/Profiles/ProfileSnapshot.h"
 
 namespace {
 
@@ -305,7 +313,80 @@ void BM_TreeSelect(benchmark::State& state) {
   state.counters["chosen"] = static_cast<double>(nChosen);
 }
 
+// The window's Preview and Apply of a profile at the whole fleet, every stream ID checked:
+// from the click until the outcome of every stream ID is in the shown table, the GUI loop
+// sleeping between events as it does in the client; the longest pause of its loop (a 5 ms
+// timer's), the click's turn included. Each apply alternates between two profiles, so that it
+// writes every record.
+void BM_WindowRun(benchmark::State& state) {
+  if (!SiteReady(state)) {
+    return;
+  }
+  const bool bApply = state.range(0) != 0;
+  BackupError error;
+  for (int iProfile = 0; iProfile < 2; ++iProfile) {
+    TranscodeProfile profile;
+    profile.strName = iProfile == 0 ? "Window-A" : "Window-B";
+    profile.mapParams = {{"iFrameInterval", iProfile == 0 ? 60 : 70}};
+    if (!CProfileFile::Save(profile, error)) {
+      state.SkipWithError("the profiles could not be written");
+      return;
+    }
+  }
+  auto pDlg = std::make_unique<CFleetConfigDlg>();
+  CFleetConfigDlg& dlg = *pDlg;
+  dlg.fnConfirm = [](const QString&) { return true; };
+  dlg.resize(1280, 800);
+  dlg.show();
+  CFleetStreamTree& tree = *dlg.StreamTree();
+  if (!benchsupport::PumpTimingTurns([&] { return tree.IsReady() && tree.IsReadDone(); }) ||
+      !tree.IsReady()) {
+    state.SkipWithError("the tree was not filled");
+    return;
+  }
+  tree.SelectAll();
+  qint64 iMaxPauseMs = 0;
+  int iRound = 0;
+  for (auto _ : state) {
+    dlg.SelectProfile(iRound++ % 2 == 0 ? QStringLiteral("Window-A") : QStringLiteral("Window-B"));
+    QElapsedTimer whole;
+    testsupport::CEventLoopProbe probe;
+    whole.start();
+    if (!(bApply ? dlg.Apply() : dlg.Preview())) {
+      state.SkipWithError("the run did not start");
+      return;
+    }
+    while (dlg.IsRunning() && whole.elapsed() < 120000) {
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    state.SetIterationTime(static_cast<double>(whole.nsecsElapsed()) / 1e9);
+    iMaxPauseMs = std::max(iMaxPauseMs, probe.MaxGapMs());
+    if (dlg.IsRunning() || dlg.ResultModel()->rowCount(QModelIndex()) != kDevices * kStreams) {
+      state.SkipWithError("the outcome was not shown");
+      return;
+    }
+    if (bApply && !dlg.SnapshotID().empty()) {
+      state.PauseTiming();
+      QDir(CProfileSnapshotStore::FolderOf(dlg.SnapshotID())).removeRecursively();
+      state.ResumeTiming();
+    }
+  }
+  state.counters["max_gui_pause_ms"] = static_cast<double>(iMaxPauseMs);
+  // Closing the window with the outcome of every stream ID shown: one turn.
+  QElapsedTimer close;
+  close.start();
+  pDlg.reset();
+  state.counters["close_ms"] = static_cast<double>(close.nsecsElapsed()) / 1e6;
+}
+
 BENCHMARK(BM_TreeOpen)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_WindowRun)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("apply")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->UseManualTime();
 BENCHMARK(BM_TreeFilterTyped)
     ->Arg(0)
     ->Arg(1)

@@ -22,6 +22,7 @@
 
 #include "DeviceManage/OwnedDialog.h"
 #include "FleetResultModel.h"
+#include "FreeOffGui.h"
 #include "ProfileEditDlg.h"
 #include "TranscoderConfig/DialogLayout.h"
 #include "Ui/DialogHelp.h"
@@ -37,16 +38,6 @@ using VorlanGUIToolkit::CWarningDlg;
 
 namespace {
 constexpr int kTickMs = 100;
-
-// Drops |spHeld| on a worker: what it holds may be the outcome of every stream ID of a fleet,
-// whose freeing grows with their number. The caller holds no other reference.
-template <class T>
-void FreeOffGui(std::shared_ptr<T>&& spHeld) {
-  if (spHeld) {
-    QtConcurrent::run([spHeld = std::move(spHeld)]() mutable { spHeld.reset(); });
-  }
-}
-
 constexpr int kDefaultWidth = 1000;
 constexpr int kDefaultHeight = 700;
 enum EDeviceColumn { kDeviceName, kDeviceProgress, kDeviceCounts, kDeviceColumnCount };
@@ -373,6 +364,26 @@ void CFleetConfigDlg::UpdateButtons() {
 }
 
 void CFleetConfigDlg::SetDeviceRows(const std::vector<QString>& vecNames) {
+  bool bSame = m_pDeviceTable->rowCount() == static_cast<int>(vecNames.size());
+  for (int iRow = 0; bSame && iRow < m_pDeviceTable->rowCount(); ++iRow) {
+    const QTableWidgetItem* pName = m_pDeviceTable->item(iRow, kDeviceName);
+    bSame = pName != nullptr && pName->text() == vecNames[static_cast<size_t>(iRow)] &&
+            m_pDeviceTable->cellWidget(iRow, kDeviceProgress) != nullptr;
+  }
+  if (bSame) {
+    // The same devices again (another run on the same choice): their rows are kept, a row's
+    // widgets are not made again, only emptied.
+    m_pDeviceTable->setUpdatesEnabled(false);
+    for (int iRow = 0; iRow < m_pDeviceTable->rowCount(); ++iRow) {
+      m_pDeviceTable->item(iRow, kDeviceCounts)->setText(QString());
+      if (auto* pBar =
+              qobject_cast<QProgressBar*>(m_pDeviceTable->cellWidget(iRow, kDeviceProgress))) {
+        pBar->setValue(0);
+      }
+    }
+    m_pDeviceTable->setUpdatesEnabled(true);
+    return;
+  }
   m_pDeviceTable->setRowCount(static_cast<int>(vecNames.size()));
   for (int iRow = 0; iRow < static_cast<int>(vecNames.size()); ++iRow) {
     m_pDeviceTable->setItem(iRow, kDeviceName,
@@ -466,6 +477,9 @@ void CFleetConfigDlg::UpdateProgress() {
   if (!m_spProgress) {
     return;
   }
+  // A progress bar paints itself at once when its value changes: with updates held, the bars
+  // of the whole table are painted together in the next turn, not one by one in this one.
+  m_pDeviceTable->setUpdatesEnabled(false);
   size_t nDone = 0;
   size_t nTotal = 0;
   for (size_t n = 0; n < m_spProgress->nCount; ++n) {
@@ -478,6 +492,7 @@ void CFleetConfigDlg::UpdateProgress() {
       pBar->setValue(nDeviceTotal > 0 ? static_cast<int>(nDeviceDone * 100 / nDeviceTotal) : 0);
     }
   }
+  m_pDeviceTable->setUpdatesEnabled(true);
   m_pProgressAll->setValue(nTotal > 0 ? static_cast<int>(nDone * 100 / nTotal) : 0);
 }
 
@@ -582,8 +597,7 @@ void CFleetConfigDlg::RunEnded(const std::shared_ptr<FleetRows>& spRows) {
   }
   m_pResultModel->SwapRows(spRows->vecRows);
   // The rows shown before go on a worker: freeing them grows with their number.
-  auto spOld = std::make_shared<std::vector<FleetRow>>(std::move(spRows->vecRows));
-  QtConcurrent::run([spOld]() mutable { spOld.reset(); });
+  FreeOffGui(std::move(spRows->vecRows));
   // The names whole (a table view measures the rows it shows, not all of them).
   for (int iColumn : {CFleetResultModel::kColumnDevice, CFleetResultModel::kColumnStreamID,
                       CFleetResultModel::kColumnOutcome}) {

@@ -3,9 +3,14 @@
 #include <QBrush>
 #include <QColor>
 
+#include "FreeOffGui.h"
+
 namespace TranscoderDevicePlugin {
 
 CFleetResultModel::CFleetResultModel(QObject* pParent) : QAbstractTableModel(pParent) {}
+
+// The outcome of up to every stream ID of a fleet: freed on a worker, not in the closing turn.
+CFleetResultModel::~CFleetResultModel() { FreeOffGui(std::move(m_vecRows)); }
 
 void CFleetResultModel::SwapRows(std::vector<FleetRow>& vecRows) {
   beginResetModel();

@@ -18,6 +18,7 @@ class CFleetResultModel : public QAbstractTableModel {
   enum EColumn { kColumnDevice, kColumnStreamID, kColumnOutcome, kColumnNotes, kColumnCount };
 
   explicit CFleetResultModel(QObject* pParent = nullptr);
+  ~CFleetResultModel() override;
 
   // Takes |vecRows| in place of the rows shown, which it hands back in |vecRows|.
   void SwapRows(std::vector<FleetRow>& vecRows);

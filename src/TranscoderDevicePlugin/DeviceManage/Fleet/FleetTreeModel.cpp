@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "FreeOffGui.h"
+
 namespace TranscoderDevicePlugin {
 namespace {
 
@@ -17,7 +19,13 @@ const QString* TextAt(const std::vector<QString>& vecTexts, size_t n) {
 CFleetTreeModel::CFleetTreeModel(QObject* pParent)
     : QAbstractItemModel(pParent), m_spData(std::make_shared<FleetTreeData>()) {}
 
-CFleetTreeModel::~CFleetTreeModel() = default;
+CFleetTreeModel::~CFleetTreeModel() {
+  // Up to every stored stream ID of a fleet with its texts: freed on a worker, not in the
+  // closing turn.
+  FreeOffGui(std::move(m_spData));
+  FreeOffGui(std::move(m_vecParams));
+  FreeOffGui(std::move(m_shown));
+}
 
 void CFleetTreeModel::SetTree(std::shared_ptr<const FleetTreeData> spData) {
   beginResetModel();
