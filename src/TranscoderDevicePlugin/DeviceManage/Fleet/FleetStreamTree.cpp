@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -19,6 +20,11 @@
 #include "logical/PluginName.h"
 
 namespace TranscoderDevicePlugin {
+namespace {
+// How long parameters coming in under a filter wait for the others before it runs again.
+constexpr int kFilterRefreshMs = 250;
+}  // namespace
+
 namespace {
 
 // The stream ID rows the tree expands at once: expanding lays out every row it shows.
@@ -87,6 +93,10 @@ CFleetStreamTree::CFleetStreamTree(QWidget* pParent)
   pLayout->addLayout(pButtons);
 
   connect(m_pEditFilter, &QLineEdit::textChanged, this, &CFleetStreamTree::SetFilter);
+  m_pFilterRefresh = new QTimer(this);
+  m_pFilterRefresh->setSingleShot(true);
+  m_pFilterRefresh->setInterval(kFilterRefreshMs);
+  connect(m_pFilterRefresh, &QTimer::timeout, this, &CFleetStreamTree::RefreshFilter);
   connect(m_pModel, &CFleetTreeModel::SignalChecksChanged, this,
           &CFleetStreamTree::SignalChosenChanged);
   m_pParamRead = std::make_unique<CFleetParamRead>(
@@ -183,11 +193,23 @@ void CFleetStreamTree::OnParams(size_t nDevice, FleetDeviceParamsPtr spParams) {
     }
   }
   if (!m_pEditFilter->text().isEmpty()) {
-    // The new columns may match the text.
+    // The new columns may match the text: the filter runs again, for the devices of a quarter
+    // second together (each run resets the view), and at once for the last device.
+    if (m_nReading == 0) {
+      RefreshFilter();
+    } else if (!m_pFilterRefresh->isActive()) {
+      m_pFilterRefresh->start();
+    }
+  }
+  emit SignalParamsRead();
+}
+
+void CFleetStreamTree::RefreshFilter() {
+  m_pFilterRefresh->stop();
+  if (!m_pEditFilter->text().isEmpty()) {
     ++m_iFilterGeneration;
     StartFilter();
   }
-  emit SignalParamsRead();
 }
 
 void CFleetStreamTree::SetFilter(const QString& strText) {
@@ -195,6 +217,7 @@ void CFleetStreamTree::SetFilter(const QString& strText) {
     m_pEditFilter->setText(strText);  // comes back here through textChanged
     return;
   }
+  m_pFilterRefresh->stop();  // this run takes the parameters read so far
   ++m_iFilterGeneration;
   if (m_bFilled) {
     StartFilter();

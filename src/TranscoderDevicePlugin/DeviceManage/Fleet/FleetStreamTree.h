@@ -14,6 +14,8 @@
 // Thread rules: GUI thread only.
 
 #include <QWidget>
+
+class QTimer;
 #include <atomic>
 #include <map>
 #include <memory>
@@ -86,6 +88,8 @@ class CFleetStreamTree : public QWidget {
   void StartParamRead();
   void OnParams(size_t nDevice, FleetDeviceParamsPtr spParams);
   void StartFilter();
+  // The filter run again for the parameters read since it last ran.
+  void RefreshFilter();
   void OnFiltered(int iGeneration, FleetTreeShown& shown);
   // Runs |eOperation| now when ready, else once the rows of the filter's text are in.
   void WhenReady(Pending::EOperation eOperation);
@@ -112,6 +116,8 @@ class CFleetStreamTree : public QWidget {
   bool m_bColumnsFitted = false;  // to the first parameters read
   size_t m_nReading = 0;          // devices whose parameters are being read
   std::unique_ptr<CFleetParamRead> m_pParamRead;
+  // While parameters come in under a filter: one run for those of a quarter second.
+  QTimer* m_pFilterRefresh = nullptr;
 };
 
 }  // namespace TranscoderDevicePlugin

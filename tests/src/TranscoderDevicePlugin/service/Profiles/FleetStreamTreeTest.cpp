@@ -214,6 +214,25 @@ TEST_F(FleetStreamTreeTest, AnOfflineOrFailingDeviceSaysSoOnItsRow) {
   EXPECT_EQ(Chosen(*pTree).size(), 3u);
 }
 
+TEST_F(FleetStreamTreeTest, AFilterTypedBeforeTheParametersShowsTheirRowsOnceRead) {
+  // The devices answer one after the other, well apart.
+  for (int i = 0; i < kDevices; ++i) {
+    ASSERT_EQ(m_sim.Control("delay " + std::to_string(i) + " " + std::to_string(100 * (i + 1))),
+              "ok");
+  }
+  CFleetStreamTree tree;
+  m_modelCheck.Attach(tree.Model());
+  ASSERT_TRUE(PumpUntil([&] { return tree.IsFilled(); }));
+  tree.SetFilter(QStringLiteral("1920*1080"));  // matches no name: only what is read
+  ASSERT_TRUE(PumpUntil([&] { return tree.IsReadDone() && tree.IsReady(); }));
+  for (int i = 0; i < kDevices; ++i) {
+    m_sim.Control("delay " + std::to_string(i) + " 0");
+  }
+  tree.SelectByFilter();
+  EXPECT_EQ(Chosen(tree),
+            (ChosenIDs{{DeviceName(0), StoredIDs(0)}, {DeviceName(2), StoredIDs(2)}}));
+}
+
 TEST_F(FleetStreamTreeTest, ClosingWhileTheParametersAreReadIsSafe) {
   for (int i = 0; i < kDevices; ++i) {
     ASSERT_EQ(m_sim.Control("delay " + std::to_string(i) + " 300"), "ok");
