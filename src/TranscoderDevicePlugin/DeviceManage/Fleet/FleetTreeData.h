@@ -41,7 +41,7 @@ struct FleetDeviceParams {
   enum class EState { kReading, kRead, kOffline, kFailed };
   EState eState = EState::kReading;
   QString strState;  // the device row's note: why nothing (or not everything) was read
-  // Empty unless read: the texts of the configuration lists ("1920*1080", "4096Kbps", "H.265").
+  // Empty unless read: the texts of the configuration lists ("1920*1080", "4096Kbps", "STD_H264").
   std::vector<QString> vecResolution;
   std::vector<QString> vecBitrate;
   std::vector<QString> vecEncodeType;
