@@ -634,7 +634,7 @@ void CFleetConfigDlg::RunEnded(const std::shared_ptr<FleetRows>& spRows) {
     return;
   }
   if (eEnded == EStage::kUndoPlan) {
-    OnUndoPlanReady();
+    OnUndoPlanReady(spRows->nToRestore);
   }
 }
 
@@ -738,14 +738,7 @@ void CFleetConfigDlg::CollectUndoRows() {
       });
 }
 
-void CFleetConfigDlg::OnUndoPlanReady() {
-  size_t nRestore = 0;
-  for (const FleetRow& row : m_pResultModel->Rows()) {
-    nRestore += row.strOutcome == CFleetRowTexts::UndoOutcome("restored-planned") ||
-                        row.strOutcome == CFleetRowTexts::UndoOutcome("created-planned")
-                    ? 1
-                    : 0;
-  }
+void CFleetConfigDlg::OnUndoPlanReady(size_t nRestore) {
   if (nRestore == 0) {
     m_pLabelStatus->setText(
         tr("Every stream ID holds its snapshot's parameters already: "

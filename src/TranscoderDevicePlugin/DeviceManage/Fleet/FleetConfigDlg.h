@@ -98,8 +98,9 @@ class CFleetConfigDlg : public QDialog {
   void CollectFleetRows();
   void CollectUndoRows();
   void RunEnded(const std::shared_ptr<FleetRows>& spRows);
-  // After the undo's preview: asks, then puts back.
-  void OnUndoPlanReady();
+  // After the undo's preview, which would put back |nRestore| stream IDs: asks, then puts
+  // back.
+  void OnUndoPlanReady(size_t nRestore);
   void SetDeviceRows(const std::vector<QString>& vecNames);
   void UpdateProgress();
   // The apply's status line: reading and snapshot, then writes, with their counts.

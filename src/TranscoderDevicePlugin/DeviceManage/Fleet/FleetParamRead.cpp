@@ -11,19 +11,9 @@
 #include "logical/WorkThread.h"
 #include "service/Profiles/ProfileFleetRun.h"
 #include "service/Profiles/ProfilePlan.h"
-#include "service/ServiceContext.h"
 #include "service/StreamIDExchange.h"
 
 namespace TranscoderDevicePlugin {
-namespace {
-
-QString FailureText(int32_t lUserID) {
-  const Corelib::ErrorCode struError = FailureOf(lUserID);
-  return GetServiceContext()->GetErrorText(static_cast<int>(struError.dwModule),
-                                           static_cast<int>(struError.dwCode));
-}
-
-}  // namespace
 
 struct CFleetParamRead::Shared {
   std::mutex mutex;
@@ -130,7 +120,7 @@ FleetDeviceParamsPtr CFleetParamRead::Read(const FleetTreeData& data,
     if (!GetTranscodeParams(target.lUserID, vecSlice, vecRead, vecStatus) ||
         vecStatus.size() != vecSlice.size() || vecRead.size() != vecSlice.size()) {
       // The device did not answer: the rest stays unread, and says why.
-      const QString strError = FailureText(target.lUserID);
+      const QString strError = ErrorCodeText(FailureOf(target.lUserID));
       for (size_t n = nStart; n < device.nCount; ++n) {
         spParams->vecError[n] = strError;
       }

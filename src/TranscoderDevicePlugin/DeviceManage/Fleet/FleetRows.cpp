@@ -138,9 +138,10 @@ FleetRows RowsOfUndo(const ProfileSnapshot& snapshot,
     } else {
       for (const UndoStream& stream : result.vecStreams) {
         const std::string strWord = UndoOutcomeWord(stream, bWritten);
-        const bool bProblem = strWord == "refused" || strWord == "incomplete" ||
-                              strWord == "skipped" || strWord == "unknown";
-        const bool bPlanned = !bWritten && (strWord == "restored" || strWord == "created");
+        const bool bProblem = UndoFaultOf(stream, bWritten) != UndoFault::kNone;
+        const bool bPlanned = !bWritten && (stream.eAction == RestoreAction::kChange ||
+                                            stream.eAction == RestoreAction::kCreate);
+        rows.nToRestore += bPlanned ? 1 : 0;
         FleetRow row{strDevice, QString::fromStdString(stream.strStreamID),
                      bPlanned ? CFleetRowTexts::UndoOutcome(strWord + "-planned")
                               : CFleetRowTexts::UndoOutcome(strWord),

@@ -28,6 +28,7 @@ struct FleetRows {
   // By device: the stream IDs written, or whose write was sent and refused or lost (the
   // version the plug-in keeps of its own change).
   std::vector<std::vector<std::string>> vecWritten;
+  size_t nToRestore = 0;  // an undo's plan: the stream IDs it would put back
 };
 
 class CFleetRowTexts {

@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <atomic>
+#include <memory>
+#include <vector>
 
 #include "BackupJobs.h"
 #include "ServiceLogin.h"
@@ -113,6 +115,37 @@ TranscoderDeviceRef LoggedInDevice(const std::string& strDevice, int iTimeoutMs,
     return TranscoderDeviceRef();
   }
   return srDevice;
+}
+
+void LogInAll(const std::vector<TranscoderDeviceRef>& vecDevices, int iTimeoutMs) {
+  std::vector<TranscoderDeviceRef> vecWaiting;
+  for (const auto& srDevice : vecDevices) {
+    if (!srDevice->IsOnline() && srDevice->Login(false, false)) {
+      vecWaiting.push_back(srDevice);
+    }
+  }
+  std::vector<std::unique_ptr<CLoginFailureWatch>> vecWatches;
+  for (const auto& srDevice : vecWaiting) {
+    vecWatches.push_back(std::make_unique<CLoginFailureWatch>());
+    srDevice->AddObserver(vecWatches.back().get());
+  }
+  QElapsedTimer timer;
+  timer.start();
+  const auto fnWaiting = [&] {
+    for (size_t n = 0; n < vecWaiting.size(); ++n) {
+      if (!vecWaiting[n]->IsOnline() && !vecWatches[n]->Failed()) {
+        return true;
+      }
+    }
+    return false;
+  };
+  while (fnWaiting() && timer.elapsed() < iTimeoutMs) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QThread::msleep(5);
+  }
+  for (size_t n = 0; n < vecWaiting.size(); ++n) {
+    vecWaiting[n]->RemoveObserverSync(vecWatches[n].get());
+  }
 }
 
 ITranscoderConfigBackup::Result CConfigBackupService::BackupDevice(

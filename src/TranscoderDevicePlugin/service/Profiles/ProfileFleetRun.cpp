@@ -30,11 +30,6 @@
 namespace TranscoderDevicePlugin {
 namespace {
 
-QString ErrorText(const Corelib::ErrorCode& struError) {
-  return GetServiceContext()->GetErrorText(static_cast<int>(struError.dwModule),
-                                           static_cast<int>(struError.dwCode));
-}
-
 // The stream IDs of |vecAll| that the device's choice takes.
 std::vector<std::string> Chosen(const FleetDevice& device, const std::vector<std::string>& vecAll) {
   if (device.bListed) {
@@ -54,6 +49,23 @@ std::vector<std::string> Chosen(const FleetDevice& device, const std::vector<std
   return vecChosen;
 }
 
+// The plans of |vecAt| from |nFrom| on, which will not be written (cancelled, the device gone).
+void NotWrittenFrom(std::vector<StreamPlan>& vecStreams, const std::vector<size_t>& vecAt,
+                    size_t nFrom) {
+  for (size_t k = nFrom; k < vecAt.size(); ++k) {
+    vecStreams[vecAt[k]].eOutcome = ProfileOutcome::kNotWritten;
+  }
+}
+
+// Every plan that would write, not written (no snapshot of the device).
+void NoneWritten(std::vector<StreamPlan>& vecStreams) {
+  for (StreamPlan& plan : vecStreams) {
+    if (IsWrite(plan.eOutcome)) {
+      plan.eOutcome = ProfileOutcome::kNotWritten;
+    }
+  }
+}
+
 // Every chosen stream ID with one outcome (an offline device, a failed snapshot).
 void ListAll(const FleetDevice& device, const std::vector<std::string>& vecIDs,
              ProfileOutcome eOutcome, int32_t iError, FleetDeviceResult& result) {
@@ -69,6 +81,11 @@ void ListAll(const FleetDevice& device, const std::vector<std::string>& vecIDs,
 }  // namespace
 
 QString DeviceErrorText(int32_t iError) { return GetServiceContext()->GetErrorText(1, iError); }
+
+QString ErrorCodeText(const Corelib::ErrorCode& struError) {
+  return GetServiceContext()->GetErrorText(static_cast<int>(struError.dwModule),
+                                           static_cast<int>(struError.dwCode));
+}
 
 QString StreamNotes(const StreamPlan& plan, const FleetDeviceResult& result) {
   switch (plan.eOutcome) {
@@ -184,7 +201,7 @@ void CProfileFleetRun::State::Preview(size_t nDevice) {
       !AbilityKit::AudioVideoCompressInfo::GetAudioVideoCompressInfo(capability, iError,
                                                                      device.lUserID, 1, 1, 1) ||
       (!device.bListed && !GetStreamIDList(device.lUserID, vecAll))) {
-    result.strError = ErrorText(FailureOf(device.lUserID));
+    result.strError = ErrorCodeText(FailureOf(device.lUserID));
     ListAll(device, device.vecKnownStreamID, ProfileOutcome::kOffline, 0, result);
     return;
   }
@@ -241,7 +258,7 @@ void CProfileFleetRun::State::Plan(size_t nDevice) {
   ReadEntity(device, true);
   FleetDeviceResult& result = vecResults[nDevice];
   if (device.lUserID < 0) {
-    result.strError = ErrorText(FailureOf(device.lUserID));
+    result.strError = ErrorCodeText(FailureOf(device.lUserID));
     ListAll(device, device.vecKnownStreamID, ProfileOutcome::kOffline, 0, result);
     return;
   }
@@ -255,7 +272,7 @@ void CProfileFleetRun::State::Plan(size_t nDevice) {
   int iError = 0;
   if (!job.bOk || !AbilityKit::AudioVideoCompressInfo::GetAudioVideoCompressInfo(
                       capability, iError, device.lUserID, 1, 1, 1)) {
-    result.strError = job.bOk ? ErrorText(FailureOf(device.lUserID)) : job.strError;
+    result.strError = job.bOk ? ErrorCodeText(FailureOf(device.lUserID)) : job.strError;
     ListAll(device, device.vecKnownStreamID, ProfileOutcome::kOffline, 0, result);
     return;
   }
@@ -304,11 +321,7 @@ void CProfileFleetRun::State::Plan(size_t nDevice) {
   if (!job.bOk) {
     // Without its snapshot nothing is written to the device.
     result.strError = job.strError;
-    for (StreamPlan& plan : result.vecStreams) {
-      if (IsWrite(plan.eOutcome)) {
-        plan.eOutcome = ProfileOutcome::kNotWritten;
-      }
-    }
+    NoneWritten(result.vecStreams);
     result.nToWrite = 0;
     pTotal[nDevice] = 0;
     return;
@@ -364,11 +377,7 @@ bool CProfileFleetRun::State::RecordInSnapshot(size_t nDevice) {
   }
   // Without its entry no undo finds this device's snapshot: nothing is written to it.
   result.strError = error.Text();
-  for (StreamPlan& plan : result.vecStreams) {
-    if (IsWrite(plan.eOutcome)) {
-      plan.eOutcome = ProfileOutcome::kNotWritten;
-    }
-  }
+  NoneWritten(result.vecStreams);
   return false;
 }
 
@@ -478,13 +487,10 @@ void CProfileFleetRun::State::Write(size_t nDevice) {
       vecAt.push_back(i);
     }
   }
-  size_t nDone = 0;
   for (size_t nStart = 0; nStart < vecAt.size(); nStart += kStreamConfigBatchSize) {
     const size_t nEnd = std::min(vecAt.size(), nStart + kStreamConfigBatchSize);
     if (bCancel) {
-      for (size_t k = nStart; k < vecAt.size(); ++k) {
-        result.vecStreams[vecAt[k]].eOutcome = ProfileOutcome::kNotWritten;
-      }
+      NotWrittenFrom(result.vecStreams, vecAt, nStart);
       break;
     }
     const std::vector<size_t> vecBatch(vecAt.begin() + static_cast<std::ptrdiff_t>(nStart),
@@ -493,27 +499,22 @@ void CProfileFleetRun::State::Write(size_t nDevice) {
     const bool bRan = WriteBatch(nDevice, vecBatch, vecStatus);
     if (!bRan) {
       // The device went away: this batch is settled by a read, the rest is not written.
-      result.strError = ErrorText(FailureOf(device.lUserID));
+      result.strError = ErrorCodeText(FailureOf(device.lUserID));
       Settle(nDevice, vecBatch, vecStatus, false);
-      for (size_t k = nEnd; k < vecAt.size(); ++k) {
-        result.vecStreams[vecAt[k]].eOutcome = ProfileOutcome::kNotWritten;
-      }
+      NotWrittenFrom(result.vecStreams, vecAt, nEnd);
       Progress(nDevice, nEnd, vecAt.size());
       break;
     }
     Settle(nDevice, vecBatch, vecStatus, true);
-    nDone = nEnd;
-    Progress(nDevice, nDone, vecAt.size());
+    Progress(nDevice, nEnd, vecAt.size());
     // Answers lost and the device not readable again: it went away, its rest is not written.
     const bool bGone = std::any_of(vecBatch.begin(), vecBatch.end(), [&](size_t i) {
       return result.vecStreams[i].eOutcome == ProfileOutcome::kUnknown;
     });
     if (bGone) {
       result.strError =
-          ErrorText(PluginError(static_cast<uint32_t>(DNK_NETWORK_CLOSED), kErrorModuleSdk));
-      for (size_t k = nEnd; k < vecAt.size(); ++k) {
-        result.vecStreams[vecAt[k]].eOutcome = ProfileOutcome::kNotWritten;
-      }
+          ErrorCodeText(PluginError(static_cast<uint32_t>(DNK_NETWORK_CLOSED), kErrorModuleSdk));
+      NotWrittenFrom(result.vecStreams, vecAt, nEnd);
       break;
     }
   }
@@ -596,7 +597,8 @@ bool CProfileFleetRun::Start() {
     return true;
   }
   for (size_t n = 0; n < nDevices; ++n) {
-    // Each device on its own: its snapshot, its plan, its entry in the snapshot, its writes.
+    // Each device on its own: its read and plan, its backup and entry in the snapshot (when
+    // touched), its writes.
     state.Post(n, [spState, n] {
       spState->Plan(n);
       ++spState->nPlanned;
@@ -633,7 +635,7 @@ const std::vector<FleetDeviceResult>& CProfileFleetRun::Results() const {
 
 std::string CProfileFleetRun::SnapshotID() const {
   std::lock_guard<std::mutex> lock(m_spState->mutex);
-  return m_spState->strSnapshotError.isEmpty() ? m_spState->strSnapshotID : std::string();
+  return m_spState->strSnapshotID;  // set only once the snapshot is made
 }
 
 QString CProfileFleetRun::SnapshotError() const {

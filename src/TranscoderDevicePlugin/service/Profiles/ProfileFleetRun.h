@@ -15,6 +15,8 @@
 //
 // Inputs are prepared on the GUI thread (MakeFleetDevice); results are read once finished.
 
+#include <Corelib/Error.h>
+
 #include <QString>
 #include <atomic>
 #include <functional>
@@ -62,6 +64,8 @@ struct FleetDeviceResult {
 
 // The SDK's text of a device's error number |iError| for one stream ID, translated.
 QString DeviceErrorText(int32_t iError);
+// The text of an error (its module and code), translated.
+QString ErrorCodeText(const Corelib::ErrorCode& struError);
 // The notes of a stream ID's outcome: the plan's (a clamp, an unsupported field), or the
 // device's reason for a read or write it did not take, or why the device was not reached.
 QString StreamNotes(const StreamPlan& plan, const FleetDeviceResult& result);

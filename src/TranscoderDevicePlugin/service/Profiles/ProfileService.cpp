@@ -1,13 +1,10 @@
 #include "ProfileService.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QThread>
 #include <algorithm>
-#include <atomic>
 #include <map>
 #include <memory>
 
@@ -18,6 +15,7 @@
 #include "logical/NameRule.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
+#include "service/Backup/ServiceLogin.h"
 #include "service/ServiceContext.h"
 #include "service/Versions/ConfigVersionsService.h"
 
@@ -25,6 +23,7 @@ namespace TranscoderDevicePlugin {
 namespace {
 
 constexpr int kPumpMs = 50;
+constexpr int kWaitMs = 5;
 
 class CServiceTexts {
   Q_DECLARE_TR_FUNCTIONS(CProfileFile)
@@ -44,58 +43,11 @@ std::vector<CTranscoderDeviceManager::DeviceRef> StoredDevices() {
   return vecDevices;
 }
 
-// Notes a failed login of the device it watches (records arrive on the notify loop).
-class CLoginFailureWatch : public vorlan::IAbstractTranscoderDeviceObserver {
- public:
-  void UpdateTranscoderDeviceState(const Param& struParam) override {
-    if (struParam.Type == CTranscoderDevice::kRecordLoginFailed) {
-      m_bFailed = true;
-    }
-  }
-  bool Failed() const { return m_bFailed; }
-
- private:
-  std::atomic<bool> m_bFailed{false};
-};
-
-// Logs in every device of |vecDevices| that is not online and waits, pumping events, until
-// each is online or its login failed, at most |iTimeoutMs|: the devices log in at the same
-// time, and one that cannot be reached keeps none of the others waiting.
-void LogInAll(const std::vector<CTranscoderDeviceManager::DeviceRef>& vecDevices, int iTimeoutMs) {
-  std::vector<CTranscoderDeviceManager::DeviceRef> vecWaiting;
-  for (const auto& srDevice : vecDevices) {
-    if (!srDevice->IsOnline() && srDevice->Login(false, false)) {
-      vecWaiting.push_back(srDevice);
-    }
-  }
-  std::vector<std::unique_ptr<CLoginFailureWatch>> vecWatches;
-  for (const auto& srDevice : vecWaiting) {
-    vecWatches.push_back(std::make_unique<CLoginFailureWatch>());
-    srDevice->AddObserver(vecWatches.back().get());
-  }
-  QElapsedTimer timer;
-  timer.start();
-  const auto fnWaiting = [&] {
-    for (size_t n = 0; n < vecWaiting.size(); ++n) {
-      if (!vecWaiting[n]->IsOnline() && !vecWatches[n]->Failed()) {
-        return true;
-      }
-    }
-    return false;
-  };
-  while (fnWaiting() && timer.elapsed() < iTimeoutMs) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, kPumpMs);
-    QThread::msleep(5);
-  }
-  for (size_t n = 0; n < vecWaiting.size(); ++n) {
-    vecWaiting[n]->RemoveObserverSync(vecWatches[n].get());
-  }
-}
-
-// Pumps the calling thread's events until |fnDone| holds.
-template <class Done>
-void PumpUntil(Done fnDone) {
-  while (!fnDone()) {
+// Pumps the calling thread's events until |run| is finished, sleeping on the run in between
+// (not spinning a core away from its workers).
+template <class Run>
+void PumpUntilFinished(Run& run) {
+  while (!run.Wait(kWaitMs)) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, kPumpMs);
   }
 }
@@ -242,7 +194,7 @@ ITranscoderProfiles::Result CProfileService::ApplyProfile(const ApplyRequest& re
       profile, std::move(vecFleet),
       request.bDryRun ? CProfileFleetRun::EMode::kPreview : CProfileFleetRun::EMode::kApply);
   run.Start();
-  PumpUntil([&run] { return run.Wait(0); });
+  PumpUntilFinished(run);
   strSnapshot = run.SnapshotID();
   if (!request.bDryRun) {
     KeepVersionsOfApply(vecChosen, run.Results());
@@ -335,7 +287,7 @@ ITranscoderProfiles::Result CProfileService::UndoApply(const std::string& strSna
   LogInAll(vecFound, iLoginTimeoutMs);
   CProfileUndoRun run(snapshot, UndoTargets(snapshot, vecFound), bDryRun);
   run.Start();
-  PumpUntil([&run] { return run.Wait(0); });
+  PumpUntilFinished(run);
   if (!bDryRun) {
     // What the undo wrote is the plug-in's own change, never drift.
     for (size_t n = 0; n < run.Results().size() && n < snapshot.vecDevices.size(); ++n) {
@@ -367,12 +319,12 @@ ITranscoderProfiles::Result CProfileService::UndoApply(const std::string& strSna
     }
     for (const UndoStream& stream : result.vecStreams) {
       const char* szOutcome = UndoOutcomeWord(stream, !bDryRun);
-      const bool bFailed = std::string(szOutcome) == "refused" ||
-                           std::string(szOutcome) == "incomplete" ||
-                           std::string(szOutcome) == "skipped";
-      const bool bUnknown = std::string(szOutcome) == "unknown";
-      eResult = Worst(eResult, bUnknown ? kDeviceFailed : bFailed ? kSomeRefused : kDone);
-      const QString strNotes = bFailed || bUnknown ? DeviceErrorText(stream.iStatus) : QString();
+      const UndoFault eFault = UndoFaultOf(stream, !bDryRun);
+      eResult = Worst(eResult, eFault == UndoFault::kUnknown   ? kDeviceFailed
+                               : eFault == UndoFault::kRefused ? kSomeRefused
+                                                               : kDone);
+      const QString strNotes =
+          eFault != UndoFault::kNone ? DeviceErrorText(stream.iStatus) : QString();
       if (bJson) {
         arrStreams.append(QJsonObject{{"outcome", QLatin1String(szOutcome)},
                                       {"device", QString::fromStdString(result.strName)},

@@ -7,10 +7,10 @@
 #include <mutex>
 #include <unordered_set>
 
+#include "ProfileFleetRun.h"
 #include "logical/FunctionTask.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/WorkThread.h"
-#include "service/ServiceContext.h"
 
 namespace TranscoderDevicePlugin {
 namespace {
@@ -69,6 +69,21 @@ const char* UndoOutcomeWord(const UndoStream& stream, bool bWritten) {
   return "unchanged";
 }
 
+UndoFault UndoFaultOf(const UndoStream& stream, bool bWritten) {
+  if (bWritten) {
+    switch (stream.eEnd) {
+      case RestoreEnd::kRefused:
+      case RestoreEnd::kIncomplete:
+        return UndoFault::kRefused;
+      case RestoreEnd::kUnknown:
+        return UndoFault::kUnknown;
+      case RestoreEnd::kAsPlanned:
+        break;
+    }
+  }
+  return stream.eAction == RestoreAction::kSkip ? UndoFault::kRefused : UndoFault::kNone;
+}
+
 struct CProfileUndoRun::State {
   ProfileSnapshot snapshot;
   std::vector<UndoDevice> vecDevices;
@@ -121,8 +136,7 @@ void CProfileUndoRun::State::Undo(size_t nDevice) {
     ExchangeRestoreWrite(target.lUserID, exchange);
   }
   if (!exchange.bDone) {
-    result.strError = GetServiceContext()->GetErrorText(
-        static_cast<int>(exchange.struError.dwModule), static_cast<int>(exchange.struError.dwCode));
+    result.strError = ErrorCodeText(exchange.struError);
     return;
   }
   if (!exchange.bValid) {

@@ -48,6 +48,10 @@ std::vector<UndoDevice> UndoTargets(const ProfileSnapshot& snapshot,
 // The outcome of one stream ID as one untranslated word: restored (to be restored in a
 // plan), created, unchanged, refused, incomplete, unknown, skipped.
 const char* UndoOutcomeWord(const UndoStream& stream, bool bWritten);
+// What went wrong with it: the device refused it (refused, incomplete, skipped), or what it
+// holds is not known (unknown); kNone otherwise.
+enum class UndoFault { kNone, kRefused, kUnknown };
+UndoFault UndoFaultOf(const UndoStream& stream, bool bWritten);
 
 class CProfileUndoRun {
  public:
