@@ -36,13 +36,7 @@ const RecordField* SourceField(const StreamSource& struSource, const std::string
   if (!HasProfileSourceLayout(struSource) || !IsProfileSourceMember(strMember)) {
     return nullptr;
   }
-  const FieldTable table = SourceLayoutFields(struSource.struDirect.bySourceType);
-  for (size_t i = 0; i < table.nCount; ++i) {
-    if (strMember == table.pFields[i].szName && table.pFields[i].eKind == FieldKind::kUnsigned) {
-      return &table.pFields[i];
-    }
-  }
-  return nullptr;
+  return FindNumericField(SourceLayoutFields(struSource.struDirect.bySourceType), strMember);
 }
 
 }  // namespace
@@ -80,11 +74,7 @@ bool GetSourceField(const StreamSource& struSource, const std::string& strMember
   if (pField == nullptr) {
     return false;
   }
-  uint64_t ullValue = 0;
-  for (size_t n = 0; n < pField->nWidth; ++n) {
-    ullValue |= static_cast<uint64_t>(struSource.byRaw[pField->nOffset + n]) << (8 * n);
-  }
-  llValue = static_cast<int64_t>(ullValue);
+  llValue = ReadRecordField(struSource.byRaw, *pField);
   return true;
 }
 
@@ -96,11 +86,7 @@ bool WithProfileSource(const TranscodeProfile& profile, StreamSource& struSource
     }
   }
   for (const auto& [strMember, llValue] : profile.mapSource) {
-    const RecordField* pField = SourceField(struSource, strMember);
-    const auto ullValue = static_cast<uint64_t>(llValue);
-    for (size_t n = 0; n < pField->nWidth; ++n) {
-      struSource.byRaw[pField->nOffset + n] = static_cast<uint8_t>(ullValue >> (8 * n));
-    }
+    WriteRecordField(struSource.byRaw, *SourceField(struSource, strMember), llValue);
   }
   return true;
 }
