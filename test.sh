@@ -22,4 +22,8 @@ cmake -S . -B "$BUILD_DIR" "${cmake_args[@]}" >/dev/null
 cmake --build "$BUILD_DIR" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 # shellcheck disable=SC2086
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j2 ${CTEST_ARGS:--LE soak}
+if ! ctest --test-dir "$BUILD_DIR" --output-on-failure -j2 ${CTEST_ARGS:--LE soak}; then
+  # The failures again, in short, at the end where a cut log still shows them.
+  scripts/ctest-failures.sh "$BUILD_DIR"
+  exit 8
+fi

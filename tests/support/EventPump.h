@@ -1,5 +1,6 @@
 #pragma once
-// Turns the calling (GUI) thread's events while a test waits for something.
+// Turns the calling (GUI) thread's events while a test waits for something, sleeping between
+// events.
 
 #include <functional>
 

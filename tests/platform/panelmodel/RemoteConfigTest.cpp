@@ -118,7 +118,8 @@ TEST_F(RemoteConfigTest, SwitchesTheWorkModeOnTheDeviceWithoutHoldingUpTheWindow
   EXPECT_FALSE(view.pComboWorkMode->isEnabled());  // no second change while the device works
   ASSERT_TRUE(view.WaitIdle());
   EXPECT_GE(clock.elapsed(), 700);
-  EXPECT_LT(probe.MaxGapMs(), testsupport::GuiPauseBoundMs(300));
+  EXPECT_LT(probe.MaxOwnGapMs(), testsupport::GuiPauseBoundMs(300))
+      << "in wall time " << probe.MaxGapMs() << " ms";
   ASSERT_EQ(m_sim.Control("delay 0 0"), "ok");
 
   EXPECT_EQ(DeviceWorkMode(), 2);

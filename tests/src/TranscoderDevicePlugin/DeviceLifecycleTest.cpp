@@ -192,7 +192,8 @@ TEST_F(CDeviceLifecycleTest, FirstLoginsWhileAnotherProgramHoldsTheDatabaseLockA
   EXPECT_TRUE(
       PumpUntil([&] { return fnStored("SELECT COUNT(*) FROM AlarmInput") == strDevices; }, 10000));
   EXPECT_EQ(fnStored("SELECT COUNT(*) FROM TranscoderDevice WHERE SN <> ''"), strDevices);
-  EXPECT_LE(probe.MaxGapMs(), testsupport::GuiPauseBoundMs(kBoundedWaitMs + 100));
+  EXPECT_LE(probe.MaxOwnGapMs(), testsupport::GuiPauseBoundMs(kBoundedWaitMs + 100))
+      << "in wall time " << probe.MaxGapMs() << " ms";
   StopPlugin();
 }
 

@@ -290,8 +290,9 @@ TEST_F(PageTest, DeleteWhileAnotherProgramHoldsTheLockIsShownAndStoredLater) {
               std::vector<std::string>{"2"});
   }
   EXPECT_TRUE(PumpUntil([] { return TranscoderDevicePlugin::WaitingWriteCount() == 0; }));
-  EXPECT_LE(probe.MaxGapMs(),
-            testsupport::GuiPauseBoundMs(TranscoderDevicePlugin::kBoundedBusyTimeoutMs + 100));
+  EXPECT_LE(probe.MaxOwnGapMs(),
+            testsupport::GuiPauseBoundMs(TranscoderDevicePlugin::kBoundedBusyTimeoutMs + 100))
+      << "in wall time " << probe.MaxGapMs() << " ms";
   TranscoderDevicePlugin::FinishWaitingWrites();
   EXPECT_EQ(testsupport::QueryOnFile(strPath, "SELECT COUNT(*) FROM TranscoderDevice"),
             std::vector<std::string>{"1"});

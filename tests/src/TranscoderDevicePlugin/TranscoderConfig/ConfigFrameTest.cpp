@@ -974,7 +974,8 @@ TEST_F(ConfigFrameTest, ImportAllOf4096CamerasNeverStopsTheWindowLong) {
   testsupport::CEventLoopProbe probe;
   Click("m_pBtnImportAll");
   ASSERT_TRUE(WaitIdle(120000));
-  EXPECT_LT(probe.MaxGapMs(), testsupport::GuiPauseBoundMs(50));
+  EXPECT_LT(probe.MaxOwnGapMs(), testsupport::GuiPauseBoundMs(50))
+      << "in wall time " << probe.MaxGapMs() << " ms";
   CheckModels();
   ASSERT_EQ(Rows(), kCameras + 3);
   EXPECT_EQ(m_sim.StreamIDs(0).size(), static_cast<size_t>(kCameras + 3));
@@ -1067,7 +1068,8 @@ TEST_F(ConfigFrameTest, GuiKeepsTurningWhileTheDeviceAnswersSlowly) {
                                                                                     101);
   ASSERT_TRUE(PumpUntil([] { return VorlanGUIToolkit::CToolTipForStatus::IsTipVisible(); }));
   EXPECT_GE(clock.elapsed(), 4 * kDelayMs);
-  EXPECT_LT(probe.MaxGapMs(), testsupport::GuiPauseBoundMs(50));
+  EXPECT_LT(probe.MaxOwnGapMs(), testsupport::GuiPauseBoundMs(50))
+      << "in wall time " << probe.MaxGapMs() << " ms";
   CheckPageModels();
   CheckModels();
 }
@@ -1116,7 +1118,8 @@ TEST_F(ConfigFrameTest, CopyToClosedWhileTheDeviceAnswersReturnsAtOnce) {
   clockAfter.start();
   PumpUntil([&] { return clockAfter.elapsed() > kDelayMs + 500; }, kDelayMs * 3);
   EXPECT_LT(llCloseMs, kDelayMs / 2);
-  EXPECT_LT(pProbe->MaxGapMs(), testsupport::GuiPauseBoundMs(50));
+  EXPECT_LT(pProbe->MaxOwnGapMs(), testsupport::GuiPauseBoundMs(50))
+      << "in wall time " << pProbe->MaxGapMs() << " ms";
   EXPECT_TRUE(m_pCfg->GetCopyTargets().empty());
   EXPECT_FALSE(m_pCfg->IsBusy());
 }

@@ -58,7 +58,8 @@ class CDatabaseLockTest : public CDeviceTest {
 
   // Runs |fnChange| on this thread while another connection holds the lock, turns the event
   // loop on until the lock has been held kLockHeldMs, releases it and waits until nothing
-  // waits any more. Answers the longest event-loop turn meanwhile.
+  // waits any more. Answers the longest event-loop turn meanwhile, less the time the
+  // thread stood ready for a core.
   qint64 ChangeWhileLocked(const std::function<void()>& fnChange) {
     testsupport::CEventLoopProbe probe;
     {
@@ -69,7 +70,7 @@ class CDatabaseLockTest : public CDeviceTest {
       EXPECT_GT(WaitingWriteCount(), 0u) << "kept, not written through the lock";
     }
     EXPECT_TRUE(simtest::PumpUntil([] { return WaitingWriteCount() == 0; }, 10000));
-    return probe.MaxGapMs();
+    return probe.MaxOwnGapMs();
   }
 
   std::vector<std::string> OnFile(const std::string& strSQL) const {

@@ -155,8 +155,9 @@ TEST_F(BackupFrameTest, GuiKeepsTurningWhileASlowDeviceIsRestored) {
   testsupport::CEventLoopProbe probe;
   ASSERT_TRUE(pBackup->StartRestore(Path("slow.json"), ""));
   ASSERT_TRUE(PumpUntil([&] { return StreamIDs(1).size() == 3 && !pFrame->IsBusy(); }, 30000));
-  EXPECT_GE(clock.elapsed(), 4 * kDelayMs);                       // the device answered slowly ...
-  EXPECT_LT(probe.MaxGapMs(), testsupport::GuiPauseBoundMs(50));  // ... and the window turned
+  EXPECT_GE(clock.elapsed(), 4 * kDelayMs);  // the device answered slowly ...
+  EXPECT_LT(probe.MaxOwnGapMs(), testsupport::GuiPauseBoundMs(50))
+      << "in wall time " << probe.MaxGapMs() << " ms";  // ... and the window turned
   ASSERT_EQ(m_sim.Control("delay 1 0"), "ok");
   EXPECT_EQ(Held(1), Held(0));
 }
