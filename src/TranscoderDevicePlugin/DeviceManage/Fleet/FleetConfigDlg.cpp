@@ -627,6 +627,16 @@ void CFleetConfigDlg::RunEnded(const std::shared_ptr<FleetRows>& spRows) {
     case EStage::kIdle:
       break;
   }
+  if (eEnded == EStage::kApply || eEnded == EStage::kUndo) {
+    // The tree's parameter columns show what the devices hold now, not what they held.
+    std::vector<uint32_t> vecWrittenKeys;
+    for (size_t n = 0; n < m_vecRunDeviceIDs.size() && n < spRows->vecWritten.size(); ++n) {
+      if (m_vecRunDeviceIDs[n] != 0 && !spRows->vecWritten[n].empty()) {
+        vecWrittenKeys.push_back(m_vecRunDeviceIDs[n]);
+      }
+    }
+    m_pTree->RereadParams(vecWrittenKeys);
+  }
   UpdateButtons();
   emit SignalRunFinished();
   if (m_bCloseWhenDone) {

@@ -148,16 +148,24 @@ void CFleetStreamTree::OnFilled(const std::shared_ptr<const FleetTreeData>& spDa
     pending.iGeneration = m_iFilterGeneration;
   }
   UpdateWantedFilter();
-  StartParamRead();
+  std::vector<size_t> vecAll(spData->vecDevices.size());
+  for (size_t n = 0; n < vecAll.size(); ++n) {
+    vecAll[n] = n;
+  }
+  StartParamRead(vecAll);
   FitHeader();
   m_pTree->resizeColumnToContents(CFleetTreeModel::kColumnName);
   StartFilter();
 }
 
-void CFleetStreamTree::StartParamRead() {
+void CFleetStreamTree::StartParamRead(const std::vector<size_t>& vecDevices) {
   const std::shared_ptr<const FleetTreeData>& spData = m_pModel->TreeData();
+  m_vecReadsLeft.resize(spData->vecDevices.size(), 0);
   std::vector<FleetParamTarget> vecTargets;
-  for (size_t n = 0; n < m_vecDevices.size() && n < spData->vecDevices.size(); ++n) {
+  for (const size_t n : vecDevices) {
+    if (n >= m_vecDevices.size() || n >= spData->vecDevices.size()) {
+      continue;
+    }
     const auto& srDevice = m_vecDevices[n];
     FleetParamTarget target;
     target.nDevice = n;
@@ -168,17 +176,34 @@ void CFleetStreamTree::StartParamRead() {
     }
     if (target.lUserID >= 0) {
       m_pModel->SetParams(n, CFleetParamRead::Reading());
-      ++m_nReading;
+      if (m_vecReadsLeft[n]++ == 0) {
+        ++m_nReading;
+      }
     }
     vecTargets.push_back(std::move(target));
   }
   m_pParamRead->Start(spData, std::move(vecTargets));
 }
 
+void CFleetStreamTree::RereadParams(const std::vector<uint32_t>& vecKeys) {
+  if (!m_bFilled || vecKeys.empty()) {
+    return;
+  }
+  const FleetTreeData& data = *m_pModel->TreeData();
+  std::vector<size_t> vecDevices;
+  for (size_t n = 0; n < data.vecDevices.size(); ++n) {
+    if (std::find(vecKeys.begin(), vecKeys.end(), data.vecDevices[n].dwKey) != vecKeys.end()) {
+      vecDevices.push_back(n);
+    }
+  }
+  StartParamRead(vecDevices);
+}
+
 void CFleetStreamTree::OnParams(size_t nDevice, FleetDeviceParamsPtr spParams) {
-  const FleetDeviceParams* pOld =
-      nDevice < m_pModel->Params().size() ? m_pModel->Params()[nDevice].get() : nullptr;
-  if (pOld != nullptr && pOld->eState == FleetDeviceParams::EState::kReading && m_nReading > 0) {
+  if (nDevice < m_vecReadsLeft.size() && m_vecReadsLeft[nDevice] > 0) {
+    if (--m_vecReadsLeft[nDevice] > 0) {
+      return;  // a later read of the device is under way: this answer may predate writes
+    }
     --m_nReading;
   }
   const bool bRead = spParams != nullptr && spParams->eState == FleetDeviceParams::EState::kRead;

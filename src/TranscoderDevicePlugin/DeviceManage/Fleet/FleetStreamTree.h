@@ -63,6 +63,9 @@ class CFleetStreamTree : public QWidget {
   bool IsReady() const;
   // Every online device's parameters are in (or failed).
   bool IsReadDone() const { return m_bFilled && m_nReading == 0; }
+  // Reads again the parameters of the devices with these keys (written to since they were
+  // read); their rows say "reading" until the new ones are in.
+  void RereadParams(const std::vector<uint32_t>& vecKeys);
 
   QTreeView* Tree() const { return m_pTree; }
   QLineEdit* FilterEdit() const { return m_pEditFilter; }
@@ -85,7 +88,8 @@ class CFleetStreamTree : public QWidget {
 
   void Fill();
   void OnFilled(const std::shared_ptr<const FleetTreeData>& spData);
-  void StartParamRead();
+  // Reads the parameters of the devices at these places in the tree data.
+  void StartParamRead(const std::vector<size_t>& vecDevices);
   void OnParams(size_t nDevice, FleetDeviceParamsPtr spParams);
   void StartFilter();
   // The filter run again for the parameters read since it last ran.
@@ -115,6 +119,9 @@ class CFleetStreamTree : public QWidget {
   std::map<int, std::shared_ptr<const FleetTreeShown>> m_mapKeptRows;
   bool m_bColumnsFitted = false;  // to the first parameters read
   size_t m_nReading = 0;          // devices whose parameters are being read
+  // Per device, its reads not yet answered: only the last one's answer is shown (an older
+  // one may predate writes since).
+  std::vector<unsigned> m_vecReadsLeft;
   std::unique_ptr<CFleetParamRead> m_pParamRead;
   // While parameters come in under a filter: one run for those of a quarter second.
   QTimer* m_pFilterRefresh = nullptr;

@@ -21,6 +21,7 @@
 #include "DeviceManage/Fleet/FleetConfigDlg.h"
 #include "DeviceManage/Fleet/FleetParamRead.h"
 #include "DeviceManage/Fleet/FleetResultModel.h"
+#include "DeviceManage/Fleet/FleetStreamTree.h"
 #include "DeviceManage/Fleet/FleetTreeModel.h"
 #include "DeviceManage/Fleet/ProfileEditDlg.h"
 #include "ModalAnswers.h"
@@ -43,6 +44,10 @@ class FleetConfigDlgTest : public CProfileFleetTest {
     CWarningDlg::SetAutoAnswer(1);
     BackupError error;
     ASSERT_TRUE(CProfileFile::Save(SampleProfile(), error)) << error.Text().toStdString();
+    OpenDialog();
+  }
+  // A new window on the sample profile with everything checked, its tree in.
+  void OpenDialog() {
     m_pDlg = std::make_unique<CFleetConfigDlg>();
     m_pDlg->fnConfirm = [this](const QString& strQuestion) {
       m_lstQuestions.append(strQuestion);
@@ -99,6 +104,23 @@ class FleetConfigDlgTest : public CProfileFleetTest {
     return mapCounts;
   }
 
+  // The parameter columns of every stream ID in |tree|, once its reads are done.
+  static QStringList ParamTexts(const CFleetStreamTree& tree) {
+    EXPECT_TRUE(PumpUntil([&] { return tree.IsReadDone(); }, kRunMs));
+    const CFleetTreeModel& model = *tree.Model();
+    QStringList lstTexts;
+    for (int iDevice = 0; iDevice < model.rowCount(); ++iDevice) {
+      const QModelIndex miDevice = model.index(iDevice, 0, QModelIndex());
+      for (int iStream = 0; iStream < model.rowCount(miDevice); ++iStream) {
+        for (int iColumn : {CFleetTreeModel::kColumnResolution, CFleetTreeModel::kColumnBitrate,
+                            CFleetTreeModel::kColumnEncodeType}) {
+          lstTexts.append(model.index(iStream, iColumn, miDevice).data().toString());
+        }
+      }
+    }
+    return lstTexts;
+  }
+
   std::unique_ptr<CFleetConfigDlg> m_pDlg;
   QStringList m_lstQuestions;
   int m_iRunsEnded = 0;
@@ -147,6 +169,23 @@ TEST_F(FleetConfigDlgTest, PreviewListsTheRunsOutcomesApplyWritesThemAndUndoPuts
   ASSERT_EQ(m_lstQuestions.size(), 2);
   EXPECT_EQ(OutcomeCounts(), (std::map<std::string, size_t>{{"Restored", 2 * nStreams}}));
   EXPECT_TRUE(vecBefore == HeldAll());
+}
+
+// After an apply and after its undo, the tree's parameter columns show what the devices hold,
+// as a tree opened then shows them.
+TEST_F(FleetConfigDlgTest, TheTreeShowsTheParametersWrittenAndPutBack) {
+  StoreStreamIDs();
+  OpenDialog();
+  const QStringList lstBefore = ParamTexts(*m_pDlg->StreamTree());
+  ASSERT_EQ(lstBefore.size(), 3 * kDevices * StreamsPerDevice());
+
+  ASSERT_TRUE(RunAndWait([&] { return m_pDlg->Apply(); }));
+  const QStringList lstApplied = ParamTexts(*m_pDlg->StreamTree());
+  EXPECT_NE(lstApplied, lstBefore);
+  EXPECT_EQ(lstApplied, ParamTexts(CFleetStreamTree()));
+
+  ASSERT_TRUE(RunAndWait([&] { return m_pDlg->Undo(); }, 2));
+  EXPECT_EQ(ParamTexts(*m_pDlg->StreamTree()), lstBefore);
 }
 
 TEST_F(FleetConfigDlgTest, DecliningTheApplyWritesNothing) {

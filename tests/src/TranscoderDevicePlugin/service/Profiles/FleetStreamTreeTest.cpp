@@ -15,7 +15,6 @@
 #include "DeviceManage/Fleet/FleetTreeModel.h"
 #include "ItemModelCheck.h"
 #include "ProfileFleetTestSupport.h"
-#include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderStreamIDInfo.h"
 
@@ -28,18 +27,9 @@ using ChosenIDs = std::map<std::string, std::vector<std::string>>;
 
 class FleetStreamTreeTest : public CProfileFleetTest {
  protected:
-  // The simulator's stream IDs stored as the plug-in's, each with a source name.
   void SetUp() override {
     CProfileFleetTest::SetUp();
-    for (int i = 0; i < kDevices; ++i) {
-      for (int n = 0; n < StreamsPerDevice(); ++n) {
-        const auto id = static_cast<vorlan::ID>(TranscoderStreamIDInfoSession::GetMaxID() + 1);
-        CTranscoderDevice::StreamIDRef srStream;
-        ASSERT_TRUE(m_vecDevices[static_cast<size_t>(i)]->AddStreamIDInfo(
-            srStream, id, 1000 * i + n, "Gate " + std::to_string(n),
-            QStringLiteral("d%1s%2").arg(i).arg(n, 5, 10, QLatin1Char('0')).toStdString()));
-      }
-    }
+    StoreStreamIDs();
   }
   // The tree once filled, with every device's parameters in; its model checked throughout.
   std::unique_ptr<CFleetStreamTree> OpenRead() {

@@ -8,7 +8,9 @@
 #include <cstring>
 
 #include "SimulatorLogin.h"
+#include "logical/DatabaseSession/TranscoderStreamIDInfoSession.h"
 #include "logical/TranscoderDevice.h"
+#include "logical/TranscoderStreamIDInfo.h"
 
 namespace pagetest {
 
@@ -165,6 +167,18 @@ void CProfileFleetTest::SetSource(int iDevice, const std::string& strStreamID,
 std::string CProfileFleetTest::DeviceName(int iDevice) const {
   static const char* const kNames[kDevices] = {"Wide", "Narrow", "Fixed"};
   return kNames[iDevice];
+}
+
+void CProfileFleetTest::StoreStreamIDs() {
+  for (int i = 0; i < kDevices; ++i) {
+    for (int n = 0; n < StreamsPerDevice(); ++n) {
+      const auto id = static_cast<vorlan::ID>(TranscoderStreamIDInfoSession::GetMaxID() + 1);
+      CTranscoderDevice::StreamIDRef srStream;
+      ASSERT_TRUE(m_vecDevices[static_cast<size_t>(i)]->AddStreamIDInfo(
+          srStream, id, 1000 * i + n, "Gate " + std::to_string(n),
+          QStringLiteral("d%1s%2").arg(i).arg(n, 5, 10, QLatin1Char('0')).toStdString()));
+    }
+  }
 }
 
 }  // namespace pagetest

@@ -45,6 +45,8 @@ class CProfileFleetTest : public CPageTest {
   void SetSource(int iDevice, const std::string& strStreamID,
                  const TranscoderDevicePlugin::StreamSource& struSource);
   std::string DeviceName(int iDevice) const;
+  // The simulator's stream IDs stored as the plug-in's, each with a source name.
+  void StoreStreamIDs();
 
   simtest::CSimulatorProcess m_sim;
   std::vector<TranscoderDevicePlugin::CTranscoderDeviceManager::DeviceRef> m_vecDevices;
