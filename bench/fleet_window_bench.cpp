@@ -365,9 +365,13 @@ void BM_WindowRun(benchmark::State& state) {
       state.SkipWithError("the outcome was not shown");
       return;
     }
-    if (bApply && !dlg.SnapshotID().empty()) {
+    if (bApply) {
+      // The tree reads the devices written to again: done before the next round, untimed.
       state.PauseTiming();
-      QDir(CProfileSnapshotStore::FolderOf(dlg.SnapshotID())).removeRecursively();
+      benchsupport::PumpTimingTurns([&] { return tree.IsReadDone(); });
+      if (!dlg.SnapshotID().empty()) {
+        QDir(CProfileSnapshotStore::FolderOf(dlg.SnapshotID())).removeRecursively();
+      }
       state.ResumeTiming();
     }
   }

@@ -1,6 +1,7 @@
 #include "FleetTreeModel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "FreeOffGui.h"
 
@@ -57,7 +58,8 @@ void CFleetTreeModel::SetParams(size_t nDevice, FleetDeviceParamsPtr spParams) {
   if (nDevice >= m_vecParams.size()) {
     return;
   }
-  m_vecParams[nDevice] = std::move(spParams);
+  // The texts replaced may be those of a device's every stream ID: let go on a worker.
+  FreeOffGui(std::exchange(m_vecParams[nDevice], std::move(spParams)));
   const int iRow = m_vecShownAt[nDevice];
   if (iRow < 0) {
     return;
