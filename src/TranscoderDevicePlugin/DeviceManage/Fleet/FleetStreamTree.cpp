@@ -13,6 +13,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 #include "DeviceManage/DeviceManageDefs.h"
 #include "FleetParamRead.h"
@@ -112,6 +113,11 @@ CFleetStreamTree::~CFleetStreamTree() {
   *m_spWantedFilter = std::numeric_limits<int>::max();
 }
 
+bool CFleetStreamTree::IsReadDone() const {
+  return m_bFilled && std::all_of(m_vecReadsLeft.begin(), m_vecReadsLeft.end(),
+                                  [](unsigned nLeft) { return nLeft == 0; });
+}
+
 bool CFleetStreamTree::IsReady() const {
   return m_bFilled && m_iShownGeneration == m_iFilterGeneration && m_vecPending.empty();
 }
@@ -149,9 +155,7 @@ void CFleetStreamTree::OnFilled(const std::shared_ptr<const FleetTreeData>& spDa
   }
   UpdateWantedFilter();
   std::vector<size_t> vecAll(spData->vecDevices.size());
-  for (size_t n = 0; n < vecAll.size(); ++n) {
-    vecAll[n] = n;
-  }
+  std::iota(vecAll.begin(), vecAll.end(), size_t{0});
   StartParamRead(vecAll);
   FitHeader();
   m_pTree->resizeColumnToContents(CFleetTreeModel::kColumnName);
@@ -176,9 +180,7 @@ void CFleetStreamTree::StartParamRead(const std::vector<size_t>& vecDevices) {
     }
     if (target.lUserID >= 0) {
       m_pModel->SetParams(n, CFleetParamRead::Reading());
-      if (m_vecReadsLeft[n]++ == 0) {
-        ++m_nReading;
-      }
+      ++m_vecReadsLeft[n];
     }
     vecTargets.push_back(std::move(target));
   }
@@ -200,11 +202,9 @@ void CFleetStreamTree::RereadParams(const std::vector<uint32_t>& vecKeys) {
 }
 
 void CFleetStreamTree::OnParams(size_t nDevice, FleetDeviceParamsPtr spParams) {
-  if (nDevice < m_vecReadsLeft.size() && m_vecReadsLeft[nDevice] > 0) {
-    if (--m_vecReadsLeft[nDevice] > 0) {
-      return;  // a later read of the device is under way: this answer may predate writes
-    }
-    --m_nReading;
+  if (nDevice < m_vecReadsLeft.size() && m_vecReadsLeft[nDevice] > 0 &&
+      --m_vecReadsLeft[nDevice] > 0) {
+    return;  // a later read of the device is under way: this answer may predate writes
   }
   const bool bRead = spParams != nullptr && spParams->eState == FleetDeviceParams::EState::kRead;
   m_pModel->SetParams(nDevice, std::move(spParams));
@@ -220,7 +220,7 @@ void CFleetStreamTree::OnParams(size_t nDevice, FleetDeviceParamsPtr spParams) {
   if (!m_pEditFilter->text().isEmpty()) {
     // The new columns may match the text: the filter runs again, for the devices of a quarter
     // second together (each run resets the view), and at once for the last device.
-    if (m_nReading == 0) {
+    if (IsReadDone()) {
       RefreshFilter();
     } else if (!m_pFilterRefresh->isActive()) {
       m_pFilterRefresh->start();

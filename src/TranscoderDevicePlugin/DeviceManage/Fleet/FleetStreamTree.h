@@ -62,7 +62,7 @@ class CFleetStreamTree : public QWidget {
   // ... and the rows shown are the filter's text's, with nothing left to do on them.
   bool IsReady() const;
   // Every online device's parameters are in (or failed).
-  bool IsReadDone() const { return m_bFilled && m_nReading == 0; }
+  bool IsReadDone() const;
   // Reads again the parameters of the devices with these keys (written to since they were
   // read); their rows say "reading" until the new ones are in.
   void RereadParams(const std::vector<uint32_t>& vecKeys);
@@ -118,7 +118,6 @@ class CFleetStreamTree : public QWidget {
   // The rows of older texts that operations still wait for (their runs may end in any order).
   std::map<int, std::shared_ptr<const FleetTreeShown>> m_mapKeptRows;
   bool m_bColumnsFitted = false;  // to the first parameters read
-  size_t m_nReading = 0;          // devices whose parameters are being read
   // Per device, its reads not yet answered: only the last one's answer is shown (an older
   // one may predate writes since).
   std::vector<unsigned> m_vecReadsLeft;
