@@ -14,6 +14,9 @@ enum ConfigToolExitCode {
   kExitDataDirInUse = 7,  // status: by a program that writes no health.json
   kExitNotAllOnline = 8,
   kExitDrift = 9,  // diff: the device differs from the version or the file
+  // 10: check-streams, a stream not as configured
+  kExitVersionNotKept = 11,  // written, but no version of it could be kept
+  kExitReplaced = 12,        // another device answers at the transcoder's address
 };
 
 }  // namespace VorlanClient

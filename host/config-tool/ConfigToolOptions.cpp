@@ -50,7 +50,10 @@ bool CConfigToolOptionsParser::Parse(const QStringList& lstArguments,
          "(the client, or this tool) uses the data directory: one program uses a data "
          "directory at a time (status: a program that writes no health.json), 8 status: some "
          "transcoder is not online, 9 diff: the transcoder differs from the version or the "
-         "file."));
+         "file, 11 written, but no version of what was written could be kept (the client's "
+         "next check keeps it instead of reporting drift), 12 diff, accept, restore --version: "
+         "another device answers at the transcoder's address (replaced; accept --force takes "
+         "it over)."));
   parser.addHelpOption();
   parser.addPositionalArgument(QStringLiteral("command"),
                                tr("backup, restore, status, versions, diff, accept or profile"));
@@ -86,8 +89,12 @@ bool CConfigToolOptionsParser::Parse(const QStringList& lstArguments,
       QStringLiteral("version"),
       tr("diff, restore: the version of the transcoder's configuration (see versions)."),
       tr("number"));
+  const QCommandLineOption optForce(
+      QStringLiteral("force"),
+      tr("accept: also when another device answers at the transcoder's address (replaced): "
+         "that device becomes the transcoder, and what it holds its first version."));
   parser.addOptions({optDataDir, optDevice, optFile, optPassphrase, optDryRun, optHostData,
-                     optPluginDir, optTimeout, optJson, optVersion});
+                     optPluginDir, optTimeout, optJson, optVersion, optForce});
   if (!parser.parse(lstArguments)) {
     strError = parser.errorText();
     return false;
@@ -143,6 +150,11 @@ bool CConfigToolOptionsParser::Parse(const QStringList& lstArguments,
   struOptions.bJson = parser.isSet(optJson);
   if (struOptions.bDryRun && struOptions.eCommand != ConfigToolOptions::ECommand::kRestore) {
     strError = tr("--dry-run goes with restore only");
+    return false;
+  }
+  struOptions.bForce = parser.isSet(optForce);
+  if (struOptions.bForce && struOptions.eCommand != ConfigToolOptions::ECommand::kAccept) {
+    strError = tr("--force goes with accept only");
     return false;
   }
   if (parser.isSet(optPassphrase)) {

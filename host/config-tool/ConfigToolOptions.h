@@ -26,6 +26,7 @@ struct ConfigToolOptions {
   std::string
       strPassphrase;  // from --passphrase-env; empty: credentials left out / taken from cameras
   bool bDryRun = false;
+  bool bForce = false;  // accept: also a replaced transcoder
   QString strHostData;  // the client's cameras (credentials a backup left out)
   QString strPluginDir;
   int iLoginTimeoutMs = 15000;  // status: for every device, all at once

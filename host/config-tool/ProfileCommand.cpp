@@ -1,6 +1,7 @@
 #include "ProfileCommand.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ int ExitCodeOf(ITranscoderProfiles::Result eResult) {
       return kExitDeviceFailed;
     case ITranscoderProfiles::kSomeRefused:
       return kExitSomeRefused;
+    case ITranscoderProfiles::kVersionNotKept:
+      return VorlanClient::kExitVersionNotKept;
+    case ITranscoderProfiles::kNoMatch:
+      return kExitUsage;
   }
   return kExitDeviceFailed;
 }
@@ -56,7 +61,9 @@ bool CProfileCommand::ParseOptions(const QStringList& lstArguments, ConfigToolOp
          "no such transcoder, 4 no such profile or snapshot, or one that cannot be read, 5 some "
          "transcoder or stream ID could not be reached or read, 6 some stream IDs were "
          "unsupported or refused (the others were done), 7 another program uses the data "
-         "directory."));
+         "directory, 11 written, but no version of what was written could be kept (the client's "
+         "next check keeps it instead of reporting drift); --streams that is no valid pattern "
+         "or matches no stream ID of the transcoders reached: 1."));
   parser.addHelpOption();
   parser.addPositionalArgument(QStringLiteral("profile"), tr("profile"));
   parser.addPositionalArgument(QStringLiteral("action"), tr("list, show, apply or undo"));
@@ -140,6 +147,14 @@ bool CProfileCommand::ParseOptions(const QStringList& lstArguments, ConfigToolOp
   struOptions.lstDevices = parser.value(optDevices).split(QLatin1Char(','), Qt::SkipEmptyParts);
   struOptions.bAllDevices = parser.isSet(optAll);
   struOptions.strStreams = parser.value(optStreams);
+  if (parser.isSet(optStreams) &&
+      (struOptions.strStreams.isEmpty() ||
+       !QRegularExpression(QRegularExpression::wildcardToRegularExpression(struOptions.strStreams))
+            .isValid())) {
+    strError = tr("--streams \"%1\" is no valid pattern (wildcards * and ?, [set])")
+                   .arg(struOptions.strStreams);
+    return false;
+  }
   struOptions.strSnapshot = parser.value(optSnapshot);
   struOptions.bDryRun = parser.isSet(optDryRun);
   struOptions.bJson = parser.isSet(optJson);

@@ -78,6 +78,10 @@ int CVersionsCommand::ExitCodeOf(ITranscoderConfigVersions::Result eResult) {
       return kExitSomeRefused;
     case ITranscoderConfigVersions::kDrift:
       return kExitDrift;
+    case ITranscoderConfigVersions::kVersionNotKept:
+      return kExitVersionNotKept;
+    case ITranscoderConfigVersions::kReplaced:
+      return kExitReplaced;
   }
   return kExitDeviceFailed;
 }
@@ -112,7 +116,8 @@ int CVersionsCommand::Run(ITranscoderConfigVersions* pVersions,
       break;
     case ConfigToolOptions::ECommand::kAccept:
       eResult =
-          pVersions->AcceptDevice(strDevice, struOptions.iLoginTimeoutMs, vecLines, strFailure);
+          pVersions->AcceptDevice(strDevice, struOptions.bForce, struOptions.iLoginTimeoutMs,
+                                  vecLines, strFailure);
       break;
     default:
       eResult = pVersions->RestoreVersion(strDevice, struOptions.iVersion, struOptions.bDryRun,

@@ -52,6 +52,8 @@ int ExitCodeOf(ITranscoderConfigBackup::Result eResult) {
       return kExitDeviceFailed;
     case ITranscoderConfigBackup::kSomeRefused:
       return kExitSomeRefused;
+    case ITranscoderConfigBackup::kVersionNotKept:
+      return VorlanClient::kExitVersionNotKept;
   }
   return kExitDeviceFailed;
 }

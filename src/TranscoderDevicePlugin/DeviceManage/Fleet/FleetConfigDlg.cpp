@@ -138,9 +138,13 @@ CFleetConfigDlg::CFleetConfigDlg(QWidget* pParent) : QDialog(pParent) {
 }
 
 CFleetConfigDlg::~CFleetConfigDlg() {
-  // The runs end on their own; their results are dropped.
+  // The runs end on their own after their current batches; their results are dropped, and
+  // nothing here waits for a device.
   if (m_spFleetRun) {
     m_spFleetRun->Cancel();
+  }
+  if (m_spUndo && m_spUndo->spRun) {
+    m_spUndo->spRun->Cancel();
   }
 }
 
@@ -340,7 +344,7 @@ void CFleetConfigDlg::UpdateButtons() {
       (pFocus == m_pBtnPreview || pFocus == m_pBtnApply || pFocus == m_pBtnUndo ||
        pFocus == m_pProfiles || m_pTree->isAncestorOf(pFocus));
   if (bFocusDisabled) {
-    if (m_eStage == EStage::kApply) {
+    if (m_eStage == EStage::kApply || m_eStage == EStage::kUndo) {
       m_pBtnCancel->setEnabled(true);
       m_pBtnCancel->setFocus(Qt::OtherFocusReason);
     } else {
@@ -357,7 +361,7 @@ void CFleetConfigDlg::UpdateButtons() {
   m_pBtnDelete->setEnabled(bReady);
   m_pBtnPreview->setEnabled(bRunnable);
   m_pBtnApply->setEnabled(bRunnable);
-  m_pBtnCancel->setEnabled(m_eStage == EStage::kApply);
+  m_pBtnCancel->setEnabled(m_eStage == EStage::kApply || m_eStage == EStage::kUndo);
   m_pBtnUndo->setEnabled(bIdle && !m_strSnapshotID.empty());
   m_pProfiles->setEnabled(bIdle);
   m_pTree->setEnabled(bIdle);
@@ -466,7 +470,11 @@ bool CFleetConfigDlg::StartFleetRun(bool bApply) {
 }
 
 void CFleetConfigDlg::Cancel() {
-  if (m_eStage == EStage::kApply && m_spFleetRun) {
+  if (m_eStage == EStage::kUndo && m_spUndo && m_spUndo->spRun) {
+    m_spUndo->spRun->Cancel();
+    m_bCancelling = true;
+    m_pLabelStatus->setText(tr("Cancelling: the batches already sent are completed..."));
+  } else if (m_eStage == EStage::kApply && m_spFleetRun) {
     m_spFleetRun->Cancel();
     m_bCancelling = true;
     m_pLabelStatus->setText(tr("Cancelling: the batches already sent are completed..."));
@@ -702,6 +710,7 @@ void CFleetConfigDlg::StartUndoRun(bool bWrite) {
   SetDeviceRows(vecNames);
   m_spProgress.reset();
   m_eStage = bWrite ? EStage::kUndo : EStage::kUndoPlan;
+  m_bCancelling = false;
   m_pLabelStatus->setText(bWrite ? tr("Undoing the apply...")
                                  : tr("Reading what the undo would put back..."));
   job.spRun = std::make_shared<CProfileUndoRun>(job.snapshot, job.vecTargets, !bWrite);

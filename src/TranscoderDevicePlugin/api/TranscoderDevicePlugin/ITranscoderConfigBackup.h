@@ -24,6 +24,8 @@ class ITranscoderConfigBackup {
                         // answer for some stream IDs was lost and they could not be read again
     kSomeRefused = 4,   // some stream IDs were refused, taken in part or skipped; the others
                         // were restored
+    kVersionNotKept = 6,  // restored, but no version of what was written could be kept (the
+                          // client's next check keeps it instead of reporting drift)
   };
 
   // One line per stream ID, tab-separated: the outcome word (backed-up; created, changed,

@@ -20,6 +20,9 @@ class ITranscoderConfigVersions {
     kDeviceFailed = 3,  // the device could not be read or written as a whole
     kSomeRefused = 4,   // a restore: some stream IDs refused, taken in part or skipped
     kDrift = 5,         // the device differs from the version or the file
+    kVersionNotKept = 6,  // a restore: written, but no version of it could be kept
+    kReplaced = 7,  // another device answers at the stored device's address: not compared,
+                    // nothing kept (accept takes it over only when forced)
   };
 
   // One line per version kept, oldest first, tab-separated: number, time (UTC), file.
@@ -38,8 +41,10 @@ class ITranscoderConfigVersions {
                                 int iLoginTimeoutMs, std::vector<std::string>& vecLines,
                                 std::string& strError) = 0;
   // Keeps what the device holds now as a new version (a drift accepted); one line: the
-  // version's number and "kept" or "unchanged".
-  virtual Result AcceptDevice(const std::string& strDevice, int iLoginTimeoutMs,
+  // version's number and "kept" or "unchanged". When another device answers at its address
+  // (replaced), kReplaced, unless |bForce|: then that device is taken over as this one (its
+  // serial number stored) and what it holds becomes a version of it.
+  virtual Result AcceptDevice(const std::string& strDevice, bool bForce, int iLoginTimeoutMs,
                               std::vector<std::string>& vecLines, std::string& strError) = 0;
 
  protected:

@@ -23,6 +23,10 @@ class ITranscoderProfiles {
     kDeviceFailed = 3,  // some transcoder or stream ID could not be reached or read, or what it
                         // holds is not known; the others were done
     kSomeRefused = 4,   // some stream IDs were unsupported or refused; the others were done
+    kVersionNotKept = 6,  // written, but no version of what was written could be kept (the
+                          // client's next check keeps it instead of reporting drift)
+    kNoMatch = 7,  // the stream-ID pattern is invalid or matches no stream ID of the
+                   // transcoders reached: nothing written
   };
 
   struct ApplyRequest {

@@ -51,6 +51,7 @@ RestoreResult::Outcome OutcomeOf(RestoreAction eAction) {
 RestoreResult::Outcome OutcomeOf(RestoreEnd eEnd, RestoreResult::Outcome ePlanned) {
   switch (eEnd) {
     case RestoreEnd::kRefused:
+    case RestoreEnd::kCancelled:  // not written either (a restore is never cancelled)
       return RestoreResult::kRefused;
     case RestoreEnd::kIncomplete:
       return RestoreResult::kIncomplete;

@@ -227,6 +227,12 @@ void ExchangeRestoreWrite(int32_t lUserID, RestoreExchange& exchange) {
   std::vector<size_t> vecRemove;
   size_t nStart = 0;
   do {
+    if (exchange.fnCancelled && exchange.fnCancelled()) {
+      for (size_t n = nStart; n < vecWritten.size(); ++n) {
+        exchange.vecEnd[vecWritten[n]] = RestoreEnd::kCancelled;
+      }
+      break;
+    }
     const size_t nEnd = std::min(vecWritten.size(), nStart + kStreamConfigBatchSize);
     std::vector<size_t> vecSourceAt;
     std::vector<StreamSource> vecSources;

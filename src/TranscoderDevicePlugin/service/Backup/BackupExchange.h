@@ -51,6 +51,7 @@ enum class RestoreEnd {
   kRefused,     // none of it: the device refused, or the created stream ID was removed again
   kIncomplete,  // part of it (the device held it so afterwards and it could not be undone)
   kUnknown,     // its answer was lost and it could not be read again
+  kCancelled,   // not written: the writes were cancelled before its batch
 };
 
 struct RestoreExchange : ExchangeOutcome {
@@ -72,6 +73,9 @@ struct RestoreExchange : ExchangeOutcome {
   // In, optional: called on the writing thread after each batch of stream IDs with how many
   // of those to write are written (both records sent) and of how many.
   std::function<void(size_t nDone, size_t nTotal)> fnWritten;
+  // In, optional: asked on the writing thread before each batch; true stops the writes there
+  // (the batches sent are completed, the stream IDs after them end kCancelled).
+  std::function<bool()> fnCancelled;
 };
 
 void ExchangeBackup(int32_t lUserID, BackupExchange& exchange);

@@ -13,7 +13,7 @@
 #include "logical/TranscoderDevice.h"
 #include "logical/TranscoderDeviceManager.h"
 #include "service/ServiceContext.h"
-#include "service/Versions/ConfigVersionsService.h"
+#include "service/Versions/CommandLineChanges.h"
 
 namespace TranscoderDevicePlugin {
 namespace {
@@ -186,10 +186,16 @@ ITranscoderConfigBackup::Result CConfigBackupService::RestoreDevice(
     strError = job.strError.toStdString();
     return job.bDeviceFailed ? kDeviceFailed : kBadFile;
   }
+  std::vector<CCommandLineChanges::Failure> vecVersionFailures;
   if (!bDryRun) {
+    CCommandLineChanges changes({srDevice});  // marked before the first write
     RunRestoreWrite(srDevice->GetUserID(), job);
     // The plug-in's own change: a version of it, so that it never shows as drift.
-    KeepVersionAfterChange(srDevice, RestoredStreamIDs(job.exchange));
+    vecVersionFailures = changes.Keep({RestoredStreamIDs(job.exchange)});
+  }
+  // A version that could not be read back is told beside the device's outcome.
+  if (!vecVersionFailures.empty()) {
+    strError = CCommandLineChanges::FailureText(vecVersionFailures).toStdString();
   }
   bool bRefused = false;
   int nUnknown = 0;
@@ -210,9 +216,13 @@ ITranscoderConfigBackup::Result CConfigBackupService::RestoreDevice(
     strError = job.strError.toStdString();
     return kDeviceFailed;
   }
+  if (CCommandLineChanges::AnyNotWritten(vecVersionFailures)) {
+    return kVersionNotKept;  // before the rest: the change would show as drift
+  }
   // What the device holds of some stream IDs is not known: the device call failed.
   if (nUnknown > 0) {
-    strError = CServiceTexts::Unknown(nUnknown);
+    strError = CServiceTexts::Unknown(nUnknown) +
+               (strError.empty() ? std::string() : "; " + strError);
     return kDeviceFailed;
   }
   return bRefused ? kSomeRefused : kDone;

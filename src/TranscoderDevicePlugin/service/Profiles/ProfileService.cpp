@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -17,7 +18,7 @@
 #include "logical/TranscoderDeviceManager.h"
 #include "service/Backup/ServiceLogin.h"
 #include "service/ServiceContext.h"
-#include "service/Versions/ConfigVersionsService.h"
+#include "service/Versions/CommandLineChanges.h"
 
 namespace TranscoderDevicePlugin {
 namespace {
@@ -35,6 +36,17 @@ class CServiceTexts {
         .toStdString();
   }
   static std::string NoSnapshot() { return tr("no apply has been made yet").toStdString(); }
+  static std::string BadPattern(const std::string& strGlob) {
+    return tr("--streams \"%1\" is no valid pattern")
+        .arg(QString::fromStdString(strGlob))
+        .toStdString();
+  }
+  static std::string NoMatch(const std::string& strGlob) {
+    return tr("--streams \"%1\" matches no stream ID of the transcoders reached: nothing was "
+              "written")
+        .arg(QString::fromStdString(strGlob))
+        .toStdString();
+  }
 };
 
 std::vector<CTranscoderDeviceManager::DeviceRef> StoredDevices() {
@@ -90,25 +102,40 @@ ITranscoderProfiles::Result ResultOf(ProfileOutcome eOutcome) {
 }
 
 // What an apply wrote (or tried to: a refused or lost write may have changed the record) is
-// the plug-in's own change, never drift: a version of those stream IDs per device.
-void KeepVersionsOfApply(const std::vector<CTranscoderDeviceManager::DeviceRef>& vecDevices,
-                         const std::vector<FleetDeviceResult>& vecResults) {
-  for (size_t i = 0; i < vecResults.size() && i < vecDevices.size(); ++i) {
-    std::vector<std::string> vecTouched;
+// the plug-in's own change, never drift: those stream IDs per device.
+std::vector<std::vector<std::string>> TouchedByApply(const std::vector<FleetDeviceResult>& vecResults,
+                                                     size_t nDevices) {
+  std::vector<std::vector<std::string>> vecTouched(nDevices);
+  for (size_t i = 0; i < vecResults.size() && i < nDevices; ++i) {
     for (const StreamPlan& plan : vecResults[i].vecStreams) {
       switch (plan.eOutcome) {
         case ProfileOutcome::kSet:
         case ProfileOutcome::kClamped:
         case ProfileOutcome::kRefused:
         case ProfileOutcome::kUnknown:
-          vecTouched.push_back(plan.strStreamID);
+          vecTouched[i].push_back(plan.strStreamID);
           break;
         default:
           break;
       }
     }
-    KeepVersionAfterChange(vecDevices[i], vecTouched);
   }
+  return vecTouched;
+}
+
+// A version that could not be written outranks every other outcome; one that could not be
+// read back from the device is told, the device's outcome standing. Either way the client's
+// next check keeps what the device holds.
+ITranscoderProfiles::Result WithVersions(
+    ITranscoderProfiles::Result eResult,
+    const std::vector<CCommandLineChanges::Failure>& vecFailures, std::string& strError) {
+  if (vecFailures.empty()) {
+    return eResult;
+  }
+  const std::string strText = CCommandLineChanges::FailureText(vecFailures).toStdString();
+  strError = strError.empty() ? strText : strError + "; " + strText;
+  return CCommandLineChanges::AnyNotWritten(vecFailures) ? ITranscoderProfiles::kVersionNotKept
+                                                         : eResult;
 }
 
 }  // namespace
@@ -183,7 +210,18 @@ ITranscoderProfiles::Result CProfileService::ApplyProfile(const ApplyRequest& re
     }
     vecChosen.push_back(*it);
   }
+  if (!request.strStreamGlob.empty() &&
+      !QRegularExpression(QRegularExpression::wildcardToRegularExpression(
+                              QString::fromStdString(request.strStreamGlob)))
+           .isValid()) {
+    strError = CServiceTexts::BadPattern(request.strStreamGlob);
+    return kNoMatch;
+  }
   LogInAll(vecChosen, request.iLoginTimeoutMs);
+  std::unique_ptr<CCommandLineChanges> upChanges;
+  if (!request.bDryRun) {
+    upChanges = std::make_unique<CCommandLineChanges>(vecChosen);  // before the first write
+  }
   std::vector<FleetDevice> vecFleet;
   for (const auto& srDevice : vecChosen) {
     FleetDevice device = MakeFleetDevice(srDevice);
@@ -196,8 +234,9 @@ ITranscoderProfiles::Result CProfileService::ApplyProfile(const ApplyRequest& re
   run.Start();
   PumpUntilFinished(run);
   strSnapshot = run.SnapshotID();
-  if (!request.bDryRun) {
-    KeepVersionsOfApply(vecChosen, run.Results());
+  std::vector<CCommandLineChanges::Failure> vecVersionFailures;
+  if (upChanges) {
+    vecVersionFailures = upChanges->Keep(TouchedByApply(run.Results(), vecChosen.size()));
   }
   bool bWritten = false;
   Result eResult = kDone;
@@ -244,6 +283,18 @@ ITranscoderProfiles::Result CProfileService::ApplyProfile(const ApplyRequest& re
     strError = run.SnapshotError().toStdString();
     eResult = kDeviceFailed;
   }
+  eResult = WithVersions(eResult, vecVersionFailures, strError);
+  // A pattern that took nothing on any transcoder reached is a mistake, not "all done".
+  bool bAnyReached = false;
+  bool bAnyMatched = false;
+  for (const FleetDeviceResult& result : run.Results()) {
+    bAnyReached = bAnyReached || result.bOnline;
+    bAnyMatched = bAnyMatched || !result.vecStreams.empty();
+  }
+  if (!request.strStreamGlob.empty() && bAnyReached && !bAnyMatched) {
+    strError = CServiceTexts::NoMatch(request.strStreamGlob);
+    eResult = kNoMatch;
+  }
   if (request.bJson) {
     QJsonObject objAll{{"profile", QString::fromStdString(profile.strName)},
                        {"dryRun", request.bDryRun},
@@ -285,18 +336,41 @@ ITranscoderProfiles::Result CProfileService::UndoApply(const std::string& strSna
     }
   }
   LogInAll(vecFound, iLoginTimeoutMs);
+  // The stored device of each of the snapshot's, in its order (as the undo finds them).
+  std::vector<TranscoderDeviceRef> vecTargets(snapshot.vecDevices.size());
+  for (size_t n = 0; n < snapshot.vecDevices.size(); ++n) {
+    for (const auto& srDevice : vecFound) {
+      if (srDevice->GetName() == snapshot.vecDevices[n].strName) {
+        vecTargets[n] = srDevice;
+      }
+    }
+  }
+  std::vector<TranscoderDeviceRef> vecChanged;
+  std::vector<size_t> vecChangedAt;
+  for (size_t n = 0; n < vecTargets.size(); ++n) {
+    if (vecTargets[n]) {
+      vecChanged.push_back(vecTargets[n]);
+      vecChangedAt.push_back(n);
+    }
+  }
+  std::unique_ptr<CCommandLineChanges> upChanges;
+  if (!bDryRun) {
+    upChanges = std::make_unique<CCommandLineChanges>(vecChanged);  // before the first write
+  }
   CProfileUndoRun run(snapshot, UndoTargets(snapshot, vecFound), bDryRun);
   run.Start();
   PumpUntilFinished(run);
-  if (!bDryRun) {
+  std::vector<CCommandLineChanges::Failure> vecVersionFailures;
+  if (upChanges) {
     // What the undo wrote is the plug-in's own change, never drift.
-    for (size_t n = 0; n < run.Results().size() && n < snapshot.vecDevices.size(); ++n) {
-      for (const auto& srDevice : vecFound) {
-        if (run.Results()[n].bDone && srDevice->GetName() == snapshot.vecDevices[n].strName) {
-          KeepVersionAfterChange(srDevice, snapshot.vecDevices[n].vecStreamID);
-        }
+    std::vector<std::vector<std::string>> vecWritten(vecChanged.size());
+    for (size_t k = 0; k < vecChangedAt.size(); ++k) {
+      const size_t n = vecChangedAt[k];
+      if (n < run.Results().size() && run.Results()[n].bDone) {
+        vecWritten[k] = snapshot.vecDevices[n].vecStreamID;
       }
     }
+    vecVersionFailures = upChanges->Keep(vecWritten);
   }
   Result eResult = kDone;
   QJsonArray arrStreams;
@@ -342,7 +416,7 @@ ITranscoderProfiles::Result CProfileService::UndoApply(const std::string& strSna
                            .toJson(QJsonDocument::Compact)
                            .toStdString());
   }
-  return eResult;
+  return WithVersions(eResult, vecVersionFailures, strError);
 }
 
 }  // namespace TranscoderDevicePlugin

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -21,6 +22,7 @@ class CUndoTexts {
  public:
   static QString NotStored() { return tr("no stored transcoder of this name"); }
   static QString Offline() { return tr("not logged in"); }
+  static QString Cancelled() { return tr("cancelled before it began"); }
 };
 
 }  // namespace
@@ -52,6 +54,8 @@ const char* UndoOutcomeWord(const UndoStream& stream, bool bWritten) {
         return "incomplete";
       case RestoreEnd::kUnknown:
         return "unknown";
+      case RestoreEnd::kCancelled:
+        return "cancelled";
       case RestoreEnd::kAsPlanned:
         break;
     }
@@ -74,6 +78,7 @@ UndoFault UndoFaultOf(const UndoStream& stream, bool bWritten) {
     switch (stream.eEnd) {
       case RestoreEnd::kRefused:
       case RestoreEnd::kIncomplete:
+      case RestoreEnd::kCancelled:  // not put back
         return UndoFault::kRefused;
       case RestoreEnd::kUnknown:
         return UndoFault::kUnknown;
@@ -93,6 +98,7 @@ struct CProfileUndoRun::State {
   std::mutex mutex;
   std::condition_variable cvDone;
   size_t nRunning = 0;
+  std::atomic<bool> bCancel{false};
 
   void Undo(size_t nDevice);
 };
@@ -103,6 +109,10 @@ void CProfileUndoRun::State::Undo(size_t nDevice) {
   UndoDeviceResult& result = vecResults[nDevice];
   if (!target.bStored || target.lUserID < 0) {
     result.strError = target.bStored ? CUndoTexts::Offline() : CUndoTexts::NotStored();
+    return;
+  }
+  if (bCancel) {
+    result.strError = CUndoTexts::Cancelled();
     return;
   }
   QByteArray baFile;
@@ -131,6 +141,7 @@ void CProfileUndoRun::State::Undo(size_t nDevice) {
       fnProgress(nDevice, nDone, nTotal);
     };
   }
+  exchange.fnCancelled = [this] { return bCancel.load(); };
   ExchangeRestorePlan(target.lUserID, exchange);
   if (exchange.bDone && exchange.bValid && !bPlanOnly) {
     ExchangeRestoreWrite(target.lUserID, exchange);
@@ -168,7 +179,10 @@ CProfileUndoRun::CProfileUndoRun(ProfileSnapshot snapshot, std::vector<UndoDevic
   }
 }
 
-CProfileUndoRun::~CProfileUndoRun() { Wait(-1); }
+// The tasks share the state: a run dropped before its end is cancelled, never waited for.
+CProfileUndoRun::~CProfileUndoRun() { Cancel(); }
+
+void CProfileUndoRun::Cancel() { m_spState->bCancel = true; }
 
 void CProfileUndoRun::SetProgress(ProgressFn fnProgress) {
   m_spState->fnProgress = std::move(fnProgress);

@@ -60,13 +60,16 @@ class CProfileUndoRun {
   using ProgressFn = std::function<void(size_t nDevice, size_t nDone, size_t nTotal)>;
 
   CProfileUndoRun(ProfileSnapshot snapshot, std::vector<UndoDevice> vecDevices, bool bPlanOnly);
-  ~CProfileUndoRun();
+  ~CProfileUndoRun();  // cancels; never waits for a device
   CProfileUndoRun(const CProfileUndoRun&) = delete;
   CProfileUndoRun& operator=(const CProfileUndoRun&) = delete;
 
   // Before Start.
   void SetProgress(ProgressFn fnProgress);
   bool Start();
+  // Stops before the next batch of each device: the batches sent are completed, the stream
+  // IDs after them end RestoreEnd::kCancelled, a device not begun yet is not written.
+  void Cancel();
   bool Wait(int iTimeoutMs);                             // -1: no limit
   const std::vector<UndoDeviceResult>& Results() const;  // once finished
 

@@ -1,5 +1,6 @@
 #include "ConfigVersionsService.h"
 
+#include <Corelib/Error.h>
 #include <Corelib/FileUtil.h>
 #include <Corelib/Log.h>
 #include <Corelib/Singleton.h>
@@ -16,6 +17,7 @@
 #include "logical/DatabaseSession/SessionLog.h"
 #include "logical/TranscoderDevice.h"
 #include "service/Backup/ServiceLogin.h"
+#include "service/ServiceContext.h"
 
 namespace TranscoderDevicePlugin {
 namespace {
@@ -24,6 +26,15 @@ class CVersionsTexts {
   Q_DECLARE_TR_FUNCTIONS(CBackupFile)
 
  public:
+  static std::string Replaced(const TranscoderDeviceRef& srDevice) {
+    return tr("replaced: another device (serial %1) answers at the address of \"%2\" (serial "
+              "%3); it is not compared with %2's versions and none is kept of it (accept --force "
+              "takes it over as %2)")
+        .arg(QString::fromStdString(srDevice->GetReportedSerialNo()),
+             QString::fromStdString(srDevice->GetName()),
+             QString::fromStdString(srDevice->GetSerialNo()))
+        .toStdString();
+  }
   static std::string NoSerial(const std::string& strDevice) {
     return tr("the serial number of \"%1\" is not known yet: it was never logged in")
         .arg(QString::fromStdString(strDevice))
@@ -67,31 +78,6 @@ std::string DiffJson(const std::string& strDevice, int iVersion, const std::stri
 
 }  // namespace
 
-QString KeepVersionAfterChange(const TranscoderDeviceRef& srDevice,
-                               const std::vector<std::string>& vecStreamIDs) {
-  if (CVersionService* pService = GetVersionService()) {
-    pService->RecordChange(srDevice->GetID(), vecStreamIDs);
-    return QString();
-  }
-  if (!srDevice->IsOnline() || vecStreamIDs.empty()) {
-    return QString();
-  }
-  const QString strDir = DataDir();
-  const VersionRecordResult result =
-      RecordChangedStreams(TargetOf(srDevice), *OpenVersionStore(strDir),
-                           LoadVersionSettings(strDir).iKeep, vecStreamIDs);
-  if (result.bOk) {
-    return QString();
-  }
-  // The next drift check would show this change as drift: the operator learns why.
-  Corelib::CSingleton<Corelib::details::CLog>::Instance()->Error(
-      kPluginLoggerName,
-      "no version kept of the change to \"" + srDevice->GetName() +
-          "\": " + result.error.Text().toStdString(),
-      CORELIB_LOG_LOCATION);
-  return result.error.Text();
-}
-
 ITranscoderConfigVersions::Result CConfigVersionsService::ListVersions(
     const std::string& strDevice, std::vector<std::string>& vecLines, std::string& strError) {
   const TranscoderDeviceRef srDevice = StoredDevice(strDevice, strError);
@@ -118,6 +104,10 @@ ITranscoderConfigVersions::Result CConfigVersionsService::DiffDevice(
   const TranscoderDeviceRef srDevice = LoggedInDevice(strDevice, iLoginTimeoutMs, strError);
   if (!srDevice) {
     return kNoDevice;
+  }
+  if (srDevice->IsReplaced()) {
+    strError = CVersionsTexts::Replaced(srDevice);
+    return kReplaced;
   }
   DeviceBackup reference;
   BackupError error;
@@ -162,6 +152,16 @@ ITranscoderConfigVersions::Result CConfigVersionsService::RestoreVersion(
   if (!srDevice) {
     return kNoDevice;
   }
+  if (!bDryRun || srDevice->IsOnline()) {
+    // The restore logs in; a replaced device is known only after that.
+    std::string strLoginError;
+    const TranscoderDeviceRef srLoggedIn = LoggedInDevice(strDevice, iLoginTimeoutMs,
+                                                          strLoginError);
+    if (srLoggedIn && srLoggedIn->IsReplaced()) {
+      strError = CVersionsTexts::Replaced(srLoggedIn);
+      return kReplaced;
+    }
+  }
   const std::shared_ptr<CVersionStore> spStore = OpenVersionStore(DataDir());
   std::string strFile;
   for (const VersionInfo& info : spStore->List(srDevice->GetSerialNo())) {
@@ -182,11 +182,27 @@ ITranscoderConfigVersions::Result CConfigVersionsService::RestoreVersion(
 }
 
 ITranscoderConfigVersions::Result CConfigVersionsService::AcceptDevice(
-    const std::string& strDevice, int iLoginTimeoutMs, std::vector<std::string>& vecLines,
-    std::string& strError) {
+    const std::string& strDevice, bool bForce, int iLoginTimeoutMs,
+    std::vector<std::string>& vecLines, std::string& strError) {
   const TranscoderDeviceRef srDevice = LoggedInDevice(strDevice, iLoginTimeoutMs, strError);
   if (!srDevice) {
     return kNoDevice;
+  }
+  if (srDevice->IsReplaced()) {
+    if (!bForce) {
+      strError = CVersionsTexts::Replaced(srDevice);
+      return kReplaced;
+    }
+    // The operator takes the unit that answers as this transcoder (as a Modify that keeps
+    // the login settings does): its serial becomes the stored one, its versions its own.
+    if (!srDevice->Modify(srDevice->GetName(), srDevice->GetLoginParam())) {
+      const Corelib::ErrorCode struError = Corelib::Error::GetLastError();
+      strError = GetServiceContext()
+                     ->GetErrorText(static_cast<int>(struError.dwModule),
+                                    static_cast<int>(struError.dwCode))
+                     .toStdString();
+      return kDeviceFailed;
+    }
   }
   const QString strDir = DataDir();
   const VersionRecordResult result = RecordDeviceVersion(

@@ -13,13 +13,6 @@ namespace TranscoderDevicePlugin {
 class CTranscoderDevice;
 using TranscoderDeviceRef = Corelib::CScopedRefptr<CTranscoderDevice>;
 
-// After a change of |vecStreamIDs| made through the plug-in: the last version with them as
-// the device holds them now. With a running version service, queued on the device task pool;
-// else at once (blocks on the device: the command line). The reason when it could not be
-// kept, else empty.
-QString KeepVersionAfterChange(const TranscoderDeviceRef& srDevice,
-                               const std::vector<std::string>& vecStreamIDs);
-
 class CConfigVersionsService : public ITranscoderConfigVersions {
  public:
   Result ListVersions(const std::string& strDevice, std::vector<std::string>& vecLines,
@@ -30,7 +23,7 @@ class CConfigVersionsService : public ITranscoderConfigVersions {
   Result RestoreVersion(const std::string& strDevice, int iVersion, bool bDryRun,
                         int iLoginTimeoutMs, std::vector<std::string>& vecLines,
                         std::string& strError) override;
-  Result AcceptDevice(const std::string& strDevice, int iLoginTimeoutMs,
+  Result AcceptDevice(const std::string& strDevice, bool bForce, int iLoginTimeoutMs,
                       std::vector<std::string>& vecLines, std::string& strError) override;
 
  private:

@@ -98,6 +98,7 @@ VersionRecordResult RecordChangedStreams(const VersionTarget& target, CVersionSt
     ExchangeOutcome outcome;
     outcome.struError = FailureOf(target.lUserID);
     result.error = BackupError{QString(), DeviceCallFailure(outcome)};
+    result.bDeviceFailed = true;
     return result;
   }
   DeviceBackup next = *spLast;
@@ -118,6 +119,7 @@ VersionRecordResult RecordChangedStreams(const VersionTarget& target, CVersionSt
     }
     if (struRead.vecStatus[i] != 0) {
       result.error = BackupError{QString(), CDriftTexts::Unread(1)};
+      result.bDeviceFailed = true;
       return result;
     }
     StreamBackup stream;
@@ -153,6 +155,7 @@ VersionRecordResult RecordDeviceVersion(const VersionTarget& target, CVersionSto
   if (!ReadDeviceConfiguration(target, device, strError)) {
     VersionRecordResult result;
     result.error = BackupError{QString(), strError};
+    result.bDeviceFailed = true;
     return result;
   }
   return store.Record(device, iKeep);

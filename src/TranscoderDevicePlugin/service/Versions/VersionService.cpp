@@ -59,6 +59,7 @@ struct CVersionService::Sink {
 CVersionService::CVersionService(const QString& strDir, QObject* pParent)
     : QObject(pParent),
       m_spStore(OpenVersionStore(strDir)),
+      m_upGuard(std::make_unique<CChangeGuard>(strDir)),
       m_settings(LoadVersionSettings(strDir)),
       m_spSink(std::make_shared<Sink>()),
       m_pDailyTimer(new QTimer(this)) {
@@ -72,8 +73,13 @@ CVersionService::CVersionService(const QString& strDir, QObject* pParent)
 }
 
 CVersionService::~CVersionService() {
-  std::lock_guard<std::mutex> lock(m_spSink->mutex);
-  m_spSink->pService = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(m_spSink->mutex);
+    m_spSink->pService = nullptr;
+  }
+  // The marks of the changes still running stay for the next start (the guard's destructor
+  // writes them).
+  m_upGuard.reset();
 }
 
 void CVersionService::WatchLogins(CHealthFeed* pFeed) {
@@ -83,7 +89,7 @@ void CVersionService::WatchLogins(CHealthFeed* pFeed) {
   }
 }
 
-void CVersionService::CheckDevice(vorlan::ID id) { Post(id, EJob::kCheck); }
+void CVersionService::CheckDevice(vorlan::ID id) { PostCheck(id, false); }
 
 void CVersionService::RecordNow(vorlan::ID id) { Post(id, EJob::kRecord); }
 
@@ -93,26 +99,70 @@ void CVersionService::RecordChange(vorlan::ID id, std::vector<std::string> vecSt
   }
   Post(id, EJob::kRecordChange, std::move(vecStreamIDs));
   // In the device's order, after the version: what drift remains.
-  Post(id, EJob::kCheck, {}, true);
+  PostCheck(id, true);
 }
+
+namespace {
+
+std::string SerialOf(vorlan::ID id) {
+  CTranscoderDeviceManager::DeviceRef srDevice;
+  GetDeviceManagerInstance()->GetDevice(srDevice, id);
+  return srDevice ? srDevice->GetSerialNo() : std::string();
+}
+
+}  // namespace
 
 void CVersionService::BeginChange(vorlan::ID id) {
   Changes& changes = m_mapChanges[id];
   ++changes.nRunning;
   ++changes.ullGeneration;
+  m_upGuard->Begin(SerialOf(id));
 }
 
-void CVersionService::EndChange(vorlan::ID id, std::vector<std::string> vecStreamIDs) {
+void CVersionService::EndChange(vorlan::ID id, std::vector<std::string> vecStreamIDs,
+                                bool bKnown) {
   Changes& changes = m_mapChanges[id];
   if (changes.nRunning > 0) {
     --changes.nRunning;
   }
   ++changes.ullGeneration;
-  if (!vecStreamIDs.empty()) {
-    Post(id, EJob::kRecordChange, std::move(vecStreamIDs));
+  const std::string strSerial = SerialOf(id);
+  if (!bKnown) {
+    // The mark stays: the device's next check keeps the whole device as a version and clears
+    // it. None is posted now: the dropped change's writes may still run (or the program
+    // stops, and no device is read on the way out).
+    m_upGuard->End(strSerial, false);
+    return;
+  }
+  if (vecStreamIDs.empty()) {
+    m_upGuard->End(strSerial, true);  // nothing written
+  } else {
+    Post(id, EJob::kRecordChange, std::move(vecStreamIDs));  // its result ends the mark
   }
   // The checks that read during the change said nothing: this one, after its version, does.
-  Post(id, EJob::kCheck, {}, true);
+  PostCheck(id, true);
+}
+
+bool CVersionService::IsChangePending(vorlan::ID id) const {
+  const std::string strSerial = SerialOf(id);
+  return !strSerial.empty() && m_upGuard->IsPending(strSerial);
+}
+
+bool CVersionService::NeedsVersion(vorlan::ID id) const {
+  const auto it = m_mapChanges.find(id);
+  const bool bRunning = it != m_mapChanges.end() && it->second.nRunning > 0;
+  const std::string strSerial = SerialOf(id);
+  return !bRunning && !strSerial.empty() && m_upGuard->NeedsVersion(strSerial);
+}
+
+void CVersionService::PostCheck(vorlan::ID id, bool bAfterChange) {
+  if (NeedsVersion(id)) {
+    // A change of the plug-in's own whose version was never kept (a stop, a full disk): what
+    // the device holds is that change, not drift.
+    Post(id, EJob::kRecord);
+    return;
+  }
+  Post(id, EJob::kCheck, {}, bAfterChange);
 }
 
 void CVersionService::CheckAll() {
@@ -143,14 +193,22 @@ void CVersionService::Post(vorlan::ID id, EJob eJob, std::vector<std::string> ve
     return;
   }
   const quint64 ullGeneration = m_mapChanges[id].ullGeneration;
+  const std::string strSerial = srDevice->GetSerialNo();
   const std::shared_ptr<CVersionStore> spStore = m_spStore;
   const std::shared_ptr<Sink> spSink = m_spSink;
   const int iKeep = m_settings.iKeep;
   auto pTask =
       std::make_unique<CFunctionTask>([srDevice, spStore, spSink, iKeep, eJob, id, ullGeneration,
-                                       bAfterChange, vecStreamIDs = std::move(vecStreamIDs)]() {
+                                       bAfterChange, strSerial,
+                                       vecStreamIDs = std::move(vecStreamIDs)]() {
         // Stopping, or logged out meanwhile (its next login checks it).
         if (!spSink->Alive() || !srDevice->IsOnline()) {
+          return;
+        }
+        // Another unit answers at the address: its configuration is not this device's, so it
+        // is neither compared with this device's versions nor kept as one of them.
+        if (srDevice->IsReplaced()) {
+          spSink->Deliver([id](CVersionService* pService) { pService->OnReplaced(id); });
           return;
         }
         VersionTarget target;
@@ -164,13 +222,15 @@ void CVersionService::Post(vorlan::ID id, EJob eJob, std::vector<std::string> ve
           });
         } else if (eJob == EJob::kRecord) {
           const VersionRecordResult result = RecordDeviceVersion(target, *spStore, iKeep);
-          spSink->Deliver(
-              [id, result](CVersionService* pService) { pService->OnRecorded(id, result, true); });
+          spSink->Deliver([id, strSerial, result](CVersionService* pService) {
+            pService->OnRecorded(id, strSerial, result, true);
+          });
         } else {
           const VersionRecordResult result =
               RecordChangedStreams(target, *spStore, iKeep, vecStreamIDs);
-          spSink->Deliver(
-              [id, result](CVersionService* pService) { pService->OnRecorded(id, result, false); });
+          spSink->Deliver([id, strSerial, result](CVersionService* pService) {
+            pService->OnRecorded(id, strSerial, result, false);
+          });
         }
       });
   GetDeviceTaskPool()->PostTask(static_cast<uint32_t>(id), std::move(pTask));
@@ -187,6 +247,12 @@ void CVersionService::OnChecked(vorlan::ID id, std::shared_ptr<const DriftReport
   const Changes& changes = m_mapChanges[id];
   if (changes.nRunning > 0 || (!bAfterChange && changes.ullGeneration != ullGeneration)) {
     return;  // it may have read a change of the plug-in half written: the check after it tells
+  }
+  if (NeedsVersion(id)) {
+    // The version of a change of the plug-in's own could not be kept meanwhile: what differs
+    // is that change, kept as a version now rather than reported.
+    PostCheck(id, true);
+    return;
   }
   if (!spReport->bRead) {
     emit SignalFailed(id, spReport->strError);
@@ -205,10 +271,19 @@ void CVersionService::OnChecked(vorlan::ID id, std::shared_ptr<const DriftReport
   emit SignalChecked(id);
 }
 
-void CVersionService::OnRecorded(vorlan::ID id, const VersionRecordResult& result, bool bWhole) {
+void CVersionService::OnRecorded(vorlan::ID id, const std::string& strSerial,
+                                 const VersionRecordResult& result, bool bWhole) {
   if (!result.bOk) {
+    if (!bWhole) {
+      m_upGuard->End(strSerial, false);  // the next check keeps it
+    }
     emit SignalFailed(id, result.error.Text());
     return;
+  }
+  if (bWhole) {
+    m_upGuard->Clear(strSerial);  // what the device holds is kept: no change is left unkept
+  } else {
+    m_upGuard->End(strSerial, true);
   }
   if (!bWhole) {
     emit SignalRecorded(id, result.iNumber, result.bWritten);
@@ -220,6 +295,15 @@ void CVersionService::OnRecorded(vorlan::ID id, const VersionRecordResult& resul
   const bool bHadDrift = HasDrift(id);
   m_mapLast[id] = std::move(spReport);
   emit SignalRecorded(id, result.iNumber, result.bWritten);
+  if (bHadDrift) {
+    emit SignalDriftCleared(id);
+  }
+}
+
+void CVersionService::OnReplaced(vorlan::ID id) {
+  // What was found of the stored unit says nothing of the unit that answers now.
+  const bool bHadDrift = HasDrift(id);
+  m_mapLast.erase(id);
   if (bHadDrift) {
     emit SignalDriftCleared(id);
   }
@@ -256,8 +340,10 @@ CPluginDeviceChange::CPluginDeviceChange(vorlan::ID idDevice)
 }
 
 CPluginDeviceChange::~CPluginDeviceChange() {
+  // Dropped without Finish (the window closed or the program stops half way): what was
+  // written is not known.
   if (!m_pService.isNull()) {
-    m_pService->EndChange(m_idDevice, {});
+    m_pService->EndChange(m_idDevice, {}, false);
   }
 }
 

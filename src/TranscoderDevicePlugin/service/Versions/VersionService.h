@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "ChangeGuard.h"
 #include "DriftCheck.h"
 #include "VersionSettings.h"
 #include "VersionStore.h"
@@ -55,9 +56,19 @@ class CVersionService : public QObject {
   // A change the plug-in makes on the device begins (its writes run in a worker of their
   // own): until it ends, a check may read the device half written, so every check that read
   // during the change reports nothing. EndChange takes the version of |vecStreamIDs| (none:
-  // nothing was written) and checks the device again. CPluginDeviceChange pairs them.
+  // nothing was written) and checks the device again; with |bKnown| false what was written is
+  // not known (the change was dropped half way): nothing is checked now, and the device's next
+  // check keeps a version of the whole device instead. CPluginDeviceChange pairs them. A change is also marked in the data
+  // directory (CChangeGuard) until its version is kept, so that a change the program could not
+  // keep a version of (it stopped, the disk was full) is kept as a version by the device's
+  // next check, also after a restart, never reported as drift.
   void BeginChange(vorlan::ID id);
-  void EndChange(vorlan::ID id, std::vector<std::string> vecStreamIDs);
+  void EndChange(vorlan::ID id, std::vector<std::string> vecStreamIDs, bool bKnown = true);
+  // Whether a change of the device's is marked and not yet kept as a version.
+  bool IsChangePending(vorlan::ID id) const;
+  // Whether such a change ended without its version and none runs now (the next check keeps
+  // the device as a version).
+  bool NeedsVersion(vorlan::ID id) const;
 
   // The device's last check (null before the first).
   const DriftReport* LastCheck(vorlan::ID id) const;
@@ -85,16 +96,23 @@ class CVersionService : public QObject {
   };
   void Post(vorlan::ID id, EJob eJob, std::vector<std::string> vecStreamIDs = {},
             bool bAfterChange = false);
+  // A check of the device, or, while a change of it is marked, a version of what it holds.
+  void PostCheck(vorlan::ID id, bool bAfterChange);
   void OnDeviceRecord(quint32 dwDeviceID, qint32 iType, qint32 iModule, qint32 iCode);
   // |ullGeneration|: the device's change count when the check was posted; |bAfterChange|: the
   // check that follows a change's version, which counts whatever began before it.
   void OnChecked(vorlan::ID id, std::shared_ptr<const DriftReport> spReport, quint64 ullGeneration,
                  bool bAfterChange);
   // |bWhole|: the whole device was kept (its drift ends); else a change of some stream IDs.
-  void OnRecorded(vorlan::ID id, const VersionRecordResult& result, bool bWhole);
+  // |strSerial|: the device's when the job was posted.
+  void OnRecorded(vorlan::ID id, const std::string& strSerial, const VersionRecordResult& result,
+                  bool bWhole);
+  // Another device answers at the device's address: it is not compared, nor kept as a version.
+  void OnReplaced(vorlan::ID id);
   void ScheduleDaily();
 
   std::shared_ptr<CVersionStore> m_spStore;
+  std::unique_ptr<CChangeGuard> m_upGuard;
   VersionSettings m_settings;
   std::shared_ptr<Sink> m_spSink;
   // Shared with nobody once delivered: handed over whole, never copied on the GUI thread.
