@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -171,6 +173,9 @@ TEST_F(ProfileCommandLineTest, MistakesEndWithTheirExitCodesAndWriteNothing) {
       {{"rename"}, 1},
       {{"undo", "--snapshot", "../etc"}, 4},
       {{"undo", "--snapshot", "20000101T000000Z"}, 4},
+      // A pattern that is none, or that takes nothing, is a mistake, not "all done".
+      {{"apply", "--profile", "Sample", "--all", "--streams", "d[0"}, 1},
+      {{"apply", "--profile", "Sample", "--all", "--streams", "no-such-*"}, 1},
   };
   for (const Case& testCase : vecCases) {
     const Run run = Tool(testCase.listArgs);
@@ -178,6 +183,44 @@ TEST_F(ProfileCommandLineTest, MistakesEndWithTheirExitCodesAndWriteNothing) {
     EXPECT_FALSE(run.strError.isEmpty()) << testCase.listArgs.join(' ').toStdString();
   }
   EXPECT_TRUE(vecBefore == HeldAll());
+}
+
+TEST_F(ProfileCommandLineTest, AVersionThatCannotBeWrittenIsAnErrorAndNoDrift) {
+  // The folder of Wide's versions cannot be made: a file stands in its place.
+  const QString strHome = qEnvironmentVariable("VORLAN_HOME");
+  const std::string strSerial = m_vecDevices[0]->GetSerialNo();
+  ASSERT_FALSE(strSerial.empty());
+  ASSERT_TRUE(QDir().mkpath(strHome + "/backups"));
+  QFile blocker(strHome + "/backups/" + QString::fromStdString(strSerial));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+
+  const Run run =
+      Tool({"apply", "--profile", "Sample", "--devices", "Wide", "--streams", "d?s0000*"});
+  EXPECT_EQ(run.iExitCode, 11) << run.strError.toStdString();
+  EXPECT_TRUE(run.strError.contains("no version of the change to \"Wide\"")) << run.strError.toStdString();
+  EXPECT_EQ(Counts(run), (std::map<std::string, int>{{"Wide set", 10}}));
+  // Monitoring is told, and the change stays marked as the plug-in's own for the client.
+  QFile events(strHome + "/events.jsonl");
+  ASSERT_TRUE(events.open(QIODevice::ReadOnly));
+  const QJsonObject objEvent = QJsonDocument::fromJson(events.readAll().trimmed()).object();
+  EXPECT_EQ(objEvent.value("kind").toString(), "backup-failed");
+  EXPECT_EQ(objEvent.value("device").toString(), "Wide");
+  QFile pending(strHome + "/backups/changes-pending.json");
+  ASSERT_TRUE(pending.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pending.readAll().contains(QByteArray::fromStdString(strSerial)));
+
+  // Room again: the next change keeps its version, and the mark of Wide stays until a check
+  // of the whole device keeps it.
+  ASSERT_TRUE(QFile::remove(blocker.fileName()));
+  const Run again = Tool({"apply", "--profile", "Sample", "--devices", "Narrow", "--streams",
+                          "d?s0000*"});
+  EXPECT_EQ(again.iExitCode, 0) << again.strError.toStdString();
+  pending.close();
+  ASSERT_TRUE(pending.open(QIODevice::ReadOnly));
+  const QByteArray baPending = pending.readAll();
+  EXPECT_TRUE(baPending.contains(QByteArray::fromStdString(strSerial)));
+  EXPECT_FALSE(baPending.contains(QByteArray::fromStdString(m_vecDevices[1]->GetSerialNo())));
 }
 
 }  // namespace

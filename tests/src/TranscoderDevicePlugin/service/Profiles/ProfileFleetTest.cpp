@@ -23,6 +23,7 @@
 #include "ProfileFleetTestSupport.h"
 #include "logical/StreamConfigExchange.h"
 #include "logical/TranscoderDevice.h"
+#include "logical/WorkThread.h"
 #include "service/Backup/PreDeleteBackup.h"
 #include "service/Profiles/ProfileSnapshot.h"
 #include "service/Profiles/ProfileUndoRun.h"
@@ -408,6 +409,55 @@ TEST_F(ProfileFleetBatchTest, ACancelledApplyListsWhatItWroteAndIsUndone) {
         << vecUndo[n].strName;
   }
   EXPECT_TRUE(vecBefore == HeldAll());
+}
+
+TEST_F(ProfileFleetBatchTest, ACancelledUndoStopsAfterItsBatchAndIsNeverWaitedFor) {
+  std::string strSnapshot;
+  RunFleet(CProfileFleetRun::EMode::kApply, SampleProfile(), &strSnapshot);
+  ASSERT_FALSE(strSnapshot.empty());
+  ProfileSnapshot snapshot;
+  BackupError error;
+  ASSERT_TRUE(CProfileSnapshotStore::Read(strSnapshot, snapshot, error))
+      << error.Text().toStdString();
+  // Slow devices: every answer takes 300 ms.
+  for (int i = 0; i < kDevices; ++i) {
+    ASSERT_EQ(m_sim.Control("delay " + std::to_string(i) + " 300"), "ok");
+  }
+  CProfileUndoRun run(snapshot, UndoTargets(snapshot, m_vecDevices), false);
+  std::atomic<bool> bBatchWritten{false};
+  run.SetProgress([&](size_t, size_t nDone, size_t) {
+    if (nDone > 0) {
+      bBatchWritten = true;
+    }
+  });
+  ASSERT_TRUE(run.Start());
+  while (!bBatchWritten && !run.Wait(10)) {
+  }
+  run.Cancel();
+  ASSERT_TRUE(run.Wait(kWaitMs));
+  std::map<std::string, size_t> mapWords;
+  for (const UndoDeviceResult& result : run.Results()) {
+    EXPECT_TRUE(result.bDone) << result.strError.toStdString();
+    for (const UndoStream& stream : result.vecStreams) {
+      ++mapWords[UndoOutcomeWord(stream, true)];
+    }
+  }
+  // The batches sent are completed (each device at its own pace), the rest is left as it
+  // stands and said so.
+  EXPECT_GE(mapWords["restored"], 256u);
+  EXPECT_GT(mapWords["cancelled"], 0u);
+  EXPECT_EQ(mapWords["restored"] + mapWords["cancelled"], 1200u);
+
+  // A run dropped while its devices answer slowly (the window closes, the client stops) is
+  // cancelled, not waited for; its tasks end after their current batch.
+  const auto start = std::chrono::steady_clock::now();
+  {
+    CProfileUndoRun dropped(snapshot, UndoTargets(snapshot, m_vecDevices), false);
+    ASSERT_TRUE(dropped.Start());
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+  EXPECT_TRUE(GetDeviceTaskPool()->WaitIdle(kWaitMs));
 }
 
 TEST_F(ProfileFleetBatchTest, ADeviceThatDropsOffIsListedAndTheOthersComplete) {

@@ -45,13 +45,7 @@ class DriftSimulatorTest : public CPageTest {
     CHealthService::Options options;
     options.strDir = DataDir();
     RecreateHealthService(options);
-    m_pVersions = std::make_unique<CVersionService>(options.strDir);
-    m_pVersions->WatchLogins(Health()->Feed());
-    LinkDriftToHealth(m_pVersions.get(), Health()->Model());
-    QObject::connect(m_pVersions.get(), &CVersionService::SignalChecked,
-                     [this](vorlan::ID) { ++m_nChecks; });
-    QObject::connect(m_pVersions.get(), &CVersionService::SignalRecorded,
-                     [this](vorlan::ID, int, bool) { ++m_nRecorded; });
+    StartVersionService();
 
     setenv(kPasswordVariable, kPassword, 1);
     ASSERT_TRUE(m_sim.Start({"--devices", "1", "--password-env", kPasswordVariable}))
@@ -75,6 +69,16 @@ class DriftSimulatorTest : public CPageTest {
     m_sim.Stop();
   }
 
+  // The client's version service, as a start of the client makes it.
+  void StartVersionService() {
+    m_pVersions = std::make_unique<CVersionService>(DataDir());
+    m_pVersions->WatchLogins(Health()->Feed());
+    LinkDriftToHealth(m_pVersions.get(), Health()->Model());
+    QObject::connect(m_pVersions.get(), &CVersionService::SignalChecked,
+                     [this](vorlan::ID) { ++m_nChecks; });
+    QObject::connect(m_pVersions.get(), &CVersionService::SignalRecorded,
+                     [this](vorlan::ID, int, bool) { ++m_nRecorded; });
+  }
   static QString DataDir() { return QString::fromStdString(Corelib::FileUtil::GetCurExeDirUtf8()); }
   static std::string DirectSourceHex() {
     QByteArray baSource(304, '\0');
@@ -100,12 +104,13 @@ class DriftSimulatorTest : public CPageTest {
     return baParams.toHex().toStdString();
   }
   // The device leaves the network and comes back: the plug-in logs in again by itself.
+  // Its check (or the version that a change of the plug-in left to keep) follows.
   void Reconnect() {
-    const int nChecks = m_nChecks;
+    const int nDone = m_nChecks + m_nRecorded;
     ASSERT_EQ(m_sim.Control("stop-device 0"), "ok");
     ASSERT_TRUE(PumpUntil([&] { return !m_srDevice->IsOnline(); }, kFoundWithinMs));
     ASSERT_EQ(m_sim.Control("start-device 0").rfind("ok", 0), 0u);
-    ASSERT_TRUE(PumpUntil([&] { return m_nChecks > nChecks; }, kFoundWithinMs))
+    ASSERT_TRUE(PumpUntil([&] { return m_nChecks + m_nRecorded > nDone; }, kFoundWithinMs))
         << "no check within 15 s of the device's return";
   }
   static QByteArray ReadFile(const char* szName) {
@@ -231,6 +236,43 @@ TEST_F(DriftSimulatorTest, ARestoreThroughThePluginIsNeverDrift) {
   EXPECT_TRUE(pCheck->bRead) << pCheck->strError.toStdString();
   EXPECT_TRUE(pCheck->vecDifferences.empty()) << DifferenceLine(pCheck->vecDifferences[0]);
   EXPECT_FALSE(Health()->Model()->Find(id)->bDrift);
+}
+
+TEST_F(DriftSimulatorTest, AChangeCutShortByAStopIsKeptAtTheNextStartNeverReported) {
+  const vorlan::ID id = m_srDevice->GetID();
+  SetVersionService(m_pVersions.get());
+  auto upChange = std::make_unique<CPluginDeviceChange>(id);
+  // The plug-in has written to the device when the client stops: the service goes first (as
+  // the plug-in's stop has it), then the window with its change.
+  ASSERT_EQ(m_sim.Control("set-stream 0 cam1 params " + ParamsWithIFrameInterval(90)),
+            "ok changed");
+  SetVersionService(nullptr);
+  m_pVersions.reset();
+  upChange.reset();
+  EXPECT_TRUE(ReadFile("backups/changes-pending.json")
+                  .contains(QByteArray::fromStdString(m_srDevice->GetSerialNo())));
+
+  // The next start: the device's first check keeps what it holds, and reports no drift.
+  StartVersionService();
+  int nFound = 0;
+  QObject::connect(m_pVersions.get(), &CVersionService::SignalDriftFound,
+                   [&nFound](vorlan::ID) { ++nFound; });
+  EXPECT_TRUE(m_pVersions->NeedsVersion(id));
+  const int nRecorded = m_nRecorded;
+  Reconnect();
+  EXPECT_EQ(m_nRecorded, nRecorded + 1);
+  EXPECT_EQ(nFound, 0);
+  EXPECT_FALSE(m_pVersions->HasDrift(id));
+  EXPECT_FALSE(m_pVersions->IsChangePending(id));
+  EXPECT_EQ(m_pVersions->Store()->List(m_srDevice->GetSerialNo()).size(), 2u);
+  // The mark is gone from the file too; a later change behind the client's back is drift.
+  m_pVersions.reset();
+  EXPECT_TRUE(ReadFile("backups/changes-pending.json").isEmpty());
+  StartVersionService();
+  ASSERT_EQ(m_sim.Control("set-stream 0 cam1 params " + ParamsWithIFrameInterval(95)),
+            "ok changed");
+  Reconnect();
+  EXPECT_TRUE(m_pVersions->HasDrift(id));
 }
 
 }  // namespace

@@ -135,6 +135,34 @@ TEST_F(VersionsCommandLineTest, TheOldestVersionsGoPastTheLimit) {
   EXPECT_EQ(VersionNumbers(), QStringList({"3", "4"}));
 }
 
+TEST_F(VersionsCommandLineTest, AReplacedDeviceIsNeitherComparedNorKeptUntilTakenOver) {
+  FillDeviceA();
+  ASSERT_EQ(Tool("accept").listLines, QStringList{"1\tkept"});
+  const std::map<std::string, std::string> mapBefore = Held(0);
+  // Another unit answers at the address, holding other stream IDs.
+  ASSERT_EQ(m_sim.Control("set-serial 0 OTHER-UNIT-9"), "ok");
+  ASSERT_EQ(m_sim.Control("remove-stream 0 " + mapBefore.begin()->first), "ok");
+  for (const auto& [szCommand, listMore] :
+       std::vector<std::pair<const char*, QStringList>>{
+           {"diff", {}}, {"accept", {}}, {"restore", {"--version", "1"}}}) {
+    SCOPED_TRACE(szCommand);
+    const Run run = Tool(szCommand, listMore);
+    EXPECT_EQ(run.iExitCode, 12) << run.strError.toStdString();
+    EXPECT_TRUE(run.strError.contains("replaced")) << run.strError.toStdString();
+    EXPECT_TRUE(run.strError.contains("OTHER-UNIT-9")) << run.strError.toStdString();
+  }
+  EXPECT_EQ(StreamIDs(0).size(), 2u) << "nothing of the stored device was put on the other one";
+  EXPECT_EQ(VersionNumbers(), QStringList{"1"});
+
+  // Taken over on purpose: the unit is the device now, with a first version of its own.
+  Run run = Tool("accept", {"--force"});
+  EXPECT_EQ(run.iExitCode, 0) << run.strError.toStdString();
+  EXPECT_EQ(run.listLines, QStringList{"1\tkept"});
+  run = Tool("diff");
+  EXPECT_EQ(run.iExitCode, 0) << run.strError.toStdString();
+  EXPECT_EQ(Tool("accept", {"--force"}).listLines, QStringList{"1\tunchanged"});
+}
+
 TEST_F(VersionsCommandLineTest, WrongUseIsRefusedWithItsExitCode) {
   struct Case {
     const char* szName;
@@ -151,6 +179,7 @@ TEST_F(VersionsCommandLineTest, WrongUseIsRefusedWithItsExitCode) {
       {"version zero", "diff", {"--version", "0"}, 1, "--version"},
       {"json of versions", "versions", {"--json"}, 1, "--json"},
       {"file of accept", "accept", {"--file", "x"}, 1, "--file"},
+      {"force of diff", "diff", {"--force"}, 1, "--force"},
   };
   for (const Case& c : vecCases) {
     SCOPED_TRACE(c.szName);
