@@ -22,8 +22,10 @@ struct VersionSettings {
 };
 
 VersionSettings LoadVersionSettings(const QString& strDataDir);
-// The passphrase of the versions (the variable's value), empty when none is set. The caller
-// cleanses it when done (Corelib::SecretMemory::Cleanse).
+// The passphrase of the versions (the variable's value), empty when none is set. The first
+// read takes the variable out of the process's environment; the value is kept for the
+// process's later reads. The caller cleanses its copy when done
+// (Corelib::SecretMemory::Cleanse).
 std::string VersionPassphrase(const VersionSettings& settings);
 
 }  // namespace TranscoderDevicePlugin

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <cstdlib>
 
 #include "TempDataHome.h"
 #include "service/Versions/VersionSettings.h"
@@ -38,6 +39,15 @@ TEST(VersionSettingsTest, ValuesInRangeAreTakenAnythingElseKeepsTheDefault) {
     EXPECT_EQ(settings.iKeep, c.iKeep) << (c.szFile ? c.szFile : "no file");
     EXPECT_EQ(settings.dailyAt, c.dailyAt) << (c.szFile ? c.szFile : "no file");
   }
+}
+
+TEST(VersionSettingsTest, ThePassphraseLeavesTheEnvironmentOnceReadAndIsKept) {
+  VersionSettings settings;
+  settings.strPassphraseEnv = QStringLiteral("VERSIONS_TEST_PASSPHRASE");
+  setenv("VERSIONS_TEST_PASSPHRASE", "correct-horse-7", 1);
+  EXPECT_EQ(TranscoderDevicePlugin::VersionPassphrase(settings), "correct-horse-7");
+  EXPECT_EQ(std::getenv("VERSIONS_TEST_PASSPHRASE"), nullptr);
+  EXPECT_EQ(TranscoderDevicePlugin::VersionPassphrase(settings), "correct-horse-7");
 }
 
 }  // namespace
