@@ -131,6 +131,7 @@ void CTranscoderDevicePlugin::Uninit() {
   GetDeviceManagerInstance()->Shutdown();
   // What waited for another program's lock is written now, or logged as lost.
   FinishWaitingWrites();
+  LeaveDBAtRest();
   CPluginContext::Instance()->SetNetworkDataHub(nullptr);
   delete m_pNetworkDataHub;
   m_pNetworkDataHub = nullptr;

@@ -100,12 +100,10 @@ CDataDirLock::EResult CDataDirLock::Acquire(const std::string& strDir, int64_t& 
       strProblem = ErrnoText(strPath.c_str());
       return EResult::kFailed;
     }
-    if (!WritePid(iFd)) {
-      strProblem = ErrnoText(strPath.c_str());
-      close(iFd);  // ends the lock too
-      Registry().erase(strKey);
-      return EResult::kFailed;
-    }
+    // The lock is the flock, held now; the holder's name is only a courtesy to whoever finds
+    // the directory taken. A full disk that cannot take it leaves the name out (others read
+    // "unknown"), and the program that only reads the directory still runs.
+    static_cast<void>(WritePid(iFd));
     held.iFd = iFd;
     held.pid = getpid();
   }

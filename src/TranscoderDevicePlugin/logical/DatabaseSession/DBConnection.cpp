@@ -105,4 +105,20 @@ void CloseDBConnection() {
   pConnection->Close();
 }
 
+void LeaveDBAtRest() {
+  std::lock_guard<std::mutex> lock(s_mutexConnection);
+  // Never opens one: a stop at the program's exit may come after the connection is gone.
+  Sqlite3DO::CSQLite3Connection* pConnection = s_pConnection.load(std::memory_order_acquire);
+  if (pConnection == nullptr || !pConnection->IsOpen()) {
+    return;
+  }
+  try {
+    // No wait: another connection still open keeps WAL, as it is.
+    pConnection->Exec("PRAGMA busy_timeout=0; PRAGMA journal_mode=DELETE;");
+    pConnection->Exec("PRAGMA busy_timeout=" + std::to_string(SharedConnectionBusyTimeoutMs()));
+  } catch (const Sqlite3DO::CSQlite3Error&) {
+    // Left in WAL: the next program opens it as before.
+  }
+}
+
 }  // namespace TranscoderDevicePlugin

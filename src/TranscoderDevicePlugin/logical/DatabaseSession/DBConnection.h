@@ -21,6 +21,12 @@ bool ReopenDBConnection();
 // Closes the shared connection; every statement on it answers false until it is re-opened.
 void CloseDBConnection();
 
+// Leaves the file in the rollback journal mode once the plug-in's writes are done (its
+// stop): a program that only reads it later (the command line's diff, versions, status) opens
+// it without the WAL's shared-memory file, which a full disk cannot give. The next open takes
+// WAL again. The connection stays open.
+void LeaveDBAtRest();
+
 // A second connection to the file the shared one has open, for reading only (a long load
 // reads on two threads at once). Null when the shared connection is closed or the file
 // cannot be opened again. Used by one thread at a time; the caller deletes it.
