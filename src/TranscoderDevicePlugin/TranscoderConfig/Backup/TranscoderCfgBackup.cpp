@@ -331,6 +331,9 @@ void CTranscoderCfgBackup::OnRestoreFinished() {
   if (!m_restore.bWritten) {
     listLines << FailureText(tr("Restoring failed!"), m_restore.strError);
   }
+  if (!m_restore.vecLeftOnDevice.empty()) {
+    listLines << LeftOnDeviceText(m_restore);
+  }
   bool bAllDone = true;
   for (const RestoreResult& result : vecResults) {
     const QString strID = QString::fromStdString(result.strStreamID);

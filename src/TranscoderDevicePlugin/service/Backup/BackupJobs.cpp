@@ -3,8 +3,14 @@
 #include <Corelib/SecretMemory.h>
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <chrono>
+#include <thread>
 
+#include "logical/TranscoderDevice.h"
+#include "logical/TranscoderStreamIDInfo.h"
 #include "service/ServiceContext.h"
+#include "service/StreamReadBack.h"
 
 namespace TranscoderDevicePlugin {
 namespace {
@@ -13,6 +19,13 @@ class CJobTexts {
   Q_DECLARE_TR_FUNCTIONS(CBackupFile)
 
  public:
+  static QString LeftOnDevice(size_t nStreams) {
+    return tr("%n stream ID(s) the restore created are on the device, not stored (the device "
+              "did not answer for them in time): take them over with \"Take Over\" in the "
+              "configuration dialog, or restore again",
+              nullptr, static_cast<int>(nStreams));
+  }
+
   static QString DeviceFailure(const ExchangeOutcome& outcome) {
     return tr("the device call failed: %1")
         .arg(GetServiceContext()->GetErrorText(static_cast<int>(outcome.struError.dwModule),
@@ -136,12 +149,54 @@ void RunRestorePlan(int32_t lUserID, RestoreJob& job) {
   job.bPlanned = true;
 }
 
+namespace {
+
+constexpr int kLeftReadTries = 10;
+constexpr auto kLeftReadPause = std::chrono::seconds(1);
+
+// The stream IDs the restore meant to create whose end is not known (its writes failed as a
+// whole, or their answers were lost and could not be read again) that the device holds, read
+// with a login of their own when the write's is gone: a device that restarted half way is
+// given a few seconds to answer again.
+std::vector<std::string> CreatedButNotStored(int32_t lUserID, const RestoreExchange& exchange) {
+  std::vector<std::string> vecAsk;
+  for (size_t i = 0; i < exchange.backup.vecStreams.size() && i < exchange.vecAction.size(); ++i) {
+    const bool bUnknown = !exchange.bDone || (i < exchange.vecEnd.size() &&
+                                              exchange.vecEnd[i] == RestoreEnd::kUnknown);
+    if (exchange.vecAction[i] == RestoreAction::kCreate && bUnknown) {
+      vecAsk.push_back(exchange.backup.vecStreams[i].strStreamID);
+    }
+  }
+  std::vector<std::string> vecHeld;
+  if (vecAsk.empty()) {
+    return vecHeld;
+  }
+  CReadBackLogin login(lUserID, exchange.struLogin);
+  StreamConfigRead struRead;
+  for (int iTry = 0; !login.Read(vecAsk, struRead); ++iTry) {
+    if (iTry + 1 >= kLeftReadTries) {
+      return vecHeld;  // not known: the device's next login lists them to take over
+    }
+    std::this_thread::sleep_for(kLeftReadPause);
+    struRead = StreamConfigRead();
+  }
+  for (size_t k = 0; k < struRead.vecStreamID.size() && k < struRead.vecStatus.size(); ++k) {
+    if (struRead.vecStatus[k] == 0) {
+      vecHeld.push_back(struRead.vecStreamID[k]);
+    }
+  }
+  return vecHeld;
+}
+
+}  // namespace
+
 void RunRestoreWrite(int32_t lUserID, RestoreJob& job) {
   job.bWritten = false;
   if (!job.bPlanned) {
     return;
   }
   ExchangeRestoreWrite(lUserID, job.exchange);
+  job.vecLeftOnDevice = CreatedButNotStored(lUserID, job.exchange);
   job.bDeviceFailed = !job.exchange.bDone;
   if (!job.exchange.bDone) {
     job.strError = CJobTexts::DeviceFailure(job.exchange);
@@ -152,8 +207,24 @@ void RunRestoreWrite(int32_t lUserID, RestoreJob& job) {
 
 std::vector<RestoreResult> ApplyRestore(const TranscoderDeviceRef& srDevice,
                                         const RestoreJob& job) {
+  if (!job.vecLeftOnDevice.empty()) {
+    // Listed with the device's other stream IDs that the client does not hold, to take over.
+    std::vector<std::string> vecUnmanaged = srDevice->GetUnmanagedStreamIDs();
+    for (const std::string& strID : job.vecLeftOnDevice) {
+      if (std::find(vecUnmanaged.begin(), vecUnmanaged.end(), strID) == vecUnmanaged.end() &&
+          !srDevice->GetStreamIDInfoByStreamID(strID)) {
+        vecUnmanaged.push_back(strID);
+      }
+    }
+    srDevice->SetUnmanagedStreamIDs(std::move(vecUnmanaged));
+  }
   return job.bWritten ? ApplyRestoreToEntities(srDevice, job.exchange)
                       : PlannedResults(job.exchange);
+}
+
+QString LeftOnDeviceText(const RestoreJob& job) {
+  return job.vecLeftOnDevice.empty() ? QString()
+                                     : CJobTexts::LeftOnDevice(job.vecLeftOnDevice.size());
 }
 
 QString OutcomeText(const RestoreResult& result) { return CJobTexts::Outcome(result); }

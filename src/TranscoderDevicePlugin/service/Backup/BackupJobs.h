@@ -49,6 +49,11 @@ struct RestoreJob {
   bool bWritten = false;                           // the device calls ran
   bool bDeviceFailed = false;                      // the device, not the file, was why
   QString strError;  // when a step failed: the file's field, the capability or the device
+  // Stream IDs the restore created whose end was not known after the writes (they failed as
+  // a whole, or the device restarted half way and did not answer for them), read back: on the
+  // device, not stored by the client. ApplyRestore lists them among the device's stream IDs
+  // to take over.
+  std::vector<std::string> vecLeftOnDevice;
 };
 
 // "the device call failed: <the SDK's reason>", translated: a device exchange that failed as a
@@ -68,6 +73,9 @@ std::vector<RestoreResult> ApplyRestore(const TranscoderDeviceRef& srDevice, con
 // "created", "changed", "unchanged", "skipped: ...", or "refused: ", "incomplete: ",
 // "unknown: " with the device's reason (translated).
 QString OutcomeText(const RestoreResult& result);
+// What to say of job.vecLeftOnDevice (empty when there are none): how many, and how to take
+// them over.
+QString LeftOnDeviceText(const RestoreJob& job);
 // The same as one untranslated word for scripts: created, changed, unchanged, refused,
 // incomplete, unknown, skipped.
 const char* OutcomeWord(const RestoreResult& result);

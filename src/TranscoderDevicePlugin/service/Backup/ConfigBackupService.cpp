@@ -212,8 +212,16 @@ ITranscoderConfigBackup::Result CConfigBackupService::RestoreDevice(
     }
     vecLines.push_back(strLine);
   }
+  // Created by the restore, on the device, not stored: listed, with what to do.
+  for (const std::string& strID : job.vecLeftOnDevice) {
+    vecLines.push_back(Line(QStringLiteral("not-stored"), strID, std::string()));
+  }
+  if (!job.vecLeftOnDevice.empty()) {
+    strError = LeftOnDeviceText(job).toStdString() +
+               (strError.empty() ? std::string() : "; " + strError);
+  }
   if (!bDryRun && !job.bWritten) {
-    strError = job.strError.toStdString();
+    strError = job.strError.toStdString() + (strError.empty() ? std::string() : "; " + strError);
     return kDeviceFailed;
   }
   if (CCommandLineChanges::AnyNotWritten(vecVersionFailures)) {

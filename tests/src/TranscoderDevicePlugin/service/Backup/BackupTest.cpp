@@ -12,6 +12,8 @@
 #include <QJsonObject>
 #include <functional>
 #include <set>
+#include <thread>
+#include <chrono>
 
 #include "BackupTestSupport.h"
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
@@ -423,6 +425,48 @@ TEST_F(BackupRestoreTest, RecordsTheDeviceCannotReadStopTheRestoreBeforeAnyWrite
     EXPECT_EQ(Held(0), mapBefore);
   }
   EXPECT_EQ(SetCalls(0, "6018") + SetCalls(0, "9102"), iWrites);
+}
+
+TEST_F(BackupRestoreTest, StreamIDsLeftByADeviceThatRestartedHalfWayAreListedToTakeOver) {
+  // 300 stream IDs on device 0 (two batches), backed up; device 1 holds none.
+  QByteArray baSource(304, '\0');
+  baSource[0] = static_cast<char>(304 & 0xFF);
+  baSource[1] = static_cast<char>(304 >> 8);
+  baSource[8] = 1;                          // enabled
+  baSource.replace(124, 9, "127.0.0.1");    // address
+  baSource[268] = static_cast<char>(0x40);  // port 8000
+  baSource[269] = static_cast<char>(0x1F);
+  baSource[272] = 1;  // channel
+  const std::string strSource = baSource.toHex().toStdString();
+  for (int i = 0; i < 300; ++i) {
+    ASSERT_EQ(m_sim.Control("set-stream 0 left" + std::to_string(1000 + i) + " source " + strSource),
+              "ok created");
+  }
+  BackUp(Path("three-hundred.json"), "");
+  RestoreJob job = Plan(1, Path("three-hundred.json"), "");
+  ASSERT_TRUE(job.bPlanned) << job.strError.toStdString();
+  // The device restarts after the first batch, whose last answer it never sent: it is away
+  // for a second and a half, so the client cannot read back what it holds at once.
+  ASSERT_EQ(m_sim.Control("reply-fault 1 drop-header set-device-config 1"), "ok");
+  std::thread restart;
+  job.exchange.fnWritten = [this, &restart](size_t nDone, size_t) {
+    if (nDone == kStreamConfigBatchSize) {
+      m_sim.Control("stop-device 1");
+      restart = std::thread([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        m_sim.Control("start-device 1");
+      });
+    }
+  };
+  RunRestoreWrite(m_vecDevices[1]->GetUserID(), job);
+  ASSERT_TRUE(restart.joinable());
+  restart.join();
+  ApplyRestore(m_vecDevices[1], job);
+  EXPECT_EQ(StreamIDs(1).size(), kStreamConfigBatchSize);
+  // What the device holds and the client does not is listed, with the way to take it over.
+  EXPECT_EQ(job.vecLeftOnDevice.size(), kStreamConfigBatchSize);
+  EXPECT_EQ(m_vecDevices[1]->GetUnmanagedStreamIDs().size(), kStreamConfigBatchSize);
+  EXPECT_TRUE(LeftOnDeviceText(job).contains("Take Over")) << LeftOnDeviceText(job).toStdString();
 }
 
 // A stream without a source (the empty source a device reports for a stream ID without one)
