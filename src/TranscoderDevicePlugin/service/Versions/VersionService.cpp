@@ -189,7 +189,7 @@ void CVersionService::OnChecked(vorlan::ID id, std::shared_ptr<const DriftReport
     return;  // it may have read a change of the plug-in half written: the check after it tells
   }
   if (!spReport->bRead) {
-    emit SignalFailed(id, spReport->strError);
+    emit SignalCheckFailed(id, spReport->strError);
     return;
   }
   const DriftReport* pBefore = LastCheck(id);
