@@ -2626,6 +2626,10 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <source>Stream ID %1, %2: %3</source>
         <translation>Stream-ID %1, %2: %3</translation>
     </message>
+    <message>
+        <source>Another unit answers at this address: serial number %1 instead of %2. Modify accepts it as this device.</source>
+        <translation>An dieser Adresse antwortet ein anderes Gerät: Seriennummer %1 statt %2. Ändern übernimmt es als dieses Gerät.</translation>
+    </message>
 </context>
 <context>
     <name>TranscoderDevicePlugin::CHealthTableModel</name>
@@ -2795,6 +2799,10 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <source>The device holds its last configuration version.</source>
         <translation>Das Gerät hat seine letzte Konfigurationsversion.</translation>
     </message>
+    <message>
+        <source>Replaced</source>
+        <translation>Ersetzt</translation>
+    </message>
 </context>
 <context>
     <name>TranscoderDevicePlugin::CHealthView</name>
@@ -2899,6 +2907,14 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     <message>
         <source>no configuration version: %1</source>
         <translation>keine Konfigurationsversion: %1</translation>
+    </message>
+    <message>
+        <source>configuration not read for the drift check: %1</source>
+        <translation>Konfiguration für die Abweichungsprüfung nicht gelesen: %1</translation>
+    </message>
+    <message>
+        <source>replaced: %1</source>
+        <translation>ersetzt: %1</translation>
     </message>
 </context>
 <context>

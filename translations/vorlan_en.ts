@@ -2626,6 +2626,10 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>Stream ID %1, %2: %3</source>
         <translation>Stream ID %1, %2: %3</translation>
     </message>
+    <message>
+        <source>Another unit answers at this address: serial number %1 instead of %2. Modify accepts it as this device.</source>
+        <translation>Another unit answers at this address: serial number %1 instead of %2. Modify accepts it as this device.</translation>
+    </message>
 </context>
 <context>
     <name>TranscoderDevicePlugin::CHealthTableModel</name>
@@ -2795,6 +2799,10 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>The device holds its last configuration version.</source>
         <translation>The device holds its last configuration version.</translation>
     </message>
+    <message>
+        <source>Replaced</source>
+        <translation>Replaced</translation>
+    </message>
 </context>
 <context>
     <name>TranscoderDevicePlugin::CHealthView</name>
@@ -2899,6 +2907,14 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>no configuration version: %1</source>
         <translation>no configuration version: %1</translation>
+    </message>
+    <message>
+        <source>configuration not read for the drift check: %1</source>
+        <translation>configuration not read for the drift check: %1</translation>
+    </message>
+    <message>
+        <source>replaced: %1</source>
+        <translation>replaced: %1</translation>
     </message>
 </context>
 <context>

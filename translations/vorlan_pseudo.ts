@@ -2626,6 +2626,10 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>Stream ID %1, %2: %3</source>
         <translation>[Šţŕéàɱ ÎĐ %1, %2: %3 ~~~~~]</translation>
     </message>
+    <message>
+        <source>Another unit answers at this address: serial number %1 instead of %2. Modify accepts it as this device.</source>
+        <translation>[Àñöţĥéŕ ûñîţ àñšŵéŕš àţ ţĥîš àđđŕéšš: šéŕîàĺ ñûɱƀéŕ %1 îñšţéàđ öƒ %2. Ṁöđîƒý àććéþţš îţ àš ţĥîš đéṽîćé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>TranscoderDevicePlugin::CHealthTableModel</name>
@@ -2795,6 +2799,10 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>The device holds its last configuration version.</source>
         <translation>[Ţĥé đéṽîćé ĥöĺđš îţš ĺàšţ ćöñƒîĝûŕàţîöñ ṽéŕšîöñ. ~~~~~~~~~~~~~~~~]</translation>
     </message>
+    <message>
+        <source>Replaced</source>
+        <translation>[Ŕéþĺàćéđ ~]</translation>
+    </message>
 </context>
 <context>
     <name>TranscoderDevicePlugin::CHealthView</name>
@@ -2899,6 +2907,14 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>no configuration version: %1</source>
         <translation>[ñö ćöñƒîĝûŕàţîöñ ṽéŕšîöñ: %1 ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>configuration not read for the drift check: %1</source>
+        <translation>[ćöñƒîĝûŕàţîöñ ñöţ ŕéàđ ƒöŕ ţĥé đŕîƒţ ćĥéćķ: %1 ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>replaced: %1</source>
+        <translation>[ŕéþĺàćéđ: %1 ~~]</translation>
     </message>
 </context>
 <context>

@@ -87,8 +87,12 @@ int CStatusCommand::ReportRunningClient(const ConfigToolOptions& struOptions,
   report.iPid = content.iPid;
   report.dtWritten = content.dtWritten;
   report.iAgeSeconds = content.dtWritten.secsTo(QDateTime::currentDateTimeUtc());
-  // A file from the future is as unreliable as an old one.
-  report.bStale = qAbs(report.iAgeSeconds) > kStaleAfterSeconds;
+  // The writer knows how often it writes: a file older than it says missed a write (a full
+  // disk, a client that hangs), and its states may be long gone. A file from the future is
+  // as unreliable as an old one.
+  report.iStaleAfterSeconds =
+      content.iStaleAfterSeconds > 0 ? content.iStaleAfterSeconds : kStaleAfterSecondsUnsaid;
+  report.bStale = qAbs(report.iAgeSeconds) > report.iStaleAfterSeconds;
   report.vecDevices = std::move(content.vecDevices);
   if (report.bStale) {
     PrintNote(tr("%1 of the running client (process %2) was written at %3, not within the last "
@@ -97,7 +101,7 @@ int CStatusCommand::ReportRunningClient(const ConfigToolOptions& struOptions,
                   .arg(CHealthFileReader::FileName())
                   .arg(report.iPid)
                   .arg(report.dtWritten.toString(Qt::ISODate))
-                  .arg(kStaleAfterSeconds));
+                  .arg(report.iStaleAfterSeconds));
   } else {
     PrintNote(tr("health of the running client (process %1), as of %2 s ago")
                   .arg(report.iPid)

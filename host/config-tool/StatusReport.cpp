@@ -94,6 +94,8 @@ QJsonObject StatusJson(const StatusReport& report) {
                      {QStringLiteral("written"), TimeJson(report.dtWritten)},
                      {QStringLiteral("ageSeconds"), report.iAgeSeconds},
                      {QStringLiteral("stale"), report.bStale},
+                     {QStringLiteral("staleAfterSeconds"),
+                      bClient ? QJsonValue(report.iStaleAfterSeconds) : QJsonValue()},
                      {QStringLiteral("devices"), arrDevices}};
 }
 

@@ -19,7 +19,8 @@ struct StatusReport {
   qint64 iPid = 0;      // kClient: the client that wrote the file
   QDateTime dtWritten;  // when the states were taken
   qint64 iAgeSeconds = 0;
-  bool bStale = false;  // kClient: the file is older than the client writes it
+  bool bStale = false;            // kClient: the file is older than the client writes it
+  qint64 iStaleAfterSeconds = 0;  // kClient: the age that makes the file stale
   std::vector<TranscoderDevicePlugin::HealthFileDevice> vecDevices;
 
   bool AllOnline() const;
@@ -29,7 +30,8 @@ struct StatusReport {
 // tab-separated; times in ISO 8601 (UTC) or "-"; no control or direction character raw.
 QString StatusLine(const TranscoderDevicePlugin::HealthFileDevice& device);
 // The whole report as one JSON object: "source" ("client" or "login-round"), "pid" (null for
-// a login round), "written", "ageSeconds", "stale" and "devices", each as health.json holds it.
+// a login round), "written", "ageSeconds", "stale", "staleAfterSeconds" (null for a login
+// round) and "devices", each as health.json holds it.
 QJsonObject StatusJson(const StatusReport& report);
 // The device's object as health.json writes it, for a device that this tool logged in.
 QJsonObject HealthDeviceJson(const TranscoderDevicePlugin::HealthFileDevice& device);

@@ -61,6 +61,8 @@ QString CHealthTableModel::StateText(EHealthState eState) {
       return tr("Unreachable");
     case EHealthState::kWrongMode:
       return tr("Wrong work mode");
+    case EHealthState::kReplaced:
+      return tr("Replaced");
   }
   return QString();
 }
@@ -79,6 +81,8 @@ QColor CHealthTableModel::StateColor(EHealthState eState) {
       return QColor(0xc6, 0x28, 0x28);  // red
     case EHealthState::kWrongMode:
       return QColor(0x6a, 0x1b, 0x9a);  // purple
+    case EHealthState::kReplaced:
+      return QColor(0x00, 0x69, 0x7c);  // teal
   }
   return QColor(Qt::gray);
 }

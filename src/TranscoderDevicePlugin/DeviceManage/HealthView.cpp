@@ -313,6 +313,12 @@ QString CHealthView::NoticeText(const HealthEvent& event) {
     case EHealthEventKind::kBackupFailed:
       strWhat = tr("no configuration version: %1").arg(event.strReason);
       break;
+    case EHealthEventKind::kDriftReadFailed:
+      strWhat = tr("configuration not read for the drift check: %1").arg(event.strReason);
+      break;
+    case EHealthEventKind::kReplaced:
+      strWhat = tr("replaced: %1").arg(event.strReason);
+      break;
   }
   const QString strDevice =
       event.strSerial.isEmpty()
@@ -325,9 +331,9 @@ QString CHealthView::NoticeText(const HealthEvent& event) {
 void CHealthView::OnEvent(const HealthEvent& event) {
   auto* pItem = new QListWidgetItem(NoticeText(event));
   pItem->setData(kRoleDeviceID, event.id);
-  const bool bBad =
-      event.eKind == EHealthEventKind::kDown || event.eKind == EHealthEventKind::kWriteRefused ||
-      event.eKind == EHealthEventKind::kDrift || event.eKind == EHealthEventKind::kBackupFailed;
+  const bool bBad = event.eKind != EHealthEventKind::kUp &&
+                    event.eKind != EHealthEventKind::kMaintenanceOn &&
+                    event.eKind != EHealthEventKind::kMaintenanceOff;
   pItem->setIcon(style()->standardIcon(bBad ? QStyle::SP_MessageBoxWarning
                                             : QStyle::SP_MessageBoxInformation));
   m_pNotices->insertItem(0, pItem);

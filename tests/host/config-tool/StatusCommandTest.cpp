@@ -106,8 +106,8 @@ class StatusCommandTest : public ::testing::Test {
 };
 
 // One line per device from the file of the program that holds the directory, and the exit
-// code from the states; a file that is stale, of another process, missing or not a health
-// file gives its own code and says why.
+// code from the states; a file that is stale (older than its writer says it may be), of
+// another process, missing or not a health file gives its own code and says why.
 TEST_F(StatusCommandTest, AnswersFromTheRunningClientsFile) {
   ASSERT_NO_FATAL_FAILURE(HoldDataDirectory());
   const QDateTime dtNow = QDateTime::currentDateTimeUtc();
@@ -128,6 +128,20 @@ TEST_F(StatusCommandTest, AnswersFromTheRunningClientsFile) {
                QJsonObject{{"written", Iso(dtWritten)}, {"pid", iPid}, {"devices", arrDevices}})
         .toJson();
   };
+  // As the client writes it: with the age after which it is stale.
+  const auto fileSaying = [](const QDateTime& dtWritten, qint64 iPid, const QJsonArray& arrDevices,
+                             int iStaleAfterSeconds) {
+    return QJsonDocument(QJsonObject{{"written", Iso(dtWritten)},
+                                     {"pid", iPid},
+                                     {"writeIntervalSeconds", 15},
+                                     {"staleAfterSeconds", iStaleAfterSeconds},
+                                     {"eventsUnwritten", 0},
+                                     {"devices", arrDevices}})
+        .toJson();
+  };
+  QJsonObject objReplaced = Device("Hall", "replaced");
+  objReplaced["reason"] =
+      "Another unit answers at this address: serial number TRC9 instead of S-Hall.";
   QJsonObject objBadState = Device("Hall", "online");
   objBadState["state"] = "sleeping";
   QJsonObject objNoSince = Device("Hall", "online");
@@ -155,6 +169,23 @@ TEST_F(StatusCommandTest, AnswersFromTheRunningClientsFile) {
        4,
        {strOnlineLine},
        "not within the last 45 s"},
+      // Its writer writes it every 15 s: 23 s old, it missed a write (a full disk).
+      {"missed a write",
+       fileSaying(dtNow.addSecs(-23), iSelf, {Device("Hall", "online")}, 20),
+       4,
+       {strOnlineLine},
+       "not within the last 20 s"},
+      {"as old as its writer allows",
+       fileSaying(dtNow.addSecs(-50), iSelf, {Device("Hall", "online")}, 60),
+       0,
+       {strOnlineLine},
+       "as of"},
+      {"another unit at a device's address",
+       file(dtNow, iSelf, {objReplaced}),
+       8,
+       {"Hall\t127.0.0.1:8000\treplaced\tAnother unit answers at this address: serial number "
+        "TRC9 instead of S-Hall.\t2024-05-01T09:00:00Z\t0\t-"},
+       "as of"},
       {"no file", QByteArray(), 7, {}, "which has written no health.json"},
       {"left by another process",
        file(dtNow, getppid(), {Device("Hall", "online")}),
@@ -195,6 +226,7 @@ TEST_F(StatusCommandTest, JsonCarriesTheClientsDevicesAsWritten) {
   EXPECT_EQ(obj["pid"].toInt(), getpid());
   EXPECT_EQ(obj["written"].toString(), Iso(dtWritten));
   EXPECT_FALSE(obj["stale"].toBool(true));
+  EXPECT_EQ(obj["staleAfterSeconds"].toInt(), 45);  // the file does not say its own
   EXPECT_GE(obj["ageSeconds"].toInt(-1), 0);
   EXPECT_EQ(obj["devices"].toArray(), arrDevices);
 }
@@ -248,6 +280,7 @@ TEST_F(StatusCommandTest, LogsInItselfWhenNoClientRuns) {
   const QJsonObject obj = QJsonDocument::fromJson(run.baOut).object();
   EXPECT_EQ(obj["source"].toString(), "login-round") << run.baOut.toStdString();
   EXPECT_TRUE(obj["pid"].isNull());
+  EXPECT_TRUE(obj["staleAfterSeconds"].isNull());
   std::map<QString, QJsonObject> mapDevices;
   for (const QJsonValue& value : obj["devices"].toArray()) {
     mapDevices[value["name"].toString()] = value.toObject();

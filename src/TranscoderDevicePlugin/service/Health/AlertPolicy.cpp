@@ -33,6 +33,13 @@ void CAlertPolicy::SetMaintenance(vorlan::ID id, bool bOn, qint64 llNowMs) {
   }
 }
 
+void CAlertPolicy::MarkAnnouncedDown(vorlan::ID id) {
+  const auto it = m_mapDevices.find(id);
+  if (it != m_mapDevices.end() && !it->second.bUp) {
+    it->second.bAnnouncedDown = true;
+  }
+}
+
 qint64 CAlertPolicy::DueMs(const Device& device) const {
   if (device.bMaintenance) {
     return -1;

@@ -38,6 +38,9 @@ class CAlertPolicy {
   void Track(vorlan::ID id, bool bUp, qint64 llNowMs);
   void Forget(vorlan::ID id);
   void SetMaintenance(vorlan::ID id, bool bOn, qint64 llNowMs);
+  // The device's present outage was announced by other means (as replaced): no "down" for
+  // it, and an "up" after the hold time once it is up again. Nothing for a device up.
+  void MarkAnnouncedDown(vorlan::ID id);
 
   // The alerts due by |llNowMs|, each given once, by device.
   std::vector<Alert> Poll(qint64 llNowMs);

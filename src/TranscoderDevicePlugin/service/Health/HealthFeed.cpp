@@ -24,6 +24,12 @@ CHealthModel::Identity IdentityOf(const CTranscoderDevice& device) {
   return identity;
 }
 
+// The serial number of another unit that answered at the device's address at its last login;
+// empty when the device itself did.
+QString AnsweringSerialOf(const CTranscoderDevice& device) {
+  return device.IsReplaced() ? QString::fromStdString(device.GetReportedSerialNo()) : QString();
+}
+
 }  // namespace
 
 CHealthFeed::CHealthFeed(CHealthModel* pModel, QObject* pParent)
@@ -146,6 +152,10 @@ void CHealthFeed::UpdateLiveValues(const DeviceRef& srDevice) {
   m_pModel->SetIdentity(id, IdentityOf(*srDevice));
   m_pModel->SetStreamIDCount(id, static_cast<qint64>(srDevice->GetStreamIDCount()));
   m_pModel->SetArmed(id, srDevice->IsArmed());
+  if (srDevice->IsOnline()) {
+    // Also after Modify accepted the other unit as the device (a record of its own).
+    m_pModel->SetAnsweringSerial(id, AnsweringSerialOf(*srDevice));
+  }
 }
 
 void CHealthFeed::OnDeviceRecord(quint32 dwDeviceID, qint32 iType, qint32 iModule, qint32 iCode) {
@@ -158,7 +168,7 @@ void CHealthFeed::OnDeviceRecord(quint32 dwDeviceID, qint32 iType, qint32 iModul
     case CTranscoderDevice::kRecordLoggedIn:
       // The record may be older than the device's state: a login that a logout followed.
       if (srDevice->IsOnline()) {
-        m_pModel->OnLoggedIn(dwDeviceID, srDevice->GetWorkMode());
+        m_pModel->OnLoggedIn(dwDeviceID, srDevice->GetWorkMode(), AnsweringSerialOf(*srDevice));
       }
       break;
     case CTranscoderDevice::kRecordLoginFailed:

@@ -2,11 +2,11 @@
 // Brings the devices' results to the health model: the change records every device posts
 // (logged in, login failed with its error pair, logged out, armed, arming failed, modified,
 // stream ID removed) and the manager's (device added, deleted), the reconnect back-off's
-// next try and the login cycle's. The records arrive on the notify loop and are passed on as
-// queued calls; on the GUI thread each one reads a few values of its device (no work that
-// grows with the stream IDs).
-// Thread rules: made, used and destroyed on the GUI thread; the observer calls come on the
-// notify loop.
+// next try and the login cycle's; with a login, whether another unit answered at the
+// device's address (CTranscoderDevice::IsReplaced). The records arrive on the notify loop and are
+// passed on as queued calls; on the GUI thread each one reads a few values of its device (no work
+// that grows with the stream IDs). Thread rules: made, used and destroyed on the GUI thread; the
+// observer calls come on the notify loop.
 
 #include <Corelib/RefCounted.h>
 #include <vorlan/IAbstractTranscoderDeviceManagerObserver.h>

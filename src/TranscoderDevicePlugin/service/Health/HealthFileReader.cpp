@@ -31,6 +31,10 @@ class CMemberReader {
     }
     return value.toString();
   }
+  // |iAbsent| when the member is not there at all.
+  qint64 OptionalWhole(const char* szName, qint64 iMin, qint64 iMax, qint64 iAbsent) {
+    return m_obj.contains(QLatin1String(szName)) ? Whole(szName, iMin, iMax) : iAbsent;
+  }
   qint64 Whole(const char* szName, qint64 iMin, qint64 iMax) {
     const QJsonValue value = m_obj.value(QLatin1String(szName));
     const double dValue = value.toDouble();
@@ -115,7 +119,8 @@ bool ParseDevice(const QJsonObject& obj, const QString& strPath, HealthFileDevic
 const QStringList& CHealthFileReader::States() {
   static const QStringList s_lstStates = {
       QStringLiteral("online"),  QStringLiteral("connecting"),  QStringLiteral("offline"),
-      QStringLiteral("refused"), QStringLiteral("unreachable"), QStringLiteral("wrong-mode")};
+      QStringLiteral("refused"), QStringLiteral("unreachable"), QStringLiteral("wrong-mode"),
+      QStringLiteral("replaced")};
   return s_lstStates;
 }
 
@@ -163,6 +168,7 @@ bool CHealthFileReader::Parse(const QByteArray& baText, HealthFileContent& conte
   HealthFileContent read;
   read.dtWritten = reader.Time("written", false);
   read.iPid = reader.Whole("pid", 1, INT32_MAX);
+  read.iStaleAfterSeconds = reader.OptionalWhole("staleAfterSeconds", 1, 86400, 0);
   const QJsonValue devices = objRoot.value(QLatin1String("devices"));
   if (!devices.isArray()) {
     reader.Fail("devices", tr("missing or not a list"));

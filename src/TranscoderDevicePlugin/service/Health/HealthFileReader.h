@@ -1,11 +1,12 @@
 #pragma once
 // Reads "health.json", the file in which the running client tells scripts and monitoring the
-// state of every transcoder: {"written", "pid", "devices": [{"name", "address", "port",
-// "serial", "state", "reason", "since", "failures", "nextTry", "armed", "maintenance",
-// "streamIds", "lastRefusedWrite", "lastBackup"}]}, times in ISO 8601 (UTC).
-// Every member must be there with its type; the times "since", "nextTry" and "lastBackup"
-// and "lastRefusedWrite" may be null (none yet). A file that does not hold that is refused
-// with the member named, never read in part.
+// state of every transcoder: {"written", "pid", "staleAfterSeconds", "devices": [{"name",
+// "address", "port", "serial", "state", "reason", "since", "failures", "nextTry", "armed",
+// "maintenance", "streamIds", "lastRefusedWrite", "lastBackup"}]}, times in ISO 8601 (UTC).
+// Every member must be there with its type, but "staleAfterSeconds" (a file of an earlier
+// client has none); the times "since", "nextTry" and "lastBackup" and "lastRefusedWrite" may
+// be null (none yet). A file that does not hold that is refused with the member named, never
+// read in part. Other members are kept in the device's object, unread.
 // Qt Core only, no other part of the plug-in: the command-line tool reads the file without
 // loading the plug-in. Thread rules: any thread; no shared state.
 
@@ -41,6 +42,8 @@ struct HealthFileDevice {
 struct HealthFileContent {
   QDateTime dtWritten;
   qint64 iPid = 0;
+  // How old the file may be before it is stale, as its writer says; 0: it does not say.
+  qint64 iStaleAfterSeconds = 0;
   std::vector<HealthFileDevice> vecDevices;
 };
 

@@ -2,8 +2,10 @@
 
 #include <QDateTime>
 #include <QSet>
+#include <QStringList>
 #include <algorithm>
 
+#include "WritePacer.h"
 #include "service/Backup/BackupJsonWriter.h"
 
 namespace TranscoderDevicePlugin {
@@ -75,6 +77,14 @@ void DeviceObject(CJsonWriter& writer, const DeviceHealth& device) {
   TimeOrNull(writer, device.llLastBackupMs);
   writer.Name("drift");
   writer.Bool(device.bDrift);
+  writer.Name("driftReadError");
+  if (device.strDriftReadError.isEmpty()) {
+    writer.Null();
+  } else {
+    Text(writer, device.strDriftReadError);
+  }
+  writer.Name("answeringSerial");
+  Text(writer, device.strAnsweringSerial);
   writer.EndObject();
 }
 
@@ -87,6 +97,14 @@ void Family(QByteArray& baOut, const char* szName, const char* szType, const cha
   baOut += szName;
   baOut += ' ';
   baOut += szType;
+  baOut += '\n';
+}
+
+// A sample without labels.
+void Sample(QByteArray& baOut, const char* szName, const QByteArray& baValue) {
+  baOut += szName;
+  baOut += ' ';
+  baOut += baValue;
   baOut += '\n';
 }
 
@@ -148,8 +166,49 @@ QByteArray EventLine(const HealthEvent& event) {
   return baLine;
 }
 
-QByteArray HealthJson(const std::vector<DeviceHealth>& vecDevices, qint64 llWrittenMs,
-                      qint64 llPid) {
+QByteArray GapLine(const EventGap& gap) {
+  QStringList listKinds;
+  QByteArray baLine;
+  CJsonWriter writer(baLine, CJsonWriter::ELayout::kCompact);
+  writer.BeginObject();
+  writer.Name("time");
+  Text(writer, IsoUtc(gap.llLastMs));
+  writer.Name("device");
+  Text(writer, QString());
+  writer.Name("serial");
+  Text(writer, QString());
+  writer.Name("kind");
+  writer.Ascii("gap");
+  writer.Name("lost");
+  writer.Integer(static_cast<qint64>(gap.nLost));
+  writer.Name("lostKinds");
+  writer.BeginObject();
+  for (int iKind = 0; iKind < kHealthEventKindCount; ++iKind) {
+    const quint64 nLost = gap.lostByKind[static_cast<size_t>(iKind)];
+    if (nLost == 0) {
+      continue;
+    }
+    const char* szKind = HealthEventKindName(static_cast<EHealthEventKind>(iKind));
+    writer.Name(szKind);
+    writer.Integer(static_cast<qint64>(nLost));
+    listKinds << QStringLiteral("%1 %2").arg(nLost).arg(QLatin1String(szKind));
+  }
+  writer.EndObject();
+  writer.Name("lostFrom");
+  Text(writer, IsoUtc(gap.llFirstMs));
+  writer.Name("lostTo");
+  Text(writer, IsoUtc(gap.llLastMs));
+  writer.Name("reason");
+  Text(writer, QStringLiteral("%1 event(s) lost while events.jsonl could not be written: %2")
+                   .arg(gap.nLost)
+                   .arg(listKinds.join(QStringLiteral(", "))));
+  writer.EndObject();
+  writer.Finish();
+  return baLine;
+}
+
+QByteArray HealthJson(const std::vector<DeviceHealth>& vecDevices, qint64 llWrittenMs, qint64 llPid,
+                      quint64 nEventsUnwritten) {
   QByteArray baJson;
   CJsonWriter writer(baJson);
   writer.BeginObject();
@@ -157,6 +216,14 @@ QByteArray HealthJson(const std::vector<DeviceHealth>& vecDevices, qint64 llWrit
   Text(writer, IsoUtc(llWrittenMs));
   writer.Name("pid");
   writer.Integer(llPid);
+  // How often the file is written whatever happens, and when a reader takes it for stale:
+  // a client that stopped writing it (a full disk, a hung client) is told by its age.
+  writer.Name("writeIntervalSeconds");
+  writer.Integer(CWritePacer::kMaxGapMs / 1000);
+  writer.Name("staleAfterSeconds");
+  writer.Integer(CWritePacer::kStaleAfterMs / 1000);
+  writer.Name("eventsUnwritten");
+  writer.Integer(static_cast<qint64>(nEventsUnwritten));
   writer.Name("devices");
   writer.BeginArray();
   for (const DeviceHealth& device : vecDevices) {
@@ -169,7 +236,7 @@ QByteArray HealthJson(const std::vector<DeviceHealth>& vecDevices, qint64 llWrit
 }
 
 QByteArray MetricsText(const std::vector<DeviceHealth>& vecDevices, const EventCounts& counts,
-                       qint64 llNowMs) {
+                       qint64 llNowMs, const EventBacklog& backlog) {
   const std::vector<QByteArray> vecLabels = DeviceLabels(vecDevices);
   QByteArray baOut;
   baOut.reserve(static_cast<int>(1024 + vecDevices.size() * 512));
@@ -182,7 +249,7 @@ QByteArray MetricsText(const std::vector<DeviceHealth>& vecDevices, const EventC
   }
   Family(baOut, "vorlan_transcoder_device_state_seconds", "gauge",
          "Seconds the transcoder has been in its present state (online, connecting, offline, "
-         "refused, unreachable, wrong-mode).");
+         "refused, unreachable, wrong-mode, replaced).");
   for (size_t i = 0; i < vecDevices.size(); ++i) {
     const DeviceHealth& device = vecDevices[i];
     const qint64 llMs = std::max<qint64>(0, llNowMs - device.llSinceMs);
@@ -204,13 +271,21 @@ QByteArray MetricsText(const std::vector<DeviceHealth>& vecDevices, const EventC
   }
   Family(baOut, "vorlan_transcoder_alerts_total", "counter",
          "Events of the transcoders since the client started, by kind (down, up, "
-         "maintenance-on, maintenance-off, write-refused, drift, backup-failed).");
+         "maintenance-on, maintenance-off, write-refused, drift, backup-failed, "
+         "drift-read-failed, replaced).");
   for (int iKind = 0; iKind < kHealthEventKindCount; ++iKind) {
     Sample(baOut, "vorlan_transcoder_alerts_total",
            Label("kind",
                  QString::fromLatin1(HealthEventKindName(static_cast<EHealthEventKind>(iKind)))),
            QByteArray::number(counts[static_cast<size_t>(iKind)]));
   }
+  Family(baOut, "vorlan_transcoder_events_unwritten", "gauge",
+         "Events held in memory because events.jsonl could not be written (a full disk).");
+  Sample(baOut, "vorlan_transcoder_events_unwritten", QByteArray::number(backlog.nUnwritten));
+  Family(baOut, "vorlan_transcoder_events_lost_total", "counter",
+         "Events dropped unwritten since the client started, each counted in a gap line of "
+         "events.jsonl.");
+  Sample(baOut, "vorlan_transcoder_events_lost_total", QByteArray::number(backlog.ullLostTotal));
   return baOut;
 }
 

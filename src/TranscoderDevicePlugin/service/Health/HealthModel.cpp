@@ -14,6 +14,11 @@ constexpr int32_t kWorkModeTranscoding = 2;
 
 bool Transcodes(int32_t iWorkMode) { return iWorkMode < 0 || iWorkMode == kWorkModeTranscoding; }
 
+bool IsLoggedIn(EHealthState eState) {
+  return eState == EHealthState::kOnline || eState == EHealthState::kWrongMode ||
+         eState == EHealthState::kReplaced;
+}
+
 }  // namespace
 
 CHealthModel::CHealthModel(const IHealthClock& clock, const AlertTimes& times, QObject* pParent)
@@ -38,6 +43,13 @@ QString CHealthModel::WorkModeReason(int32_t iWorkMode) {
 
 QString CHealthModel::ConnectionLostReason() { return tr("The connection to the device ended."); }
 
+QString CHealthModel::ReplacedReason(const QString& strAnsweringSerial,
+                                     const QString& strStoredSerial) {
+  return tr("Another unit answers at this address: serial number %1 instead of %2. Modify "
+            "accepts it as this device.")
+      .arg(strAnsweringSerial, strStoredSerial);
+}
+
 DeviceHealth* CHealthModel::Get(vorlan::ID id) {
   const auto it = m_mapDevices.find(id);
   return it != m_mapDevices.end() ? &it->second : nullptr;
@@ -60,6 +72,7 @@ void CHealthModel::AddDevice(vorlan::ID id, const Identity& identity, bool bOnli
   device.iPort = identity.iPort;
   device.strSerial = identity.strSerial;
   device.llSinceMs = m_clock.NowMs();
+  device.iWorkMode = iWorkMode;
   if (!bOnline) {
     device.eState = EHealthState::kConnecting;
     device.strReason = tr("No login result yet.");
@@ -79,6 +92,7 @@ void CHealthModel::RemoveDevice(vorlan::ID id) {
   if (m_mapDevices.erase(id) == 0) {
     return;
   }
+  m_mapAnnounced.erase(id);
   m_policy.Forget(id);
   emit SignalDeviceRemoved(id);
   ScheduleAlerts();
@@ -108,17 +122,57 @@ void CHealthModel::SetState(DeviceHealth& device, EHealthState eState, const QSt
   m_policy.Track(device.id, IsHealthy(eState), llNowMs);
 }
 
-void CHealthModel::OnLoggedIn(vorlan::ID id, int32_t iWorkMode) {
+void CHealthModel::SetLoggedInState(DeviceHealth& device) {
+  if (!device.strAnsweringSerial.isEmpty()) {
+    // Who answers comes first: the other unit's work mode says nothing of this device.
+    SetState(device, EHealthState::kReplaced,
+             ReplacedReason(device.strAnsweringSerial, device.strSerial));
+  } else if (Transcodes(device.iWorkMode)) {
+    SetState(device, EHealthState::kOnline, QString());
+  } else {
+    SetState(device, EHealthState::kWrongMode, WorkModeReason(device.iWorkMode));
+  }
+  NoteReplaced(device);
+}
+
+void CHealthModel::NoteReplaced(DeviceHealth& device) {
+  Announced& announced = m_mapAnnounced[device.id];
+  if (device.eState != EHealthState::kReplaced) {
+    if (IsLoggedIn(device.eState)) {
+      announced.bReplaced = false;  // the stored unit answers (or was accepted as the other)
+    }
+    return;
+  }
+  if (announced.bReplaced || device.bMaintenance) {
+    return;  // after maintenance the policy's "down" falls due, and says it (CheckAlerts)
+  }
+  announced.bReplaced = true;
+  // The outage is announced as what it is, not a second time as "down".
+  m_policy.MarkAnnouncedDown(device.id);
+  Announce(device, EHealthEventKind::kReplaced, device.strReason);
+}
+
+void CHealthModel::OnLoggedIn(vorlan::ID id, int32_t iWorkMode, const QString& strAnsweringSerial) {
   DeviceHealth* pDevice = Get(id);
   if (pDevice == nullptr) {
     return;
   }
   pDevice->nFailures = 0;
-  if (Transcodes(iWorkMode)) {
-    SetState(*pDevice, EHealthState::kOnline, QString());
-  } else {
-    SetState(*pDevice, EHealthState::kWrongMode, WorkModeReason(iWorkMode));
+  pDevice->iWorkMode = iWorkMode;
+  pDevice->strAnsweringSerial = strAnsweringSerial;
+  SetLoggedInState(*pDevice);
+  emit SignalDeviceChanged(id);
+  CheckAlerts();
+}
+
+void CHealthModel::SetAnsweringSerial(vorlan::ID id, const QString& strAnsweringSerial) {
+  DeviceHealth* pDevice = Get(id);
+  if (pDevice == nullptr || !IsLoggedIn(pDevice->eState) ||
+      pDevice->strAnsweringSerial == strAnsweringSerial) {
+    return;
   }
+  pDevice->strAnsweringSerial = strAnsweringSerial;
+  SetLoggedInState(*pDevice);
   emit SignalDeviceChanged(id);
   CheckAlerts();
 }
@@ -134,6 +188,7 @@ void CHealthModel::OnLoginFailed(vorlan::ID id, int iModule, int iCode, const QS
            strReason.isEmpty()
                ? tr("The login failed (error %1 of module %2).").arg(iCode).arg(iModule)
                : strReason);
+  pDevice->strAnsweringSerial.clear();  // nobody answers now
   emit SignalDeviceChanged(id);
   CheckAlerts();
 }
@@ -146,17 +201,17 @@ void CHealthModel::OnLoggedOut(vorlan::ID id, bool bConnectionLost) {
   SetState(*pDevice, EHealthState::kOffline,
            bConnectionLost ? ConnectionLostReason() : tr("The client logged out of the device."));
   pDevice->bArmed = false;
+  pDevice->strAnsweringSerial.clear();
   emit SignalDeviceChanged(id);
   CheckAlerts();
 }
 
 void CHealthModel::SetWorkMode(vorlan::ID id, int32_t iWorkMode) {
   DeviceHealth* pDevice = Get(id);
-  if (pDevice == nullptr ||
-      (pDevice->eState != EHealthState::kOnline && pDevice->eState != EHealthState::kWrongMode)) {
+  if (pDevice == nullptr || !IsLoggedIn(pDevice->eState)) {
     return;
   }
-  OnLoggedIn(id, iWorkMode);
+  OnLoggedIn(id, iWorkMode, pDevice->strAnsweringSerial);
 }
 
 void CHealthModel::SetArmed(vorlan::ID id, bool bArmed) {
@@ -233,14 +288,47 @@ void CHealthModel::SetDrift(vorlan::ID id, const QString& strSummary) {
   pDevice->bDrift = !strSummary.isEmpty();
   pDevice->strDrift = strSummary;
   emit SignalDeviceChanged(id);
-  if (pDevice->bDrift) {
+  // A drift made in maintenance is the operator's work: shown, not announced.
+  if (pDevice->bDrift && !pDevice->bMaintenance) {
     Announce(*pDevice, EHealthEventKind::kDrift, strSummary);
   }
 }
 
 void CHealthModel::OnBackupFailed(vorlan::ID id, const QString& strReason) {
-  if (const DeviceHealth* pDevice = Get(id)) {
+  const DeviceHealth* pDevice = Get(id);
+  if (pDevice != nullptr && !pDevice->bMaintenance) {
     Announce(*pDevice, EHealthEventKind::kBackupFailed, strReason);
+  }
+}
+
+void CHealthModel::OnDriftReadFailed(vorlan::ID id, const QString& strReason) {
+  DeviceHealth* pDevice = Get(id);
+  if (pDevice == nullptr) {
+    return;
+  }
+  if (pDevice->strDriftReadError != strReason) {
+    pDevice->strDriftReadError = strReason;
+    emit SignalDeviceChanged(id);
+  }
+  // Once an outage of the reads; one that began in maintenance is said at its first failure
+  // after it.
+  Announced& announced = m_mapAnnounced[id];
+  if (announced.bDriftReadFailed || pDevice->bMaintenance) {
+    return;
+  }
+  announced.bDriftReadFailed = true;
+  Announce(*pDevice, EHealthEventKind::kDriftReadFailed, strReason);
+}
+
+void CHealthModel::OnDriftRead(vorlan::ID id) {
+  DeviceHealth* pDevice = Get(id);
+  if (pDevice == nullptr) {
+    return;
+  }
+  m_mapAnnounced[id].bDriftReadFailed = false;
+  if (!pDevice->strDriftReadError.isEmpty()) {
+    pDevice->strDriftReadError.clear();
+    emit SignalDeviceChanged(id);
   }
 }
 
@@ -284,7 +372,11 @@ void CHealthModel::CheckAlerts() {
     if (pDevice == nullptr) {
       continue;
     }
-    if (alert.eAlert == CAlertPolicy::EAlert::kDown) {
+    if (alert.eAlert == CAlertPolicy::EAlert::kDown && pDevice->eState == EHealthState::kReplaced) {
+      // Replaced in maintenance, and still so after it: said as what it is.
+      m_mapAnnounced[alert.id].bReplaced = true;
+      Announce(*pDevice, EHealthEventKind::kReplaced, pDevice->strReason);
+    } else if (alert.eAlert == CAlertPolicy::EAlert::kDown) {
       Announce(*pDevice, EHealthEventKind::kDown, pDevice->strReason);
     } else {
       Announce(*pDevice, EHealthEventKind::kUp, QString());

@@ -18,6 +18,10 @@ const char* HealthEventKindName(EHealthEventKind eKind) {
       return "drift";
     case EHealthEventKind::kBackupFailed:
       return "backup-failed";
+    case EHealthEventKind::kDriftReadFailed:
+      return "drift-read-failed";
+    case EHealthEventKind::kReplaced:
+      return "replaced";
   }
   return "down";
 }

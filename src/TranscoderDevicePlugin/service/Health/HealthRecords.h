@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <array>
+#include <cstdint>
 
 #include "HealthStates.h"
 
@@ -39,6 +41,12 @@ struct DeviceHealth {
   // The device differs from its last configuration version (changed outside the client).
   bool bDrift = false;
   QString strDrift;  // what differs, in short; empty without drift
+  // Why the last drift check could not read the device; empty after a check that read it
+  // (then bDrift is known).
+  QString strDriftReadError;
+  // kReplaced: the serial number of the unit that answers at the address instead.
+  QString strAnsweringSerial;
+  int32_t iWorkMode = -1;  // as the last login read it; -1: not known
 };
 
 enum class EHealthEventKind {
@@ -47,13 +55,19 @@ enum class EHealthEventKind {
   kMaintenanceOn,
   kMaintenanceOff,
   kWriteRefused,
-  kDrift,         // the configuration was changed outside the client
-  kBackupFailed,  // a configuration version (scheduled, or after a change) could not be made
+  kDrift,            // the configuration was changed outside the client
+  kBackupFailed,     // a configuration version (scheduled, or after a change) could not be made
+  kDriftReadFailed,  // a drift check could not read the device (once until a check reads it)
+  kReplaced,         // another unit answers at the address (once until the stored one does)
 };
-constexpr int kHealthEventKindCount = 7;
+constexpr int kHealthEventKindCount = 9;
 
-// down, up, maintenance-on, maintenance-off, write-refused, drift, backup-failed.
+// down, up, maintenance-on, maintenance-off, write-refused, drift, backup-failed,
+// drift-read-failed, replaced.
 const char* HealthEventKindName(EHealthEventKind eKind);
+
+// A count per EHealthEventKind.
+using EventCounts = std::array<quint64, kHealthEventKindCount>;
 
 struct HealthEvent {
   qint64 llTimeMs = 0;

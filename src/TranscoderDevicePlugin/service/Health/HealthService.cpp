@@ -1,5 +1,8 @@
 #include "HealthService.h"
 
+#include <Corelib/Log.h>
+#include <Corelib/Singleton.h>
+
 #include <QSettings>
 #include <QTimer>
 #include <algorithm>
@@ -8,6 +11,8 @@
 #include "HealthFeed.h"
 #include "HealthFileWriter.h"
 #include "HealthModel.h"
+#include "HealthSettings.h"
+#include "logical/DatabaseSession/SessionLog.h"
 
 namespace TranscoderDevicePlugin {
 
@@ -47,7 +52,18 @@ CHealthService::CHealthService(const Options& options, QObject* pParent)
     }
   }
   if (options.bWriteFiles) {
-    m_pWriter = std::make_unique<CHealthFileWriter>(m_strDir);
+    CHealthFileWriter::Options writerOptions;
+    writerOptions.strDir = m_strDir;
+    QStringList listProblems;
+    writerOptions.events = ReadEventFileSettings(SettingsPath(m_strDir), listProblems);
+    for (const QString& strProblem : listProblems) {
+      Corelib::CSingleton<Corelib::details::CLog>::Instance()->Error(
+          kPluginLoggerName,
+          QStringLiteral("%1: %2").arg(SettingsPath(m_strDir), strProblem).toUtf8().toStdString(),
+          CORELIB_LOG_LOCATION);
+    }
+    writerOptions.spFiles = options.spFiles;
+    m_pWriter = std::make_unique<CHealthFileWriter>(std::move(writerOptions));
   }
   connect(m_pModel, &CHealthModel::SignalDeviceAdded, this, &CHealthService::OnDeviceAdded);
   connect(m_pModel, &CHealthModel::SignalDeviceRemoved, this, &CHealthService::OnChanged);

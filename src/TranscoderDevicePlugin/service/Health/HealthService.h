@@ -2,8 +2,9 @@
 // Fleet health while the client runs: the model of every device's health with its alerts,
 // fed from the devices' results, and the files for scripts and monitoring in the data
 // directory (health.json and metrics.prom at most once a second while something changes and
-// at least every 15 seconds, events.jsonl at once), written off the GUI thread. Maintenance
-// is kept across starts (health.ini in the data directory). The window shows the model and
+// at least every 15 seconds, events.jsonl at once, rotated at the size health.ini's [events]
+// gives), written off the GUI thread. Maintenance is kept across starts (health.ini in the
+// data directory). The window shows the model and
 // asks the service for maintenance; the configuration dialog reports refused writes, the
 // backup its backups.
 // Thread rules: GUI thread; GetHealthService from the GUI thread.
@@ -17,6 +18,7 @@
 
 #include "AlertPolicy.h"
 #include "HealthClock.h"
+#include "HealthFileSystem.h"
 #include "HealthRecords.h"
 #include "WritePacer.h"
 
@@ -38,7 +40,8 @@ class CHealthService : public QObject {
     QString strDir;           // the data directory, ending with '/'
     bool bWriteFiles = true;  // the files and the log; the model runs either way
     AlertTimes times;
-    const IHealthClock* pClock = nullptr;  // null: the wall clock; else it must outlive this
+    const IHealthClock* pClock = nullptr;        // null: the wall clock; else it must outlive this
+    std::shared_ptr<IHealthFileSystem> spFiles;  // null: the disk
   };
 
   explicit CHealthService(const Options& options, QObject* pParent = nullptr);

@@ -1,6 +1,7 @@
 #include "HealthSettings.h"
 
 #include <QByteArray>
+#include <QSettings>
 #include <cmath>
 #include <cstdlib>
 
@@ -14,6 +15,26 @@ qint64 FromEnvironment(const char* pszName, qint64 llDefaultMs) {
   qint64 llMs = llDefaultMs;
   ParseSeconds(std::getenv(pszName), llMs);
   return llMs;
+}
+
+// The whole number of |szKey| from |llMin| to |llMax| into |llValue|; anything else leaves it.
+void ReadWhole(const QSettings& settings, const char* szKey, qint64 llMin, qint64 llMax,
+               qint64& llValue, QStringList& listProblems) {
+  const QVariant value = settings.value(QLatin1String(szKey));
+  if (!value.isValid()) {
+    return;
+  }
+  bool bOk = false;
+  const qint64 llRead = value.toString().trimmed().toLongLong(&bOk);
+  if (!bOk || llRead < llMin || llRead > llMax) {
+    listProblems << QStringLiteral("%1=%2 is not a whole number from %3 to %4; %5 is used")
+                        .arg(QLatin1String(szKey), value.toString())
+                        .arg(llMin)
+                        .arg(llMax)
+                        .arg(llValue);
+    return;
+  }
+  llValue = llRead;
 }
 
 }  // namespace
@@ -30,6 +51,17 @@ bool ParseSeconds(const char* pszText, qint64& llMs) {
   }
   llMs = static_cast<qint64>(std::llround(dSeconds * 1000.0));
   return true;
+}
+
+EventFileSettings ReadEventFileSettings(const QString& strIniPath, QStringList& listProblems) {
+  const QSettings settings(strIniPath, QSettings::IniFormat);
+  EventFileSettings events;
+  ReadWhole(settings, "events/rotateAtBytes", 4096, 1024LL * 1024 * 1024, events.llRotateAtBytes,
+            listProblems);
+  qint64 llKeep = events.nKeep;
+  ReadWhole(settings, "events/keep", 1, 99, llKeep, listProblems);
+  events.nKeep = static_cast<int>(llKeep);
+  return events;
 }
 
 AlertTimes AlertTimesFromEnvironment() {

@@ -20,6 +20,8 @@ const char* HealthStateName(EHealthState eState) {
       return "unreachable";
     case EHealthState::kWrongMode:
       return "wrong-mode";
+    case EHealthState::kReplaced:
+      return "replaced";
   }
   return "offline";
 }

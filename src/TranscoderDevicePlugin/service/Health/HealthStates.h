@@ -11,11 +11,12 @@ enum class EHealthState {
   kRefused,      // the device refused the login (user, password, locked)
   kUnreachable,  // no answer: no connection, a time-out, no address, the IP server without it
   kWrongMode,    // logged in, but not working as a transcoder
+  kReplaced,     // logged in, but another unit (another serial number) answers at the address
 };
-constexpr int kHealthStateCount = 6;
+constexpr int kHealthStateCount = 7;
 
 // The state's word in the files: online, connecting, offline, refused, unreachable,
-// wrong-mode.
+// wrong-mode, replaced.
 const char* HealthStateName(EHealthState eState);
 inline bool IsHealthy(EHealthState eState) { return eState == EHealthState::kOnline; }
 // The state a login that failed with the error pair (|iModule|, |iCode|) leaves.

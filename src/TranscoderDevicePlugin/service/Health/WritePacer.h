@@ -12,6 +12,9 @@ class CWritePacer {
  public:
   static constexpr qint64 kMinGapMs = 1000;
   static constexpr qint64 kMaxGapMs = 15000;
+  // A file older than this missed a write: its reader takes it for stale (health.json says
+  // so). The margin covers a busy turn of the event loop and a slow disk's sync.
+  static constexpr qint64 kStaleAfterMs = kMaxGapMs + 5000;
 
   // Something the files show changed at |llNowMs|.
   void MarkChanged(qint64 llNowMs);

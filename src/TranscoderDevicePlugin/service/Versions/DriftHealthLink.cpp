@@ -63,6 +63,11 @@ void LinkDriftToHealth(CVersionService* pVersions, CHealthModel* pModel) {
                    [pModel](vorlan::ID id) { pModel->SetDrift(id, QString()); });
   QObject::connect(pVersions, &CVersionService::SignalFailed, pModel,
                    &CHealthModel::OnBackupFailed);
+  // A check that could not read the device is no failed version: its own event, once an
+  // outage; the next check that reads the device ends the outage.
+  QObject::connect(pVersions, &CVersionService::SignalCheckFailed, pModel,
+                   &CHealthModel::OnDriftReadFailed);
+  QObject::connect(pVersions, &CVersionService::SignalChecked, pModel, &CHealthModel::OnDriftRead);
 }
 
 }  // namespace TranscoderDevicePlugin

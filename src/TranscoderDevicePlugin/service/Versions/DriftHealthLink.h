@@ -1,7 +1,8 @@
 #pragma once
 // The version service's findings in the health model: the drift in the device's row (and so
 // in the health view, health.json, events.jsonl, metrics.prom and the log, once per drift),
-// and a version that could not be made.
+// a version that could not be made, and a check that could not read the device (once until
+// a check reads it again).
 // Thread rules: GUI thread.
 
 #include <QString>

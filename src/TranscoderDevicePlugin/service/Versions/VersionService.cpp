@@ -255,7 +255,7 @@ void CVersionService::OnChecked(vorlan::ID id, std::shared_ptr<const DriftReport
     return;
   }
   if (!spReport->bRead) {
-    emit SignalFailed(id, spReport->strError);
+    emit SignalCheckFailed(id, spReport->strError);
     return;
   }
   const DriftReport* pBefore = LastCheck(id);

@@ -79,8 +79,10 @@ class CVersionService : public QObject {
   void SignalDriftFound(vorlan::ID id);
   // The device holds its last version again (or a version of it was taken).
   void SignalDriftCleared(vorlan::ID id);
-  // A check or a version could not be made: the device or the file failed.
+  // A version could not be made: the device or the file failed.
   void SignalFailed(vorlan::ID id, const QString& strReason);
+  // A check could not read the device (SignalChecked follows the next check that reads it).
+  void SignalCheckFailed(vorlan::ID id, const QString& strReason);
   void SignalRecorded(vorlan::ID id, int iNumber, bool bWritten);
   // A check ended (LastCheck holds its outcome), drift or not.
   void SignalChecked(vorlan::ID id);

@@ -2,8 +2,8 @@
 // (1 s and 2 s): a stopped device is shown not online with its reason in the view, in
 // health.json and in metrics.prom within 2 s, gives exactly one "down" after the grace time
 // and one "up" once it stayed back for the hold time; a device in maintenance gives no alert;
-// a device that does not transcode says so; a double-click opens an online device's
-// configuration.
+// a device that does not transcode says so; another unit at a device's address is shown and
+// said as replaced; a double-click opens an online device's configuration.
 
 #include <Corelib/FileUtil.h>
 #include <gtest/gtest.h>
@@ -187,6 +187,54 @@ TEST_F(HealthSimulatorTest, ADeviceThatDoesNotTranscodeSaysSo) {
   EXPECT_EQ(ViewCell(1, kHealthColumnReason), CHealthModel::WorkModeReason(0));
   EXPECT_TRUE(
       PumpUntil([&] { return JsonOf("Sim-1")["state"].toString() == "wrong-mode"; }, kPatienceMs));
+}
+
+// Another unit answering at the device's address (another serial number) is no healthy
+// device: shown as replaced with the serial number that answers in the view, health.json and
+// metrics.prom, said once as "replaced" (never also "down") however often it logs in, until
+// the stored unit answers again.
+TEST_F(HealthSimulatorTest, AnotherUnitAtTheAddressIsShownAndSaidAsReplacedOnce) {
+  const std::string strStored = m_sim.DeviceSerial(0);
+  CTranscoderDeviceManager::DeviceRef srDevice;
+  ASSERT_TRUE(GetDeviceManagerInstance()->GetDevice(srDevice, m_vecIDs[0]));
+  ASSERT_EQ(m_sim.Control("set-serial 0 REPLACED-7"), "ok");
+  for (int i = 0; i < 3; ++i) {
+    srDevice->Logout();
+    ASSERT_TRUE(WaitForState(0, EHealthState::kOffline));
+    ASSERT_TRUE(srDevice->Login(false, true));
+    ASSERT_TRUE(WaitForState(0, EHealthState::kReplaced)) << i;
+  }
+  const QByteArray baStateSample =
+      "vorlan_transcoder_device_state_seconds{device=\"Sim-0\",serial=\"" +
+      QByteArray::fromStdString(strStored) + "\",state=\"replaced\"}";
+  const bool bShown = PumpUntil(
+      [&] {
+        const QJsonObject json = JsonOf("Sim-0");
+        return ViewCell(0, kHealthColumnState) == "Replaced" &&
+               ViewCell(0, kHealthColumnReason).contains("REPLACED-7") &&
+               json["state"].toString() == "replaced" &&
+               json["reason"].toString().contains("REPLACED-7") &&
+               json["answeringSerial"].toString() == "REPLACED-7" &&
+               ReadFile("metrics.prom").contains(baStateSample);
+      },
+      kPatienceMs);
+  EXPECT_TRUE(bShown) << "view: " << ViewCell(0, kHealthColumnState).toStdString() << " / "
+                      << ViewCell(0, kHealthColumnReason).toStdString()
+                      << "\nhealth.json: " << ReadFile("health.json").toStdString();
+  // Two grace times on: still the one event.
+  PumpUntil([] { return false; }, 2000);
+  EXPECT_EQ(EventsOf("Sim-0"), std::vector<std::string>{"replaced"});
+  EXPECT_EQ(HealthOf(0)->strSerial.toStdString(), strStored);
+
+  // The stored unit is back: online, and "up" once it stayed for the hold time.
+  ASSERT_EQ(m_sim.Control("set-serial 0 " + strStored), "ok");
+  srDevice->Logout();
+  ASSERT_TRUE(WaitForState(0, EHealthState::kOffline));
+  ASSERT_TRUE(srDevice->Login(false, true));
+  ASSERT_TRUE(WaitForState(0, EHealthState::kOnline));
+  EXPECT_TRUE(PumpUntil([&] { return EventsOf("Sim-0").size() >= 2; }, kPatienceMs));
+  EXPECT_EQ(EventsOf("Sim-0"), (std::vector<std::string>{"replaced", "up"}));
+  EXPECT_TRUE(EventsOf("Sim-1").empty());
 }
 
 TEST_F(HealthSimulatorTest, ADoubleClickOpensTheConfigurationOfAnOnlineDevice) {

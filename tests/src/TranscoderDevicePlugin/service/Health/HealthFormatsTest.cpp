@@ -15,6 +15,8 @@
 
 #include "service/Health/HealthFileReader.h"
 #include "service/Health/HealthFormats.h"
+#include "service/Health/HealthModel.h"
+#include "service/Health/WritePacer.h"
 
 namespace TranscoderDevicePlugin {
 namespace {
@@ -47,26 +49,43 @@ std::vector<DeviceHealth> TwoDevices() {
   down.ullFailuresTotal = 5;
   down.llNextTryMs = kNowMs + 4000;
   down.bMaintenance = true;
-  return {online, down};
+  down.strDriftReadError = QStringLiteral("The device did not answer in time.");
+  DeviceHealth replaced;
+  replaced.id = 3;
+  replaced.strName = QStringLiteral("Lobby");
+  replaced.strSerial = QStringLiteral("TRC0003");
+  replaced.eState = EHealthState::kReplaced;
+  replaced.strAnsweringSerial = QStringLiteral("TRC9999");
+  replaced.strReason =
+      CHealthModel::ReplacedReason(replaced.strAnsweringSerial, replaced.strSerial);
+  replaced.llSinceMs = kNowMs - 1000;
+  return {online, down, replaced};
 }
 
 TEST(HealthFormatsTest, HealthJsonReadsBackWithEveryMember) {
-  const QByteArray baJson = HealthJson(TwoDevices(), kNowMs, 4242);
+  const QByteArray baJson = HealthJson(TwoDevices(), kNowMs, 4242, 17);
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(baJson, &error);
   ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
   const QJsonObject root = document.object();
-  EXPECT_EQ(root.keys(), (QStringList{"devices", "pid", "written"}));
+  EXPECT_EQ(root.keys(), (QStringList{"devices", "eventsUnwritten", "pid", "staleAfterSeconds",
+                                      "writeIntervalSeconds", "written"}));
   EXPECT_EQ(root["written"].toString(), "2024-05-01T08:00:00.000Z");
   EXPECT_EQ(root["pid"].toInt(), 4242);
+  // A reader tells a file that missed a write by the writer's own interval.
+  EXPECT_EQ(root["writeIntervalSeconds"].toInt(), CWritePacer::kMaxGapMs / 1000);
+  EXPECT_EQ(root["staleAfterSeconds"].toInt(), CWritePacer::kStaleAfterMs / 1000);
+  EXPECT_GT(root["staleAfterSeconds"].toInt(), root["writeIntervalSeconds"].toInt());
+  EXPECT_LT(root["staleAfterSeconds"].toInt(), 23);
+  EXPECT_EQ(root["eventsUnwritten"].toInt(), 17);
   const QJsonArray devices = root["devices"].toArray();
-  ASSERT_EQ(devices.size(), 2);
+  ASSERT_EQ(devices.size(), 3);
 
   const QJsonObject online = devices[0].toObject();
   EXPECT_EQ(online.keys(),
-            (QStringList{"address", "armed", "drift", "failures", "lastBackup", "lastRefusedWrite",
-                         "maintenance", "name", "nextTry", "port", "reason", "serial", "since",
-                         "state", "streamIds"}));
+            (QStringList{"address", "answeringSerial", "armed", "drift", "driftReadError",
+                         "failures", "lastBackup", "lastRefusedWrite", "maintenance", "name",
+                         "nextTry", "port", "reason", "serial", "since", "state", "streamIds"}));
   EXPECT_EQ(online["name"].toString(), "Hall \"North\"\\1");
   EXPECT_EQ(online["address"].toString(), "192.0.2.10");
   EXPECT_EQ(online["port"].toInt(), 8000);
@@ -80,6 +99,8 @@ TEST(HealthFormatsTest, HealthJsonReadsBackWithEveryMember) {
   EXPECT_EQ(online["maintenance"].toBool(), false);
   EXPECT_EQ(online["streamIds"].toInt(), 4096);
   EXPECT_EQ(online["lastBackup"].toString(), "2024-05-01T07:00:00.000Z");
+  EXPECT_TRUE(online["driftReadError"].isNull());
+  EXPECT_EQ(online["answeringSerial"].toString("-"), "");
   const QJsonObject refused = online["lastRefusedWrite"].toObject();
   EXPECT_EQ(refused["stream"].toString(), "cam7");
   EXPECT_EQ(refused["value"].toString(), "bitrate 16384 kbps");
@@ -96,6 +117,15 @@ TEST(HealthFormatsTest, HealthJsonReadsBackWithEveryMember) {
   EXPECT_TRUE(down["lastRefusedWrite"].isNull());
   EXPECT_TRUE(down["lastBackup"].isNull());
   EXPECT_EQ(down["serial"].toString(), "");
+  // A drift that could not be read is not "no drift".
+  EXPECT_EQ(down["driftReadError"].toString(), "The device did not answer in time.");
+
+  // Another unit at the address: a state of its own, the reason and a member naming it.
+  const QJsonObject replaced = devices[2].toObject();
+  EXPECT_EQ(replaced["state"].toString(), "replaced");
+  EXPECT_EQ(replaced["serial"].toString(), "TRC0003");
+  EXPECT_EQ(replaced["answeringSerial"].toString(), "TRC9999");
+  EXPECT_TRUE(replaced["reason"].toString().contains("TRC9999")) << baJson.toStdString();
 }
 
 // What the client writes is what `vorlan-transcoder-config status` reads: one format, held by
@@ -107,13 +137,16 @@ TEST(HealthFormatsTest, HealthJsonIsWhatTheStatusReaderReads) {
       << strError.toStdString();
   EXPECT_EQ(content.iPid, 4242);
   EXPECT_EQ(content.dtWritten.toMSecsSinceEpoch(), kNowMs);
-  ASSERT_EQ(content.vecDevices.size(), 2u);
+  EXPECT_EQ(content.iStaleAfterSeconds, CWritePacer::kStaleAfterMs / 1000);
+  ASSERT_EQ(content.vecDevices.size(), 3u);
   EXPECT_TRUE(content.vecDevices[0].IsOnline());
   EXPECT_EQ(content.vecDevices[0].iStreamIds, 4096);
   EXPECT_EQ(content.vecDevices[1].strState, QStringLiteral("unreachable"));
   EXPECT_EQ(content.vecDevices[1].iFailures, 3);
   EXPECT_EQ(content.vecDevices[1].dtNextTry.toMSecsSinceEpoch(), kNowMs + 4000);
   EXPECT_TRUE(content.vecDevices[1].bMaintenance);
+  EXPECT_EQ(content.vecDevices[2].strState, QStringLiteral("replaced"));
+  EXPECT_FALSE(content.vecDevices[2].IsOnline());
 }
 
 TEST(HealthFormatsTest, AnEventIsOneLineOfJson) {
@@ -136,16 +169,47 @@ TEST(HealthFormatsTest, AnEventIsOneLineOfJson) {
   EXPECT_EQ(object["kind"].toString(), "down");
   EXPECT_EQ(object["reason"].toString(), event.strReason);
   const char* arrKinds[] = {"down",          "up",    "maintenance-on", "maintenance-off",
-                            "write-refused", "drift", "backup-failed"};
+                            "write-refused", "drift", "backup-failed",  "drift-read-failed",
+                            "replaced"};
+  static_assert(sizeof(arrKinds) / sizeof(arrKinds[0]) == kHealthEventKindCount, "every kind");
   for (int i = 0; i < kHealthEventKindCount; ++i) {
     event.eKind = static_cast<EHealthEventKind>(i);
     EXPECT_EQ(QJsonDocument::fromJson(EventLine(event)).object()["kind"].toString(), arrKinds[i]);
   }
 }
 
-// One sample line: name{labels} value, the labels as the text format writes them.
+// Where events were lost, one line says how many of which kinds, and when.
+TEST(HealthFormatsTest, AGapIsOneLineCountingTheLostEventsByKind) {
+  EventGap gap;
+  gap.nLost = 5;
+  gap.lostByKind[static_cast<size_t>(EHealthEventKind::kDown)] = 3;
+  gap.lostByKind[static_cast<size_t>(EHealthEventKind::kUp)] = 2;
+  gap.llFirstMs = kNowMs - 60000;
+  gap.llLastMs = kNowMs;
+  const QByteArray baLine = GapLine(gap);
+  ASSERT_TRUE(baLine.endsWith('\n'));
+  EXPECT_EQ(baLine.count('\n'), 1);
+  QJsonParseError error;
+  const QJsonObject object = QJsonDocument::fromJson(baLine, &error).object();
+  ASSERT_EQ(error.error, QJsonParseError::NoError) << baLine.toStdString();
+  EXPECT_EQ(object["kind"].toString(), "gap");
+  EXPECT_EQ(object["time"].toString(), "2024-05-01T08:00:00.000Z");
+  EXPECT_EQ(object["lost"].toInt(), 5);
+  EXPECT_EQ(object["lostKinds"].toObject(), (QJsonObject{{"down", 3}, {"up", 2}}));
+  EXPECT_EQ(object["lostFrom"].toString(), "2024-05-01T07:59:00.000Z");
+  EXPECT_EQ(object["lostTo"].toString(), "2024-05-01T08:00:00.000Z");
+  EXPECT_EQ(object["reason"].toString(),
+            "5 event(s) lost while events.jsonl could not be written: 3 down, 2 up");
+  // The members every line has, so that a reader of the lines reads this one too.
+  for (const char* szMember : {"time", "device", "serial", "kind", "reason"}) {
+    EXPECT_TRUE(object.contains(szMember)) << szMember;
+  }
+}
+
+// One sample line: name{labels} value (or name value), the labels as the text format writes
+// them.
 const QRegularExpression kSample(QStringLiteral(
-    R"re(^([a-z_]+)\{((?:[a-z]+="(?:[^"\\\n]|\\[\\"n])*")(?:,[a-z]+="(?:[^"\\\n]|\\[\\"n])*")*)\} )re"
+    R"re(^([a-z_]+)(?:\{((?:[a-z]+="(?:[^"\\\n]|\\[\\"n])*")(?:,[a-z]+="(?:[^"\\\n]|\\[\\"n])*")*)\})? )re"
     R"re(([0-9]+(?:\.[0-9]+)?)$)re"));
 const QRegularExpression kLabel(QStringLiteral(R"re(([a-z]+)="((?:[^"\\]|\\.)*)")re"));
 
@@ -153,15 +217,21 @@ TEST(HealthFormatsTest, MetricsAreFamiliesOfSamplesLabelledPerDevice) {
   EventCounts counts{};
   counts[static_cast<size_t>(EHealthEventKind::kDown)] = 3;
   counts[static_cast<size_t>(EHealthEventKind::kWriteRefused)] = 1;
-  const QString strText = QString::fromUtf8(MetricsText(TwoDevices(), counts, kNowMs));
+  counts[static_cast<size_t>(EHealthEventKind::kReplaced)] = 2;
+  const QString strText =
+      QString::fromUtf8(MetricsText(TwoDevices(), counts, kNowMs, EventBacklog{42, 7}));
   ASSERT_TRUE(strText.endsWith('\n'));
   const QStringList listLines = strText.split('\n', Qt::SkipEmptyParts);
 
-  const QStringList listFamilies = {
-      "vorlan_transcoder_device_up", "vorlan_transcoder_device_state_seconds",
-      "vorlan_transcoder_login_failures_total", "vorlan_transcoder_stream_ids",
-      "vorlan_transcoder_alerts_total"};
-  const QStringList listTypes = {"gauge", "gauge", "counter", "gauge", "counter"};
+  const QStringList listFamilies = {"vorlan_transcoder_device_up",
+                                    "vorlan_transcoder_device_state_seconds",
+                                    "vorlan_transcoder_login_failures_total",
+                                    "vorlan_transcoder_stream_ids",
+                                    "vorlan_transcoder_alerts_total",
+                                    "vorlan_transcoder_events_unwritten",
+                                    "vorlan_transcoder_events_lost_total"};
+  const QStringList listTypes = {"gauge",   "gauge", "counter", "gauge",
+                                 "counter", "gauge", "counter"};
   QString strFamily;  // the family whose samples may follow
   QSet<QString> setSeries;
   QMap<QString, QString> mapValues;  // "name{labels}" -> value
@@ -192,17 +262,22 @@ TEST(HealthFormatsTest, MetricsAreFamiliesOfSamplesLabelledPerDevice) {
     }
     if (strFamily == "vorlan_transcoder_alerts_total") {
       EXPECT_EQ(listNames, QStringList{"kind"});
+    } else if (strFamily.startsWith("vorlan_transcoder_events_")) {
+      EXPECT_EQ(listNames, QStringList{});
     } else if (strFamily == "vorlan_transcoder_device_state_seconds") {
       EXPECT_EQ(listNames, (QStringList{"device", "serial", "state"}));
     } else {
       EXPECT_EQ(listNames, (QStringList{"device", "serial"}));
     }
-    mapValues[match.captured(1) + "{" + match.captured(2) + "}"] = match.captured(3);
+    mapValues[match.captured(2).isEmpty() ? match.captured(1)
+                                          : match.captured(1) + "{" + match.captured(2) + "}"] =
+        match.captured(3);
   }
   EXPECT_EQ(iFamily, listFamilies.size() - 1);
 
   const QString strHall = R"(device="Hall \"North\"\\1",serial="TRC0001")";
   const QString strGate = R"(device="Gate\nSouth",serial="")";
+  const QString strLobby = R"(device="Lobby",serial="TRC0003")";
   EXPECT_EQ(mapValues["vorlan_transcoder_device_up{" + strHall + "}"], "1");
   EXPECT_EQ(mapValues["vorlan_transcoder_device_up{" + strGate + "}"], "0");
   EXPECT_EQ(mapValues["vorlan_transcoder_device_state_seconds{" + strHall + R"(,state="online"})"],
@@ -219,7 +294,16 @@ TEST(HealthFormatsTest, MetricsAreFamiliesOfSamplesLabelledPerDevice) {
   EXPECT_EQ(mapValues[R"(vorlan_transcoder_alerts_total{kind="write-refused"})"], "1");
   EXPECT_EQ(mapValues[R"(vorlan_transcoder_alerts_total{kind="drift"})"], "0");
   EXPECT_EQ(mapValues[R"(vorlan_transcoder_alerts_total{kind="backup-failed"})"], "0");
-  EXPECT_EQ(mapValues.size(), 2 * 4 + 7);
+  EXPECT_EQ(mapValues[R"(vorlan_transcoder_alerts_total{kind="drift-read-failed"})"], "0");
+  EXPECT_EQ(mapValues[R"(vorlan_transcoder_alerts_total{kind="replaced"})"], "2");
+  // Another unit at the address: not up, and in its own state.
+  EXPECT_EQ(mapValues["vorlan_transcoder_device_up{" + strLobby + "}"], "0");
+  EXPECT_EQ(
+      mapValues["vorlan_transcoder_device_state_seconds{" + strLobby + R"(,state="replaced"})"],
+      "1.000");
+  EXPECT_EQ(mapValues["vorlan_transcoder_events_unwritten"], "42");
+  EXPECT_EQ(mapValues["vorlan_transcoder_events_lost_total"], "7");
+  EXPECT_EQ(mapValues.size(), 3 * 4 + kHealthEventKindCount + 2);
 }
 
 TEST(HealthFormatsTest, TwoDevicesOfOneNameWithoutSerialStayTwoSeries) {

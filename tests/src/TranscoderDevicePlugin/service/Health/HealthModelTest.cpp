@@ -1,10 +1,12 @@
 // The health model on a clock the test moves: states and reasons from login results, the
 // failed tries, one event per device and outage (also for a device with thousands of stream
-// IDs, and for a whole fleet going down at once), maintenance.
+// IDs, and for a whole fleet going down at once), maintenance that silences every kind,
+// drift reads that fail, another unit answering at a device's address.
 
 #include <DevNetKit/DevNetKit.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "FakeHealthClock.h"
@@ -38,6 +40,13 @@ class HealthModelTest : public ::testing::Test {
       m_clock.Advance(100);
       m_model.CheckAlerts();
     }
+  }
+  std::vector<EHealthEventKind> Kinds() const {
+    std::vector<EHealthEventKind> vecKinds;
+    for (const HealthEvent& event : m_vecEvents) {
+      vecKinds.push_back(event.eKind);
+    }
+    return vecKinds;
   }
   int Count(EHealthEventKind eKind) const {
     int n = 0;
@@ -189,6 +198,160 @@ TEST_F(HealthModelTest, ADriftIsAnnouncedOnceUntilItChangesAndItsEndIsNoEvent) {
   EXPECT_EQ(m_vecEvents[1].eKind, EHealthEventKind::kDrift);
   EXPECT_EQ(m_vecEvents[2].eKind, EHealthEventKind::kBackupFailed);
   EXPECT_EQ(m_model.Counts()[static_cast<size_t>(EHealthEventKind::kDrift)], 2u);
+}
+
+// Whatever a device in maintenance does, only maintenance-on and maintenance-off are said;
+// its row keeps what happened.
+TEST_F(HealthModelTest, MaintenanceSilencesEveryKindOfEvent) {
+  struct Case {
+    const char* szName;
+    std::function<void(CHealthModel&)> fnHappen;
+  };
+  const RefusedWrite refused{QStringLiteral("cam1"), QStringLiteral("1920x1080"),
+                             QStringLiteral("out of range"), 0};
+  const std::vector<Case> vecCases = {
+      {"connection lost", [](CHealthModel& model) { model.OnLoggedOut(1, true); }},
+      {"login refused",
+       [](CHealthModel& model) {
+         model.OnLoginFailed(1, 1, DNK_PASSWORD_ERROR, QStringLiteral("wrong password"));
+       }},
+      {"flapping",
+       [this](CHealthModel& model) {
+         for (int i = 0; i < 20; ++i) {
+           model.OnLoggedOut(1, true);
+           Pass(1000);
+           model.OnLoggedIn(1, 2);
+           Pass(1700);
+         }
+       }},
+      {"drift", [](CHealthModel& model) { model.SetDrift(1, QStringLiteral("1 difference")); }},
+      {"backup failed",
+       [](CHealthModel& model) { model.OnBackupFailed(1, QStringLiteral("disk full")); }},
+      {"drift read failed",
+       [](CHealthModel& model) {
+         model.OnDriftReadFailed(1, QStringLiteral("The device did not answer in time."));
+       }},
+      {"write refused", [&refused](CHealthModel& model) { model.OnWriteRefused(1, refused); }},
+      {"replaced", [](CHealthModel& model) { model.OnLoggedIn(1, 2, QStringLiteral("TRC9999")); }},
+  };
+  for (const Case& test : vecCases) {
+    SCOPED_TRACE(test.szName);
+    m_model.RemoveDevice(1);
+    m_vecEvents.clear();
+    Add(1);
+    ASSERT_TRUE(m_model.SetMaintenance(1, true));
+    test.fnHappen(m_model);
+    Pass(kHoldMs * 2);
+    EXPECT_EQ(Kinds(), std::vector<EHealthEventKind>{EHealthEventKind::kMaintenanceOn});
+  }
+  // The row shows it all the same.
+  EXPECT_EQ(m_model.Find(1)->eState, EHealthState::kReplaced);
+}
+
+// What is still so when maintenance ends is said then, as what it is: a device still down
+// after the grace time, another unit still answering, a drift read that fails again. What
+// ended within maintenance is not.
+TEST_F(HealthModelTest, WhatOutlastsMaintenanceIsSaidAfterIt) {
+  Add(1);
+  Add(2);
+  Add(3);
+  for (vorlan::ID id : {1u, 2u, 3u}) {
+    ASSERT_TRUE(m_model.SetMaintenance(id, true));
+  }
+  m_model.OnLoggedOut(1, true);
+  m_model.OnLoggedIn(2, 2, QStringLiteral("TRC9999"));
+  m_model.OnDriftReadFailed(3, QStringLiteral("no answer"));
+  m_model.OnDriftReadFailed(3, QStringLiteral("no answer"));
+  Pass(kGraceMs * 2);
+  m_vecEvents.clear();
+  for (vorlan::ID id : {1u, 2u, 3u}) {
+    ASSERT_TRUE(m_model.SetMaintenance(id, false));
+  }
+  m_model.OnDriftReadFailed(3, QStringLiteral("no answer"));
+  Pass(kGraceMs + 1000);
+  std::vector<std::pair<vorlan::ID, EHealthEventKind>> vecSaid;
+  for (const HealthEvent& event : m_vecEvents) {
+    if (event.eKind != EHealthEventKind::kMaintenanceOff) {
+      vecSaid.emplace_back(event.id, event.eKind);
+    }
+  }
+  EXPECT_EQ(vecSaid, (std::vector<std::pair<vorlan::ID, EHealthEventKind>>{
+                         {3, EHealthEventKind::kDriftReadFailed},
+                         {1, EHealthEventKind::kDown},
+                         {2, EHealthEventKind::kReplaced}}));
+}
+
+// A drift check that cannot read the device is no failed version: said once an outage of the
+// reads, until a check reads it again; the row says why the drift is not known.
+TEST_F(HealthModelTest, AFailedDriftReadIsSaidOncePerOutage) {
+  Add(1);
+  for (int i = 0; i < 5; ++i) {
+    m_clock.Advance(3000);
+    m_model.OnDriftReadFailed(1, QStringLiteral("The device did not answer in time."));
+  }
+  EXPECT_EQ(m_model.Find(1)->strDriftReadError, "The device did not answer in time.");
+  m_model.OnDriftRead(1);
+  EXPECT_TRUE(m_model.Find(1)->strDriftReadError.isEmpty());
+  m_model.OnDriftRead(1);
+  m_model.OnDriftReadFailed(1, QStringLiteral("The connection to the device ended."));
+  m_model.OnDriftReadFailed(1, QStringLiteral("The connection to the device ended."));
+  EXPECT_EQ(Kinds(), (std::vector<EHealthEventKind>{EHealthEventKind::kDriftReadFailed,
+                                                    EHealthEventKind::kDriftReadFailed}));
+  EXPECT_EQ(m_vecEvents[0].strReason, "The device did not answer in time.");
+  EXPECT_EQ(m_vecEvents[1].strReason, "The connection to the device ended.");
+  EXPECT_EQ(m_model.Counts()[static_cast<size_t>(EHealthEventKind::kDriftReadFailed)], 2u);
+  EXPECT_EQ(m_model.Counts()[static_cast<size_t>(EHealthEventKind::kBackupFailed)], 0u);
+}
+
+// Another unit at the device's address: not online, the reason names who answers, said once
+// as "replaced" (never also as "down") until the stored unit answers again; then "up" after
+// the hold time as for any outage.
+TEST_F(HealthModelTest, AReplacedDeviceIsSaidOnceUntilTheStoredUnitAnswers) {
+  Add(1);
+  m_clock.Advance(1000);
+  m_model.OnLoggedIn(1, 2, QStringLiteral("TRC9999"));
+  const DeviceHealth* pDevice = m_model.Find(1);
+  EXPECT_EQ(pDevice->eState, EHealthState::kReplaced);
+  EXPECT_EQ(pDevice->strAnsweringSerial, "TRC9999");
+  EXPECT_EQ(pDevice->strReason, CHealthModel::ReplacedReason("TRC9999", "TRC0001"));
+  EXPECT_TRUE(pDevice->strReason.contains("TRC9999"));
+  ASSERT_EQ(Kinds(), std::vector<EHealthEventKind>{EHealthEventKind::kReplaced});
+  EXPECT_EQ(m_vecEvents[0].strSerial, "TRC0001");
+  EXPECT_EQ(m_vecEvents[0].strReason, pDevice->strReason);
+
+  // It stays so through a work-mode read, a reconnect of the other unit and the grace time.
+  m_model.SetWorkMode(1, 0);
+  EXPECT_EQ(m_model.Find(1)->eState, EHealthState::kReplaced);
+  m_model.OnLoggedOut(1, true);
+  EXPECT_TRUE(m_model.Find(1)->strAnsweringSerial.isEmpty());
+  Pass(kGraceMs * 2);
+  m_model.OnLoggedIn(1, 2, QStringLiteral("TRC9999"));
+  Pass(kGraceMs * 2);
+  EXPECT_EQ(Kinds(), std::vector<EHealthEventKind>{EHealthEventKind::kReplaced});
+
+  // The stored unit answers: online, and "up" after the hold time.
+  m_model.OnLoggedIn(1, 2);
+  EXPECT_EQ(m_model.Find(1)->eState, EHealthState::kOnline);
+  EXPECT_TRUE(m_model.Find(1)->strReason.isEmpty());
+  Pass(kHoldMs + 1000);
+  EXPECT_EQ(Kinds(),
+            (std::vector<EHealthEventKind>{EHealthEventKind::kReplaced, EHealthEventKind::kUp}));
+
+  // Again another unit: said again; then accepted as the device (Modify): online.
+  m_model.SetAnsweringSerial(1, QStringLiteral("TRC7777"));
+  EXPECT_EQ(m_model.Find(1)->eState, EHealthState::kReplaced);
+  EXPECT_EQ(m_vecEvents.back().eKind, EHealthEventKind::kReplaced);
+  EXPECT_TRUE(m_vecEvents.back().strReason.contains("TRC7777"));
+  m_model.SetIdentity(
+      1, {QStringLiteral("Hall-1"), QStringLiteral("192.0.2.1"), 8000, QStringLiteral("TRC7777")});
+  m_model.SetAnsweringSerial(1, QString());
+  EXPECT_EQ(m_model.Find(1)->eState, EHealthState::kOnline);
+  // A device not logged in is not told who answers.
+  m_model.OnLoggedOut(1, false);
+  m_model.SetAnsweringSerial(1, QStringLiteral("TRC5555"));
+  EXPECT_EQ(m_model.Find(1)->eState, EHealthState::kOffline);
+  EXPECT_EQ(Count(EHealthEventKind::kReplaced), 2);
+  EXPECT_EQ(Count(EHealthEventKind::kDown), 0);
 }
 
 TEST_F(HealthModelTest, TheNextTryIsTheBackOffsElseTheCyclesForAnOfflineDevice) {

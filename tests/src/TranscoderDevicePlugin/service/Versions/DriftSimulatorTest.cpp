@@ -2,7 +2,8 @@
 // device by someone else is found at the device's next login (a reconnect after
 // stop-device/start-device) within 15 s, with its field named, and shown in the health row,
 // events.jsonl and metrics.prom; accepting it makes a new version; a change made through the
-// plug-in is never drift, also when a check reads the device while the change is half written.
+// plug-in is never drift, also when a check reads the device while the change is half written;
+// a check that cannot read the device is said as such, once until a check reads it again.
 
 #include <Corelib/FileUtil.h>
 #include <gtest/gtest.h>
@@ -273,6 +274,56 @@ TEST_F(DriftSimulatorTest, AChangeCutShortByAStopIsKeptAtTheNextStartNeverReport
             "ok changed");
   Reconnect();
   EXPECT_TRUE(m_pVersions->HasDrift(id));
+}
+
+// A check that cannot read the device (it refuses every stream's configuration) is neither
+// "no drift" nor a version that could not be made: one "drift-read-failed" an outage, the
+// row saying why, until a check reads the device again.
+TEST_F(DriftSimulatorTest, ACheckThatCannotReadTheDeviceIsSaidOnceAsAFailedDriftRead) {
+  const vorlan::ID id = m_srDevice->GetID();
+  int nCheckFailed = 0;
+  QObject::connect(m_pVersions.get(), &CVersionService::SignalCheckFailed,
+                   [&nCheckFailed](vorlan::ID, const QString&) { ++nCheckFailed; });
+  // A check, until its outcome came back, one way or the other.
+  const auto Check = [&] {
+    const int nBefore = nCheckFailed + m_nChecks;
+    m_pVersions->CheckDevice(id);
+    return PumpUntil([&] { return nCheckFailed + m_nChecks > nBefore; }, kFoundWithinMs);
+  };
+  ASSERT_EQ(m_sim.Control("refuse-batch 0 9101 0 23"), "ok");
+  for (int i = 1; i <= 3; ++i) {
+    ASSERT_TRUE(Check());
+    ASSERT_EQ(nCheckFailed, i);
+  }
+  const DeviceHealth* pHealth = Health()->Model()->Find(id);
+  ASSERT_NE(pHealth, nullptr);
+  EXPECT_FALSE(pHealth->strDriftReadError.isEmpty());
+  EXPECT_FALSE(pHealth->bDrift);
+
+  ASSERT_EQ(m_sim.Control("clear-faults 0"), "ok");
+  ASSERT_TRUE(Check());
+  ASSERT_EQ(nCheckFailed, 3);
+  EXPECT_TRUE(pHealth->strDriftReadError.isEmpty());
+  ASSERT_EQ(m_sim.Control("refuse-batch 0 9101 0 23"), "ok");
+  ASSERT_TRUE(Check());
+  ASSERT_EQ(nCheckFailed, 4);
+
+  const auto& counts = Health()->Model()->Counts();
+  EXPECT_EQ(counts[static_cast<size_t>(EHealthEventKind::kDriftReadFailed)], 2u);
+  EXPECT_EQ(counts[static_cast<size_t>(EHealthEventKind::kBackupFailed)], 0u);
+  Health()->WriteNow();
+  EXPECT_TRUE(PumpUntil(
+      [&] {
+        int nLines = 0;
+        for (const QByteArray& baLine : ReadFile("events.jsonl").split('\n')) {
+          nLines +=
+              QJsonDocument::fromJson(baLine).object()["kind"].toString() == "drift-read-failed"
+                  ? 1
+                  : 0;
+        }
+        return nLines == 2;
+      },
+      kFoundWithinMs));
 }
 
 }  // namespace
