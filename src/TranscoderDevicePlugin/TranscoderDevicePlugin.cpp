@@ -93,8 +93,9 @@ bool CTranscoderDevicePlugin::Init() {
     return false;
   }
   // The shared connection follows the file just checked, also when the host starts the
-  // plug-in again on another data directory.
-  ReopenDBConnection();
+  // plug-in again on another data directory. The file changes in nothing until the start
+  // has read it whole.
+  ReopenDBConnection(false);
   if (!CheckCredentialKey()) {
     CloseDBConnection();
     m_dataDirLock.Release();
@@ -107,6 +108,7 @@ bool CTranscoderDevicePlugin::Init() {
   if (!LoadDevices()) {
     return false;
   }
+  UseWriteAheadLog();
   m_pDeviceManagerDelegate = new CTranscoderDeviceManagerDelegate();
   m_pEventManagerDelegate = new CEventManagerDelegate();
   return true;

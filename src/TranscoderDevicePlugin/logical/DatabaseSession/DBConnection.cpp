@@ -18,7 +18,8 @@ namespace {
 // Many single-row writes happen during a login: WAL with NORMAL sync spares each of them
 // a disk sync. The busy timeout (WaitingWrites.h) lets the host's own check and import
 // connections share the file.
-const char kConnectionSettings[] = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
+const char kWriteAheadLog[] = "PRAGMA journal_mode=WAL;";
+const char kConnectionSettings[] = "PRAGMA synchronous=NORMAL;";
 
 // A reader never writes; it waits for a writer as the shared connection does. It reads each
 // row once (the load takes half the devices' stream IDs through it), so a small page cache
@@ -31,7 +32,7 @@ std::mutex s_mutexConnection;
 std::string s_strOpenPath;  // the file the shared connection has open, under the mutex
 
 // An open failure leaves the connection closed; it is not an error of the caller.
-void OpenAtDataDirectory(Sqlite3DO::CSQLite3Connection& connection) {
+void OpenAtDataDirectory(Sqlite3DO::CSQLite3Connection& connection, bool bWriteAheadLog) {
   const std::string strPath = Corelib::FileUtil::GetCurExeDirUtf8() + g_strTranscoderDeviceDBName;
   try {
     connection.Open(strPath);
@@ -42,6 +43,9 @@ void OpenAtDataDirectory(Sqlite3DO::CSQLite3Connection& connection) {
   try {
     // The timeout first: setting the journal mode may itself wait for another program.
     connection.Exec("PRAGMA busy_timeout=" + std::to_string(SharedConnectionBusyTimeoutMs()));
+    if (bWriteAheadLog) {
+      connection.Exec(kWriteAheadLog);
+    }
     connection.Exec(kConnectionSettings);
   } catch (const Sqlite3DO::CSQlite3Error&) {
     // A file that is not a database fails here; its statements fail the same way later.
@@ -62,7 +66,7 @@ Sqlite3DO::CSQLite3Connection* GetDBConnection() {
     pConnection = s_pConnection.load(std::memory_order_relaxed);
     if (pConnection == nullptr) {
       pConnection = new Sqlite3DO::CSQLite3Connection();
-      OpenAtDataDirectory(*pConnection);
+      OpenAtDataDirectory(*pConnection, true);
       s_pConnection.store(pConnection, std::memory_order_release);
     }
   }
@@ -89,13 +93,31 @@ std::unique_ptr<Sqlite3DO::CSQLite3Connection> OpenReadConnection() {
   return upConnection->IsOpen() ? std::move(upConnection) : nullptr;
 }
 
-bool ReopenDBConnection() {
-  Sqlite3DO::CSQLite3Connection* pConnection = GetDBConnection();
+bool ReopenDBConnection(bool bWriteAheadLog) {
   DropWaitingWrites();
   std::lock_guard<std::mutex> lock(s_mutexConnection);
+  // Made here when there is none yet, not opened the way GetDBConnection opens it.
+  Sqlite3DO::CSQLite3Connection* pConnection = s_pConnection.load(std::memory_order_acquire);
+  if (pConnection == nullptr) {
+    pConnection = new Sqlite3DO::CSQLite3Connection();
+    s_pConnection.store(pConnection, std::memory_order_release);
+  }
   pConnection->Close();
-  OpenAtDataDirectory(*pConnection);
+  OpenAtDataDirectory(*pConnection, bWriteAheadLog);
   return pConnection->IsOpen();
+}
+
+void UseWriteAheadLog() {
+  Sqlite3DO::CSQLite3Connection* pConnection = GetDBConnection();
+  std::lock_guard<std::mutex> lock(s_mutexConnection);
+  if (!pConnection->IsOpen()) {
+    return;
+  }
+  try {
+    pConnection->Exec(kWriteAheadLog);
+  } catch (const Sqlite3DO::CSQlite3Error&) {
+    // A full disk or another program's lock: the rollback journal serves, slower.
+  }
 }
 
 void CloseDBConnection() {

@@ -16,7 +16,13 @@ Sqlite3DO::CSQLite3Connection* GetDBConnection();
 // Closes the shared connection and opens it again at the current data directory (which
 // VORLAN_HOME may have changed). For tests and for a host that re-initialises the
 // plug-in; no statement may run on the connection meanwhile. True when it is open.
-bool ReopenDBConnection();
+// |bWriteAheadLog| false leaves the file's journal mode as it is (a start that may still fail
+// leaves the file as it was), until UseWriteAheadLog.
+bool ReopenDBConnection(bool bWriteAheadLog = true);
+
+// Many single-row writes happen while the plug-in runs: the write-ahead log spares each a
+// disk sync. Taken once the start has read the file whole.
+void UseWriteAheadLog();
 
 // Closes the shared connection; every statement on it answers false until it is re-opened.
 void CloseDBConnection();
