@@ -318,6 +318,17 @@
         <source>the folder %1 could not be made</source>
         <translation>[ţĥé ƒöĺđéŕ %1 ćöûĺđ ñöţ ƀé ɱàđé ~~~~~~~~~]</translation>
     </message>
+    <message numerus="yes">
+        <source>%n stream ID(s) the restore created are on the device, not stored (the device did not answer for them in time): take them over with &quot;Take Over&quot; in the configuration dialog, or restore again</source>
+        <translation>
+            <numerusform>[%n šţŕéàɱ ÎĐ(š) ţĥé ŕéšţöŕé ćŕéàţéđ àŕé öñ ţĥé đéṽîćé, ñöţ šţöŕéđ (ţĥé đéṽîćé đîđ ñöţ àñšŵéŕ ƒöŕ ţĥéɱ îñ ţîɱé): ţàķé ţĥéɱ öṽéŕ ŵîţĥ &quot;Ţàķé Öṽéŕ&quot; îñ ţĥé ćöñƒîĝûŕàţîöñ đîàĺöĝ, öŕ ŕéšţöŕé àĝàîñ ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+            <numerusform>[%n šţŕéàɱ ÎĐ(š) ţĥé ŕéšţöŕé ćŕéàţéđ àŕé öñ ţĥé đéṽîćé, ñöţ šţöŕéđ (ţĥé đéṽîćé đîđ ñöţ àñšŵéŕ ƒöŕ ţĥéɱ îñ ţîɱé): ţàķé ţĥéɱ öṽéŕ ŵîţĥ &quot;Ţàķé Öṽéŕ&quot; îñ ţĥé ćöñƒîĝûŕàţîöñ đîàĺöĝ, öŕ ŕéšţöŕé àĝàîñ ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>replaced: another device (serial %1) answers at the address of &quot;%2&quot; (serial %3); it is not compared with %2&apos;s versions and none is kept of it (accept --force takes it over as %2)</source>
+        <translation>[ŕéþĺàćéđ: àñöţĥéŕ đéṽîćé (šéŕîàĺ %1) àñšŵéŕš àţ ţĥé àđđŕéšš öƒ &quot;%2&quot; (šéŕîàĺ %3); îţ îš ñöţ ćöɱþàŕéđ ŵîţĥ %2&apos;š ṽéŕšîöñš àñđ ñöñé îš ķéþţ öƒ îţ (àććéþţ --ƒöŕćé ţàķéš îţ öṽéŕ àš %2) ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>CClientOptionsParser</name>
@@ -523,24 +534,32 @@ Exit codes: 0 done, 1 bad command line or data file, 2 the plug-in could not sta
         <translation>[ñûɱƀéŕ ~]</translation>
     </message>
     <message>
-        <source>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another); or tells the state of every stored transcoder (status); or lists the versions of a transcoder&apos;s configuration kept in the data directory (versions), compares the transcoder with a version or a backup file (diff), keeps what it holds as a new version (accept), or puts a version back (restore --version); or applies a transcoding profile across transcoders (profile list|show|apply|undo, see profile --help).
-diff: one line per difference: added or removed and the stream ID, or changed, the stream ID, the field, the version&apos;s value and the transcoder&apos;s (tab-separated; with --json one JSON object).
-backup and restore: one line per stream ID on standard output: outcome, stream ID, name (tab-separated).
-status: one line per transcoder: name, address:port, state, reason, since, failed tries, next try (tab-separated; with --json one JSON object), from the running client&apos;s health.json, or, when no client runs, from a login round of its own.
-Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written); status: the running client&apos;s health.json cannot be read or is stale (not written for more than 45 s), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time (status: a program that writes no health.json), 8 status: some transcoder is not online, 9 diff: the transcoder differs from the version or the file.</source>
-        <translation>[Ɓàćķš ûþ ţĥé šţŕéàɱ ćöñƒîĝûŕàţîöñ öƒ à šţöŕéđ ţŕàñšćöđéŕ ţö à ƒîĺé, öŕ ŕéšţöŕéš îţ öñţö à ţŕàñšćöđéŕ (ţĥé šàɱé öŕ àñöţĥéŕ); öŕ ţéĺĺš ţĥé šţàţé öƒ éṽéŕý šţöŕéđ ţŕàñšćöđéŕ (šţàţûš); öŕ ĺîšţš ţĥé ṽéŕšîöñš öƒ à ţŕàñšćöđéŕ&apos;š ćöñƒîĝûŕàţîöñ ķéþţ îñ ţĥé đàţà đîŕéćţöŕý (ṽéŕšîöñš), ćöɱþàŕéš ţĥé ţŕàñšćöđéŕ ŵîţĥ à ṽéŕšîöñ öŕ à ƀàćķûþ ƒîĺé (đîƒƒ), ķééþš ŵĥàţ îţ ĥöĺđš àš à ñéŵ ṽéŕšîöñ (àććéþţ), öŕ þûţš à ṽéŕšîöñ ƀàćķ (ŕéšţöŕé --ṽéŕšîöñ); öŕ àþþĺîéš à ţŕàñšćöđîñĝ þŕöƒîĺé àćŕöšš ţŕàñšćöđéŕš (þŕöƒîĺé ĺîšţ|šĥöŵ|àþþĺý|ûñđö, šéé þŕöƒîĺé --ĥéĺþ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
-đîƒƒ: öñé ĺîñé þéŕ đîƒƒéŕéñćé: àđđéđ öŕ ŕéɱöṽéđ àñđ ţĥé šţŕéàɱ ÎĐ, öŕ ćĥàñĝéđ, ţĥé šţŕéàɱ ÎĐ, ţĥé ƒîéĺđ, ţĥé ṽéŕšîöñ&apos;š ṽàĺûé àñđ ţĥé ţŕàñšćöđéŕ&apos;š (ţàƀ-šéþàŕàţéđ; ŵîţĥ --ĵšöñ öñé ĴŠÖÑ öƀĵéćţ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
-ƀàćķûþ àñđ ŕéšţöŕé: öñé ĺîñé þéŕ šţŕéàɱ ÎĐ öñ šţàñđàŕđ öûţþûţ: öûţćöɱé, šţŕéàɱ ÎĐ, ñàɱé (ţàƀ-šéþàŕàţéđ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
-šţàţûš: öñé ĺîñé þéŕ ţŕàñšćöđéŕ: ñàɱé, àđđŕéšš:þöŕţ, šţàţé, ŕéàšöñ, šîñćé, ƒàîĺéđ ţŕîéš, ñéẋţ ţŕý (ţàƀ-šéþàŕàţéđ; ŵîţĥ --ĵšöñ öñé ĴŠÖÑ öƀĵéćţ), ƒŕöɱ ţĥé ŕûññîñĝ ćĺîéñţ&apos;š ĥéàĺţĥ.ĵšöñ, öŕ, ŵĥéñ ñö ćĺîéñţ ŕûñš, ƒŕöɱ à ĺöĝîñ ŕöûñđ öƒ îţš öŵñ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
-Éẋîţ ćöđéš: 0 đöñé (šţàţûš: éṽéŕý ţŕàñšćöđéŕ öñĺîñé), 1 ƀàđ ćöɱɱàñđ ĺîñé, 2 ţĥé þĺûĝ-îñ öŕ îţš đàţà ćöûĺđ ñöţ šţàŕţ, 3 ñö šûćĥ ţŕàñšćöđéŕ öŕ ñö ĺöĝîñ, 4 ƀàđ ƀàćķûþ ƒîĺé öŕ ŵŕöñĝ þàššþĥŕàšé (ñöţĥîñĝ ŵŕîţţéñ); šţàţûš: ţĥé ŕûññîñĝ ćĺîéñţ&apos;š ĥéàĺţĥ.ĵšöñ ćàññöţ ƀé ŕéàđ öŕ îš šţàĺé (ñöţ ŵŕîţţéñ ƒöŕ ɱöŕé ţĥàñ 45 š), 5 ţĥé đéṽîćé ćàĺĺ ƒàîĺéđ (öŕ îţš àñšŵéŕ ŵàš ĺöšţ àñđ ŵĥàţ îţ ĥöĺđš îš ñöţ ķñöŵñ), 6 šöɱé šţŕéàɱ ÎĐš ŵéŕé ŕéƒûšéđ, ţàķéñ îñ þàŕţ öŕ šķîþþéđ (ţĥé öţĥéŕš ŵéŕé ŕéšţöŕéđ), 7 àñöţĥéŕ þŕöĝŕàɱ (ţĥé ćĺîéñţ, öŕ ţĥîš ţööĺ) ûšéš ţĥé đàţà đîŕéćţöŕý: öñé þŕöĝŕàɱ ûšéš à đàţà đîŕéćţöŕý àţ à ţîɱé (šţàţûš: à þŕöĝŕàɱ ţĥàţ ŵŕîţéš ñö ĥéàĺţĥ.ĵšöñ), 8 šţàţûš: šöɱé ţŕàñšćöđéŕ îš ñöţ öñĺîñé, 9 đîƒƒ: ţĥé ţŕàñšćöđéŕ đîƒƒéŕš ƒŕöɱ ţĥé ṽéŕšîöñ öŕ ţĥé ƒîĺé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
         <source>backup, restore, status, versions, diff, accept or profile</source>
         <translation>[ƀàćķûþ, ŕéšţöŕé, šţàţûš, ṽéŕšîöñš, đîƒƒ, àććéþţ öŕ þŕöƒîĺé ~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
     <message>
         <source>give one command: backup, restore, status, versions, diff, accept or profile</source>
         <translation>[ĝîṽé öñé ćöɱɱàñđ: ƀàćķûþ, ŕéšţöŕé, šţàţûš, ṽéŕšîöñš, đîƒƒ, àććéþţ öŕ þŕöƒîĺé ~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another); or tells the state of every stored transcoder (status); or lists the versions of a transcoder&apos;s configuration kept in the data directory (versions), compares the transcoder with a version or a backup file (diff), keeps what it holds as a new version (accept), or puts a version back (restore --version); or applies a transcoding profile across transcoders (profile list|show|apply|undo, see profile --help).
+diff: one line per difference: added or removed and the stream ID, or changed, the stream ID, the field, the version&apos;s value and the transcoder&apos;s (tab-separated; with --json one JSON object).
+backup and restore: one line per stream ID on standard output: outcome, stream ID, name (tab-separated).
+status: one line per transcoder: name, address:port, state, reason, since, failed tries, next try (tab-separated; with --json one JSON object), from the running client&apos;s health.json, or, when no client runs, from a login round of its own.
+Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written); status: the running client&apos;s health.json cannot be read or is stale (not written for more than 45 s), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time (status: a program that writes no health.json), 8 status: some transcoder is not online, 9 diff: the transcoder differs from the version or the file, 11 written, but no version of what was written could be kept (the client&apos;s next check keeps it instead of reporting drift), 12 diff, accept, restore --version: another device answers at the transcoder&apos;s address (replaced; accept --force takes it over).</source>
+        <translation>[Ɓàćķš ûþ ţĥé šţŕéàɱ ćöñƒîĝûŕàţîöñ öƒ à šţöŕéđ ţŕàñšćöđéŕ ţö à ƒîĺé, öŕ ŕéšţöŕéš îţ öñţö à ţŕàñšćöđéŕ (ţĥé šàɱé öŕ àñöţĥéŕ); öŕ ţéĺĺš ţĥé šţàţé öƒ éṽéŕý šţöŕéđ ţŕàñšćöđéŕ (šţàţûš); öŕ ĺîšţš ţĥé ṽéŕšîöñš öƒ à ţŕàñšćöđéŕ&apos;š ćöñƒîĝûŕàţîöñ ķéþţ îñ ţĥé đàţà đîŕéćţöŕý (ṽéŕšîöñš), ćöɱþàŕéš ţĥé ţŕàñšćöđéŕ ŵîţĥ à ṽéŕšîöñ öŕ à ƀàćķûþ ƒîĺé (đîƒƒ), ķééþš ŵĥàţ îţ ĥöĺđš àš à ñéŵ ṽéŕšîöñ (àććéþţ), öŕ þûţš à ṽéŕšîöñ ƀàćķ (ŕéšţöŕé --ṽéŕšîöñ); öŕ àþþĺîéš à ţŕàñšćöđîñĝ þŕöƒîĺé àćŕöšš ţŕàñšćöđéŕš (þŕöƒîĺé ĺîšţ|šĥöŵ|àþþĺý|ûñđö, šéé þŕöƒîĺé --ĥéĺþ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+đîƒƒ: öñé ĺîñé þéŕ đîƒƒéŕéñćé: àđđéđ öŕ ŕéɱöṽéđ àñđ ţĥé šţŕéàɱ ÎĐ, öŕ ćĥàñĝéđ, ţĥé šţŕéàɱ ÎĐ, ţĥé ƒîéĺđ, ţĥé ṽéŕšîöñ&apos;š ṽàĺûé àñđ ţĥé ţŕàñšćöđéŕ&apos;š (ţàƀ-šéþàŕàţéđ; ŵîţĥ --ĵšöñ öñé ĴŠÖÑ öƀĵéćţ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+ƀàćķûþ àñđ ŕéšţöŕé: öñé ĺîñé þéŕ šţŕéàɱ ÎĐ öñ šţàñđàŕđ öûţþûţ: öûţćöɱé, šţŕéàɱ ÎĐ, ñàɱé (ţàƀ-šéþàŕàţéđ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+šţàţûš: öñé ĺîñé þéŕ ţŕàñšćöđéŕ: ñàɱé, àđđŕéšš:þöŕţ, šţàţé, ŕéàšöñ, šîñćé, ƒàîĺéđ ţŕîéš, ñéẋţ ţŕý (ţàƀ-šéþàŕàţéđ; ŵîţĥ --ĵšöñ öñé ĴŠÖÑ öƀĵéćţ), ƒŕöɱ ţĥé ŕûññîñĝ ćĺîéñţ&apos;š ĥéàĺţĥ.ĵšöñ, öŕ, ŵĥéñ ñö ćĺîéñţ ŕûñš, ƒŕöɱ à ĺöĝîñ ŕöûñđ öƒ îţš öŵñ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+Éẋîţ ćöđéš: 0 đöñé (šţàţûš: éṽéŕý ţŕàñšćöđéŕ öñĺîñé), 1 ƀàđ ćöɱɱàñđ ĺîñé, 2 ţĥé þĺûĝ-îñ öŕ îţš đàţà ćöûĺđ ñöţ šţàŕţ, 3 ñö šûćĥ ţŕàñšćöđéŕ öŕ ñö ĺöĝîñ, 4 ƀàđ ƀàćķûþ ƒîĺé öŕ ŵŕöñĝ þàššþĥŕàšé (ñöţĥîñĝ ŵŕîţţéñ); šţàţûš: ţĥé ŕûññîñĝ ćĺîéñţ&apos;š ĥéàĺţĥ.ĵšöñ ćàññöţ ƀé ŕéàđ öŕ îš šţàĺé (ñöţ ŵŕîţţéñ ƒöŕ ɱöŕé ţĥàñ 45 š), 5 ţĥé đéṽîćé ćàĺĺ ƒàîĺéđ (öŕ îţš àñšŵéŕ ŵàš ĺöšţ àñđ ŵĥàţ îţ ĥöĺđš îš ñöţ ķñöŵñ), 6 šöɱé šţŕéàɱ ÎĐš ŵéŕé ŕéƒûšéđ, ţàķéñ îñ þàŕţ öŕ šķîþþéđ (ţĥé öţĥéŕš ŵéŕé ŕéšţöŕéđ), 7 àñöţĥéŕ þŕöĝŕàɱ (ţĥé ćĺîéñţ, öŕ ţĥîš ţööĺ) ûšéš ţĥé đàţà đîŕéćţöŕý: öñé þŕöĝŕàɱ ûšéš à đàţà đîŕéćţöŕý àţ à ţîɱé (šţàţûš: à þŕöĝŕàɱ ţĥàţ ŵŕîţéš ñö ĥéàĺţĥ.ĵšöñ), 8 šţàţûš: šöɱé ţŕàñšćöđéŕ îš ñöţ öñĺîñé, 9 đîƒƒ: ţĥé ţŕàñšćöđéŕ đîƒƒéŕš ƒŕöɱ ţĥé ṽéŕšîöñ öŕ ţĥé ƒîĺé, 11 ŵŕîţţéñ, ƀûţ ñö ṽéŕšîöñ öƒ ŵĥàţ ŵàš ŵŕîţţéñ ćöûĺđ ƀé ķéþţ (ţĥé ćĺîéñţ&apos;š ñéẋţ ćĥéćķ ķééþš îţ îñšţéàđ öƒ ŕéþöŕţîñĝ đŕîƒţ), 12 đîƒƒ, àććéþţ, ŕéšţöŕé --ṽéŕšîöñ: àñöţĥéŕ đéṽîćé àñšŵéŕš àţ ţĥé ţŕàñšćöđéŕ&apos;š àđđŕéšš (ŕéþĺàćéđ; àććéþţ --ƒöŕćé ţàķéš îţ öṽéŕ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>accept: also when another device answers at the transcoder&apos;s address (replaced): that device becomes the transcoder, and what it holds its first version.</source>
+        <translation>[àććéþţ: àĺšö ŵĥéñ àñöţĥéŕ đéṽîćé àñšŵéŕš àţ ţĥé ţŕàñšćöđéŕ&apos;š àđđŕéšš (ŕéþĺàćéđ): ţĥàţ đéṽîćé ƀéćöɱéš ţĥé ţŕàñšćöđéŕ, àñđ ŵĥàţ îţ ĥöĺđš îţš ƒîŕšţ ṽéŕšîöñ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>--force goes with accept only</source>
+        <translation>[--ƒöŕćé ĝöéš ŵîţĥ àććéþţ öñĺý ~~~~~~~~~]</translation>
     </message>
 </context>
 <context>
@@ -989,12 +1008,16 @@ Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the 
 list: one profile name per line. show: one line per field: member, value (keep when the profile leaves it), its text, clamp when it may take the nearest value the device offers; the source&apos;s protocol and main/sub stream as source.protocol and source.streamType.
 apply: first a snapshot of every transcoder it writes to (backups/ in the data directory), then the writes; one line per stream ID: outcome (set, clamped, unsupported, unchanged, offline, unread, refused, unknown, not-written), transcoder, stream ID, notes (tab-separated), and last &quot;snapshot&quot; and its ID. --dry-run: the preview only.
 undo: restores the stream IDs an apply wrote, from its snapshot (default: the last apply); one line per stream ID: outcome (restored, unchanged, created, skipped, refused, incomplete, unknown, not-restored), transcoder, stream ID, reason.
-Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder, 4 no such profile or snapshot, or one that cannot be read, 5 some transcoder or stream ID could not be reached or read, 6 some stream IDs were unsupported or refused (the others were done), 7 another program uses the data directory.</source>
+Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder, 4 no such profile or snapshot, or one that cannot be read, 5 some transcoder or stream ID could not be reached or read, 6 some stream IDs were unsupported or refused (the others were done), 7 another program uses the data directory, 11 written, but no version of what was written could be kept (the client&apos;s next check keeps it instead of reporting drift); --streams that is no valid pattern or matches no stream ID of the transcoders reached: 1.</source>
         <translation>[Ţŕàñšćöđîñĝ þŕöƒîĺéš (þŕöƒîĺéš/ÑÀṀÉ.ĵšöñ îñ ţĥé đàţà đîŕéćţöŕý) àþþĺîéđ ţö ţĥé šţŕéàɱ ÎĐš öƒ ɱàñý šţöŕéđ ţŕàñšćöđéŕš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
 ĺîšţ: öñé þŕöƒîĺé ñàɱé þéŕ ĺîñé. šĥöŵ: öñé ĺîñé þéŕ ƒîéĺđ: ɱéɱƀéŕ, ṽàĺûé (ķééþ ŵĥéñ ţĥé þŕöƒîĺé ĺéàṽéš îţ), îţš ţéẋţ, ćĺàɱþ ŵĥéñ îţ ɱàý ţàķé ţĥé ñéàŕéšţ ṽàĺûé ţĥé đéṽîćé öƒƒéŕš; ţĥé šöûŕćé&apos;š þŕöţöćöĺ àñđ ɱàîñ/šûƀ šţŕéàɱ àš šöûŕćé.þŕöţöćöĺ àñđ šöûŕćé.šţŕéàɱŢýþé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
 àþþĺý: ƒîŕšţ à šñàþšĥöţ öƒ éṽéŕý ţŕàñšćöđéŕ îţ ŵŕîţéš ţö (ƀàćķûþš/ îñ ţĥé đàţà đîŕéćţöŕý), ţĥéñ ţĥé ŵŕîţéš; öñé ĺîñé þéŕ šţŕéàɱ ÎĐ: öûţćöɱé (šéţ, ćĺàɱþéđ, ûñšûþþöŕţéđ, ûñćĥàñĝéđ, öƒƒĺîñé, ûñŕéàđ, ŕéƒûšéđ, ûñķñöŵñ, ñöţ-ŵŕîţţéñ), ţŕàñšćöđéŕ, šţŕéàɱ ÎĐ, ñöţéš (ţàƀ-šéþàŕàţéđ), àñđ ĺàšţ &quot;šñàþšĥöţ&quot; àñđ îţš ÎĐ. --đŕý-ŕûñ: ţĥé þŕéṽîéŵ öñĺý. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
 ûñđö: ŕéšţöŕéš ţĥé šţŕéàɱ ÎĐš àñ àþþĺý ŵŕöţé, ƒŕöɱ îţš šñàþšĥöţ (đéƒàûĺţ: ţĥé ĺàšţ àþþĺý); öñé ĺîñé þéŕ šţŕéàɱ ÎĐ: öûţćöɱé (ŕéšţöŕéđ, ûñćĥàñĝéđ, ćŕéàţéđ, šķîþþéđ, ŕéƒûšéđ, îñćöɱþĺéţé, ûñķñöŵñ, ñöţ-ŕéšţöŕéđ), ţŕàñšćöđéŕ, šţŕéàɱ ÎĐ, ŕéàšöñ. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
-Éẋîţ ćöđéš: 0 đöñé, 1 ƀàđ ćöɱɱàñđ ĺîñé, 2 ţĥé þĺûĝ-îñ öŕ îţš đàţà ćöûĺđ ñöţ šţàŕţ, 3 ñö šûćĥ ţŕàñšćöđéŕ, 4 ñö šûćĥ þŕöƒîĺé öŕ šñàþšĥöţ, öŕ öñé ţĥàţ ćàññöţ ƀé ŕéàđ, 5 šöɱé ţŕàñšćöđéŕ öŕ šţŕéàɱ ÎĐ ćöûĺđ ñöţ ƀé ŕéàćĥéđ öŕ ŕéàđ, 6 šöɱé šţŕéàɱ ÎĐš ŵéŕé ûñšûþþöŕţéđ öŕ ŕéƒûšéđ (ţĥé öţĥéŕš ŵéŕé đöñé), 7 àñöţĥéŕ þŕöĝŕàɱ ûšéš ţĥé đàţà đîŕéćţöŕý. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+Éẋîţ ćöđéš: 0 đöñé, 1 ƀàđ ćöɱɱàñđ ĺîñé, 2 ţĥé þĺûĝ-îñ öŕ îţš đàţà ćöûĺđ ñöţ šţàŕţ, 3 ñö šûćĥ ţŕàñšćöđéŕ, 4 ñö šûćĥ þŕöƒîĺé öŕ šñàþšĥöţ, öŕ öñé ţĥàţ ćàññöţ ƀé ŕéàđ, 5 šöɱé ţŕàñšćöđéŕ öŕ šţŕéàɱ ÎĐ ćöûĺđ ñöţ ƀé ŕéàćĥéđ öŕ ŕéàđ, 6 šöɱé šţŕéàɱ ÎĐš ŵéŕé ûñšûþþöŕţéđ öŕ ŕéƒûšéđ (ţĥé öţĥéŕš ŵéŕé đöñé), 7 àñöţĥéŕ þŕöĝŕàɱ ûšéš ţĥé đàţà đîŕéćţöŕý, 11 ŵŕîţţéñ, ƀûţ ñö ṽéŕšîöñ öƒ ŵĥàţ ŵàš ŵŕîţţéñ ćöûĺđ ƀé ķéþţ (ţĥé ćĺîéñţ&apos;š ñéẋţ ćĥéćķ ķééþš îţ îñšţéàđ öƒ ŕéþöŕţîñĝ đŕîƒţ); --šţŕéàɱš ţĥàţ îš ñö ṽàĺîđ þàţţéŕñ öŕ ɱàţćĥéš ñö šţŕéàɱ ÎĐ öƒ ţĥé ţŕàñšćöđéŕš ŕéàćĥéđ: 1. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>--streams &quot;%1&quot; is no valid pattern (wildcards * and ?, [set])</source>
+        <translation>[--šţŕéàɱš &quot;%1&quot; îš ñö ṽàĺîđ þàţţéŕñ (ŵîĺđćàŕđš * àñđ ?, [šéţ]) ~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1114,14 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>its source (type %1) holds no protocol or stream type</source>
         <translation>[îţš šöûŕćé (ţýþé %1) ĥöĺđš ñö þŕöţöćöĺ öŕ šţŕéàɱ ţýþé ~~~~~~~~~~~~~~~~~~]</translation>
     </message>
+    <message>
+        <source>--streams &quot;%1&quot; is no valid pattern</source>
+        <translation>[--šţŕéàɱš &quot;%1&quot; îš ñö ṽàĺîđ þàţţéŕñ ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>--streams &quot;%1&quot; matches no stream ID of the transcoders reached: nothing was written</source>
+        <translation>[--šţŕéàɱš &quot;%1&quot; ɱàţćĥéš ñö šţŕéàɱ ÎĐ öƒ ţĥé ţŕàñšćöđéŕš ŕéàćĥéđ: ñöţĥîñĝ ŵàš ŵŕîţţéñ ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>CProfileSnapshotStore</name>
@@ -1125,6 +1156,10 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>not logged in</source>
         <translation>[ñöţ ĺöĝĝéđ îñ ~~]</translation>
+    </message>
+    <message>
+        <source>cancelled before it began</source>
+        <translation>[ćàñćéĺĺéđ ƀéƒöŕé îţ ƀéĝàñ ~~~~~~~]</translation>
     </message>
 </context>
 <context>
@@ -1621,6 +1656,10 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
             <numerusform>[%n đîƒƒéŕéñćé(š): %1 ~~~~~]</numerusform>
             <numerusform>[%n đîƒƒéŕéñćé(š): %1 ~~~~~]</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>no version of the change to &quot;%1&quot; could be kept: %2</source>
+        <translation>[ñö ṽéŕšîöñ öƒ ţĥé ćĥàñĝé ţö &quot;%1&quot; ćöûĺđ ƀé ķéþţ: %2 ~~~~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>

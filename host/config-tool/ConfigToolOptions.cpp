@@ -44,7 +44,7 @@ bool CConfigToolOptionsParser::Parse(const QStringList& lstArguments,
          "Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the "
          "plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup "
          "file or wrong passphrase (nothing written); status: the running client's health.json "
-         "cannot be read or is stale (not written for more than 45 s), 5 the device call "
+         "cannot be read or is stale (older than the age it gives, 45 s when it gives none), 5 the device call "
          "failed (or its answer was lost and what it holds is not known), 6 some stream IDs "
          "were refused, taken in part or skipped (the others were restored), 7 another program "
          "(the client, or this tool) uses the data directory: one program uses a data "
