@@ -320,14 +320,14 @@
     </message>
     <message numerus="yes">
         <source>%n stream ID(s) the restore created are on the device, not stored (the device did not answer for them in time): take them over with &quot;Take Over&quot; in the configuration dialog, or restore again</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n von der Wiederherstellung angelegte Stream-ID ist auf dem Gerät, aber nicht gespeichert (das Gerät hat für sie nicht rechtzeitig geantwortet): Übernehmen Sie sie im Konfigurationsdialog mit „Übernehmen“, oder stellen Sie erneut wieder her</numerusform>
+            <numerusform>%n von der Wiederherstellung angelegte Stream-IDs sind auf dem Gerät, aber nicht gespeichert (das Gerät hat für sie nicht rechtzeitig geantwortet): Übernehmen Sie sie im Konfigurationsdialog mit „Übernehmen“, oder stellen Sie erneut wieder her</numerusform>
         </translation>
     </message>
     <message>
         <source>replaced: another device (serial %1) answers at the address of &quot;%2&quot; (serial %3); it is not compared with %2&apos;s versions and none is kept of it (accept --force takes it over as %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ersetzt: an der Adresse von „%2“ (Seriennummer %3) antwortet ein anderes Gerät (Seriennummer %1); es wird weder mit den Versionen von %2 verglichen noch als Version gespeichert (accept --force übernimmt es als %2)</translation>
     </message>
 </context>
 <context>
@@ -542,20 +542,24 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile oder Datendatei, 2 das Plug-i
         <translation>einen Befehl angeben: backup, restore, status, versions, diff, accept oder profile</translation>
     </message>
     <message>
+        <source>accept: also when another device answers at the transcoder&apos;s address (replaced): that device becomes the transcoder, and what it holds its first version.</source>
+        <translation>accept: auch wenn an der Adresse des Transcoders ein anderes Gerät antwortet (ersetzt): dieses Gerät wird zum Transcoder, und was es enthält, zu seiner ersten Version.</translation>
+    </message>
+    <message>
+        <source>--force goes with accept only</source>
+        <translation>--force gehört nur zu accept</translation>
+    </message>
+    <message>
         <source>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another); or tells the state of every stored transcoder (status); or lists the versions of a transcoder&apos;s configuration kept in the data directory (versions), compares the transcoder with a version or a backup file (diff), keeps what it holds as a new version (accept), or puts a version back (restore --version); or applies a transcoding profile across transcoders (profile list|show|apply|undo, see profile --help).
 diff: one line per difference: added or removed and the stream ID, or changed, the stream ID, the field, the version&apos;s value and the transcoder&apos;s (tab-separated; with --json one JSON object).
 backup and restore: one line per stream ID on standard output: outcome, stream ID, name (tab-separated).
 status: one line per transcoder: name, address:port, state, reason, since, failed tries, next try (tab-separated; with --json one JSON object), from the running client&apos;s health.json, or, when no client runs, from a login round of its own.
-Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written); status: the running client&apos;s health.json cannot be read or is stale (not written for more than 45 s), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time (status: a program that writes no health.json), 8 status: some transcoder is not online, 9 diff: the transcoder differs from the version or the file, 11 written, but no version of what was written could be kept (the client&apos;s next check keeps it instead of reporting drift), 12 diff, accept, restore --version: another device answers at the transcoder&apos;s address (replaced; accept --force takes it over).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>accept: also when another device answers at the transcoder&apos;s address (replaced): that device becomes the transcoder, and what it holds its first version.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--force goes with accept only</source>
-        <translation type="unfinished"></translation>
+Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written); status: the running client&apos;s health.json cannot be read or is stale (older than the age it gives, 45 s when it gives none), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time (status: a program that writes no health.json), 8 status: some transcoder is not online, 9 diff: the transcoder differs from the version or the file, 11 written, but no version of what was written could be kept (the client&apos;s next check keeps it instead of reporting drift), 12 diff, accept, restore --version: another device answers at the transcoder&apos;s address (replaced; accept --force takes it over).</source>
+        <translation>Sichert die Stream-Konfiguration eines gespeicherten Transcoders in eine Datei oder stellt sie auf einem Transcoder (demselben oder einem anderen) wieder her; oder meldet den Zustand jedes gespeicherten Transcoders (status); oder listet die im Datenverzeichnis gespeicherten Versionen der Konfiguration eines Transcoders auf (versions), vergleicht den Transcoder mit einer Version oder einer Sicherungsdatei (diff), speichert, was er enthält, als neue Version (accept) oder stellt eine Version wieder her (restore --version); oder wendet ein Transcodierprofil über mehrere Transcoder an (profile list|show|apply|undo, siehe profile --help).
+diff: eine Zeile pro Abweichung: added oder removed und die Stream-ID, oder changed, die Stream-ID, das Feld, der Wert der Version und der des Transcoders (durch Tabulatoren getrennt; mit --json ein JSON-Objekt).
+backup und restore: eine Zeile pro Stream-ID auf der Standardausgabe: Ergebnis, Stream-ID, Name (durch Tabulatoren getrennt).
+status: eine Zeile pro Transcoder: Name, Adresse:Port, Zustand, Grund, seit, fehlgeschlagene Versuche, nächster Versuch (durch Tabulatoren getrennt; mit --json ein JSON-Objekt), aus der health.json des laufenden Clients oder, wenn kein Client läuft, aus einer eigenen Anmelderunde.
+Exit-Codes: 0 erledigt (status: jeder Transcoder online), 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Daten konnten nicht starten, 3 kein solcher Transcoder oder keine Anmeldung, 4 fehlerhafte Sicherungsdatei oder falsche Passphrase (nichts geschrieben); status: die health.json des laufenden Clients ist nicht lesbar oder veraltet (älter als das Alter, das sie angibt, 45 s, wenn sie keines angibt), 5 der Geräteaufruf ist fehlgeschlagen (oder seine Antwort ging verloren und was das Gerät enthält, ist unbekannt), 6 einige Stream-IDs wurden abgelehnt, teilweise übernommen oder übersprungen (die anderen wurden wiederhergestellt), 7 ein anderes Programm (der Client oder dieses Werkzeug) nutzt das Datenverzeichnis: ein Datenverzeichnis wird nur von einem Programm zugleich genutzt (status: ein Programm, das keine health.json schreibt), 8 status: ein Transcoder ist nicht online, 9 diff: der Transcoder weicht von der Version oder der Datei ab, 11 geschrieben, aber keine Version des Geschriebenen konnte gespeichert werden (die nächste Prüfung des Clients speichert sie, statt eine Abweichung zu melden), 12 diff, accept, restore --version: an der Adresse des Transcoders antwortet ein anderes Gerät (ersetzt; accept --force übernimmt es).</translation>
     </message>
 </context>
 <context>
@@ -1005,11 +1009,15 @@ list: one profile name per line. show: one line per field: member, value (keep w
 apply: first a snapshot of every transcoder it writes to (backups/ in the data directory), then the writes; one line per stream ID: outcome (set, clamped, unsupported, unchanged, offline, unread, refused, unknown, not-written), transcoder, stream ID, notes (tab-separated), and last &quot;snapshot&quot; and its ID. --dry-run: the preview only.
 undo: restores the stream IDs an apply wrote, from its snapshot (default: the last apply); one line per stream ID: outcome (restored, unchanged, created, skipped, refused, incomplete, unknown, not-restored), transcoder, stream ID, reason.
 Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder, 4 no such profile or snapshot, or one that cannot be read, 5 some transcoder or stream ID could not be reached or read, 6 some stream IDs were unsupported or refused (the others were done), 7 another program uses the data directory, 11 written, but no version of what was written could be kept (the client&apos;s next check keeps it instead of reporting drift); --streams that is no valid pattern or matches no stream ID of the transcoders reached: 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcodierprofile (profiles/NAME.json im Datenverzeichnis), angewendet auf die Stream-IDs vieler gespeicherter Transcoder.
+list: ein Profilname pro Zeile. show: eine Zeile pro Feld: Bestandteil, Wert (keep, wenn das Profil ihn lässt), sein Text, clamp, wenn es den nächsten Wert nehmen darf, den das Gerät anbietet; Protokoll und Haupt-/Substream der Quelle als source.protocol und source.streamType.
+apply: zuerst ein Schnappschuss jedes Transcoders, auf den es schreibt (backups/ im Datenverzeichnis), dann die Schreibvorgänge; eine Zeile pro Stream-ID: Ergebnis (set, clamped, unsupported, unchanged, offline, unread, refused, unknown, not-written), Transcoder, Stream-ID, Hinweise (durch Tabulatoren getrennt), und zuletzt &quot;snapshot&quot; und seine ID. --dry-run: nur die Vorschau.
+undo: stellt die Stream-IDs wieder her, die eine Anwendung geschrieben hat, aus ihrem Schnappschuss (Vorgabe: die letzte Anwendung); eine Zeile pro Stream-ID: Ergebnis (restored, unchanged, created, skipped, refused, incomplete, unknown, not-restored), Transcoder, Stream-ID, Grund.
+Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Daten konnten nicht starten, 3 kein solcher Transcoder, 4 kein solches Profil oder kein solcher Schnappschuss, oder einer, der nicht lesbar ist, 5 ein Transcoder oder eine Stream-ID war nicht erreichbar oder lesbar, 6 einige Stream-IDs wurden nicht unterstützt oder abgelehnt (die anderen wurden erledigt), 7 ein anderes Programm nutzt das Datenverzeichnis, 11 geschrieben, aber keine Version des Geschriebenen konnte gespeichert werden (die nächste Prüfung des Clients speichert sie, statt eine Abweichung zu melden); --streams, das kein gültiges Muster ist oder auf keine Stream-ID der erreichten Transcoder passt: 1.</translation>
     </message>
     <message>
         <source>--streams &quot;%1&quot; is no valid pattern (wildcards * and ?, [set])</source>
-        <translation type="unfinished"></translation>
+        <translation>--streams „%1“ ist kein gültiges Muster (Platzhalter * und ?, [Menge])</translation>
     </message>
 </context>
 <context>
@@ -1108,11 +1116,11 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     </message>
     <message>
         <source>--streams &quot;%1&quot; is no valid pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>--streams „%1“ ist kein gültiges Muster</translation>
     </message>
     <message>
         <source>--streams &quot;%1&quot; matches no stream ID of the transcoders reached: nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>--streams „%1“ passt auf keine Stream-ID der erreichten Transcoder: nichts wurde geschrieben</translation>
     </message>
 </context>
 <context>
@@ -1151,7 +1159,7 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     </message>
     <message>
         <source>cancelled before it began</source>
-        <translation type="unfinished"></translation>
+        <translation>abgebrochen, bevor es begann</translation>
     </message>
 </context>
 <context>
@@ -1651,7 +1659,7 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     </message>
     <message>
         <source>no version of the change to &quot;%1&quot; could be kept: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Version der Änderung an „%1“ konnte gespeichert werden: %2</translation>
     </message>
 </context>
 <context>

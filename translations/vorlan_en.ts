@@ -320,14 +320,14 @@
     </message>
     <message numerus="yes">
         <source>%n stream ID(s) the restore created are on the device, not stored (the device did not answer for them in time): take them over with &quot;Take Over&quot; in the configuration dialog, or restore again</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n stream ID the restore created is on the device, not stored (the device did not answer for it in time): take it over with &quot;Take Over&quot; in the configuration dialog, or restore again</numerusform>
+            <numerusform>%n stream IDs the restore created are on the device, not stored (the device did not answer for them in time): take them over with &quot;Take Over&quot; in the configuration dialog, or restore again</numerusform>
         </translation>
     </message>
     <message>
         <source>replaced: another device (serial %1) answers at the address of &quot;%2&quot; (serial %3); it is not compared with %2&apos;s versions and none is kept of it (accept --force takes it over as %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>replaced: another device (serial %1) answers at the address of &quot;%2&quot; (serial %3); it is not compared with %2&apos;s versions and none is kept of it (accept --force takes it over as %2)</translation>
     </message>
 </context>
 <context>
@@ -542,20 +542,24 @@ Exit codes: 0 done, 1 bad command line or data file, 2 the plug-in could not sta
         <translation>give one command: backup, restore, status, versions, diff, accept or profile</translation>
     </message>
     <message>
+        <source>accept: also when another device answers at the transcoder&apos;s address (replaced): that device becomes the transcoder, and what it holds its first version.</source>
+        <translation>accept: also when another device answers at the transcoder&apos;s address (replaced): that device becomes the transcoder, and what it holds its first version.</translation>
+    </message>
+    <message>
+        <source>--force goes with accept only</source>
+        <translation>--force goes with accept only</translation>
+    </message>
+    <message>
         <source>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another); or tells the state of every stored transcoder (status); or lists the versions of a transcoder&apos;s configuration kept in the data directory (versions), compares the transcoder with a version or a backup file (diff), keeps what it holds as a new version (accept), or puts a version back (restore --version); or applies a transcoding profile across transcoders (profile list|show|apply|undo, see profile --help).
 diff: one line per difference: added or removed and the stream ID, or changed, the stream ID, the field, the version&apos;s value and the transcoder&apos;s (tab-separated; with --json one JSON object).
 backup and restore: one line per stream ID on standard output: outcome, stream ID, name (tab-separated).
 status: one line per transcoder: name, address:port, state, reason, since, failed tries, next try (tab-separated; with --json one JSON object), from the running client&apos;s health.json, or, when no client runs, from a login round of its own.
-Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written); status: the running client&apos;s health.json cannot be read or is stale (not written for more than 45 s), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time (status: a program that writes no health.json), 8 status: some transcoder is not online, 9 diff: the transcoder differs from the version or the file, 11 written, but no version of what was written could be kept (the client&apos;s next check keeps it instead of reporting drift), 12 diff, accept, restore --version: another device answers at the transcoder&apos;s address (replaced; accept --force takes it over).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>accept: also when another device answers at the transcoder&apos;s address (replaced): that device becomes the transcoder, and what it holds its first version.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--force goes with accept only</source>
-        <translation type="unfinished"></translation>
+Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written); status: the running client&apos;s health.json cannot be read or is stale (older than the age it gives, 45 s when it gives none), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time (status: a program that writes no health.json), 8 status: some transcoder is not online, 9 diff: the transcoder differs from the version or the file, 11 written, but no version of what was written could be kept (the client&apos;s next check keeps it instead of reporting drift), 12 diff, accept, restore --version: another device answers at the transcoder&apos;s address (replaced; accept --force takes it over).</source>
+        <translation>Backs up the stream configuration of a stored transcoder to a file, or restores it onto a transcoder (the same or another); or tells the state of every stored transcoder (status); or lists the versions of a transcoder&apos;s configuration kept in the data directory (versions), compares the transcoder with a version or a backup file (diff), keeps what it holds as a new version (accept), or puts a version back (restore --version); or applies a transcoding profile across transcoders (profile list|show|apply|undo, see profile --help).
+diff: one line per difference: added or removed and the stream ID, or changed, the stream ID, the field, the version&apos;s value and the transcoder&apos;s (tab-separated; with --json one JSON object).
+backup and restore: one line per stream ID on standard output: outcome, stream ID, name (tab-separated).
+status: one line per transcoder: name, address:port, state, reason, since, failed tries, next try (tab-separated; with --json one JSON object), from the running client&apos;s health.json, or, when no client runs, from a login round of its own.
+Exit codes: 0 done (status: every transcoder online), 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder or no login, 4 bad backup file or wrong passphrase (nothing written); status: the running client&apos;s health.json cannot be read or is stale (older than the age it gives, 45 s when it gives none), 5 the device call failed (or its answer was lost and what it holds is not known), 6 some stream IDs were refused, taken in part or skipped (the others were restored), 7 another program (the client, or this tool) uses the data directory: one program uses a data directory at a time (status: a program that writes no health.json), 8 status: some transcoder is not online, 9 diff: the transcoder differs from the version or the file, 11 written, but no version of what was written could be kept (the client&apos;s next check keeps it instead of reporting drift), 12 diff, accept, restore --version: another device answers at the transcoder&apos;s address (replaced; accept --force takes it over).</translation>
     </message>
 </context>
 <context>
@@ -1005,11 +1009,15 @@ list: one profile name per line. show: one line per field: member, value (keep w
 apply: first a snapshot of every transcoder it writes to (backups/ in the data directory), then the writes; one line per stream ID: outcome (set, clamped, unsupported, unchanged, offline, unread, refused, unknown, not-written), transcoder, stream ID, notes (tab-separated), and last &quot;snapshot&quot; and its ID. --dry-run: the preview only.
 undo: restores the stream IDs an apply wrote, from its snapshot (default: the last apply); one line per stream ID: outcome (restored, unchanged, created, skipped, refused, incomplete, unknown, not-restored), transcoder, stream ID, reason.
 Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder, 4 no such profile or snapshot, or one that cannot be read, 5 some transcoder or stream ID could not be reached or read, 6 some stream IDs were unsupported or refused (the others were done), 7 another program uses the data directory, 11 written, but no version of what was written could be kept (the client&apos;s next check keeps it instead of reporting drift); --streams that is no valid pattern or matches no stream ID of the transcoders reached: 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcoding profiles (profiles/NAME.json in the data directory) applied to the stream IDs of many stored transcoders.
+list: one profile name per line. show: one line per field: member, value (keep when the profile leaves it), its text, clamp when it may take the nearest value the device offers; the source&apos;s protocol and main/sub stream as source.protocol and source.streamType.
+apply: first a snapshot of every transcoder it writes to (backups/ in the data directory), then the writes; one line per stream ID: outcome (set, clamped, unsupported, unchanged, offline, unread, refused, unknown, not-written), transcoder, stream ID, notes (tab-separated), and last &quot;snapshot&quot; and its ID. --dry-run: the preview only.
+undo: restores the stream IDs an apply wrote, from its snapshot (default: the last apply); one line per stream ID: outcome (restored, unchanged, created, skipped, refused, incomplete, unknown, not-restored), transcoder, stream ID, reason.
+Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not start, 3 no such transcoder, 4 no such profile or snapshot, or one that cannot be read, 5 some transcoder or stream ID could not be reached or read, 6 some stream IDs were unsupported or refused (the others were done), 7 another program uses the data directory, 11 written, but no version of what was written could be kept (the client&apos;s next check keeps it instead of reporting drift); --streams that is no valid pattern or matches no stream ID of the transcoders reached: 1.</translation>
     </message>
     <message>
         <source>--streams &quot;%1&quot; is no valid pattern (wildcards * and ?, [set])</source>
-        <translation type="unfinished"></translation>
+        <translation>--streams &quot;%1&quot; is no valid pattern (wildcards * and ?, [set])</translation>
     </message>
 </context>
 <context>
@@ -1108,11 +1116,11 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     </message>
     <message>
         <source>--streams &quot;%1&quot; is no valid pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>--streams &quot;%1&quot; is no valid pattern</translation>
     </message>
     <message>
         <source>--streams &quot;%1&quot; matches no stream ID of the transcoders reached: nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>--streams &quot;%1&quot; matches no stream ID of the transcoders reached: nothing was written</translation>
     </message>
 </context>
 <context>
@@ -1151,7 +1159,7 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     </message>
     <message>
         <source>cancelled before it began</source>
-        <translation type="unfinished"></translation>
+        <translation>cancelled before it began</translation>
     </message>
 </context>
 <context>
@@ -1651,7 +1659,7 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     </message>
     <message>
         <source>no version of the change to &quot;%1&quot; could be kept: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no version of the change to &quot;%1&quot; could be kept: %2</translation>
     </message>
 </context>
 <context>
