@@ -289,6 +289,9 @@ void CTranscoderCfgFrame::ConnectSignals() {
           &CTranscoderCfgFrame::OnRowInserted);
   connect(m_pStreamIDModel, &QAbstractItemModel::rowsRemoved, this,
           &CTranscoderCfgFrame::OnRowRemoved);
+  // A restore (or a put back) fills the table anew: the count follows it too.
+  connect(m_pStreamIDModel, &QAbstractItemModel::modelReset, this,
+          &CTranscoderCfgFrame::UpdateStreamCountLabel);
   connect(ui.m_pLineEditSearch, &VorlanGUIToolkit::CFilterLineEdit::SignalFilterChanged, this,
           &CTranscoderCfgFrame::OnSearchStreamID);
   connect(ui.m_pcheckBox_Connection_UseSMS, &QCheckBox::stateChanged, this,
