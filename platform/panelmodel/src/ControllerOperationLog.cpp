@@ -20,6 +20,8 @@ constexpr int kLogDeleteDevice = 40;
 constexpr int kLogImportStreamID = 2203;
 constexpr int kLogSaveStreamID = 2204;
 constexpr int kLogDeleteStreamID = 2205;
+constexpr int kLogRestoreStreamID = 2206;
+constexpr int kLogPutBackStreamID = 2207;
 constexpr char kLogFileName[] = "operation.log";
 constexpr char kLoggerName[] = "PanelModel";
 }  // namespace
@@ -62,6 +64,14 @@ void CPublicClientController::WriteTranscoderConfigLog(int iLogType,
       break;
     case kLogDeleteStreamID:
       strText = LogText(QT_TR_NOOP("Delete stream ID %1 of transcoder %2")).arg(strItem, strDevice);
+      break;
+    case kLogRestoreStreamID:
+      strText =
+          LogText(QT_TR_NOOP("Restore stream ID %1 to transcoder %2")).arg(strItem, strDevice);
+      break;
+    case kLogPutBackStreamID:
+      strText = LogText(QT_TR_NOOP("Put back stream ID %1 on transcoder %2 from its last version"))
+                    .arg(strItem, strDevice);
       break;
     default:
       strText = LogText(QT_TR_NOOP("Configuration operation %1 on %2 of device %3 (category %4, "

@@ -3,7 +3,6 @@
 #include <PanelModel/EncodeLogicModel.h>
 #include <PanelModel/InformationMgr.h>
 #include <PanelModel/PublicClientController.h>
-#include <VorlanGUIToolkit/IntValidator.h>
 #include <VorlanGUIToolkit/MutilColumnFilterProxyModel.h>
 #include <VorlanGUIToolkit/PushButton.h>
 #include <VorlanGUIToolkit/RegExpValidator.h>
@@ -13,6 +12,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QRegularExpressionValidator>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -26,6 +26,7 @@
 #include "Ui/HelpViewer.h"
 #include "UiResources.h"
 #include "logical/StreamConfigExchange.h"
+#include "service/ParamCapabilityCheck.h"
 #include "service/ParamValueTables.h"
 #include "service/Versions/VersionService.h"
 #include "ui_CTranscoderCfgFrame.h"
@@ -73,6 +74,7 @@ CTranscoderCfgFrame::CTranscoderCfgFrame(const TranscoderDeviceRef& srDevice, QW
   m_pUi->m_pBtnShowHideContent->setStyleSheet(QString::fromLatin1(kStyleHide));
   m_pUi->m_pBtnShowHideContent->setToolTip(tr("Hide"));
   m_pUi->m_pWidgetParam->setEnabled(false);
+  m_pUi->m_pLabelBitrateNote->hide();
   m_pUi->m_pBtnDel->setEnabled(false);
   m_pUi->m_pTreeView_Camera->header()->hide();
   m_pUi->m_pLineEditStreamIDName->setValidator(new VorlanGUIToolkit::CRegExpValidator(
@@ -212,8 +214,11 @@ void CTranscoderCfgFrame::FillLists() {
   Ui::CTranscoderCfgFrame& ui = *m_pUi;
   const AbilityKit::AudioVideoCompressInfo* pCapability = &m_compressInfo;
   FillParamCombo(ui.m_pComboBoxResolution, ResolutionItems(pCapability, m_setAutoKeys));
-  m_pSelfDefineValidator = new VorlanGUIToolkit::CIntValidator(1, 1, this);
-  ui.m_plineEdit_customise->setValidator(m_pSelfDefineValidator);
+  // Digits only, as many as typed: the range is the resolution's, shown beside the field and
+  // checked by Save, which refuses a rate outside it; a validator of the range would cut a
+  // longer rate to its first digits.
+  ui.m_plineEdit_customise->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("[0-9]*")), ui.m_plineEdit_customise));
   FillBitrateList(static_cast<int>(CurrentValue(ui.m_pComboBoxResolution, 0)));
   const ParamValueItems vecFormats = FormatTypeItems(pCapability, m_setAutoKeys);
   FillParamCombo(ui.m_pComboBoxFormatType, vecFormats);
@@ -251,8 +256,8 @@ void CTranscoderCfgFrame::FillBitrateList(int iResolution) {
   m_iSelfDefineMax = 0;
   FillParamCombo(pCombo, BitrateItemsAt(&m_compressInfo, iResolution, m_setAutoKeys,
                                         &m_iSelfDefineMin, &m_iSelfDefineMax));
-  m_pSelfDefineValidator->setRange(1, qMax(1, m_iSelfDefineMax));
   ui.m_plineEdit_customise->setToolTip(SelfDefineRangeText());
+  ui.m_pLabelSelfDefineRange->setText(SelfDefineRangeText());
   if (bRefill) {
     const QSignalBlocker blocker(pCombo);
     pCombo->setCurrentIndex(
@@ -289,6 +294,9 @@ void CTranscoderCfgFrame::ConnectSignals() {
           &CTranscoderCfgFrame::OnRowInserted);
   connect(m_pStreamIDModel, &QAbstractItemModel::rowsRemoved, this,
           &CTranscoderCfgFrame::OnRowRemoved);
+  // A restore (or a put back) fills the table anew: the count follows it too.
+  connect(m_pStreamIDModel, &QAbstractItemModel::modelReset, this,
+          &CTranscoderCfgFrame::UpdateStreamCountLabel);
   connect(ui.m_pLineEditSearch, &VorlanGUIToolkit::CFilterLineEdit::SignalFilterChanged, this,
           &CTranscoderCfgFrame::OnSearchStreamID);
   connect(ui.m_pcheckBox_Connection_UseSMS, &QCheckBox::stateChanged, this,
@@ -315,14 +323,78 @@ void CTranscoderCfgFrame::MaxBitrateChange(int iIndex) {
       m_pUi->m_pcomboBox_MaxBitrate->itemData(iIndex).toLongLong() == kBitrateSelfDefineValue;
   m_pUi->m_plineEdit_customise->setVisible(bSelfDefine);
   m_pUi->label_kbps->setVisible(bSelfDefine);
+  m_pUi->m_pLabelSelfDefineRange->setVisible(bSelfDefine);
   m_pUi->m_pSelfBitrateLabel->setVisible(bSelfDefine);
+  m_pUi->m_pLabelBitrateNote->hide();  // it told of a choice made before this one
 }
 
-// The bitrates and the self-define range differ per resolution.
+// The bitrates and the self-define range differ per resolution: a rate the new resolution
+// does not offer gives way to the nearest it does, and the note beside the list says so (Save
+// writes what the list shows).
 void CTranscoderCfgFrame::OnResolutionChange(int iIndex) {
-  FillBitrateList(
+  const int iResolution =
       iIndex >= 0 ? static_cast<int>(m_pUi->m_pComboBoxResolution->itemData(iIndex).toLongLong())
-                  : m_struSetting.nResolution);
+                  : m_struSetting.nResolution;
+  QComboBox* pBitrates = m_pUi->m_pcomboBox_MaxBitrate;
+  // The rate as the list showed it, or the stream's own when the list showed none.
+  const int64_t llBefore = CurrentValue(pBitrates, m_struSetting.nBitrate);
+  const bool bSelfDefinedBefore =
+      pBitrates->currentIndex() >= 0
+          ? llBefore == kBitrateSelfDefineValue
+          : llBefore != kBitrateAutoValue &&
+                (static_cast<uint32_t>(llBefore) & kBitrateSelfDefinedFlag) != 0;
+  FillBitrateList(iResolution);
+  if (pBitrates->currentIndex() < 0 && pBitrates->count() > 0) {
+    ChooseNearestBitrate(iResolution, llBefore, bSelfDefinedBefore);
+  }
+}
+
+void CTranscoderCfgFrame::ChooseNearestBitrate(int iResolution, int64_t llBefore,
+                                               bool bSelfDefinedBefore) {
+  ParamFault struFault;
+  struFault.szField = "bitrate";
+  struFault.iResolution = iResolution;
+  struFault.bSelfDefinedRate = bSelfDefinedBefore;
+  if (!bSelfDefinedBefore) {
+    struFault.llValue = llBefore;
+  } else if (llBefore != kBitrateSelfDefineValue) {
+    struFault.llValue = static_cast<uint32_t>(llBefore) & ~kBitrateSelfDefinedFlag;
+  } else {
+    bool bNumber = false;
+    struFault.llValue = m_pUi->m_plineEdit_customise->text().trimmed().toLongLong(&bNumber);
+    if (!bNumber) {
+      return;  // no rate to be near to: the list stays without a choice
+    }
+  }
+  if (struFault.llValue == kBitrateAutoValue) {
+    return;  // "Auto" is offered at every resolution or at none
+  }
+  int64_t llNearest = 0;
+  CParamCapabilityCheck check(m_compressInfo);
+  if (!check.NearestOffered(struFault, llNearest)) {
+    return;
+  }
+  const bool bSelfDefinedNearest =
+      (static_cast<uint32_t>(llNearest) & kBitrateSelfDefinedFlag) != 0;
+  SelectParamValue(m_pUi->m_pcomboBox_MaxBitrate,
+                   bSelfDefinedNearest ? kBitrateSelfDefineValue : llNearest);
+  if (bSelfDefinedNearest) {
+    m_pUi->m_plineEdit_customise->setText(
+        QString::number(static_cast<uint32_t>(llNearest) & ~kBitrateSelfDefinedFlag));
+  }
+  MaxBitrateChange(m_pUi->m_pcomboBox_MaxBitrate->currentIndex());
+  const int64_t llBeforeValue =
+      bSelfDefinedBefore ? (kBitrateSelfDefinedFlag | struFault.llValue) : struFault.llValue;
+  if (llNearest == llBeforeValue) {
+    return;  // the stream's own rate, which the list did not show, is offered here
+  }
+  const QString strBefore = BitrateText(llBeforeValue);
+  m_pUi->m_pLabelBitrateNote->setText(
+      tr("%1 is not offered at %2: the nearest, %3, is chosen.",
+         "<bitrate before> ... <resolution> ... <bitrate chosen>")
+          .arg(strBefore.isEmpty() ? QString::number(struFault.llValue) : strBefore,
+               ResolutionText(&m_compressInfo, iResolution), BitrateText(llNearest)));
+  m_pUi->m_pLabelBitrateNote->show();
 }
 
 void CTranscoderCfgFrame::OnVideoEncTypeChange(int iIndex) {

@@ -45,7 +45,6 @@ class CEncodeLogicModel;
 }
 namespace VorlanGUIToolkit {
 class CComboBox;
-class CIntValidator;
 class CMutilColumnFilterProxyModel;
 }  // namespace VorlanGUIToolkit
 
@@ -155,6 +154,10 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   // chosen rate stays while that entry offers it.
   void FillBitrateList(int iResolution);
   bool SelfDefineChosen() const;
+  // After a change to |iResolution| whose bitrate list lacks the rate chosen before
+  // (|llBefore|: the list's value, or the stream's own record value when none was chosen):
+  // the nearest rate the list offers, with a note beside it.
+  void ChooseNearestBitrate(int iResolution, int64_t llBefore, bool bSelfDefinedBefore);
   // "Ranges:[min~max]" of the self-defined bitrate.
   QString SelfDefineRangeText() const;
   void ConnectSignals();
@@ -225,7 +228,6 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   std::vector<vorlan::ID> m_vecCopyTargets;
   int m_iSelfDefineMin = 0;
   int m_iSelfDefineMax = 0;
-  VorlanGUIToolkit::CIntValidator* m_pSelfDefineValidator = nullptr;
   bool m_bInitStarted = false;
   bool m_bPanelShown = true;
   PanelModel::CEncodeLogicModel* m_pCameraModel = nullptr;

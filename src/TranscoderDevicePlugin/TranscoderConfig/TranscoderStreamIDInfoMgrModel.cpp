@@ -494,10 +494,11 @@ void CTranscoderStreamIDInfoMgrModel::WriteUnmanagedLog(int iLogType,
 
 void CTranscoderStreamIDInfoMgrModel::WriteConfigLog(
     int iLogType, const CTranscoderDevice::StreamIDRef& srStreamIDInfo) const {
-  const std::string strElement =
-      srStreamIDInfo->GetStreamIDName() + "_" + std::to_string(srStreamIDInfo->GetStreamIDIndex());
   PanelModel::CPublicClientController::Instance()->WriteTranscoderConfigLog(
-      iLogType, m_srDevice->GetName(), kTranscoderCategory, strElement, kElementTypeStream);
+      iLogType, m_srDevice->GetName(), kTranscoderCategory,
+      StreamLogElement(srStreamIDInfo->GetStreamIDName(), srStreamIDInfo->GetStreamIDIndex(),
+                       srStreamIDInfo->GetStreamID()),
+      kElementTypeStream);
 }
 
 }  // namespace TranscoderDevicePlugin

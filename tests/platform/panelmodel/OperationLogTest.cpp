@@ -89,6 +89,8 @@ TEST_F(OperationLogFile, LinesKeepTheirFormat) {
       {2203, true, "Import stream ID Gate_2 to transcoder Lobby"},
       {2204, true, "Save stream ID Gate_2 of transcoder Lobby"},
       {2205, true, "Delete stream ID Gate_2 of transcoder Lobby"},
+      {2206, true, "Restore stream ID Gate_2 to transcoder Lobby"},
+      {2207, true, "Put back stream ID Gate_2 on transcoder Lobby from its last version"},
       {2299, true,
        "Configuration operation 2299 on Gate_2 of device Lobby (category 8, element "
        "type 30)"},

@@ -14,6 +14,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "DeviceManage/OwnedDialog.h"
@@ -248,6 +250,15 @@ void CTranscoderCfgBackup::OnBackupFinished() {
 // ---- restore ------------------------------------------------------------------------------
 
 bool CTranscoderCfgBackup::StartRestore(const QString& strFile, const std::string& strPassphrase) {
+  return StartRestoreJob(strFile, strPassphrase, RestoreLogKind::kRestore);
+}
+
+bool CTranscoderCfgBackup::StartPutBack(const QString& strFile, const std::string& strPassphrase) {
+  return StartRestoreJob(strFile, strPassphrase, RestoreLogKind::kPutBack);
+}
+
+bool CTranscoderCfgBackup::StartRestoreJob(const QString& strFile, const std::string& strPassphrase,
+                                           RestoreLogKind eLogKind) {
   if (m_pFrame->IsBusy()) {
     return false;
   }
@@ -255,6 +266,7 @@ bool CTranscoderCfgBackup::StartRestore(const QString& strFile, const std::strin
   m_restore = RestoreJob();
   m_restore.strFile = strFile;
   m_restore.strPassphrase = strPassphrase;
+  m_restore.eLogKind = eLogKind;
   m_restore.exchange.struLogin = m_srDevice->GetLoginParam();
   return StartWorker(&CTranscoderCfgBackup::RestorePlanWorker,
                      &CTranscoderCfgBackup::OnRestorePlanned);
@@ -273,8 +285,10 @@ void CTranscoderCfgBackup::OnRestorePlanned() {
   if (!fnConfirmPreview(PlannedResults(m_restore.exchange), m_restore.vecWithoutCredentials)) {
     return;
   }
-  // After the writes the table shows the streams it shows now and those of the backup.
-  std::set<std::string> setIDs;
+  // After the writes the table shows the streams it shows now (managed or not) and those of
+  // the backup.
+  std::vector<std::string> vecUnmanaged = m_srDevice->GetUnmanagedStreamIDs();
+  std::set<std::string> setIDs(vecUnmanaged.begin(), vecUnmanaged.end());
   std::vector<CTranscoderDevice::StreamIDRef> vecStreams;
   m_srDevice->GetStreamIDInfos(vecStreams);
   for (const auto& srStream : vecStreams) {
@@ -304,29 +318,7 @@ void CTranscoderCfgBackup::OnRestoreFinished() {
     m_upDeviceChange->Finish(RestoredStreamIDs(m_restore.exchange));
     m_upDeviceChange.reset();
   }
-  // The table from what the worker read after the writes (no device call here).
-  if (CTranscoderStreamIDInfoMgrModel* pModel = m_pFrame->GetStreamIDModel()) {
-    std::map<std::string, size_t> mapReadAt;
-    for (size_t i = 0; i < m_refreshRead.vecStreamID.size(); ++i) {
-      mapReadAt[m_refreshRead.vecStreamID[i]] = i;
-    }
-    RefreshExchange refresh;
-    refresh.bDone = true;
-    std::vector<CTranscoderDevice::StreamIDRef> vecStreams;
-    m_srDevice->GetStreamIDInfos(vecStreams);
-    for (const auto& srStream : vecStreams) {
-      const auto it = mapReadAt.find(srStream->GetStreamID());
-      const bool bRead = it != mapReadAt.end() && it->second < m_refreshRead.vecStatus.size();
-      refresh.vecEntityID.push_back(srStream->GetID());
-      refresh.struRead.vecStreamID.push_back(srStream->GetStreamID());
-      refresh.struRead.vecStatus.push_back(bRead ? m_refreshRead.vecStatus[it->second] : -1);
-      refresh.struRead.vecParams.push_back(bRead ? m_refreshRead.vecParams[it->second]
-                                                 : TranscodeParams{});
-      refresh.struRead.vecSources.push_back(bRead ? m_refreshRead.vecSources[it->second]
-                                                  : StreamSource{});
-    }
-    pModel->ApplyRefresh(refresh);
-  }
+  RefillTable();
   QStringList listLines;
   if (!m_restore.bWritten) {
     listLines << FailureText(tr("Restoring failed!"), m_restore.strError);
@@ -351,6 +343,45 @@ void CTranscoderCfgBackup::OnRestoreFinished() {
             : bAllDone          ? tr("Information")
                                 : tr("Warning"),
             listLines);
+}
+
+void CTranscoderCfgBackup::RefillTable() {
+  CTranscoderStreamIDInfoMgrModel* pModel = m_pFrame->GetStreamIDModel();
+  if (pModel == nullptr) {
+    return;
+  }
+  std::unordered_map<std::string, size_t> mapReadAt;
+  for (size_t i = 0; i < m_refreshRead.vecStreamID.size(); ++i) {
+    mapReadAt.emplace(m_refreshRead.vecStreamID[i], i);
+  }
+  RefreshExchange refresh;
+  refresh.bDone = true;
+  const auto AddRead = [&](const std::string& strStreamID) {
+    const auto it = mapReadAt.find(strStreamID);
+    const bool bRead = it != mapReadAt.end() && it->second < m_refreshRead.vecStatus.size();
+    refresh.struRead.vecStreamID.push_back(strStreamID);
+    refresh.struRead.vecStatus.push_back(bRead ? m_refreshRead.vecStatus[it->second] : -1);
+    refresh.struRead.vecParams.push_back(bRead ? m_refreshRead.vecParams[it->second]
+                                               : TranscodeParams{});
+    refresh.struRead.vecSources.push_back(bRead ? m_refreshRead.vecSources[it->second]
+                                                : StreamSource{});
+  };
+  std::vector<CTranscoderDevice::StreamIDRef> vecStreams;
+  m_srDevice->GetStreamIDInfos(vecStreams);
+  std::unordered_set<std::string> setManaged;
+  for (const auto& srStream : vecStreams) {
+    refresh.vecEntityID.push_back(srStream->GetID());
+    setManaged.insert(srStream->GetStreamID());
+    AddRead(srStream->GetStreamID());
+  }
+  // The rows past the entities' are the "not managed" stream IDs (ApplyRefresh).
+  for (std::string& strID : m_srDevice->GetUnmanagedStreamIDs()) {
+    if (setManaged.count(strID) == 0) {
+      AddRead(strID);
+      refresh.vecUnmanaged.push_back(std::move(strID));
+    }
+  }
+  pModel->ApplyRefresh(refresh);
 }
 
 QString CTranscoderCfgBackup::FailureText(const QString& strWhat, const QString& strWhy) {

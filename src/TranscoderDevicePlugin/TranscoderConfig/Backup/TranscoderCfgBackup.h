@@ -35,7 +35,8 @@ struct CfgBackupJobs {
   int32_t lUserID = -1;
   BackupJob backup;
   RestoreJob restore;
-  std::vector<std::string> vecRefreshIDs;  // every stream ID the table shows after a restore
+  // Every stream ID the table may show after a restore (managed or not), read after the writes.
+  std::vector<std::string> vecRefreshIDs;
   StreamConfigRead refreshRead;
 };
 }  // namespace details
@@ -52,6 +53,9 @@ class CTranscoderCfgBackup : public QObject {
   // The steps after the dialogs (tests call them directly): false when busy.
   bool StartBackup(const QString& strFile, const std::string& strPassphrase);
   bool StartRestore(const QString& strFile, const std::string& strPassphrase);
+  // The restore of a configuration version (the drift's "Put back"): the same steps, logged
+  // as a put back.
+  bool StartPutBack(const QString& strFile, const std::string& strPassphrase);
   // Shows the preview; the default runs the dialog modally. Tests replace it.
   std::function<bool(const std::vector<RestoreResult>&, const std::vector<std::string>&)>
       fnConfirmPreview;
@@ -72,6 +76,11 @@ class CTranscoderCfgBackup : public QObject {
   void OnRestorePlanned();
   void OnRestoreFinished();
   bool StartWorker(void (*pfnWorker)(Jobs&), void (CTranscoderCfgBackup::*pfnFinished)());
+  bool StartRestoreJob(const QString& strFile, const std::string& strPassphrase,
+                       RestoreLogKind eLogKind);
+  // The frame's table from what the worker read after the writes: the entities' stream IDs,
+  // then those on the device that no entity holds (no device call).
+  void RefillTable();
   // The passphrase from the user; false when the user cancelled.
   bool AskPassphrase(const QString& strPrompt, std::string& strPassphrase);
   // The passphrase of a new backup: one that is set is entered twice and must match (a typing

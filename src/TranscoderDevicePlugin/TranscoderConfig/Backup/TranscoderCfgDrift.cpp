@@ -156,8 +156,8 @@ void CTranscoderCfgDrift::OnBtnPutBackClicked() {
     return;
   }
   // The restore's own preview asks before anything is written; afterwards the frame's
-  // restore keeps a version of the outcome, which ends the drift.
-  m_pBackup->StartRestore(vecVersions.back().strPath, m_pVersions->Store()->Passphrase());
+  // restore keeps a version of the outcome, which ends the drift. Logged as a put back.
+  m_pBackup->StartPutBack(vecVersions.back().strPath, m_pVersions->Store()->Passphrase());
 }
 
 }  // namespace TranscoderDevicePlugin

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "BackupFields.h"
 #include "logical/DatabaseSession/RecordText.h"
@@ -21,16 +22,20 @@
 namespace TranscoderDevicePlugin {
 namespace {
 
-// The client's operation log: a created stream ID as an import, a changed one as a save.
-void WriteRestoreLog(const TranscoderDeviceRef& srDevice, RestoreResult::Outcome eOutcome,
-                     const CTranscoderDevice::StreamIDRef& srEntity) {
-  if (!srEntity || eOutcome == RestoreResult::kUnchanged) {
+// The client's operation log: one line per stream ID the restore wrote (created, changed,
+// or taken in part), of the restore's own kind; named by its entity, else by its stream ID.
+void WriteRestoreLog(const TranscoderDeviceRef& srDevice, RestoreLogKind eKind,
+                     const RestoreResult& result, const CTranscoderDevice::StreamIDRef& srEntity) {
+  if (result.eOutcome != RestoreResult::kCreated && result.eOutcome != RestoreResult::kChanged &&
+      result.eOutcome != RestoreResult::kIncomplete) {
     return;
   }
   GetServiceContext()->WriteConfigLog(
-      eOutcome == RestoreResult::kCreated ? kLogTypeStreamIDImport : kLogTypeStreamIDSave,
+      eKind == RestoreLogKind::kPutBack ? kLogTypeStreamIDPutBack : kLogTypeStreamIDRestore,
       srDevice->GetName(), kTranscoderCategory,
-      srEntity->GetStreamIDName() + "_" + std::to_string(srEntity->GetStreamIDIndex()),
+      srEntity ? StreamLogElement(srEntity->GetStreamIDName(), srEntity->GetStreamIDIndex(),
+                                  result.strStreamID)
+               : result.strStreamID,
       kElementTypeStream);
 }
 
@@ -124,7 +129,8 @@ std::vector<RestoreResult> PlannedResults(const RestoreExchange& exchange) {
 }
 
 std::vector<RestoreResult> ApplyRestoreToEntities(const TranscoderDeviceRef& srDevice,
-                                                  const RestoreExchange& exchange) {
+                                                  const RestoreExchange& exchange,
+                                                  RestoreLogKind eLogKind) {
   std::vector<RestoreResult> vecResults = PlannedResults(exchange);
   const std::vector<StreamBackup>& vecStreams = exchange.backup.vecStreams;
   // The entities by stream ID, looked up once (a lookup per stream would grow quadratically).
@@ -140,10 +146,11 @@ std::vector<RestoreResult> ApplyRestoreToEntities(const TranscoderDeviceRef& srD
   batch.Begin();
   const IServiceContext::LogBatch logBatch =
       GetServiceContext()->BeginLogBatch();  // one time, one write for the restore
+  constexpr size_t kNoNew = static_cast<size_t>(-1);
   struct Logged {
     size_t nStream;
-    CTranscoderDevice::StreamIDRef srEntity;  // null: the nNew-th entity of the batch
-    size_t nNew;
+    CTranscoderDevice::StreamIDRef srEntity;  // null: the nNew-th entity of the batch, or none
+    size_t nNew;                              // kNoNew: no new entity
   };
   std::vector<Logged> vecLogged;
   size_t nAdded = 0;
@@ -159,36 +166,50 @@ std::vector<RestoreResult> ApplyRestoreToEntities(const TranscoderDeviceRef& srD
     if (!bHeld || vecResults[i].eOutcome == RestoreResult::kSkipped) {
       continue;
     }
-    if (stream.iCameraID < 0) {
-      continue;  // the stream ID had no entity when it was backed up
-    }
     const auto itEntity = mapEntities.find(stream.strStreamID);
     CTranscoderDevice::StreamIDRef srEntity =
         itEntity != mapEntities.end() ? itEntity->second : CTranscoderDevice::StreamIDRef();
+    if (stream.iCameraID < 0) {
+      // The stream ID had no entity when it was backed up (a version never has one): the
+      // entity that holds it now stays as it is, and one without stays without.
+      vecLogged.push_back(Logged{i, srEntity, kNoNew});
+      continue;
+    }
     if (srEntity && srEntity->GetCameraID() == stream.iCameraID) {
       srEntity->SetStreamIDName(stream.strName);
-      vecLogged.push_back(Logged{i, srEntity, 0});
+      vecLogged.push_back(Logged{i, srEntity, kNoNew});
       continue;
     }
     if (srEntity) {
       batch.Remove(srEntity);  // bound to another camera: bound anew
     }
-    if (batch.Add(stream.iCameraID, stream.strName, stream.strStreamID)) {
-      vecLogged.push_back(Logged{i, CTranscoderDevice::StreamIDRef(), nAdded++});
-    }
+    vecLogged.push_back(Logged{
+        i, CTranscoderDevice::StreamIDRef(),
+        batch.Add(stream.iCameraID, stream.strName, stream.strStreamID) ? nAdded++ : kNoNew});
   }
   const std::vector<CTranscoderDevice::StreamIDRef> vecNew = batch.Commit();
+  // What the device now holds and no entity does is listed as not managed, to take over.
+  std::vector<std::string> vecUnmanaged = srDevice->GetUnmanagedStreamIDs();
+  const std::unordered_set<std::string> setUnmanaged(vecUnmanaged.begin(), vecUnmanaged.end());
+  bool bUnmanagedAdded = false;
   for (const Logged& logged : vecLogged) {
     CTranscoderDevice::StreamIDRef srEntity = logged.srEntity;
+    const StreamBackup& stream = vecStreams[logged.nStream];
     if (!srEntity && logged.nNew < vecNew.size() && vecNew[logged.nNew]) {
       srEntity = vecNew[logged.nNew];
-      const StreamBackup& stream = vecStreams[logged.nStream];
       if (vorlan::ICamera* pCamera =
               GetServiceContext()->GetCamera(static_cast<vorlan::ID>(stream.iCameraID))) {
         pCamera->SetStreamIDInfoID(static_cast<int>(srEntity->GetID()));
       }
     }
-    WriteRestoreLog(srDevice, vecResults[logged.nStream].eOutcome, srEntity);
+    if (!srEntity && setUnmanaged.count(stream.strStreamID) == 0) {
+      vecUnmanaged.push_back(stream.strStreamID);
+      bUnmanagedAdded = true;
+    }
+    WriteRestoreLog(srDevice, eLogKind, vecResults[logged.nStream], srEntity);
+  }
+  if (bUnmanagedAdded) {
+    srDevice->SetUnmanagedStreamIDs(std::move(vecUnmanaged));
   }
   return vecResults;
 }

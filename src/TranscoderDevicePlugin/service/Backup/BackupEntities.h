@@ -42,12 +42,20 @@ BackupExchange PrepareBackup(const TranscoderDeviceRef& srDevice);
 // not know: they are restored without credentials.
 std::vector<std::string> FillCredentialsFromCameras(DeviceBackup& backup);
 
+// What a restore is in the client's operation log: a restore of a backup file, or the drift's
+// "Put back" of the last version.
+enum class RestoreLogKind { kRestore, kPutBack };
+
 // After ExchangeRestoreWrite: for each stream ID the device took (or already held as the
 // backup has it, or holds in part), the entity with the backup's name and camera, bound to
-// the camera.
+// the camera; a stream ID the backup holds without a camera keeps the entity it has, and one
+// without an entity is listed among the device's unmanaged stream IDs. Each stream ID
+// written (created, changed or taken in part) is one line of the operation log of |eLogKind|,
+// named by its entity or, without one, by its stream ID.
 // Answers one result per stream of the backup, in its order.
-std::vector<RestoreResult> ApplyRestoreToEntities(const TranscoderDeviceRef& srDevice,
-                                                  const RestoreExchange& exchange);
+std::vector<RestoreResult> ApplyRestoreToEntities(
+    const TranscoderDeviceRef& srDevice, const RestoreExchange& exchange,
+    RestoreLogKind eLogKind = RestoreLogKind::kRestore);
 
 // The stream IDs a restore may have written (every one of its backup).
 std::vector<std::string> RestoredStreamIDs(const RestoreExchange& exchange);

@@ -218,7 +218,7 @@ std::vector<RestoreResult> ApplyRestore(const TranscoderDeviceRef& srDevice,
     }
     srDevice->SetUnmanagedStreamIDs(std::move(vecUnmanaged));
   }
-  return job.bWritten ? ApplyRestoreToEntities(srDevice, job.exchange)
+  return job.bWritten ? ApplyRestoreToEntities(srDevice, job.exchange, job.eLogKind)
                       : PlannedResults(job.exchange);
 }
 

@@ -49,6 +49,7 @@ struct RestoreJob {
   bool bWritten = false;                           // the device calls ran
   bool bDeviceFailed = false;                      // the device, not the file, was why
   QString strError;  // when a step failed: the file's field, the capability or the device
+  RestoreLogKind eLogKind = RestoreLogKind::kRestore;  // how ApplyRestore logs what it wrote
   // Stream IDs the restore created whose end was not known after the writes (they failed as
   // a whole, or the device restarted half way and did not answer for them), read back: on the
   // device, not stored by the client. ApplyRestore lists them among the device's stream IDs

@@ -606,8 +606,9 @@ TEST_F(ConfigFrameTest, EndToEndTheReopenedFrameShowsWhatTheDeviceHolds) {
 
 // The save checks every record it would write against the device's capability, at the
 // chosen resolution, before it writes anything (the restore's check): the field is named and
-// nothing reaches the device. The stream's own values that the panel cannot show (a bitrate
-// and a frame rate of resolution 0 only) are kept, and refused at 1920*1080.
+// nothing reaches the device. The stream's own value that the panel cannot show (a frame rate
+// of resolution 0 only) is kept, and refused at 1920*1080; its bitrate of resolution 0 gives
+// way to the nearest that 1920*1080 offers, shown in the list.
 TEST_F(ConfigFrameTest, ValuesTheDeviceDoesNotOfferAreRefusedBeforeWriting) {
   OpenFrame();
   ImportSelected(101);
@@ -623,11 +624,11 @@ TEST_F(ConfigFrameTest, ValuesTheDeviceDoesNotOfferAreRefusedBeforeWriting) {
   SelectRow(0);
   struct Case {
     const char* szName;
-    qlonglong llBitrate;  // 0: none chosen (1920*1080's list has no 7)
+    qlonglong llBitrate;  // 0: the list's own choice at 1920*1080 (it has no 7: the nearest)
     const char* szField;
   };
   const std::vector<Case> vecCases = {
-      {"bitrate of resolution 0 at 1920*1080", 0, "Max Bitrate: 7 (128Kbps) "},
+      {"bitrate of resolution 0 at 1920*1080: the nearest shown", 0, "Frame Rate: 5 (1) "},
       {"frame rate of resolution 0 at 1920*1080", 19, "Frame Rate: 5 (1) "},
   };
   const int iWrites = Calls("9102") + Calls("6018");
@@ -636,6 +637,8 @@ TEST_F(ConfigFrameTest, ValuesTheDeviceDoesNotOfferAreRefusedBeforeWriting) {
     Choose("m_pComboBoxResolution", 27);
     if (c.llBitrate != 0) {
       Choose("m_pcomboBox_MaxBitrate", c.llBitrate);
+    } else {
+      EXPECT_EQ(Chosen("m_pcomboBox_MaxBitrate"), 19);  // 1024Kbps, nearest to 7 (128Kbps)
     }
     // One line: the stream, what failed, the field and its value, and why.
     const QString strLine = SaveForItsFailureLine();
@@ -649,7 +652,8 @@ TEST_F(ConfigFrameTest, ValuesTheDeviceDoesNotOfferAreRefusedBeforeWriting) {
 }
 
 // The bitrate list and the self-define range are those of the chosen resolution's entry: a
-// rate it still offers stays chosen, a self-defined rate outside its range is refused at the
+// rate it still offers stays chosen, one it does not gives way to the nearest it offers (a
+// note beside the list says so), a self-defined rate outside its range is refused at the
 // field before anything is written.
 TEST_F(ConfigFrameTest, BitratesAndTheSelfDefineRangeFollowTheResolution) {
   OpenFrame();
@@ -662,19 +666,29 @@ TEST_F(ConfigFrameTest, BitratesAndTheSelfDefineRangeFollowTheResolution) {
     qlonglong llResolution;
     qlonglong llChosenBefore;  // at 1920*1080
     std::vector<qlonglong> vecOffered;
-    qlonglong llChosenAfter;  // 0: none (no entry has the value 0)
+    qlonglong llChosenAfter;
     const char* szRange;
+    const char* szNote;  // beside the list; empty: none shown
   };
   const std::vector<Case> vecCases = {
-      {"1280*720 keeps 1024Kbps", 19, 19, {-2, 15, 19, 23, 24, -1}, 19, "Ranges:[128~8192]"},
-      {"1280*720 has no 4096Kbps", 19, 25, {-2, 15, 19, 23, 24, -1}, 0, "Ranges:[128~8192]"},
+      {"1280*720 keeps 1024Kbps", 19, 19, {-2, 15, 19, 23, 24, -1}, 19, "Ranges:[128~8192]", ""},
+      {"1280*720 has no 4096Kbps: 3072Kbps",
+       19,
+       25,
+       {-2, 15, 19, 23, 24, -1},
+       24,
+       "Ranges:[128~8192]",
+       "4096Kbps is not offered at 1280*720: the nearest, 3072Kbps, is chosen."},
       {"Auto-Same keeps self-define",
        0,
        -1,
        {-2, 7, 11, 15, 19, 23, 24, 25, -1},
        -1,
-       "Ranges:[32~16384]"},
+       "Ranges:[32~16384]",
+       ""},
   };
+  auto* pNote = Find<QLabel>("m_pLabelBitrateNote");
+  ASSERT_NE(pNote, nullptr);
   for (const Case& c : vecCases) {
     SCOPED_TRACE(c.szName);
     Choose("m_pComboBoxResolution", 27);
@@ -688,6 +702,10 @@ TEST_F(ConfigFrameTest, BitratesAndTheSelfDefineRangeFollowTheResolution) {
     EXPECT_EQ(pBitrates->currentIndex() >= 0 ? Chosen("m_pcomboBox_MaxBitrate") : 0,
               c.llChosenAfter);
     EXPECT_EQ(pSelfDefined->toolTip(), c.szRange);
+    EXPECT_EQ(pNote->isVisibleTo(m_pCfg.get()), *c.szNote != '\0');
+    if (*c.szNote != '\0') {
+      EXPECT_EQ(pNote->text(), c.szNote);
+    }
   }
 
   const int iWrites = Calls("9102") + Calls("6018");
@@ -699,6 +717,111 @@ TEST_F(ConfigFrameTest, BitratesAndTheSelfDefineRangeFollowTheResolution) {
   EXPECT_FALSE(m_pCfg->IsBusy());
   EXPECT_EQ(VorlanGUIToolkit::CToolTip::LastText(), "Ranges:[128~8192]");
   EXPECT_EQ(Calls("9102") + Calls("6018"), iWrites);
+}
+
+// A resolution whose bitrate list lacks the stream's rate: the list shows the nearest rate it
+// offers, the note beside it says so, and Save writes what the list shows.
+TEST_F(ConfigFrameTest, AResolutionChangeTakesTheNearestBitrateAndSaveWritesIt) {
+  OpenFrame();
+  ImportSelected(101);
+  const std::string strStreamID = StreamOfRow(0)->GetStreamID();
+  auto* pNote = Find<QLabel>("m_pLabelBitrateNote");
+  struct Case {
+    const char* szName;
+    qlonglong llResolution;  // saved first, with llBitrate
+    qlonglong llBitrate;
+    qlonglong llNewResolution;
+    qlonglong llNearest;
+    const char* szNote;
+  };
+  const std::vector<Case> vecCases = {
+      {"4096Kbps at 1280*720", 27, 25, 19, 24,
+       "4096Kbps is not offered at 1280*720: the nearest, 3072Kbps, is chosen."},
+      {"128Kbps at 1920*1080", 0, 7, 27, 19,
+       "128Kbps is not offered at 1920*1080: the nearest, 1024Kbps, is chosen."},
+      {"512Kbps at 1920*1080", 19, 15, 27, 19,
+       "512Kbps is not offered at 1920*1080: the nearest, 1024Kbps, is chosen."},
+  };
+  for (const Case& c : vecCases) {
+    SCOPED_TRACE(c.szName);
+    SelectRow(0);
+    Choose("m_pComboBoxResolution", c.llResolution);
+    Choose("m_pcomboBox_MaxBitrate", c.llBitrate);
+    Click("m_pBtnSave");
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_EQ(CInformationDlg::LastTexts().last(), kSaved);
+    ASSERT_EQ(Held(strStreamID).ParamU32(8), static_cast<uint32_t>(c.llBitrate));
+
+    SelectRow(0);
+    Choose("m_pComboBoxResolution", c.llNewResolution);
+    EXPECT_EQ(Chosen("m_pcomboBox_MaxBitrate"), c.llNearest);
+    ASSERT_NE(pNote, nullptr);
+    EXPECT_TRUE(pNote->isVisibleTo(m_pCfg.get()));
+    EXPECT_EQ(pNote->text(), c.szNote);
+    CWarningDlg::ClearShownMessages();
+    Click("m_pBtnSave");
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(CWarningDlg::ShownMessages().isEmpty());
+    EXPECT_EQ(CInformationDlg::LastTexts().last(), kSaved);
+    const HeldStream held = Held(strStreamID);
+    EXPECT_EQ(held.Param(5), c.llNewResolution);
+    EXPECT_EQ(held.ParamU32(8), static_cast<uint32_t>(c.llNearest));  // what the list showed
+  }
+  // A rate chosen by hand ends the note, and so does another stream shown (the stream is at
+  // 1920*1080 now).
+  Choose("m_pcomboBox_MaxBitrate", 26);
+  Choose("m_pComboBoxResolution", 19);
+  EXPECT_EQ(Chosen("m_pcomboBox_MaxBitrate"), 24);  // 16384Kbps gives way to 3072Kbps
+  ASSERT_TRUE(pNote->isVisibleTo(m_pCfg.get()));
+  Choose("m_pcomboBox_MaxBitrate", 15);
+  EXPECT_FALSE(pNote->isVisibleTo(m_pCfg.get()));
+  Choose("m_pComboBoxResolution", 27);
+  ASSERT_TRUE(pNote->isVisibleTo(m_pCfg.get()));  // 512Kbps gave way to 1024Kbps
+  SelectRow(0);
+  EXPECT_FALSE(pNote->isVisibleTo(m_pCfg.get()));
+}
+
+// A self-defined rate is typed whole, whatever its length: the range of the chosen
+// resolution stands beside the field, and Save refuses a rate outside it naming the range
+// (nothing written, the field keeps what was typed); a rate inside it is written.
+TEST_F(ConfigFrameTest, ASelfDefinedRateOutsideTheRangeIsRefusedNeverCut) {
+  OpenFrame();
+  ImportSelected(101);
+  const std::string strStreamID = StreamOfRow(0)->GetStreamID();
+  SelectRow(0);
+  Choose("m_pComboBoxResolution", 19);
+  Choose("m_pcomboBox_MaxBitrate", -1);
+  auto* pEdit = Find<QLineEdit>("m_plineEdit_customise");
+  const int iWrites = Calls("9102") + Calls("6018");
+  for (const char* szTyped : {"10000", "99", "81920", "123456789012", "0"}) {
+    SCOPED_TRACE(szTyped);
+    pEdit->clear();
+    QTest::keyClicks(pEdit, szTyped);
+    EXPECT_EQ(pEdit->text(), szTyped);  // never cut to its first digits
+    VorlanGUIToolkit::CToolTip::ShowText(QPoint(), "-");
+    Click("m_pBtnSave");
+    EXPECT_FALSE(m_pCfg->IsBusy());
+    EXPECT_EQ(VorlanGUIToolkit::CToolTip::LastText(), "Ranges:[128~8192]");
+    EXPECT_EQ(pEdit->text(), szTyped);
+  }
+  EXPECT_EQ(Calls("9102") + Calls("6018"), iWrites);
+  auto* pRange = Find<QLabel>("m_pLabelSelfDefineRange");
+  ASSERT_NE(pRange, nullptr);
+  EXPECT_TRUE(pRange->isVisibleTo(m_pCfg.get()));
+  EXPECT_EQ(pRange->text(), "Ranges:[128~8192]");
+  // Another resolution, another range beside the field.
+  Choose("m_pComboBoxResolution", 27);
+  EXPECT_EQ(pRange->text(), "Ranges:[256~16384]");
+  Choose("m_pcomboBox_MaxBitrate", 25);
+  EXPECT_FALSE(pRange->isVisibleTo(m_pCfg.get()));
+  Choose("m_pcomboBox_MaxBitrate", -1);
+
+  pEdit->clear();
+  QTest::keyClicks(pEdit, "8000");
+  Click("m_pBtnSave");
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(CInformationDlg::LastTexts().last(), kSaved);
+  EXPECT_EQ(Held(strStreamID).ParamU32(8), kBitrateSelfDefinedFlag | 8000u);
 }
 
 // A value the device refuses although its capability offered it: the line names what the

@@ -135,6 +135,38 @@ TEST_F(BackupCommandLineTest, BacksUpRestoresAndAnswersWithItsExitCodes) {
   EXPECT_EQ(run.iExitCode, 5) << run.strError.toStdString();
 }
 
+// The tool's restore writes one operation-log line per stream ID it wrote, as a restore, the
+// stream ID without an entity (no name in the backup) named by its stream ID; a dry run and a
+// restore that changes nothing write none.
+TEST_F(BackupCommandLineTest, ARestoreLogsEveryStreamIDItWrote) {
+  FillDeviceA();
+  AddStreamWithoutEntity(0, "Unnamed4");
+  const QString strFile = Path("four.json");
+  ASSERT_EQ(Tool(Args("backup", 0, strFile)).iExitCode, 0);
+  const QString strLog = qEnvironmentVariable("VORLAN_HOME") + "/operation.log";
+  const auto RestoreLines = [&] {
+    QFile file(strLog);
+    QStringList listLines;
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+      listLines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+    return listLines.filter(QRegularExpression("\t2206\t.* to transcoder Backup-1$"));
+  };
+
+  ASSERT_EQ(Tool(Args("restore", 1, strFile) << "--dry-run").iExitCode, 0);
+  EXPECT_TRUE(RestoreLines().isEmpty());
+  const Run run = Tool(Args("restore", 1, strFile));
+  ASSERT_EQ(run.iExitCode, 0) << run.strError.toStdString();
+  ASSERT_EQ(Words(run), QStringList({"created", "created", "created", "created"}));
+  const QStringList listLogged = RestoreLines();
+  ASSERT_EQ(listLogged.size(), 4) << listLogged.join('\n').toStdString();
+  EXPECT_EQ(listLogged.filter("\tRestore stream ID Unnamed4 to transcoder Backup-1").size(), 1);
+  EXPECT_EQ(listLogged.filter("\tRestore stream ID Hall entrance, 'left'_").size(), 1);
+
+  ASSERT_EQ(Tool(Args("restore", 1, strFile)).iExitCode, 0);  // unchanged
+  EXPECT_EQ(RestoreLines().size(), 4);
+}
+
 // The exit code and the lines tell what the device holds: a record the device would not let
 // the restore read stops it before any write (5), a value the device does not offer too (4,
 // the field named), and after a lost answer the stream IDs are reported as the device holds

@@ -3,6 +3,7 @@
 // and the results reach the "Information" list box and the frame's table.
 
 #include <Corelib/FileUtil.h>
+#include <PanelModel/PublicClientController.h>
 #include <VorlanGUIToolkit/InformationDlg.h>
 #include <VorlanGUIToolkit/WarningDlg.h>
 #include <gtest/gtest.h>
@@ -114,6 +115,49 @@ TEST_F(BackupFrameTest, BackUpThenRestoreThroughThePreview) {
   EXPECT_TRUE(CWarningDlg::ShownMessages().last().listLines.first().contains("wrong passphrase"));
   EXPECT_EQ(SetCalls(2, "6018"), iCalls);
   EXPECT_TRUE(StreamIDs(2).empty());
+}
+
+// A restore in the dialog: the table and its count follow what the device then holds (a
+// stream ID without an entity listed as "not managed"), and the operation log has one line
+// per stream ID written, logged as a restore, the one without a name by its stream ID.
+TEST_F(BackupFrameTest, ARestoreIsCountedAndLoggedOncePerStreamID) {
+  FillDeviceA();
+  BackUp(Path("three.json"), "");
+  AddStreamWithoutEntity(0, "Unnamed4");
+  BackUp(Path("four.json"), "");
+  auto pFrame = Open(1);
+  auto* pCount = pFrame->findChild<QLabel*>("m_pLabelTranscoderStream");
+  CTranscoderStreamIDInfoMgrModel* pModel = pFrame->GetStreamIDModel();
+  auto* pBackup = pFrame->findChild<CTranscoderCfgBackup*>();
+  pBackup->fnConfirmPreview = [](const auto&, const auto&) { return true; };
+  const auto Restore = [&](const char* szFile) {
+    CWarningDlg::ClearShownMessages();
+    ASSERT_TRUE(pBackup->StartRestore(Path(szFile), ""));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return !CWarningDlg::ShownMessages().isEmpty() && !pFrame->IsBusy(); }, 15000));
+    ASSERT_TRUE(Idle(pFrame.get()));
+  };
+  const int iLogFrom = PanelModel::CPublicClientController::Instance()->GetOperationLog().size();
+  EXPECT_EQ(pCount->text(), "Transcoder Stream(0)");
+
+  Restore("three.json");
+  EXPECT_EQ(pModel->rowCount(), 3);
+  EXPECT_EQ(pCount->text(), "Transcoder Stream(3)");
+
+  Restore("four.json");
+  EXPECT_EQ(StreamIDs(1).size(), 4u);
+  ASSERT_EQ(pModel->rowCount(), 4);
+  EXPECT_EQ(pModel->UnmanagedIDOfRow(3), "Unnamed4");
+  EXPECT_EQ(pCount->text(), "Transcoder Stream(4)");
+
+  // Three created by the first restore, one by the second (which left three alone).
+  const QStringList listRestored = LoggedTexts(iLogFrom, 2206);
+  ASSERT_EQ(listRestored.size(), 4) << listRestored.join('\n').toStdString();
+  EXPECT_EQ(listRestored.filter("Hall entrance, 'left'_").size(), 1);
+  EXPECT_EQ(listRestored.last(), "Restore stream ID Unnamed4 to transcoder Backup-1");
+  for (int iType : {2203, 2204, 2207}) {
+    EXPECT_TRUE(LoggedTexts(iLogFrom, iType).isEmpty()) << iType;
+  }
 }
 
 // A restore whose answer was lost: the "Information" list and the table show what the

@@ -118,21 +118,21 @@ TEST_F(BackupRestoreTest, RoundTripOntoAnEmptyDeviceIsByteForByteAndRepeatable) 
   EXPECT_EQ(objSealed.value("streams").toArray().size(), 3);
 
   // Onto the empty device 1 with the passphrase: every stream created, records equal.
-  const auto CountImportLogs = [] {
+  const auto CountRestoreLogs = [] {
     int n = 0;
     for (const auto& entry : PanelModel::CPublicClientController::Instance()->GetOperationLog()) {
-      n += entry.Type == 2203 ? 1 : 0;
+      n += entry.Type == 2206 ? 1 : 0;
     }
     return n;
   };
-  const int iImportLogs = CountImportLogs();
+  const int iRestoreLogs = CountRestoreLogs();
   RestoreJob job = Plan(1, Path("sealed.json"), kPassphrase);
   ASSERT_TRUE(job.bPlanned) << job.strError.toStdString();
   EXPECT_EQ(job.exchange.vecAction, std::vector<RestoreAction>(3, RestoreAction::kCreate));
   EXPECT_EQ(Outcomes(Restore(1, job)), std::vector<Outcome>(3, RestoreResult::kCreated));
   EXPECT_EQ(Held(1), mapA);
   EXPECT_EQ(Entities(1), Entities(0));
-  EXPECT_EQ(CountImportLogs(), iImportLogs + 3);  // logged as imports
+  EXPECT_EQ(CountRestoreLogs(), iRestoreLogs + 3);  // logged as restores
 
   // Again: nothing to write, nothing written.
   const int iSources = SetCalls(1, "6018");
@@ -144,6 +144,7 @@ TEST_F(BackupRestoreTest, RoundTripOntoAnEmptyDeviceIsByteForByteAndRepeatable) 
   EXPECT_EQ(SetCalls(1, "6018") + SetCalls(1, "9102"), iSources + iParams);
   EXPECT_EQ(Held(1), mapA);
   EXPECT_EQ(Entities(1).size(), 3u);
+  EXPECT_EQ(CountRestoreLogs(), iRestoreLogs + 3);  // nothing written, nothing logged
 
   // The file without credentials takes them from the host's cameras, as an import does.
   RestoreJob plain = Plan(2, Path("plain.json"), "");

@@ -91,6 +91,31 @@ void CBackupTest::FillDeviceA() {
   ASSERT_EQ(vecStatus, std::vector<int32_t>{0});
 }
 
+void CBackupTest::AddStreamWithoutEntity(int iDevice, const std::string& strStreamID) {
+  const std::string strDevice = std::to_string(iDevice);
+  const std::vector<std::string> vecIDs = StreamIDs(iDevice);
+  ASSERT_FALSE(vecIDs.empty());
+  const std::string strAnswer = m_sim.Control("stream " + strDevice + " " + vecIDs.front());
+  ASSERT_EQ(strAnswer.rfind("ok ", 0), 0u) << strAnswer;
+  const QJsonObject obj =
+      QJsonDocument::fromJson(QByteArray::fromStdString(strAnswer.substr(3))).object();
+  ASSERT_EQ(m_sim.Control("set-stream " + strDevice + " " + strStreamID + " source " +
+                          obj.value("source").toString().toStdString() + " params " +
+                          obj.value("params").toString().toStdString()),
+            "ok created");
+}
+
+QStringList CBackupTest::LoggedTexts(int iFrom, int iType) {
+  QStringList listTexts;
+  const auto vecLog = CPublicClientController::Instance()->GetOperationLog();
+  for (int i = iFrom; i < vecLog.size(); ++i) {
+    if (vecLog[i].Type == iType) {
+      listTexts << vecLog[i].Text;
+    }
+  }
+  return listTexts;
+}
+
 void CBackupTest::BackUp(const QString& strFile, const std::string& strPassphrase) {
   BackupJob job;
   job.strFile = strFile;

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
@@ -33,6 +34,13 @@ class CBackupTest : public CPageTest {
   // 0 and gives the first stream a self-defined bitrate of 3000 Kbps.
   void FillDeviceA();
   void AddCamera(vorlan::ID idCamera, const QString& strName, int iServerID = -1);
+  // Writes |strStreamID| onto device |iDevice| behind the plug-in's back, with the source and
+  // parameters of the device's first stream ID: a stream ID without an entity, so without a
+  // name in a backup.
+  void AddStreamWithoutEntity(int iDevice, const std::string& strStreamID);
+  // The operation log's entries of |iType| written since |iFrom| (an index into the host's
+  // log), their texts.
+  static QStringList LoggedTexts(int iFrom, int iType);
   // Backs device 0 up into |strFile| (credentials sealed under |strPassphrase|, or left out).
   void BackUp(const QString& strFile, const std::string& strPassphrase);
   // The device's stream IDs as the simulator holds them, by stream ID: source hex + params hex.

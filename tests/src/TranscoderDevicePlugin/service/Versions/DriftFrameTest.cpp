@@ -3,6 +3,7 @@
 // restores the last version through the restore's preview and the device holds it again;
 // "Accept" keeps what the device holds as a new version. Either way the panel goes.
 
+#include <PanelModel/PublicClientController.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -17,6 +18,7 @@
 #include "BackupTestSupport.h"
 #include "TranscoderConfig/Backup/TranscoderCfgBackup.h"
 #include "TranscoderConfig/TranscoderCfgFrame.h"
+#include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
 #include "logical/StreamConfigExchange.h"
 #include "service/Versions/VersionService.h"
 
@@ -130,6 +132,57 @@ TEST_F(DriftFrameTest, TheDriftIsShownPutBackAndAccepted) {
   EXPECT_EQ(m_pVersions->Store()->List(m_vecDevices[0]->GetSerialNo()).size(), 2u);
   Check();
   EXPECT_FALSE(pPanel->isVisible());
+}
+
+// "Put back" of a version that holds a stream ID someone removed: the table and its count
+// follow the device (the stream ID, without an entity, listed as "not managed"), and each
+// stream ID written is one operation-log line of a put back, the nameless one by its stream ID.
+TEST_F(DriftFrameTest, APutBackIsCountedAndLoggedAsAPutBack) {
+  FillDeviceA();
+  AddStreamWithoutEntity(0, "Unnamed4");
+  Record();
+  const std::vector<std::string> vecIDs = StreamIDs(0);
+  const std::string strChanged = vecIDs.front() == "Unnamed4" ? vecIDs.back() : vecIDs.front();
+  ASSERT_EQ(m_sim.Control("remove-stream 0 Unnamed4"), "ok");
+  ChangeBitrate(strChanged, 1500);
+  Check();
+  ASSERT_TRUE(m_pVersions->HasDrift(m_vecDevices[0]->GetID()));
+
+  auto pFrame = std::make_unique<CTranscoderCfgFrame>(m_vecDevices[0]);
+  pFrame->show();
+  ASSERT_TRUE(Idle(pFrame.get()));
+  auto* pCount = pFrame->findChild<QLabel*>("m_pLabelTranscoderStream");
+  CTranscoderStreamIDInfoMgrModel* pModel = pFrame->GetStreamIDModel();
+  ASSERT_EQ(pModel->rowCount(), 3);
+  EXPECT_EQ(pCount->text(), "Transcoder Stream(3)");
+
+  pFrame->findChild<CTranscoderCfgBackup*>()->fnConfirmPreview = [](const auto&, const auto&) {
+    return true;
+  };
+  const int iLogFrom = PanelModel::CPublicClientController::Instance()->GetOperationLog().size();
+  const int nRecorded = m_nRecorded;
+  pFrame->findChild<QAbstractButton*>("m_pBtnPutBackDrift")->click();
+  ASSERT_TRUE(PumpUntil([&] { return m_nRecorded > nRecorded; }, 15000));
+  ASSERT_TRUE(Idle(pFrame.get()));
+  EXPECT_EQ(StreamIDs(0).size(), 4u);
+  ASSERT_EQ(pModel->rowCount(), 4);
+  EXPECT_EQ(pModel->UnmanagedIDOfRow(3), "Unnamed4");
+  EXPECT_EQ(pCount->text(), "Transcoder Stream(4)");
+
+  const QStringList listPutBack = LoggedTexts(iLogFrom, 2207);
+  ASSERT_EQ(listPutBack.size(), 2) << listPutBack.join('\n').toStdString();
+  const auto srChanged = m_vecDevices[0]->GetStreamIDInfoByStreamID(strChanged);
+  ASSERT_TRUE(srChanged);
+  EXPECT_TRUE(listPutBack.contains(
+      QString::fromStdString("Put back stream ID " + srChanged->GetStreamIDName() + "_" +
+                             std::to_string(srChanged->GetStreamIDIndex()) +
+                             " on transcoder Backup-0 from its last version")))
+      << listPutBack.join('\n').toStdString();
+  EXPECT_TRUE(listPutBack.contains(
+      "Put back stream ID Unnamed4 on transcoder Backup-0 from its last version"));
+  for (int iType : {2203, 2204, 2206}) {
+    EXPECT_TRUE(LoggedTexts(iLogFrom, iType).isEmpty()) << iType;
+  }
 }
 
 // A change through the plug-in to one stream ID becomes part of the version; a drift of
