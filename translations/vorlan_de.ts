@@ -1989,6 +1989,14 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <source>You have no permission to operate the device %1.</source>
         <translation>Sie haben keine Berechtigung, das Gerät %1 zu bedienen.</translation>
     </message>
+    <message>
+        <source>Restore stream ID %1 to transcoder %2</source>
+        <translation>Stream-ID %1 im Transcoder %2 wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Put back stream ID %1 on transcoder %2 from its last version</source>
+        <translation>Stream-ID %1 im Transcoder %2 aus seiner letzten Version zurücksetzen</translation>
+    </message>
 </context>
 <context>
     <name>PanelModel::details::CRemoteConfigDialog</name>
@@ -3632,6 +3640,11 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     <message>
         <source>Video Encode Complexity</source>
         <translation>Komplexität der Videocodierung</translation>
+    </message>
+    <message>
+        <source>%1 is not offered at %2: the nearest, %3, is chosen.</source>
+        <comment>&lt;bitrate before&gt; ... &lt;resolution&gt; ... &lt;bitrate chosen&gt;</comment>
+        <translation>%1 wird bei %2 nicht angeboten; gewählt ist der nächstliegende Wert, %3.</translation>
     </message>
 </context>
 <context>

@@ -1989,6 +1989,14 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>You have no permission to operate the device %1.</source>
         <translation>You have no permission to operate the device %1.</translation>
     </message>
+    <message>
+        <source>Restore stream ID %1 to transcoder %2</source>
+        <translation>Restore stream ID %1 to transcoder %2</translation>
+    </message>
+    <message>
+        <source>Put back stream ID %1 on transcoder %2 from its last version</source>
+        <translation>Put back stream ID %1 on transcoder %2 from its last version</translation>
+    </message>
 </context>
 <context>
     <name>PanelModel::details::CRemoteConfigDialog</name>
@@ -3632,6 +3640,11 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>Video Encode Complexity</source>
         <translation>Video Encoding Complexity</translation>
+    </message>
+    <message>
+        <source>%1 is not offered at %2: the nearest, %3, is chosen.</source>
+        <comment>&lt;bitrate before&gt; ... &lt;resolution&gt; ... &lt;bitrate chosen&gt;</comment>
+        <translation>%1 is not offered at %2: the nearest, %3, is chosen.</translation>
     </message>
 </context>
 <context>

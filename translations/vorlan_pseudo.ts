@@ -1989,6 +1989,14 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>You have no permission to operate the device %1.</source>
         <translation>[Ýöû ĥàṽé ñö þéŕɱîššîöñ ţö öþéŕàţé ţĥé đéṽîćé %1. ~~~~~~~~~~~~~~~~]</translation>
     </message>
+    <message>
+        <source>Restore stream ID %1 to transcoder %2</source>
+        <translation>[Ŕéšţöŕé šţŕéàɱ ÎĐ %1 ţö ţŕàñšćöđéŕ %2 ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Put back stream ID %1 on transcoder %2 from its last version</source>
+        <translation>[Þûţ ƀàćķ šţŕéàɱ ÎĐ %1 öñ ţŕàñšćöđéŕ %2 ƒŕöɱ îţš ĺàšţ ṽéŕšîöñ ~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>PanelModel::details::CRemoteConfigDialog</name>
@@ -3632,6 +3640,11 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>Video Encode Complexity</source>
         <translation>[Ṽîđéö Éñćöđé Ćöɱþĺéẋîţý ~~~~~~]</translation>
+    </message>
+    <message>
+        <source>%1 is not offered at %2: the nearest, %3, is chosen.</source>
+        <comment>&lt;bitrate before&gt; ... &lt;resolution&gt; ... &lt;bitrate chosen&gt;</comment>
+        <translation>[%1 îš ñöţ öƒƒéŕéđ àţ %2: ţĥé ñéàŕéšţ, %3, îš ćĥöšéñ. ~~~~~~~~~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>
