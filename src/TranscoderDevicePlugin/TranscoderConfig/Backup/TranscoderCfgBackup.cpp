@@ -247,7 +247,8 @@ void CTranscoderCfgBackup::OnBackupFinished() {
 
 // ---- restore ------------------------------------------------------------------------------
 
-bool CTranscoderCfgBackup::StartRestore(const QString& strFile, const std::string& strPassphrase) {
+bool CTranscoderCfgBackup::StartRestore(const QString& strFile, const std::string& strPassphrase,
+                                        const std::string& strVersionSerial) {
   if (m_pFrame->IsBusy()) {
     return false;
   }
@@ -255,6 +256,7 @@ bool CTranscoderCfgBackup::StartRestore(const QString& strFile, const std::strin
   m_restore = RestoreJob();
   m_restore.strFile = strFile;
   m_restore.strPassphrase = strPassphrase;
+  m_restore.strVersionSerial = strVersionSerial;
   m_restore.exchange.struLogin = m_srDevice->GetLoginParam();
   return StartWorker(&CTranscoderCfgBackup::RestorePlanWorker,
                      &CTranscoderCfgBackup::OnRestorePlanned);

@@ -51,7 +51,9 @@ class CTranscoderCfgBackup : public QObject {
   bool IsBusy() const { return m_waitWatcher.IsRunning(); }
   // The steps after the dialogs (tests call them directly): false when busy.
   bool StartBackup(const QString& strFile, const std::string& strPassphrase);
-  bool StartRestore(const QString& strFile, const std::string& strPassphrase);
+  // |strVersionSerial|: set for a version of the device's own (it must be of that serial number).
+  bool StartRestore(const QString& strFile, const std::string& strPassphrase,
+                    const std::string& strVersionSerial = std::string());
   // Shows the preview; the default runs the dialog modally. Tests replace it.
   std::function<bool(const std::vector<RestoreResult>&, const std::vector<std::string>&)>
       fnConfirmPreview;

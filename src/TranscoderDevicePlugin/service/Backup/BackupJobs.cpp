@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "service/ServiceContext.h"
+#include "service/Versions/VersionFile.h"
 
 namespace TranscoderDevicePlugin {
 namespace {
@@ -114,10 +115,9 @@ void WriteBackup(BackupJob& job) {
 
 void RunRestorePlan(int32_t lUserID, RestoreJob& job) {
   job.bPlanned = false;
-  QByteArray baContent;
   BackupError error;
-  if (!CBackupFile::Load(job.strFile, baContent, error) ||
-      !CBackupFile::Decode(baContent, job.strPassphrase, job.exchange.backup, error)) {
+  if (!ReadBackupOrVersionFile(job.strFile, job.strPassphrase, job.strVersionSerial,
+                               job.exchange.backup, error)) {
     job.strError = error.Text();
     return;
   }

@@ -32,10 +32,6 @@ class CConfigVersionsService : public ITranscoderConfigVersions {
                         std::string& strError) override;
   Result AcceptDevice(const std::string& strDevice, int iLoginTimeoutMs,
                       std::vector<std::string>& vecLines, std::string& strError) override;
-
- private:
-  // The restore of a file, as ITranscoderConfigBackup runs it (the plug-in object is both).
-  virtual ITranscoderConfigBackup& Restorer() = 0;
 };
 
 }  // namespace TranscoderDevicePlugin
