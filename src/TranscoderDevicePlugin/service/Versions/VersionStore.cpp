@@ -186,7 +186,8 @@ void CVersionStore::Refresh(const std::string& strSerial, const std::vector<Stor
       strLast = file.strPath;
     }
   }
-  if (state.bLoaded && state.iLast == iLast) {
+  // Known and still the last: nothing to read. One that could not be read is tried again.
+  if (state.bLoaded && state.bKnown && state.iLast == iLast) {
     return;
   }
   state.Forget();
@@ -270,7 +271,6 @@ bool CVersionStore::WriteVersion(const DeviceBackup& version,
                                  const std::vector<StreamPrint>& vecPrints, int iNumber,
                                  const QString& strStamp, const std::vector<StoredFile>& vecFiles,
                                  DeviceState& state, BackupError& error) {
-  const QString strDir = DeviceDir(version.strSerialNo);
   VersionFileName name;
   name.iNumber = iNumber;
   name.strStamp = strStamp;
@@ -282,65 +282,37 @@ bool CVersionStore::WriteVersion(const DeviceBackup& version,
       std::any_of(vecFiles.begin(), vecFiles.end(), [&state](const StoredFile& file) {
         return file.name.IsFull() && file.name.iNumber == state.iBase;
       });
-  PrintDelta delta;
   if (bBaseThere) {
-    delta = DeltaOf(state.vecBase, vecPrints);
-  }
-  const size_t nDelta = delta.vecChanged.size() + delta.vecRemoved.size();
-  QByteArray baFile;
-  if (delta.bValid && nDelta * 4 <= state.vecBase.size()) {
-    VersionDeltaHead head;
-    head.iBase = state.iBase;
-    head.llBaseBytes = state.llBaseBytes;
-    head.dwBaseCrc = state.dwBaseCrc;
-    head.vecRemoved = delta.vecRemoved;
-    head.dwCount = static_cast<uint32_t>(version.vecStreams.size());
-    DeviceBackup changes;
-    changes.strDeviceName = version.strDeviceName;
-    changes.strSerialNo = version.strSerialNo;
-    changes.strCreated = version.strCreated;
-    changes.vecStreams.reserve(delta.vecChanged.size());
-    for (const uint32_t dwAt : delta.vecChanged) {
-      changes.vecStreams.push_back(version.vecStreams[dwAt]);
-    }
-    QByteArray baText;
-    if (!EncodeVersionDelta(head, changes, m_strPassphrase, baText, error) ||
-        !GzipText(baText, kGzipLevel, baFile)) {
-      return false;
-    }
-    if (baFile.size() * 2 <= state.llBaseFileBytes) {
-      name.eForm = VersionFileName::kDelta;
-      name.iBase = state.iBase;
-      const QString strPath = strDir + name.Text();
-      if (ExistsAsAnything(strPath)) {
-        error = BackupError{QString(), CVersionTexts::Exists(strPath)};
+    PrintDelta delta = DeltaOf(state.vecBase, vecPrints);
+    if (delta.bValid &&
+        (delta.vecChanged.size() + delta.vecRemoved.size()) * 4 <= state.vecBase.size()) {
+      QByteArray baFile;
+      if (!EncodeDelta(version, delta, state, baFile, error)) {
         return false;
       }
-      if (!CBackupFile::Save(strPath, baFile, error)) {
-        return false;
+      if (baFile.size() * 2 <= state.llBaseFileBytes) {
+        name.eForm = VersionFileName::kDelta;
+        name.iBase = state.iBase;
+        if (!SaveNew(DeviceDir(version.strSerialNo) + name.Text(), baFile, error)) {
+          return false;
+        }
+        state.iLast = iNumber;
+        state.vecLastChanged.clear();
+        for (const uint32_t dwAt : delta.vecChanged) {
+          state.vecLastChanged.push_back(vecPrints[dwAt]);
+        }
+        state.vecLastChanged.shrink_to_fit();
+        state.vecLastRemoved = std::move(delta.vecRemoved);
+        return true;
       }
-      state.iLast = iNumber;
-      state.vecLastRemoved = std::move(delta.vecRemoved);
-      state.vecLastChanged.clear();
-      for (const uint32_t dwAt : delta.vecChanged) {
-        state.vecLastChanged.push_back(vecPrints[dwAt]);
-      }
-      state.vecLastChanged.shrink_to_fit();
-      return true;
     }
   }
   QByteArray baText;
-  if (!CBackupFile::Encode(version, m_strPassphrase, baText, error) ||
-      !GzipText(baText, kGzipLevel, baFile)) {
-    return false;
-  }
+  QByteArray baFile;
   name.eForm = VersionFileName::kFull;
-  const QString strPath = strDir + name.Text();
-  if (ExistsAsAnything(strPath)) {
-    error = BackupError{QString(), CVersionTexts::Exists(strPath)};
-    return false;
-  }
-  if (!CBackupFile::Save(strPath, baFile, error)) {
+  if (!CBackupFile::Encode(version, m_strPassphrase, baText, error) ||
+      !GzipText(baText, kGzipLevel, baFile) ||
+      !SaveNew(DeviceDir(version.strSerialNo) + name.Text(), baFile, error)) {
     return false;
   }
   state.Forget();
@@ -352,6 +324,36 @@ bool CVersionStore::WriteVersion(const DeviceBackup& version,
   state.llBaseFileBytes = baFile.size();
   state.vecBase = vecPrints;
   return true;
+}
+
+bool CVersionStore::EncodeDelta(const DeviceBackup& version, const PrintDelta& delta,
+                                const DeviceState& state, QByteArray& baFile,
+                                BackupError& error) const {
+  VersionDeltaHead head;
+  head.iBase = state.iBase;
+  head.llBaseBytes = state.llBaseBytes;
+  head.dwBaseCrc = state.dwBaseCrc;
+  head.vecRemoved = delta.vecRemoved;
+  head.dwCount = static_cast<uint32_t>(version.vecStreams.size());
+  DeviceBackup changes;
+  changes.strDeviceName = version.strDeviceName;
+  changes.strSerialNo = version.strSerialNo;
+  changes.strCreated = version.strCreated;
+  changes.vecStreams.reserve(delta.vecChanged.size());
+  for (const uint32_t dwAt : delta.vecChanged) {
+    changes.vecStreams.push_back(version.vecStreams[dwAt]);
+  }
+  QByteArray baText;
+  return EncodeVersionDelta(head, changes, m_strPassphrase, baText, error) &&
+         GzipText(baText, kGzipLevel, baFile);
+}
+
+bool CVersionStore::SaveNew(const QString& strPath, const QByteArray& baFile, BackupError& error) {
+  if (ExistsAsAnything(strPath)) {
+    error = BackupError{QString(), CVersionTexts::Exists(strPath)};
+    return false;
+  }
+  return CBackupFile::Save(strPath, baFile, error);
 }
 
 void CVersionStore::Prune(const QString& strDir, int iKeep) {

@@ -93,6 +93,11 @@ class CVersionStore {
   bool WriteVersion(const DeviceBackup& version, const std::vector<StreamPrint>& vecPrints,
                     int iNumber, const QString& strStamp, const std::vector<StoredFile>& vecFiles,
                     DeviceState& state, BackupError& error);
+  // The compressed delta of |version| on the state's base.
+  bool EncodeDelta(const DeviceBackup& version, const PrintDelta& delta, const DeviceState& state,
+                   QByteArray& baFile, BackupError& error) const;
+  // Writes a new file, never over one that is there.
+  static bool SaveNew(const QString& strPath, const QByteArray& baFile, BackupError& error);
   static void Prune(const QString& strDir, int iKeep);
 
   QString m_strDataDir;
