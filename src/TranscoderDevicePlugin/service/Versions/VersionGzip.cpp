@@ -26,30 +26,36 @@ class CGzipTexts {
 };
 
 constexpr int kGzipWindow = 15 + 16;  // zlib's largest window, with the gzip wrapper
-constexpr int kChunk = 256 * 1024;
+constexpr int kChunk = 64 * 1024;
 
 }  // namespace
 
 bool GzipText(const QByteArray& baText, int iLevel, QByteArray& baOut) {
+  baOut.clear();
   z_stream stream{};
   if (deflateInit2(&stream, std::clamp(iLevel, 1, 9), Z_DEFLATED, kGzipWindow, 8,
                    Z_DEFAULT_STRATEGY) != Z_OK) {
     return false;
   }
-  const uLong ulBound = deflateBound(&stream, static_cast<uLong>(baText.size()));
-  baOut.resize(static_cast<int>(ulBound));
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(baText.constData()));
   stream.avail_in = static_cast<uInt>(baText.size());
-  stream.next_out = reinterpret_cast<Bytef*>(baOut.data());
-  stream.avail_out = static_cast<uInt>(baOut.size());
-  const int iResult = deflate(&stream, Z_FINISH);
-  const uLong ulWritten = stream.total_out;
+  // Grown a chunk at a time: the output is a small part of the text, and no buffer of the
+  // text's whole bound is held while many versions are written at once.
+  int iResult = Z_OK;
+  while (iResult == Z_OK) {
+    const int iAt = baOut.size();
+    baOut.resize(iAt + kChunk);
+    stream.next_out = reinterpret_cast<Bytef*>(baOut.data() + iAt);
+    stream.avail_out = static_cast<uInt>(kChunk);
+    iResult = deflate(&stream, Z_FINISH);
+    baOut.resize(iAt + kChunk - static_cast<int>(stream.avail_out));
+  }
   deflateEnd(&stream);
   if (iResult != Z_STREAM_END) {
     baOut.clear();
     return false;
   }
-  baOut.resize(static_cast<int>(ulWritten));
+  baOut.squeeze();
   return true;
 }
 

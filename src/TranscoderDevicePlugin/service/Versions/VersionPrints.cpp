@@ -64,7 +64,8 @@ uint64_t NewPrintSeed() {
   return (static_cast<uint64_t>(device()) << 32) ^ device();
 }
 
-std::vector<StreamPrint> PrintsOf(const std::vector<StreamBackup>& vecStreams, uint64_t ullSeed) {
+std::vector<StreamPrint> PrintsOf(const std::vector<StreamBackup>& vecStreams, uint64_t ullSeed,
+                                  bool bWithoutCredentials) {
   std::vector<StreamPrint> vecPrints;
   vecPrints.reserve(vecStreams.size());
   for (const StreamBackup& stream : vecStreams) {
@@ -80,9 +81,10 @@ std::vector<StreamPrint> PrintsOf(const std::vector<StreamBackup>& vecStreams, u
     print.ullCompare = compared.Value();
     CHash64 stored(ullSeed + 2);
     stored.Add(&print.ullCompare, sizeof(print.ullCompare));
-    stored.Add(&stream.struSource, sizeof(stream.struSource));
+    stored.Add(bWithoutCredentials ? &struCompared : &stream.struSource, sizeof(StreamSource));
     stored.AddText(stream.strName);
-    const int32_t aiNumbers[] = {stream.iCameraID, stream.iIndex, stream.bCredentials ? 1 : 0};
+    const bool bCredentials = stream.bCredentials && !bWithoutCredentials;
+    const int32_t aiNumbers[] = {stream.iCameraID, stream.iIndex, bCredentials ? 1 : 0};
     stored.Add(aiNumbers, sizeof(aiNumbers));
     print.ullStore = stored.Value();
     vecPrints.push_back(print);

@@ -23,8 +23,10 @@ struct StreamPrint {
 
 // A fresh random seed.
 uint64_t NewPrintSeed();
-// One print per stream of |vecStreams|, in their order.
-std::vector<StreamPrint> PrintsOf(const std::vector<StreamBackup>& vecStreams, uint64_t ullSeed);
+// One print per stream of |vecStreams|, in their order. |bWithoutCredentials|: the streams as
+// a version without a passphrase keeps them (credential fields zero, marked missing).
+std::vector<StreamPrint> PrintsOf(const std::vector<StreamBackup>& vecStreams, uint64_t ullSeed,
+                                  bool bWithoutCredentials = false);
 
 // Where each stream ID of a list of prints is: the prints' positions sorted by stream ID
 // hash, for a lookup without a hash table of its own.

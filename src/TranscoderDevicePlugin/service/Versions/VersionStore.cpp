@@ -42,12 +42,55 @@ class CVersionTexts {
   }
 };
 
+// One of the few places to encode a full version in, held while it lives.
+class CFullWriteSlot {
+ public:
+  static constexpr int kSlots = 2;
+
+  CFullWriteSlot(std::mutex& mutex, std::condition_variable& cv, int& nTaken)
+      : m_mutex(mutex), m_cv(cv), m_nTaken(nTaken) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_cv.wait(lock, [this] { return m_nTaken < kSlots; });
+    ++m_nTaken;
+  }
+  ~CFullWriteSlot() {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      --m_nTaken;
+    }
+    m_cv.notify_one();
+  }
+  CFullWriteSlot(const CFullWriteSlot&) = delete;
+  CFullWriteSlot& operator=(const CFullWriteSlot&) = delete;
+
+ private:
+  std::mutex& m_mutex;
+  std::condition_variable& m_cv;
+  int& m_nTaken;
+};
+
 bool ExistsAsAnything(const QString& strPath) {
   struct stat info {};
   return lstat(QFile::encodeName(strPath).constData(), &info) == 0;
 }
 
 }  // namespace
+
+DeviceBackup CVersionStore::Stored(const DeviceBackup& backup, const std::string& strCreated,
+                                   const std::vector<StreamBackup>& vecStreams) const {
+  DeviceBackup stored;
+  stored.strDeviceName = backup.strDeviceName;
+  stored.strSerialNo = backup.strSerialNo;
+  stored.strCreated = strCreated;
+  stored.vecStreams = vecStreams;
+  if (m_strPassphrase.empty()) {
+    for (StreamBackup& stream : stored.vecStreams) {
+      stream.struSource = WithoutCredentials(stream.struSource);
+      stream.bCredentials = false;
+    }
+  }
+  return stored;
+}
 
 // What the store keeps of one transcoder: hashes of its last version's full version (its
 // base) and what the last version changes of it. |mutex| serialises the calls for it.
@@ -230,14 +273,8 @@ VersionRecordResult CVersionStore::Record(const DeviceBackup& backup, int iKeep)
   // A last version that cannot be read is no reason to keep no new one.
   Refresh(backup.strSerialNo, vecFiles, state);
   // Without a passphrase the credentials stay out of the version (and out of its hashes).
-  DeviceBackup version = backup;
-  if (m_strPassphrase.empty()) {
-    for (StreamBackup& stream : version.vecStreams) {
-      stream.struSource = WithoutCredentials(stream.struSource);
-      stream.bCredentials = false;
-    }
-  }
-  const std::vector<StreamPrint> vecPrints = PrintsOf(version.vecStreams, m_ullSeed);
+  const std::vector<StreamPrint> vecPrints =
+      PrintsOf(backup.vecStreams, m_ullSeed, m_strPassphrase.empty());
   if (state.bKnown && state.iLast != 0 && SameForComparison(state.LastPrints(), vecPrints)) {
     result.bOk = true;
     result.iNumber = state.iLast;
@@ -253,9 +290,8 @@ VersionRecordResult CVersionStore::Record(const DeviceBackup& backup, int iKeep)
     return result;
   }
   const QDateTime now = QDateTime::currentDateTimeUtc();
-  version.strCreated = now.toString(Qt::ISODate).toStdString();
   const int iNumber = iHighest + 1;
-  if (!WriteVersion(version, vecPrints, iNumber,
+  if (!WriteVersion(backup, now.toString(Qt::ISODate).toStdString(), vecPrints, iNumber,
                     now.toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")), vecFiles, state,
                     result.error)) {
     return result;
@@ -267,7 +303,7 @@ VersionRecordResult CVersionStore::Record(const DeviceBackup& backup, int iKeep)
   return result;
 }
 
-bool CVersionStore::WriteVersion(const DeviceBackup& version,
+bool CVersionStore::WriteVersion(const DeviceBackup& backup, const std::string& strCreated,
                                  const std::vector<StreamPrint>& vecPrints, int iNumber,
                                  const QString& strStamp, const std::vector<StoredFile>& vecFiles,
                                  DeviceState& state, BackupError& error) {
@@ -287,13 +323,13 @@ bool CVersionStore::WriteVersion(const DeviceBackup& version,
     if (delta.bValid &&
         (delta.vecChanged.size() + delta.vecRemoved.size()) * 4 <= state.vecBase.size()) {
       QByteArray baFile;
-      if (!EncodeDelta(version, delta, state, baFile, error)) {
+      if (!EncodeDelta(backup, strCreated, delta, state, baFile, error)) {
         return false;
       }
       if (baFile.size() * 2 <= state.llBaseFileBytes) {
         name.eForm = VersionFileName::kDelta;
         name.iBase = state.iBase;
-        if (!SaveNew(DeviceDir(version.strSerialNo) + name.Text(), baFile, error)) {
+        if (!SaveNew(DeviceDir(backup.strSerialNo) + name.Text(), baFile, error)) {
           return false;
         }
         state.iLast = iNumber;
@@ -307,44 +343,52 @@ bool CVersionStore::WriteVersion(const DeviceBackup& version,
       }
     }
   }
-  QByteArray baText;
   QByteArray baFile;
+  qint64 llBaseBytes = 0;
+  uint32_t dwBaseCrc = 0;
   name.eForm = VersionFileName::kFull;
-  if (!CBackupFile::Encode(version, m_strPassphrase, baText, error) ||
-      !GzipText(baText, kGzipLevel, baFile) ||
-      !SaveNew(DeviceDir(version.strSerialNo) + name.Text(), baFile, error)) {
+  {
+    const CFullWriteSlot slot(m_mutexFull, m_cvFull, m_nFullWriting);
+    QByteArray baText;
+    if (!CBackupFile::Encode(Stored(backup, strCreated, backup.vecStreams), m_strPassphrase, baText,
+                             error) ||
+        !GzipText(baText, kGzipLevel, baFile)) {
+      return false;
+    }
+    llBaseBytes = baText.size();
+    dwBaseCrc = TextCrc32(baText);
+  }
+  if (!SaveNew(DeviceDir(backup.strSerialNo) + name.Text(), baFile, error)) {
     return false;
   }
   state.Forget();
   state.bKnown = true;
   state.iLast = iNumber;
   state.iBase = iNumber;
-  state.llBaseBytes = baText.size();
-  state.dwBaseCrc = TextCrc32(baText);
+  state.llBaseBytes = llBaseBytes;
+  state.dwBaseCrc = dwBaseCrc;
   state.llBaseFileBytes = baFile.size();
   state.vecBase = vecPrints;
   return true;
 }
 
-bool CVersionStore::EncodeDelta(const DeviceBackup& version, const PrintDelta& delta,
-                                const DeviceState& state, QByteArray& baFile,
-                                BackupError& error) const {
+bool CVersionStore::EncodeDelta(const DeviceBackup& backup, const std::string& strCreated,
+                                const PrintDelta& delta, const DeviceState& state,
+                                QByteArray& baFile, BackupError& error) const {
   VersionDeltaHead head;
   head.iBase = state.iBase;
   head.llBaseBytes = state.llBaseBytes;
   head.dwBaseCrc = state.dwBaseCrc;
   head.vecRemoved = delta.vecRemoved;
-  head.dwCount = static_cast<uint32_t>(version.vecStreams.size());
-  DeviceBackup changes;
-  changes.strDeviceName = version.strDeviceName;
-  changes.strSerialNo = version.strSerialNo;
-  changes.strCreated = version.strCreated;
-  changes.vecStreams.reserve(delta.vecChanged.size());
+  head.dwCount = static_cast<uint32_t>(backup.vecStreams.size());
+  std::vector<StreamBackup> vecChanged;
+  vecChanged.reserve(delta.vecChanged.size());
   for (const uint32_t dwAt : delta.vecChanged) {
-    changes.vecStreams.push_back(version.vecStreams[dwAt]);
+    vecChanged.push_back(backup.vecStreams[dwAt]);
   }
   QByteArray baText;
-  return EncodeVersionDelta(head, changes, m_strPassphrase, baText, error) &&
+  return EncodeVersionDelta(head, Stored(backup, strCreated, vecChanged), m_strPassphrase, baText,
+                            error) &&
          GzipText(baText, kGzipLevel, baFile);
 }
 

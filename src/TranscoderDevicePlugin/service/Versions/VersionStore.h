@@ -15,6 +15,7 @@
 // no other process writes these files meanwhile).
 
 #include <QString>
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -90,12 +91,19 @@ class CVersionStore {
   // The state of |strSerial| as its last listed version gives it (under its mutex).
   void Refresh(const std::string& strSerial, const std::vector<StoredFile>& vecFiles,
                DeviceState& state) const;
-  bool WriteVersion(const DeviceBackup& version, const std::vector<StreamPrint>& vecPrints,
-                    int iNumber, const QString& strStamp, const std::vector<StoredFile>& vecFiles,
-                    DeviceState& state, BackupError& error);
-  // The compressed delta of |version| on the state's base.
-  bool EncodeDelta(const DeviceBackup& version, const PrintDelta& delta, const DeviceState& state,
-                   QByteArray& baFile, BackupError& error) const;
+  // Writes |backup| as version |iNumber| (a delta on the state's base, or a full version).
+  bool WriteVersion(const DeviceBackup& backup, const std::string& strCreated,
+                    const std::vector<StreamPrint>& vecPrints, int iNumber, const QString& strStamp,
+                    const std::vector<StoredFile>& vecFiles, DeviceState& state,
+                    BackupError& error);
+  // The compressed delta of |backup| on the state's base.
+  bool EncodeDelta(const DeviceBackup& backup, const std::string& strCreated,
+                   const PrintDelta& delta, const DeviceState& state, QByteArray& baFile,
+                   BackupError& error) const;
+  // What a version keeps of |backup| with |vecStreams|: the credentials left out without a
+  // passphrase. Made only where it is written (a full version's copy is megabytes).
+  DeviceBackup Stored(const DeviceBackup& backup, const std::string& strCreated,
+                      const std::vector<StreamBackup>& vecStreams) const;
   // Writes a new file, never over one that is there.
   static bool SaveNew(const QString& strPath, const QByteArray& baFile, BackupError& error);
   static void Prune(const QString& strDir, int iKeep);
@@ -105,6 +113,12 @@ class CVersionStore {
   uint64_t m_ullSeed;
   mutable std::mutex m_mutex;
   mutable std::map<std::string, std::shared_ptr<DeviceState>> m_mapStates;  // under m_mutex
+  // Full versions encoded at once (each holds its whole text, megabytes at 4096 stream IDs):
+  // no more than the cores that could encode them, so that the first sighting of a fleet
+  // does not hold a text per worker of the device pool.
+  std::mutex m_mutexFull;
+  std::condition_variable m_cvFull;
+  int m_nFullWriting = 0;  // under m_mutexFull
 };
 
 // The versions of the data directory |strDataDir|, with the passphrase its versions.ini
