@@ -20,8 +20,7 @@
 namespace TranscoderDevicePlugin {
 namespace {
 
-// zlib's level for every version file: its default, within a few per cent of the smallest at
-// a third of the time of level 9.
+// zlib's level for every version file: its default.
 constexpr int kGzipLevel = 6;
 
 class CVersionTexts {
