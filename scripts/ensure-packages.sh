@@ -8,7 +8,7 @@ VORLAN_PACKAGES=(
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools qttranslations5-l10n
   python3
   libboost-thread-dev libboost-system-dev libboost-date-time-dev
-  liblog4cxx-dev libsqlite3-dev libssl-dev
+  liblog4cxx-dev libsqlite3-dev libssl-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth

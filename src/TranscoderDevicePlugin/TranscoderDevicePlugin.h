@@ -67,7 +67,6 @@ class CTranscoderDevicePlugin : public QObject,
   vorlan::IAbstractManagerUI* GetAbstractManagerUI() override;
 
  private:
-  ITranscoderConfigBackup& Restorer() override { return *this; }
   // Runs the host's database check; logs the failure at FATAL level.
   // Takes the data directory for this process (one program writes it at a time); false,
   // logged, with the last error (0, 124) when another process holds it.

@@ -182,22 +182,30 @@ bool AppendWhole(const std::string& strPath, const std::string& strContent, unsi
   return eFailed == FileFailure::kNone || Fail(failure, eFailed, iErrno);
 }
 
-bool ReadRegularFile(const std::string& strPath, size_t nMaxBytes, std::string& strContent,
-                     FileFailure& failure) {
+namespace {
+
+bool ReadRegular(const std::string& strPath, size_t nMaxBytes, bool bFollowLinks,
+                 std::string& strContent, FileFailure& failure) {
   failure = FileFailure();
   strContent.clear();
   // Looked at before it is opened: opening a FIFO for reading would wait for a writer.
   struct stat info {};
-  if (stat(strPath.c_str(), &info) != 0) {
+  if ((bFollowLinks ? stat(strPath.c_str(), &info) : lstat(strPath.c_str(), &info)) != 0) {
     return Fail(failure, FileFailure::kOpen, errno);
+  }
+  if (S_ISLNK(info.st_mode)) {
+    return Fail(failure, FileFailure::kIsLink, 0);
   }
   if (!S_ISREG(info.st_mode)) {
     return Fail(failure, FileFailure::kNotRegularFile, 0);
   }
-  // Non-blocking, and checked again on the open file, in case the path changed meanwhile.
-  const int iFd = open(strPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  // Non-blocking, and checked again on the open file, in case the path changed meanwhile
+  // (O_NOFOLLOW: a link put in place after the check is refused as well).
+  const int iFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (bFollowLinks ? 0 : O_NOFOLLOW);
+  const int iFd = open(strPath.c_str(), iFlags);
   if (iFd < 0) {
-    return Fail(failure, FileFailure::kOpen, errno);
+    return Fail(failure,
+                errno == ELOOP && !bFollowLinks ? FileFailure::kIsLink : FileFailure::kOpen, errno);
   }
   bool bOk = false;
   if (fstat(iFd, &info) != 0) {
@@ -212,6 +220,18 @@ bool ReadRegularFile(const std::string& strPath, size_t nMaxBytes, std::string& 
   }
   close(iFd);
   return bOk;
+}
+
+}  // namespace
+
+bool ReadRegularFile(const std::string& strPath, size_t nMaxBytes, std::string& strContent,
+                     FileFailure& failure) {
+  return ReadRegular(strPath, nMaxBytes, true, strContent, failure);
+}
+
+bool ReadOwnRegularFile(const std::string& strPath, size_t nMaxBytes, std::string& strContent,
+                        FileFailure& failure) {
+  return ReadRegular(strPath, nMaxBytes, false, strContent, failure);
 }
 
 }  // namespace FileUtil

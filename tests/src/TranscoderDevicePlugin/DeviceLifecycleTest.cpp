@@ -230,7 +230,7 @@ TEST_F(CDeviceLifecycleTest, StopEndsTheLoginsOfSilentDevicesAtOnceNotOneAfterAn
       [&] {
         for (int i = 0; i < kDevices; ++i) {
           if (QDir(QString::fromStdString(m_home.FilePath("backups/" + m_sim.DeviceSerial(i))))
-                  .entryList({QStringLiteral("v*.json")}, QDir::Files)
+                  .entryList({QStringLiteral("v*")}, QDir::Files)
                   .isEmpty()) {
             return false;
           }

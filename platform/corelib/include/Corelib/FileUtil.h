@@ -62,6 +62,11 @@ CORELIB_EXPORT bool AppendWhole(const std::string& strPath, const std::string& s
 // than |nMaxBytes| + 1 bytes are ever read.
 CORELIB_EXPORT bool ReadRegularFile(const std::string& strPath, size_t nMaxBytes,
                                     std::string& strContent, FileFailure& failure);
+// The same for a file the program wrote itself (ReplaceFileWhole never writes through a
+// link): a symbolic link at |strPath| is refused (kIsLink, also a dangling one), never
+// followed, as the writer refuses it.
+CORELIB_EXPORT bool ReadOwnRegularFile(const std::string& strPath, size_t nMaxBytes,
+                                       std::string& strContent, FileFailure& failure);
 
 }  // namespace FileUtil
 }  // namespace Corelib

@@ -250,15 +250,17 @@ void CTranscoderCfgBackup::OnBackupFinished() {
 // ---- restore ------------------------------------------------------------------------------
 
 bool CTranscoderCfgBackup::StartRestore(const QString& strFile, const std::string& strPassphrase) {
-  return StartRestoreJob(strFile, strPassphrase, RestoreLogKind::kRestore);
+  return StartRestoreJob(strFile, strPassphrase, RestoreLogKind::kRestore, std::string());
 }
 
-bool CTranscoderCfgBackup::StartPutBack(const QString& strFile, const std::string& strPassphrase) {
-  return StartRestoreJob(strFile, strPassphrase, RestoreLogKind::kPutBack);
+bool CTranscoderCfgBackup::StartPutBack(const QString& strFile, const std::string& strPassphrase,
+                                        const std::string& strVersionSerial) {
+  return StartRestoreJob(strFile, strPassphrase, RestoreLogKind::kPutBack, strVersionSerial);
 }
 
 bool CTranscoderCfgBackup::StartRestoreJob(const QString& strFile, const std::string& strPassphrase,
-                                           RestoreLogKind eLogKind) {
+                                           RestoreLogKind eLogKind,
+                                           const std::string& strVersionSerial) {
   if (m_pFrame->IsBusy()) {
     return false;
   }
@@ -267,6 +269,7 @@ bool CTranscoderCfgBackup::StartRestoreJob(const QString& strFile, const std::st
   m_restore.strFile = strFile;
   m_restore.strPassphrase = strPassphrase;
   m_restore.eLogKind = eLogKind;
+  m_restore.strVersionSerial = strVersionSerial;
   m_restore.exchange.struLogin = m_srDevice->GetLoginParam();
   return StartWorker(&CTranscoderCfgBackup::RestorePlanWorker,
                      &CTranscoderCfgBackup::OnRestorePlanned);

@@ -54,8 +54,9 @@ class CTranscoderCfgBackup : public QObject {
   bool StartBackup(const QString& strFile, const std::string& strPassphrase);
   bool StartRestore(const QString& strFile, const std::string& strPassphrase);
   // The restore of a configuration version (the drift's "Put back"): the same steps, logged
-  // as a put back.
-  bool StartPutBack(const QString& strFile, const std::string& strPassphrase);
+  // as a put back; the version must be of |strVersionSerial|, the device's serial number.
+  bool StartPutBack(const QString& strFile, const std::string& strPassphrase,
+                    const std::string& strVersionSerial);
   // Shows the preview; the default runs the dialog modally. Tests replace it.
   std::function<bool(const std::vector<RestoreResult>&, const std::vector<std::string>&)>
       fnConfirmPreview;
@@ -77,7 +78,7 @@ class CTranscoderCfgBackup : public QObject {
   void OnRestoreFinished();
   bool StartWorker(void (*pfnWorker)(Jobs&), void (CTranscoderCfgBackup::*pfnFinished)());
   bool StartRestoreJob(const QString& strFile, const std::string& strPassphrase,
-                       RestoreLogKind eLogKind);
+                       RestoreLogKind eLogKind, const std::string& strVersionSerial);
   // The frame's table from what the worker read after the writes: the entities' stream IDs,
   // then those on the device that no entity holds (no device call).
   void RefillTable();

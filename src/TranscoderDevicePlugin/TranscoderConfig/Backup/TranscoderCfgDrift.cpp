@@ -150,14 +150,16 @@ void CTranscoderCfgDrift::OnBtnPutBackClicked() {
   if (!m_pVersions || m_pFrame->IsBusy()) {
     return;
   }
-  const std::vector<VersionInfo> vecVersions =
-      m_pVersions->Store()->List(m_srDevice->GetSerialNo());
+  const std::string strSerial = m_srDevice->GetSerialNo();
+  const std::vector<VersionInfo> vecVersions = m_pVersions->Store()->List(strSerial);
   if (vecVersions.empty()) {
     return;
   }
-  // The restore's own preview asks before anything is written; afterwards the frame's
-  // restore keeps a version of the outcome, which ends the drift. Logged as a put back.
-  m_pBackup->StartPutBack(vecVersions.back().strPath, m_pVersions->Store()->Passphrase());
+  // The version is read on the restore's worker and must be of this device. The restore's
+  // own preview asks before anything is written; afterwards the frame's restore keeps a
+  // version of the outcome, which ends the drift. Logged as a put back.
+  m_pBackup->StartPutBack(vecVersions.back().strPath, m_pVersions->Store()->Passphrase(),
+                          strSerial);
 }
 
 }  // namespace TranscoderDevicePlugin

@@ -11,6 +11,7 @@
 #include "logical/TranscoderStreamIDInfo.h"
 #include "service/ServiceContext.h"
 #include "service/StreamReadBack.h"
+#include "service/Versions/VersionFile.h"
 
 namespace TranscoderDevicePlugin {
 namespace {
@@ -127,10 +128,9 @@ void WriteBackup(BackupJob& job) {
 
 void RunRestorePlan(int32_t lUserID, RestoreJob& job) {
   job.bPlanned = false;
-  QByteArray baContent;
   BackupError error;
-  if (!CBackupFile::Load(job.strFile, baContent, error) ||
-      !CBackupFile::Decode(baContent, job.strPassphrase, job.exchange.backup, error)) {
+  if (!ReadBackupOrVersionFile(job.strFile, job.strPassphrase, job.strVersionSerial,
+                               job.exchange.backup, error)) {
     job.strError = error.Text();
     return;
   }

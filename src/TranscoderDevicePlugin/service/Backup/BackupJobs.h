@@ -41,8 +41,10 @@ struct RestoreJob {
   RestoreJob& operator=(RestoreJob&&) = default;
   ~RestoreJob();  // overwrites the passphrase
 
-  QString strFile;
+  QString strFile;  // a backup file, or a version file (service/Versions/VersionNames.h)
   std::string strPassphrase;
+  // Set for a version of the device's own: the version must be of this serial number.
+  std::string strVersionSerial;
   RestoreExchange exchange;
   std::vector<std::string> vecWithoutCredentials;  // no camera to take them from
   bool bPlanned = false;                           // the preview may be shown

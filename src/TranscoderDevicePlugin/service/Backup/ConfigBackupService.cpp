@@ -173,18 +173,28 @@ ITranscoderConfigBackup::Result CConfigBackupService::BackupDevice(
 ITranscoderConfigBackup::Result CConfigBackupService::RestoreDevice(
     const std::string& strDevice, const std::string& strFile, const std::string& strPassphrase,
     bool bDryRun, int iLoginTimeoutMs, std::vector<std::string>& vecLines, std::string& strError) {
+  return RestoreDeviceFile(strDevice, strFile, strPassphrase, std::string(), bDryRun,
+                           iLoginTimeoutMs, vecLines, strError);
+}
+
+ITranscoderConfigBackup::Result RestoreDeviceFile(
+    const std::string& strDevice, const std::string& strFile, const std::string& strPassphrase,
+    const std::string& strVersionSerial, bool bDryRun, int iLoginTimeoutMs,
+    std::vector<std::string>& vecLines, std::string& strError) {
+  using Result = ITranscoderConfigBackup::Result;
   const TranscoderDeviceRef srDevice = LoggedInDevice(strDevice, iLoginTimeoutMs, strError);
   if (!srDevice) {
-    return kNoDevice;
+    return Result::kNoDevice;
   }
   RestoreJob job;
   job.strFile = QString::fromStdString(strFile);
   job.strPassphrase = strPassphrase;
+  job.strVersionSerial = strVersionSerial;
   job.exchange.struLogin = srDevice->GetLoginParam();
   RunRestorePlan(srDevice->GetUserID(), job);
   if (!job.bPlanned) {
     strError = job.strError.toStdString();
-    return job.bDeviceFailed ? kDeviceFailed : kBadFile;
+    return job.bDeviceFailed ? Result::kDeviceFailed : Result::kBadFile;
   }
   std::vector<CCommandLineChanges::Failure> vecVersionFailures;
   if (!bDryRun) {
@@ -222,18 +232,18 @@ ITranscoderConfigBackup::Result CConfigBackupService::RestoreDevice(
   }
   if (!bDryRun && !job.bWritten) {
     strError = job.strError.toStdString() + (strError.empty() ? std::string() : "; " + strError);
-    return kDeviceFailed;
+    return Result::kDeviceFailed;
   }
   if (CCommandLineChanges::AnyNotWritten(vecVersionFailures)) {
-    return kVersionNotKept;  // before the rest: the change would show as drift
+    return Result::kVersionNotKept;  // before the rest: the change would show as drift
   }
   // What the device holds of some stream IDs is not known: the device call failed.
   if (nUnknown > 0) {
     strError = CServiceTexts::Unknown(nUnknown) +
                (strError.empty() ? std::string() : "; " + strError);
-    return kDeviceFailed;
+    return Result::kDeviceFailed;
   }
-  return bRefused ? kSomeRefused : kDone;
+  return bRefused ? Result::kSomeRefused : Result::kDone;
 }
 
 }  // namespace TranscoderDevicePlugin

@@ -8,6 +8,13 @@
 
 namespace TranscoderDevicePlugin {
 
+// The restore of RestoreDevice from |strFile| (a backup file or a version file); with
+// |strVersionSerial| set, a version of the device's own that must be of that serial number.
+ITranscoderConfigBackup::Result RestoreDeviceFile(
+    const std::string& strDevice, const std::string& strFile, const std::string& strPassphrase,
+    const std::string& strVersionSerial, bool bDryRun, int iLoginTimeoutMs,
+    std::vector<std::string>& vecLines, std::string& strError);
+
 class CConfigBackupService : public ITranscoderConfigBackup {
  public:
   Result BackupDevice(const std::string& strDevice, const std::string& strFile,

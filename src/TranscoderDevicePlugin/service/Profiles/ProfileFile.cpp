@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "service/ParamFieldAccess.h"
+#include "service/StoredFileRead.h"
 
 namespace TranscoderDevicePlugin {
 namespace {
@@ -196,18 +197,14 @@ bool CProfileFile::Load(const std::string& strName, TranscodeProfile& profile, B
                 tr("\"%1\" is not a profile name").arg(QString::fromStdString(strName)));
   }
   const QString strPath = PathOf(strName);
-  std::string strContent;
-  Corelib::FileUtil::FileFailure failure;
-  if (!Corelib::FileUtil::ReadRegularFile(QFile::encodeName(strPath).toStdString(), kMaxFileBytes,
-                                          strContent, failure)) {
-    return Fail(error, QString(),
-                tr("no profile \"%1\" can be read (%2)")
-                    .arg(QString::fromStdString(strName),
-                         failure.eStep == Corelib::FileUtil::FileFailure::kTooLarge
-                             ? tr("larger than %1 bytes").arg(kMaxFileBytes)
-                             : QString::fromLocal8Bit(std::strerror(failure.iErrno))));
+  QByteArray baContent;
+  QString strReason;
+  if (!ReadStoredFile(strPath, static_cast<qint64>(kMaxFileBytes), baContent, strReason)) {
+    return Fail(
+        error, QString(),
+        tr("no profile \"%1\" can be read (%2)").arg(QString::fromStdString(strName), strReason));
   }
-  if (!Decode(QByteArray::fromStdString(strContent), profile, error)) {
+  if (!Decode(baContent, profile, error)) {
     error.strField =
         error.strField.isEmpty() ? strPath : strPath + QLatin1Char(':') + error.strField;
     return false;

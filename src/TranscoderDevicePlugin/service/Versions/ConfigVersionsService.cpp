@@ -12,10 +12,12 @@
 #include <QJsonObject>
 
 #include "DriftCheck.h"
+#include "VersionFile.h"
 #include "VersionService.h"
 #include "VersionSettings.h"
 #include "logical/DatabaseSession/SessionLog.h"
 #include "logical/TranscoderDevice.h"
+#include "service/Backup/ConfigBackupService.h"
 #include "service/Backup/ServiceLogin.h"
 #include "service/ServiceContext.h"
 
@@ -113,9 +115,9 @@ ITranscoderConfigVersions::Result CConfigVersionsService::DiffDevice(
   BackupError error;
   int iCompared = iVersion;
   if (!strFile.empty()) {
-    QByteArray baContent;
-    if (!CBackupFile::Load(QFile::decodeName(strFile.c_str()), baContent, error) ||
-        !CBackupFile::Decode(baContent, strPassphrase, reference, error)) {
+    // A backup file, or any version file (a listed version's path), of this device or not.
+    if (!ReadBackupOrVersionFile(QFile::decodeName(strFile.c_str()), strPassphrase, std::string(),
+                                 reference, error)) {
       strError = error.Text().toStdString();
       return kBadFile;
     }
@@ -162,9 +164,10 @@ ITranscoderConfigVersions::Result CConfigVersionsService::RestoreVersion(
       return kReplaced;
     }
   }
+  const std::string strSerial = srDevice->GetSerialNo();
   const std::shared_ptr<CVersionStore> spStore = OpenVersionStore(DataDir());
   std::string strFile;
-  for (const VersionInfo& info : spStore->List(srDevice->GetSerialNo())) {
+  for (const VersionInfo& info : spStore->List(strSerial)) {
     if (iVersion == 0 || info.iNumber == iVersion) {
       strFile = QFile::encodeName(info.strPath).toStdString();
     }
@@ -172,13 +175,14 @@ ITranscoderConfigVersions::Result CConfigVersionsService::RestoreVersion(
   if (strFile.empty()) {
     DeviceBackup none;
     BackupError error;
-    spStore->Read(srDevice->GetSerialNo(), iVersion, none, error);
+    spStore->Read(strSerial, iVersion, none, error);
     strError = error.Text().toStdString();
     return kBadFile;
   }
-  // The restore keeps a version of its outcome itself.
-  return static_cast<Result>(Restorer().RestoreDevice(
-      strDevice, strFile, spStore->Passphrase(), bDryRun, iLoginTimeoutMs, vecLines, strError));
+  // The version is read in the restore (a delta with its full version), and must be of this
+  // device's serial number. The restore keeps a version of its outcome itself.
+  return static_cast<Result>(RestoreDeviceFile(strDevice, strFile, spStore->Passphrase(), strSerial,
+                                               bDryRun, iLoginTimeoutMs, vecLines, strError));
 }
 
 ITranscoderConfigVersions::Result CConfigVersionsService::AcceptDevice(

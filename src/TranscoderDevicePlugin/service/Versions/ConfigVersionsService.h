@@ -25,10 +25,6 @@ class CConfigVersionsService : public ITranscoderConfigVersions {
                         std::string& strError) override;
   Result AcceptDevice(const std::string& strDevice, bool bForce, int iLoginTimeoutMs,
                       std::vector<std::string>& vecLines, std::string& strError) override;
-
- private:
-  // The restore of a file, as ITranscoderConfigBackup runs it (the plug-in object is both).
-  virtual ITranscoderConfigBackup& Restorer() = 0;
 };
 
 }  // namespace TranscoderDevicePlugin

@@ -64,22 +64,26 @@ DriftReport CheckDrift(const VersionTarget& target, CVersionStore& store, int iK
   }
   int iNumber = 0;
   BackupError error;
-  const std::shared_ptr<const DeviceBackup> spLast = store.Last(target.strSerial, iNumber, error);
-  if (!spLast && store.List(target.strSerial).empty()) {
-    const VersionRecordResult result = store.Record(device, iKeep);
-    report.bRead = result.bOk;
-    report.strError = result.error.Text();
-    report.bBaseline = true;
-    report.iVersion = result.iNumber;
-    return report;
-  }
-  if (!spLast) {
-    report.strError = error.Text();
-    return report;
+  // On the store's hashes; the last version is decoded only when the device differs from it.
+  std::vector<ConfigDifference> vecDifferences;
+  switch (store.CompareWithLast(target.strSerial, device, iNumber, vecDifferences, error)) {
+    case CVersionStore::ELastComparison::kNoVersion: {
+      const VersionRecordResult result = store.Record(device, iKeep);
+      report.bRead = result.bOk;
+      report.strError = result.error.Text();
+      report.bBaseline = true;
+      report.iVersion = result.iNumber;
+      return report;
+    }
+    case CVersionStore::ELastComparison::kFailed:
+      report.strError = error.Text();
+      return report;
+    case CVersionStore::ELastComparison::kCompared:
+      break;
   }
   report.bRead = true;
   report.iVersion = iNumber;
-  report.vecDifferences = CompareConfigurations(*spLast, device);
+  report.vecDifferences = std::move(vecDifferences);
   report.nFingerprint = DifferencesFingerprint(report.vecDifferences);
   return report;
 }

@@ -1,10 +1,16 @@
 // The profile file: what is written reads back the same, what is not a profile is refused
 // with the member named, and the folder of the data directory holds one file per name.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
+#include <chrono>
 #include <cstring>
+#include <functional>
+#include <future>
 #include <map>
 #include <string>
 #include <vector>
@@ -206,6 +212,42 @@ TEST(ProfileFileTest, TheDataDirectoryHoldsOneFilePerName) {
 
   ASSERT_TRUE(CProfileFile::Remove("Day", error));
   EXPECT_EQ(CProfileFile::List(), (std::vector<std::string>{"Dawn", "Night 720p"}));
+}
+
+// A profile file that is a symbolic link, a FIFO or a folder is refused with its reason (never
+// the text of no error), without waiting on the FIFO; the link is not followed.
+TEST(ProfileFileTest, ALinkOrANonRegularFileIsRefusedWithItsReason) {
+  testsupport::CTempDataHome home;
+  BackupError error;
+  ASSERT_TRUE(CProfileFile::Save(SampleProfile(), error)) << error.Text().toStdString();
+  const std::string strFolder = home.FilePath("profiles/");
+  struct Case {
+    const char* szName;
+    std::function<int()> fnMake;
+    const char* szReason;
+  };
+  const Case aCases[] = {
+      {"Linked", [&] { return symlink("Night 720p.json", (strFolder + "Linked.json").c_str()); },
+       "symbolic link"},
+      {"Piped", [&] { return mkfifo((strFolder + "Piped.json").c_str(), 0600); },
+       "not a regular file"},
+      {"Folder", [&] { return mkdir((strFolder + "Folder.json").c_str(), 0700); },
+       "not a regular file"},
+  };
+  for (const Case& c : aCases) {
+    SCOPED_TRACE(c.szName);
+    ASSERT_EQ(c.fnMake(), 0);
+    TranscodeProfile read;
+    auto future =
+        std::async(std::launch::async, [&] { return CProfileFile::Load(c.szName, read, error); });
+    if (future.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+      ADD_FAILURE() << "the read blocks";
+      close(open((strFolder + "Piped.json").c_str(), O_WRONLY | O_NONBLOCK));
+    }
+    EXPECT_FALSE(future.get());
+    EXPECT_TRUE(error.Text().contains(QLatin1String(c.szReason))) << error.Text().toStdString();
+    EXPECT_FALSE(error.Text().contains(QLatin1String("Success"))) << error.Text().toStdString();
+  }
 }
 
 }  // namespace

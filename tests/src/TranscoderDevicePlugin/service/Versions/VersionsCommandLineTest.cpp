@@ -163,6 +163,43 @@ TEST_F(VersionsCommandLineTest, AReplacedDeviceIsNeitherComparedNorKeptUntilTake
   EXPECT_EQ(Tool("accept", {"--force"}).listLines, QStringList{"1\tunchanged"});
 }
 
+// A version that changes one stream ID of many is a delta on the first; diff and restore take
+// it by number, and diff --file by its path, as they take a full version.
+TEST_F(VersionsCommandLineTest, ADeltaVersionIsComparedAndPutBack) {
+  FillDeviceA();
+  std::map<std::string, std::string> mapHeld = Held(0);
+  const std::string strFirst = mapHeld.begin()->first;
+  const std::string strRecords = mapHeld.at(strFirst);
+  for (int i = 0; i < 61; ++i) {  // 64 stream IDs: one changed is a small delta
+    ASSERT_EQ(m_sim.Control("set-stream 0 more" + std::to_string(i) + " source " +
+                            strRecords.substr(0, 608) + " params " + strRecords.substr(609)),
+              "ok created");
+  }
+  ASSERT_EQ(Tool("accept").listLines, QStringList{"1\tkept"});
+  const uint32_t dwSecond = 0x80000000u | 2200;
+  ASSERT_EQ(m_sim.Control("set-stream 0 " + strFirst + " params " +
+                          ParamsWithBitrate(strRecords, dwSecond)),
+            "ok changed");
+  ASSERT_EQ(Tool("accept").listLines, QStringList{"2\tkept"});
+  const QStringList listVersions = Tool("versions").listLines;
+  ASSERT_EQ(listVersions.size(), 2);
+  const QString strDelta = listVersions[1].section('\t', 2);
+  EXPECT_TRUE(strDelta.endsWith(QLatin1String("-on000001.delta.gz"))) << strDelta.toStdString();
+
+  ASSERT_EQ(m_sim.Control("set-stream 0 " + strFirst + " params " +
+                          ParamsWithBitrate(strRecords, 0x80000000u | 2400)),
+            "ok changed");
+  Run run = Tool("diff", {"--version", "2"});
+  EXPECT_EQ(run.iExitCode, 9);
+  EXPECT_EQ(run.listLines.size(), 1) << run.listLines.join('\n').toStdString();
+  EXPECT_EQ(Tool("diff", {"--file", strDelta}).iExitCode, 9);
+  run = Tool("restore", {"--version", "2"});
+  EXPECT_EQ(run.iExitCode, 0) << run.strError.toStdString();
+  EXPECT_EQ(BitrateOf(Held(0).at(strFirst)), dwSecond);
+  EXPECT_EQ(Held(0).size(), 64u);
+  EXPECT_EQ(Tool("diff").iExitCode, 0);
+}
+
 TEST_F(VersionsCommandLineTest, WrongUseIsRefusedWithItsExitCode) {
   struct Case {
     const char* szName;
