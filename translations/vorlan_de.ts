@@ -329,6 +329,14 @@
         <source>replaced: another device (serial %1) answers at the address of &quot;%2&quot; (serial %3); it is not compared with %2&apos;s versions and none is kept of it (accept --force takes it over as %2)</source>
         <translation>ersetzt: an der Adresse von „%2“ (Seriennummer %3) antwortet ein anderes Gerät (Seriennummer %1); es wird weder mit den Versionen von %2 verglichen noch als Version gespeichert (accept --force übernimmt es als %2)</translation>
     </message>
+    <message>
+        <source>no version number is left for this device</source>
+        <translation>für dieses Gerät ist keine Versionsnummer mehr frei</translation>
+    </message>
+    <message>
+        <source>%1 exists already: a version is never written over another</source>
+        <translation>%1 besteht bereits: eine Version wird nie über eine andere geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>CClientOptionsParser</name>
@@ -1071,10 +1079,6 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <translation>kein Profil &quot;%1&quot; lesbar (%2)</translation>
     </message>
     <message>
-        <source>larger than %1 bytes</source>
-        <translation>größer als %1 Bytes</translation>
-    </message>
-    <message>
         <source>the file is named otherwise</source>
         <translation>die Datei ist anders benannt</translation>
     </message>
@@ -1301,6 +1305,29 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     <message>
         <source>The device works in %1, not in transcoding mode.</source>
         <translation>Das Gerät arbeitet im %1, nicht im Transcodier-Modus.</translation>
+    </message>
+</context>
+<context>
+    <name>CStoredFile</name>
+    <message>
+        <source>%1 is a symbolic link: the plug-in never reads its own files through a link</source>
+        <translation>%1 ist ein symbolischer Link: das Plug-in liest seine eigenen Dateien nie über einen Link</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes</source>
+        <translation>%1 ist größer als %2 Byte</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -1660,6 +1687,101 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     <message>
         <source>no version of the change to &quot;%1&quot; could be kept: %2</source>
         <translation>keine Version der Änderung an „%1“ konnte gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CVersionStore</name>
+    <message>
+        <source>not a version delta: its first line is missing</source>
+        <translation>keine Versionsänderung: ihre erste Zeile fehlt</translation>
+    </message>
+    <message>
+        <source>not a version delta: its first line is cut short or is not JSON (%1 at byte %2)</source>
+        <translation>keine Versionsänderung: ihre erste Zeile ist abgeschnitten oder kein JSON (%1 bei Byte %2)</translation>
+    </message>
+    <message>
+        <source>not a version delta (expected &quot;%1&quot;)</source>
+        <translation>keine Versionsänderung (erwartet: &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>version %1 of a delta is not known to this program (it reads version %2)</source>
+        <translation>Version %1 einer Versionsänderung ist diesem Programm nicht bekannt (es liest Version %2)</translation>
+    </message>
+    <message>
+        <source>not a whole number from %1 to %2</source>
+        <translation>keine ganze Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>not a list</source>
+        <translation>keine Liste</translation>
+    </message>
+    <message>
+        <source>the positions do not rise</source>
+        <translation>die Positionen steigen nicht an</translation>
+    </message>
+    <message>
+        <source>missing or not an object</source>
+        <translation>fehlt oder ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>position %1 is not in the full version, which holds %2 stream IDs</source>
+        <translation>Position %1 liegt nicht in der vollständigen Version, die %2 Stream-IDs enthält</translation>
+    </message>
+    <message>
+        <source>a stream ID the delta also lists as removed from its full version</source>
+        <translation>eine Stream-ID, die die Versionsänderung zugleich als aus ihrer vollständigen Version entfernt führt</translation>
+    </message>
+    <message>
+        <source>the delta makes %1 stream IDs, not the %2 it names</source>
+        <translation>die Versionsänderung ergibt %1 Stream-IDs, nicht die genannten %2</translation>
+    </message>
+    <message>
+        <source>%1 is not named as a version</source>
+        <translation>%1 ist nicht wie eine Version benannt</translation>
+    </message>
+    <message>
+        <source>the file is named as made on version %1, its first line names version %2</source>
+        <translation>die Datei ist als auf Version %1 aufbauend benannt, ihre erste Zeile nennt Version %2</translation>
+    </message>
+    <message>
+        <source>the full version %1 it is made on is missing</source>
+        <translation>die vollständige Version %1, auf der sie aufbaut, fehlt</translation>
+    </message>
+    <message>
+        <source>the full version %1 is not the one it was made on (its length or CRC differs)</source>
+        <translation>die vollständige Version %1 ist nicht die, auf der sie aufbaut (Länge oder CRC weichen ab)</translation>
+    </message>
+    <message>
+        <source>version %1 is of the transcoder with serial number &quot;%2&quot;, not of &quot;%3&quot;: it is not used</source>
+        <translation>Version %1 gehört zum Transcoder mit der Seriennummer &quot;%2&quot;, nicht zu &quot;%3&quot;: sie wird nicht verwendet</translation>
+    </message>
+    <message>
+        <source>not a compressed version (no gzip header)</source>
+        <translation>keine komprimierte Version (kein gzip-Kopf)</translation>
+    </message>
+    <message>
+        <source>its text would be larger than %1 bytes</source>
+        <translation>ihr Text wäre größer als %1 Byte</translation>
+    </message>
+    <message>
+        <source>the compressed text is damaged (%1)</source>
+        <translation>der komprimierte Text ist beschädigt (%1)</translation>
+    </message>
+    <message>
+        <source>the compressed text is damaged</source>
+        <translation>der komprimierte Text ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the compressed text is cut short</source>
+        <translation>der komprimierte Text ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>bytes follow the end of the compressed text</source>
+        <translation>nach dem Ende des komprimierten Texts folgen weitere Bytes</translation>
+    </message>
+    <message>
+        <source>no memory to inflate the version</source>
+        <translation>kein Speicher zum Entpacken der Version</translation>
     </message>
 </context>
 <context>

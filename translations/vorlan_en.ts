@@ -329,6 +329,14 @@
         <source>replaced: another device (serial %1) answers at the address of &quot;%2&quot; (serial %3); it is not compared with %2&apos;s versions and none is kept of it (accept --force takes it over as %2)</source>
         <translation>replaced: another device (serial %1) answers at the address of &quot;%2&quot; (serial %3); it is not compared with %2&apos;s versions and none is kept of it (accept --force takes it over as %2)</translation>
     </message>
+    <message>
+        <source>no version number is left for this device</source>
+        <translation>no version number is left for this device</translation>
+    </message>
+    <message>
+        <source>%1 exists already: a version is never written over another</source>
+        <translation>%1 exists already: a version is never written over another</translation>
+    </message>
 </context>
 <context>
     <name>CClientOptionsParser</name>
@@ -1071,10 +1079,6 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <translation>no profile &quot;%1&quot; can be read (%2)</translation>
     </message>
     <message>
-        <source>larger than %1 bytes</source>
-        <translation>larger than %1 bytes</translation>
-    </message>
-    <message>
         <source>the file is named otherwise</source>
         <translation>the file is named otherwise</translation>
     </message>
@@ -1301,6 +1305,29 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>The device works in %1, not in transcoding mode.</source>
         <translation>The device works in %1, not in transcoding mode.</translation>
+    </message>
+</context>
+<context>
+    <name>CStoredFile</name>
+    <message>
+        <source>%1 is a symbolic link: the plug-in never reads its own files through a link</source>
+        <translation>%1 is a symbolic link: the plug-in never reads its own files through a link</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes</source>
+        <translation>%1 is larger than %2 bytes</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>cannot read %1</translation>
     </message>
 </context>
 <context>
@@ -1660,6 +1687,101 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>no version of the change to &quot;%1&quot; could be kept: %2</source>
         <translation>no version of the change to &quot;%1&quot; could be kept: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CVersionStore</name>
+    <message>
+        <source>not a version delta: its first line is missing</source>
+        <translation>not a version delta: its first line is missing</translation>
+    </message>
+    <message>
+        <source>not a version delta: its first line is cut short or is not JSON (%1 at byte %2)</source>
+        <translation>not a version delta: its first line is cut short or is not JSON (%1 at byte %2)</translation>
+    </message>
+    <message>
+        <source>not a version delta (expected &quot;%1&quot;)</source>
+        <translation>not a version delta (expected &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>version %1 of a delta is not known to this program (it reads version %2)</source>
+        <translation>version %1 of a delta is not known to this program (it reads version %2)</translation>
+    </message>
+    <message>
+        <source>not a whole number from %1 to %2</source>
+        <translation>not a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>not a list</source>
+        <translation>not a list</translation>
+    </message>
+    <message>
+        <source>the positions do not rise</source>
+        <translation>the positions do not rise</translation>
+    </message>
+    <message>
+        <source>missing or not an object</source>
+        <translation>missing or not an object</translation>
+    </message>
+    <message>
+        <source>position %1 is not in the full version, which holds %2 stream IDs</source>
+        <translation>position %1 is not in the full version, which holds %2 stream IDs</translation>
+    </message>
+    <message>
+        <source>a stream ID the delta also lists as removed from its full version</source>
+        <translation>a stream ID the delta also lists as removed from its full version</translation>
+    </message>
+    <message>
+        <source>the delta makes %1 stream IDs, not the %2 it names</source>
+        <translation>the delta makes %1 stream IDs, not the %2 it names</translation>
+    </message>
+    <message>
+        <source>%1 is not named as a version</source>
+        <translation>%1 is not named as a version</translation>
+    </message>
+    <message>
+        <source>the file is named as made on version %1, its first line names version %2</source>
+        <translation>the file is named as made on version %1, its first line names version %2</translation>
+    </message>
+    <message>
+        <source>the full version %1 it is made on is missing</source>
+        <translation>the full version %1 it is made on is missing</translation>
+    </message>
+    <message>
+        <source>the full version %1 is not the one it was made on (its length or CRC differs)</source>
+        <translation>the full version %1 is not the one it was made on (its length or CRC differs)</translation>
+    </message>
+    <message>
+        <source>version %1 is of the transcoder with serial number &quot;%2&quot;, not of &quot;%3&quot;: it is not used</source>
+        <translation>version %1 is of the transcoder with serial number &quot;%2&quot;, not of &quot;%3&quot;: it is not used</translation>
+    </message>
+    <message>
+        <source>not a compressed version (no gzip header)</source>
+        <translation>not a compressed version (no gzip header)</translation>
+    </message>
+    <message>
+        <source>its text would be larger than %1 bytes</source>
+        <translation>its text would be larger than %1 bytes</translation>
+    </message>
+    <message>
+        <source>the compressed text is damaged (%1)</source>
+        <translation>the compressed text is damaged (%1)</translation>
+    </message>
+    <message>
+        <source>the compressed text is damaged</source>
+        <translation>the compressed text is damaged</translation>
+    </message>
+    <message>
+        <source>the compressed text is cut short</source>
+        <translation>the compressed text is cut short</translation>
+    </message>
+    <message>
+        <source>bytes follow the end of the compressed text</source>
+        <translation>bytes follow the end of the compressed text</translation>
+    </message>
+    <message>
+        <source>no memory to inflate the version</source>
+        <translation>no memory to inflate the version</translation>
     </message>
 </context>
 <context>

@@ -329,6 +329,14 @@
         <source>replaced: another device (serial %1) answers at the address of &quot;%2&quot; (serial %3); it is not compared with %2&apos;s versions and none is kept of it (accept --force takes it over as %2)</source>
         <translation>[ŕéþĺàćéđ: àñöţĥéŕ đéṽîćé (šéŕîàĺ %1) àñšŵéŕš àţ ţĥé àđđŕéšš öƒ &quot;%2&quot; (šéŕîàĺ %3); îţ îš ñöţ ćöɱþàŕéđ ŵîţĥ %2&apos;š ṽéŕšîöñš àñđ ñöñé îš ķéþţ öƒ îţ (àććéþţ --ƒöŕćé ţàķéš îţ öṽéŕ àš %2) ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
+    <message>
+        <source>no version number is left for this device</source>
+        <translation>[ñö ṽéŕšîöñ ñûɱƀéŕ îš ĺéƒţ ƒöŕ ţĥîš đéṽîćé ~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>%1 exists already: a version is never written over another</source>
+        <translation>[%1 éẋîšţš àĺŕéàđý: à ṽéŕšîöñ îš ñéṽéŕ ŵŕîţţéñ öṽéŕ àñöţĥéŕ ~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
 </context>
 <context>
     <name>CClientOptionsParser</name>
@@ -1071,10 +1079,6 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <translation>[ñö þŕöƒîĺé &quot;%1&quot; ćàñ ƀé ŕéàđ (%2) ~~~~~~~~~~]</translation>
     </message>
     <message>
-        <source>larger than %1 bytes</source>
-        <translation>[ĺàŕĝéŕ ţĥàñ %1 ƀýţéš ~~~~~]</translation>
-    </message>
-    <message>
         <source>the file is named otherwise</source>
         <translation>[ţĥé ƒîĺé îš ñàɱéđ öţĥéŕŵîšé ~~~~~~~~]</translation>
     </message>
@@ -1301,6 +1305,29 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>The device works in %1, not in transcoding mode.</source>
         <translation>[Ţĥé đéṽîćé ŵöŕķš îñ %1, ñöţ îñ ţŕàñšćöđîñĝ ɱöđé. ~~~~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>CStoredFile</name>
+    <message>
+        <source>%1 is a symbolic link: the plug-in never reads its own files through a link</source>
+        <translation>[%1 îš à šýɱƀöĺîć ĺîñķ: ţĥé þĺûĝ-îñ ñéṽéŕ ŕéàđš îţš öŵñ ƒîĺéš ţĥŕöûĝĥ à ĺîñķ ~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>[%1 îš ñöţ à ŕéĝûĺàŕ ƒîĺé ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes</source>
+        <translation>[%1 îš ĺàŕĝéŕ ţĥàñ %2 ƀýţéš ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>[ćàññöţ ŕéàđ %1: %2 ~~~~]</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>[ćàññöţ ŕéàđ %1 ~~~]</translation>
     </message>
 </context>
 <context>
@@ -1660,6 +1687,101 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>no version of the change to &quot;%1&quot; could be kept: %2</source>
         <translation>[ñö ṽéŕšîöñ öƒ ţĥé ćĥàñĝé ţö &quot;%1&quot; ćöûĺđ ƀé ķéþţ: %2 ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+</context>
+<context>
+    <name>CVersionStore</name>
+    <message>
+        <source>not a version delta: its first line is missing</source>
+        <translation>[ñöţ à ṽéŕšîöñ đéĺţà: îţš ƒîŕšţ ĺîñé îš ɱîššîñĝ ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>not a version delta: its first line is cut short or is not JSON (%1 at byte %2)</source>
+        <translation>[ñöţ à ṽéŕšîöñ đéĺţà: îţš ƒîŕšţ ĺîñé îš ćûţ šĥöŕţ öŕ îš ñöţ ĴŠÖÑ (%1 àţ ƀýţé %2) ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>not a version delta (expected &quot;%1&quot;)</source>
+        <translation>[ñöţ à ṽéŕšîöñ đéĺţà (éẋþéćţéđ &quot;%1&quot;) ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>version %1 of a delta is not known to this program (it reads version %2)</source>
+        <translation>[ṽéŕšîöñ %1 öƒ à đéĺţà îš ñöţ ķñöŵñ ţö ţĥîš þŕöĝŕàɱ (îţ ŕéàđš ṽéŕšîöñ %2) ~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>not a whole number from %1 to %2</source>
+        <translation>[ñöţ à ŵĥöĺé ñûɱƀéŕ ƒŕöɱ %1 ţö %2 ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>not a list</source>
+        <translation>[ñöţ à ĺîšţ ~]</translation>
+    </message>
+    <message>
+        <source>the positions do not rise</source>
+        <translation>[ţĥé þöšîţîöñš đö ñöţ ŕîšé ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>missing or not an object</source>
+        <translation>[ɱîššîñĝ öŕ ñöţ àñ öƀĵéćţ ~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>position %1 is not in the full version, which holds %2 stream IDs</source>
+        <translation>[þöšîţîöñ %1 îš ñöţ îñ ţĥé ƒûĺĺ ṽéŕšîöñ, ŵĥîćĥ ĥöĺđš %2 šţŕéàɱ ÎĐš ~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>a stream ID the delta also lists as removed from its full version</source>
+        <translation>[à šţŕéàɱ ÎĐ ţĥé đéĺţà àĺšö ĺîšţš àš ŕéɱöṽéđ ƒŕöɱ îţš ƒûĺĺ ṽéŕšîöñ ~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the delta makes %1 stream IDs, not the %2 it names</source>
+        <translation>[ţĥé đéĺţà ɱàķéš %1 šţŕéàɱ ÎĐš, ñöţ ţĥé %2 îţ ñàɱéš ~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>%1 is not named as a version</source>
+        <translation>[%1 îš ñöţ ñàɱéđ àš à ṽéŕšîöñ ~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the file is named as made on version %1, its first line names version %2</source>
+        <translation>[ţĥé ƒîĺé îš ñàɱéđ àš ɱàđé öñ ṽéŕšîöñ %1, îţš ƒîŕšţ ĺîñé ñàɱéš ṽéŕšîöñ %2 ~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the full version %1 it is made on is missing</source>
+        <translation>[ţĥé ƒûĺĺ ṽéŕšîöñ %1 îţ îš ɱàđé öñ îš ɱîššîñĝ ~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the full version %1 is not the one it was made on (its length or CRC differs)</source>
+        <translation>[ţĥé ƒûĺĺ ṽéŕšîöñ %1 îš ñöţ ţĥé öñé îţ ŵàš ɱàđé öñ (îţš ĺéñĝţĥ öŕ ĆŔĆ đîƒƒéŕš) ~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>version %1 is of the transcoder with serial number &quot;%2&quot;, not of &quot;%3&quot;: it is not used</source>
+        <translation>[ṽéŕšîöñ %1 îš öƒ ţĥé ţŕàñšćöđéŕ ŵîţĥ šéŕîàĺ ñûɱƀéŕ &quot;%2&quot;, ñöţ öƒ &quot;%3&quot;: îţ îš ñöţ ûšéđ ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>not a compressed version (no gzip header)</source>
+        <translation>[ñöţ à ćöɱþŕéššéđ ṽéŕšîöñ (ñö ĝžîþ ĥéàđéŕ) ~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>its text would be larger than %1 bytes</source>
+        <translation>[îţš ţéẋţ ŵöûĺđ ƀé ĺàŕĝéŕ ţĥàñ %1 ƀýţéš ~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the compressed text is damaged (%1)</source>
+        <translation>[ţĥé ćöɱþŕéššéđ ţéẋţ îš đàɱàĝéđ (%1) ~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the compressed text is damaged</source>
+        <translation>[ţĥé ćöɱþŕéššéđ ţéẋţ îš đàɱàĝéđ ~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>the compressed text is cut short</source>
+        <translation>[ţĥé ćöɱþŕéššéđ ţéẋţ îš ćûţ šĥöŕţ ~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>bytes follow the end of the compressed text</source>
+        <translation>[ƀýţéš ƒöĺĺöŵ ţĥé éñđ öƒ ţĥé ćöɱþŕéššéđ ţéẋţ ~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>no memory to inflate the version</source>
+        <translation>[ñö ɱéɱöŕý ţö îñƒĺàţé ţĥé ṽéŕšîöñ ~~~~~~~~~~]</translation>
     </message>
 </context>
 <context>
