@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMovie>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QTableView>
 #include <QThread>
@@ -98,8 +99,14 @@ class SimulatorPageTest : public CPageTest {
 
   // Opens Modify on row 0 and changes the fields in the dialog.
   void ModifyInDialog(const std::vector<std::pair<const char*, QString>>& vecFields) {
+    ModifyInDialogAndSee([](CAddTranscoderDialog*) {}, vecFields);
+  }
+  // The same, with |fnSee| called on the dialog as it opened.
+  void ModifyInDialogAndSee(const std::function<void(CAddTranscoderDialog*)>& fnSee,
+                            const std::vector<std::pair<const char*, QString>>& vecFields) {
     DeviceView()->setCurrentIndex(Cell(0, 0));
     const auto pWatch = WhenDialogOpens([&](CAddTranscoderDialog* pDialog) {
+      fnSee(pDialog);
       for (const auto& field : vecFields) {
         TypeInto(pDialog, field.first, field.second);
       }
@@ -265,6 +272,79 @@ TEST_F(SimulatorPageTest, ReplacedDeviceKeepsItsStreamIDsAndIsShownUntilModifyAc
   ASSERT_EQ(vecDevices.size(), 1u);
   EXPECT_EQ(std::string(vecDevices[0].SN), "REPLACED-7");
 }
+
+// A device reached through an IP server, stored in either of its login modes (as run.sh
+// stores one) with a wrong server port: Modify shows the server, its port, the device's
+// serial number and the mode; the port typed there brings the device online, and a later
+// Modify that changes the nickname only leaves every other setting as it is.
+class SimulatorIPServerModifyTest : public SimulatorPageTest,
+                                    public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(SimulatorIPServerModifyTest, ModifyShowsTheServerAndKeepsWhatIsNotChanged) {
+  using namespace TranscoderDevicePlugin;
+  const int32_t iLoginMode = GetParam();
+  VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(1);
+  // The port an earlier Modify wrote over the server's; stored only, never tried.
+  constexpr uint16_t wWrongPort = 7071;
+  TranscoderDeviceLoginInfo struLogin;
+  struLogin.LoginMode = iLoginMode;
+  struLogin.LoginAddress = "127.0.0.1";
+  struLogin.LoginPort = wWrongPort;
+  struLogin.UserName = "admin";
+  struLogin.UserPwd = kPassword;
+  struLogin.LoginServerID = m_sim.DeviceSerial(1);
+  CTranscoderDeviceManager::DeviceRef srDevice;
+  ASSERT_TRUE(GetDeviceManagerInstance()->CreateDevice(srDevice, "Remote-Transcoder", struLogin));
+  ASSERT_TRUE(WaitForDeviceRows(1));
+
+  struct Shown {
+    QString strAddress;
+    QString strPort;
+    bool bPortShown = false;
+    QString strSerial;
+    bool bServerModeChecked = false;
+  } shown;
+  ModifyInDialogAndSee(
+      [&](CAddTranscoderDialog* pDialog) {
+        auto* pPort = pDialog->findChild<QLineEdit*>("m_pPortLEdit");
+        shown = {pDialog->findChild<QLineEdit*>("m_pIpLEdit")->text(), pPort->text(),
+                 pPort->isVisible() && pPort->isEnabled(),
+                 pDialog->findChild<QLineEdit*>("m_pLineEditSerial")->text(),
+                 pDialog->findChild<QRadioButton*>("m_pRadioBtnIPServer")->isChecked() &&
+                     pDialog->findChild<QRadioButton*>("m_pRadioBtnIPServer")->isVisible()};
+      },
+      {{"m_pPortLEdit", QString::number(m_sim.IPServerPort())}});
+  EXPECT_EQ(shown.strAddress, "127.0.0.1");
+  EXPECT_TRUE(shown.bPortShown);
+  EXPECT_EQ(shown.strPort, QString::number(wWrongPort));
+  EXPECT_EQ(shown.strSerial.toStdString(), m_sim.DeviceSerial(1));
+  EXPECT_TRUE(shown.bServerModeChecked);
+  ASSERT_TRUE(WaitOnline(0));
+  EXPECT_EQ(srDevice->GetLoginParam().LoginMode, iLoginMode);
+  EXPECT_EQ(srDevice->GetLoginParam().LoginPort, m_sim.IPServerPort());
+
+  ModifyInDialog({{"m_pLineEditDevName", "Remote-Renamed"}});
+  ASSERT_TRUE(PumpUntil([&] { return Cell(0, 0).data().toString() == "Remote-Renamed"; }));
+  std::vector<TranscoderDeviceInfo> vecDevices;
+  ASSERT_TRUE(TranscoderDeviceSession::Query(vecDevices));
+  ASSERT_EQ(vecDevices.size(), 1u);
+  EXPECT_STREQ(vecDevices[0].Name, "Remote-Renamed");
+  EXPECT_EQ(vecDevices[0].LoginMode, iLoginMode);
+  EXPECT_STREQ(vecDevices[0].LoginAddress, "127.0.0.1");
+  EXPECT_EQ(vecDevices[0].LoginPort, m_sim.IPServerPort());
+  EXPECT_EQ(vecDevices[0].LoginServerID, m_sim.DeviceSerial(1));
+  EXPECT_EQ(srDevice->GetLoginParam().UserPwd, kPassword);
+  // The login was left alone: the device stays online and was never logged out.
+  EXPECT_TRUE(srDevice->IsOnline());
+  EXPECT_EQ(Stat(1, "logouts"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(LoginModes, SimulatorIPServerModifyTest,
+                         ::testing::Values(TranscoderDevicePlugin::kLoginModeIPServer,
+                                           TranscoderDevicePlugin::kLoginModeIPServer2),
+                         [](const ::testing::TestParamInfo<int32_t>& info) {
+                           return "Mode" + std::to_string(info.param);
+                         });
 
 TEST_F(SimulatorPageTest, DeleteRemovesRowEntityAndRows) {
   AddInDialog(0, "Sim-A");
