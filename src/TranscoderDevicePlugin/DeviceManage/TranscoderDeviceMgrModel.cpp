@@ -105,7 +105,8 @@ PanelModel::CAbstractTranscoderDeviceModel* CTranscoderDeviceMgrModel::CreateDev
   return new CTranscoderDeviceModel(srDevice, this);
 }
 
-bool CTranscoderDeviceMgrModel::AddDevice(const LDEVICE_LOGIN_INFO& struInfo, bool bPriority) {
+bool CTranscoderDeviceMgrModel::AddDevice(const LDEVICE_LOGIN_INFO& struInfo, bool bPriority,
+                                          unsigned int* pdwDeviceID) {
   TranscoderDeviceLoginInfo struLogin;
   struLogin.LoginMode = LoginModeOfAddMode(struInfo.iAddMode);
   struLogin.LoginAddress = ConvertFromUnicode(struInfo.strAddress);
@@ -121,6 +122,9 @@ bool CTranscoderDeviceMgrModel::AddDevice(const LDEVICE_LOGIN_INFO& struInfo, bo
   }
   // The row is there at once; the manager's record for it finds it present.
   AddDeviceModel(static_cast<unsigned int>(srDevice->GetID()));
+  if (pdwDeviceID != nullptr) {
+    *pdwDeviceID = static_cast<unsigned int>(srDevice->GetID());
+  }
   if (struInfo.bNoLogin != 0) {
     return true;
   }
