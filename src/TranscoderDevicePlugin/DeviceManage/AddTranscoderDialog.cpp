@@ -6,6 +6,7 @@
 #include <VorlanGUIToolkit/TemporaryDataManager.h>
 #include <VorlanGUIToolkit/ToolTip.h>
 
+#include <QLineEdit>
 #include <QPoint>
 #include <QSize>
 #include <QStringList>
@@ -28,7 +29,7 @@ namespace {
 const QString kKeyUserName = QStringLiteral("Transcoder/UserName");
 const QString kKeyPassword = QStringLiteral("Transcoder/Password");
 constexpr QSize kDialogSize(500, 350);
-constexpr uint16_t kIPServerPort = 7071;
+constexpr uint16_t kDefaultIPServerPort = 7071;  // where an IP server usually listens
 
 }  // namespace
 
@@ -37,6 +38,7 @@ CAddTranscoderDialog::CAddTranscoderDialog(QWidget* pParent, bool bModify, int i
     : CBaseDialogWithBottom(pParent),
       m_pUi(std::make_unique<Ui::CAddTranscoderDialog>()),
       m_iAddMode(bModify ? pInfo->iAddMode : iAddMode),
+      m_bModify(bModify),
       m_pInfo(pInfo) {
   m_pUi->setupUi(GetSetUpUiWidget());
   SetCloseBtnVisible(true);
@@ -66,8 +68,8 @@ CAddTranscoderDialog::CAddTranscoderDialog(QWidget* pParent, bool bModify, int i
   m_pUi->m_pPasswordLEdit->setMaxLength(kMaxDevicePasswordLength);
 
   if (bModify) {
-    (pInfo->iAddMode == kAddModeIPServer ? m_pUi->m_pRadioBtnIPServer : m_pUi->m_pRadioBtnIP)
-        ->setChecked(true);
+    const bool bServer = pInfo->iAddMode == kAddModeIPServer;
+    (bServer ? m_pUi->m_pRadioBtnIPServer : m_pUi->m_pRadioBtnIP)->setChecked(true);
     OnAddModeChanged();
     m_pUi->m_pCheckBoxNewGroup->hide();
     m_pUi->m_pLabelNewGroup->hide();
@@ -77,7 +79,21 @@ CAddTranscoderDialog::CAddTranscoderDialog(QWidget* pParent, bool bModify, int i
     m_pUi->m_pUserNameLEdit->setText(pInfo->strUserName);
     m_pUi->m_pPasswordLEdit->setText(pInfo->strPassword);
     m_pUi->m_pLineEditSerial->setText(pInfo->strLoginServerID);
-    m_pUi->m_pRadioBtnIPRegion->setEnabled(false);
+    // The mode says how the device is reached; choosing another would empty the form.
+    for (QRadioButton* pRadio :
+         {m_pUi->m_pRadioBtnIP, m_pUi->m_pRadioBtnIPRegion, m_pUi->m_pRadioBtnIPServer}) {
+      pRadio->setEnabled(false);
+    }
+    m_pUi->m_pRadioBtnIPServer->setVisible(bServer);
+    // As shown, after the fields cut what does not fit them.
+    for (const QLineEdit* pField :
+         {static_cast<QLineEdit*>(m_pUi->m_pLineEditDevName),
+          static_cast<QLineEdit*>(m_pUi->m_pIpLEdit), static_cast<QLineEdit*>(m_pUi->m_pPortLEdit),
+          static_cast<QLineEdit*>(m_pUi->m_pUserNameLEdit),
+          static_cast<QLineEdit*>(m_pUi->m_pPasswordLEdit),
+          static_cast<QLineEdit*>(m_pUi->m_pLineEditSerial)}) {
+      m_hashFilled.insert(pField, pField->text());
+    }
   } else {
     if (iAddMode == kAddModeNone) {
       m_pUi->m_pRadioBtnIPServer->setEnabled(false);
@@ -85,9 +101,10 @@ CAddTranscoderDialog::CAddTranscoderDialog(QWidget* pParent, bool bModify, int i
     }
     m_pUi->m_pRadioBtnIP->setChecked(true);
     OnAddModeChanged();
+    // Adding through an IP server is not offered: such devices are stored by other means.
+    m_pUi->m_pRadioBtnIPServer->hide();
   }
 
-  m_pUi->m_pRadioBtnIPServer->hide();
   ReConnect(this, &CAddTranscoderDialog::OnAddDevice);
 
   AddBottomHelp(this, QString::fromLatin1(kHelpHowToUse));
@@ -153,6 +170,7 @@ void CAddTranscoderDialog::OnAddModeChanged() {
     m_pUi->m_pPortLEdit->setText(QString::number(kDefaultDevicePort));
   } else if (m_pUi->m_pRadioBtnIPServer->isChecked()) {
     m_iAddMode = kAddModeIPServer;
+    m_pUi->m_pPortLEdit->setText(QString::number(kDefaultIPServerPort));
     m_pUi->m_pLineEditSerial->setToolTip(tr("Require only device Name or device serial."));
     m_pUi->m_pLabelSerial->setText(tr("Device Name/Serial:"));
     m_pUi->m_pLineEditSerial->setValidator(
@@ -161,8 +179,6 @@ void CAddTranscoderDialog::OnAddModeChanged() {
 
   const bool bRegion = m_iAddMode == kAddModeIPRegion;
   const bool bServer = m_iAddMode == kAddModeIPServer;
-  m_pUi->m_pLabelPort->setVisible(!bServer);
-  m_pUi->m_pPortLEdit->setVisible(!bServer);
   m_pUi->m_pLabelDevName->setVisible(!bRegion);
   m_pUi->m_pLineEditDevName->setVisible(!bRegion);
   m_pUi->m_pLabelSerial->setVisible(bServer);
@@ -171,6 +187,7 @@ void CAddTranscoderDialog::OnAddModeChanged() {
   m_pUi->m_pEndIpLEdit->setVisible(bRegion);
   if (bServer) {
     m_pUi->m_pLabelIP->setText(tr("Server Address:"));
+    m_pUi->m_pLabelPort->setText(tr("Server Port:"));
   } else {
     m_pUi->m_pLabelPort->setText(tr("Port:"));
   }
@@ -183,51 +200,55 @@ void CAddTranscoderDialog::OnAddModeChanged() {
 }
 
 void CAddTranscoderDialog::OnAddDevice() {
-  m_pInfo->strName = m_pUi->m_pLineEditDevName->text().trimmed();
-  m_pInfo->strAddress = m_pUi->m_pIpLEdit->text().trimmed();
+  const QLineEdit* pName = m_pUi->m_pLineEditDevName;
+  const QLineEdit* pAddress = m_pUi->m_pIpLEdit;
+  const QLineEdit* pPort = m_pUi->m_pPortLEdit;
+  const QLineEdit* pSerial = m_pUi->m_pLineEditSerial;
+  const QLineEdit* pUserName = m_pUi->m_pUserNameLEdit;
+  m_pInfo->strName = Entered(pName, m_pInfo->strName);
+  m_pInfo->strAddress = Entered(pAddress, m_pInfo->strAddress);
   m_pInfo->strEndIP = m_pUi->m_pEndIpLEdit->text().trimmed();
-  m_pInfo->wPort = m_pUi->m_pPortLEdit->text().trimmed().toUShort();  // 0 when not a number
-  m_pInfo->strLoginServerID = m_pUi->m_pLineEditSerial->text().trimmed();
-  m_pInfo->strUserName = m_pUi->m_pUserNameLEdit->text().trimmed();
-  m_pInfo->strPassword = m_pUi->m_pPasswordLEdit->text();  // blanks belong to a password
+  if (IsChanged(pPort)) {
+    m_pInfo->wPort = pPort->text().trimmed().toUShort();  // 0 when not a number
+  }
+  m_pInfo->strLoginServerID = Entered(pSerial, m_pInfo->strLoginServerID);
+  m_pInfo->strUserName = Entered(pUserName, m_pInfo->strUserName);
+  // Blanks belong to a password.
+  m_pInfo->strPassword = Entered(m_pUi->m_pPasswordLEdit, m_pInfo->strPassword, true);
   m_pInfo->bLoginFlag = m_pUi->m_pCheckBoxNewGroup->isChecked() ? 1 : 0;
 
   if (m_iAddMode == kAddModeIPRegion) {
     if (!CheckAddressRange()) {
       return;
     }
-  } else if (m_pInfo->strName.isEmpty()) {
+  } else if (IsChanged(pName) && m_pInfo->strName.isEmpty()) {
     ShowFieldMessage(m_pUi->m_pLineEditDevName, tr("Nick name cannot be empty."));
     return;
-  } else if (HasUnsafeNameCharacter(m_pInfo->strName)) {
+  } else if (IsChanged(pName) && HasUnsafeNameCharacter(m_pInfo->strName)) {
     // Also what a paste or setText brought past the validator.
     ShowFieldMessage(m_pUi->m_pLineEditDevName,
                      tr("Nick name cannot contain control or text-direction characters."));
     return;
-  } else if (m_pInfo->strAddress.isEmpty()) {
+  } else if (IsChanged(pAddress) && m_pInfo->strAddress.isEmpty()) {
     ShowFieldMessage(m_pUi->m_pIpLEdit, tr("Address cannot be empty."));
     return;
   }
-  if ((m_iAddMode == kAddModeIPRegion || m_iAddMode == kAddModeIPDomain) &&
-      m_pInfo->wPort < kMinPort) {
+  if (IsChanged(pPort) && m_pInfo->wPort < kMinPort) {
     ShowFieldMessage(m_pUi->m_pPortLEdit, tr("Port No. ranges from 2000 to 65535."));
     return;
   }
-  if (m_iAddMode == kAddModeIPServer && m_pInfo->strLoginServerID.isEmpty()) {
+  if (m_iAddMode == kAddModeIPServer && IsChanged(pSerial) && m_pInfo->strLoginServerID.isEmpty()) {
     ShowFieldMessage(m_pUi->m_pLineEditSerial, tr("Device Name Or Serial cannot be both empty."));
     return;
   }
-  if (m_pInfo->strUserName.isEmpty()) {
+  if (IsChanged(pUserName) && m_pInfo->strUserName.isEmpty()) {
     ShowFieldMessage(m_pUi->m_pUserNameLEdit, tr("User name cannot be empty."));
     return;
   }
-  if (HasUnsafeNameCharacter(m_pInfo->strUserName)) {
+  if (IsChanged(pUserName) && HasUnsafeNameCharacter(m_pInfo->strUserName)) {
     ShowFieldMessage(m_pUi->m_pUserNameLEdit,
                      tr("User name cannot contain control or text-direction characters."));
     return;
-  }
-  if (m_iAddMode == kAddModeIPServer) {
-    m_pInfo->wPort = kIPServerPort;
   }
   m_pInfo->iAddMode = m_iAddMode;
   RememberCredentials();
@@ -290,6 +311,18 @@ bool CAddTranscoderDialog::CheckAddressRange() {
 void CAddTranscoderDialog::ShowFieldMessage(QWidget* pField, const QString& strText) {
   pField->setFocus();
   VorlanGUIToolkit::CToolTip::ShowText(pField->mapToGlobal(QPoint(0, 0)), strText, pField);
+}
+
+bool CAddTranscoderDialog::IsChanged(const QLineEdit* pField) const {
+  return !m_bModify || pField->text() != m_hashFilled.value(pField);
+}
+
+QString CAddTranscoderDialog::Entered(const QLineEdit* pField, const QString& strRecord,
+                                      bool bKeepBlanks) const {
+  if (!IsChanged(pField)) {
+    return strRecord;
+  }
+  return bKeepBlanks ? pField->text() : pField->text().trimmed();
 }
 
 void CAddTranscoderDialog::RememberCredentials() const {

@@ -2,13 +2,19 @@
 // The modal dialog in which the user enters or edits a transcoder's login data. It fills the
 // caller's LDEVICE_LOGIN_INFO and is accepted only when the input passes its checks; each
 // failed check shows its message as a tool tip at the field and keeps the dialog open.
-// Modes: IP/domain, IP region (a range of addresses), IP server; a modify mode (the form
-// filled from a record) and a batch layout that asks only for user name and password.
+// Modes: IP/domain, IP region (a range of addresses), IP server (the server's address and
+// port and the device's name or serial number registered there; the page does not offer it
+// for adds); a modify mode and a batch layout that asks only for user name and password.
+// In modify mode the form is filled from the record and shows its mode, which cannot be
+// changed there; a field the user leaves as it was filled keeps the record's value as it is
+// and is not checked again (a stored port below 2000 does not stop a rename).
 // The last accepted user name and password are remembered in the host's temporary store.
 // Thread rules: GUI thread.
 
 #include <VorlanGUIToolkit/BaseDialogWithBottom.h>
 
+#include <QHash>
+#include <QString>
 #include <memory>
 
 #include "DeviceLoginInfo.h"
@@ -17,6 +23,7 @@ namespace Ui {
 class CAddTranscoderDialog;
 }
 
+class QLineEdit;
 class QWidget;
 
 namespace TranscoderDevicePlugin {
@@ -49,9 +56,16 @@ class CAddTranscoderDialog : public VorlanGUIToolkit::CBaseDialogWithBottom {
   // Focuses |pField| and shows |strText| at its top-left corner.
   static void ShowFieldMessage(QWidget* pField, const QString& strText);
   void RememberCredentials() const;
+  // Whether the user changed |pField| from what modify mode filled in (always in add mode).
+  bool IsChanged(const QLineEdit* pField) const;
+  // The field's text (trimmed unless |bKeepBlanks|), or |strRecord| for a field unchanged.
+  QString Entered(const QLineEdit* pField, const QString& strRecord,
+                  bool bKeepBlanks = false) const;
 
   std::unique_ptr<Ui::CAddTranscoderDialog> m_pUi;
   int m_iAddMode;
+  bool m_bModify;
+  QHash<const QLineEdit*, QString> m_hashFilled;  // modify mode: the texts filled in
   bool m_bBatch = false;
   bool m_bBatchLayout = false;
   bool m_bShownOnce = false;

@@ -42,6 +42,8 @@ class CTranscoderDeviceMgrModel;
 class COnlineDeviceModel;
 class CDscoSession;
 class CHealthView;
+class CLoginResultWatch;
+struct LoginFailure;
 
 class CTranscoderDeviceMgrFrame : public QFrame {
   Q_OBJECT
@@ -184,6 +186,15 @@ class CTranscoderDeviceMgrFrame : public QFrame {
   static QString LastErrorReason();
   // "N device(s) could not be added:" and one line per failed device, in a box titled "Error".
   void ShowFailedAdds();
+  // The login that follows an add or a modify (TranscoderDeviceMgrFrameLoginReport.cpp): its
+  // failure is said once, when the result arrives. The watch is made on first use.
+  CLoginResultWatch* LoginWatch();
+  // The next login result of the device counts for |iGroup|, unless it is online already.
+  void WatchLogin(int iGroup, unsigned int dwDeviceID);
+  // A group of its own for one device.
+  void WatchLogin(unsigned int dwDeviceID);
+  // One "Error" box: the device and the reason, or a line per device of a range add.
+  void ReportFailedLogins(const std::vector<LoginFailure>& vecFailures);
   static void WriteOperationLog(int iLogType, const QString& strName);
 
   std::unique_ptr<Ui::CTranscoderDeviceMgr> m_pUi;
@@ -191,6 +202,8 @@ class CTranscoderDeviceMgrFrame : public QFrame {
   VorlanGUIToolkit::CMutilColumnFilterProxyModel* m_pDeviceProxy = nullptr;
   QStringList m_listFailedNames;  // one "name: reason" line per device that failed
   LDEVICE_LOGIN_INFO* m_pBatchInfo = nullptr;
+  int m_iBatchLoginGroup = 0;  // the logins of the running range add; 0 outside one
+  CLoginResultWatch* m_pLoginWatch = nullptr;
   int m_iRowCountAtBatchStart = 0;
   QModelIndexList m_listSelectedRows;
   std::vector<uint32_t> m_vecDeleteIDs;

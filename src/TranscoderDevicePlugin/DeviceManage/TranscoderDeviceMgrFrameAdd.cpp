@@ -4,11 +4,14 @@
 #include <VorlanGUIToolkit/IpAddress.h>
 #include <VorlanGUIToolkit/MutilColumnFilterProxyModel.h>
 
+#include <QPointer>
 #include <QStringList>
 #include <memory>
+#include <utility>
 
 #include "AddTranscoderDialog.h"
 #include "DeviceManageDefs.h"
+#include "LoginResultWatch.h"
 #include "OwnedDialog.h"
 #include "TranscoderDeviceMgrFrame.h"
 #include "TranscoderDeviceMgrModel.h"
@@ -68,11 +71,15 @@ void CTranscoderDeviceMgrFrame::RunAdd(int iDialogMode, int iFixedMode, const QS
 }
 
 void CTranscoderDeviceMgrFrame::AddSingleDevice(const LDEVICE_LOGIN_INFO& struInfo) {
-  if (!m_pDeviceMgrModel->AddDevice(struInfo, false)) {
+  unsigned int dwDeviceID = 0;
+  if (!m_pDeviceMgrModel->AddDevice(struInfo, false, &dwDeviceID)) {
     ShowError(tr("The device %1 could not be added: %2").arg(struInfo.strName, LastErrorReason()));
     return;
   }
   WriteOperationLog(kLogTypeDeviceAdd, struInfo.strName);
+  if (struInfo.bNoLogin == 0) {
+    WatchLogin(dwDeviceID);
+  }
 }
 
 bool CTranscoderDeviceMgrFrame::RunRegionAdd(LDEVICE_LOGIN_INFO* pInfo,
@@ -80,11 +87,19 @@ bool CTranscoderDeviceMgrFrame::RunRegionAdd(LDEVICE_LOGIN_INFO* pInfo,
   m_pBatchInfo = pInfo;
   m_listFailedNames.clear();
   m_iRowCountAtBatchStart = ManagedDeviceCount();
+  // The logins of the devices it adds are reported together, once the last result is in.
+  m_iBatchLoginGroup = LoginWatch()->OpenGroup();
   if (!RunWait([this, pfnWorker] { (this->*pfnWorker)(); })) {
     return false;
   }
   m_pBatchInfo = nullptr;
+  const int iLoginGroup = std::exchange(m_iBatchLoginGroup, 0);
+  const QPointer<CTranscoderDeviceMgrFrame> pSelf(this);
   ShowFailedAdds();
+  if (pSelf == nullptr) {
+    return false;  // the host deleted the page while the box was open
+  }
+  LoginWatch()->CloseGroup(iLoginGroup);
   return true;
 }
 
@@ -144,8 +159,12 @@ void CTranscoderDeviceMgrFrame::OnSignalAddDevice(const LDEVICE_LOGIN_INFO struI
   if (m_bClosing) {
     return;
   }
-  if (m_pDeviceMgrModel->AddDevice(struInfo, false)) {
+  unsigned int dwDeviceID = 0;
+  if (m_pDeviceMgrModel->AddDevice(struInfo, false, &dwDeviceID)) {
     WriteOperationLog(kLogTypeDeviceAdd, struInfo.strName);
+    if (m_iBatchLoginGroup != 0 && struInfo.bNoLogin == 0) {
+      WatchLogin(m_iBatchLoginGroup, dwDeviceID);
+    }
     return;
   }
   m_listFailedNames.append(tr("%1: %2").arg(struInfo.strName, LastErrorReason()));

@@ -58,6 +58,7 @@ void CTranscoderDeviceMgrFrame::OnModifyBtnClicked() {
       ShowError(tr("The device %1 could not be changed: %2").arg(strName, LastErrorReason()));
     } else {
       WriteOperationLog(kLogTypeDeviceModify, struInfo.strName);
+      WatchLogin(struInfo.dwDeviceID);
     }
   }
   RefreshBeAdded();

@@ -2,6 +2,7 @@
 
 #include <VorlanGUIToolkit/TextCodec.h>
 
+#include <string>
 #include <vector>
 
 #include "DeviceManageDefs.h"
@@ -22,11 +23,29 @@ int32_t LoginModeOfAddMode(int32_t iAddMode) {
   return iAddMode == kAddModeIPServer ? kLoginModeIPServer : kLoginModeAddress;
 }
 
+bool IsIPServerLoginMode(int32_t iLoginMode) {
+  return iLoginMode == kLoginModeIPServer || iLoginMode == kLoginModeIPServer2;
+}
+
+// The stored mode while the record keeps its family; the family's first mode otherwise.
+int32_t LoginModeOfModify(int32_t iAddMode, int32_t iStoredMode) {
+  const bool bServer = iAddMode == kAddModeIPServer;
+  if (bServer ? IsIPServerLoginMode(iStoredMode) : iStoredMode == kLoginModeAddress) {
+    return iStoredMode;
+  }
+  return LoginModeOfAddMode(iAddMode);
+}
+
+// The stored bytes unless the record's text differs from what they read as.
+std::string TextOfModify(const QString& strText, const std::string& strStored) {
+  return strText == ConvertToUnicode(strStored) ? strStored : ConvertFromUnicode(strText);
+}
+
 void FillFromDevice(const DeviceRef& srDevice, LDEVICE_LOGIN_INFO* pInfo) {
   const TranscoderDeviceLoginInfo struLogin = srDevice->GetLoginParam();
   if (struLogin.LoginMode == kLoginModeAddress) {
     pInfo->iAddMode = kAddModeIPDomain;
-  } else if (struLogin.LoginMode == kLoginModeIPServer) {
+  } else if (IsIPServerLoginMode(struLogin.LoginMode)) {
     pInfo->iAddMode = kAddModeIPServer;
   }
   pInfo->strName = ConvertToUnicode(srDevice->GetName());
@@ -86,7 +105,8 @@ PanelModel::CAbstractTranscoderDeviceModel* CTranscoderDeviceMgrModel::CreateDev
   return new CTranscoderDeviceModel(srDevice, this);
 }
 
-bool CTranscoderDeviceMgrModel::AddDevice(const LDEVICE_LOGIN_INFO& struInfo, bool bPriority) {
+bool CTranscoderDeviceMgrModel::AddDevice(const LDEVICE_LOGIN_INFO& struInfo, bool bPriority,
+                                          unsigned int* pdwDeviceID) {
   TranscoderDeviceLoginInfo struLogin;
   struLogin.LoginMode = LoginModeOfAddMode(struInfo.iAddMode);
   struLogin.LoginAddress = ConvertFromUnicode(struInfo.strAddress);
@@ -102,6 +122,9 @@ bool CTranscoderDeviceMgrModel::AddDevice(const LDEVICE_LOGIN_INFO& struInfo, bo
   }
   // The row is there at once; the manager's record for it finds it present.
   AddDeviceModel(static_cast<unsigned int>(srDevice->GetID()));
+  if (pdwDeviceID != nullptr) {
+    *pdwDeviceID = static_cast<unsigned int>(srDevice->GetID());
+  }
   if (struInfo.bNoLogin != 0) {
     return true;
   }
@@ -115,15 +138,17 @@ bool CTranscoderDeviceMgrModel::ModifyDevice(const LDEVICE_LOGIN_INFO& struInfo,
     return false;
   }
   TranscoderDeviceLoginInfo struLogin = srDevice->GetLoginParam();
-  struLogin.LoginMode = LoginModeOfAddMode(struInfo.iAddMode);
-  const std::string strAddress = ConvertFromUnicode(struInfo.strAddress);
-  const std::string strUserName = ConvertFromUnicode(struInfo.strUserName);
-  const std::string strPassword = ConvertFromUnicode(struInfo.strPassword);
-  const std::string strLoginServerID = ConvertFromUnicode(struInfo.strLoginServerID);
+  const int32_t iLoginMode = LoginModeOfModify(struInfo.iAddMode, struLogin.LoginMode);
+  const std::string strAddress = TextOfModify(struInfo.strAddress, struLogin.LoginAddress);
+  const std::string strUserName = TextOfModify(struInfo.strUserName, struLogin.UserName);
+  const std::string strPassword = TextOfModify(struInfo.strPassword, struLogin.UserPwd);
+  const std::string strLoginServerID =
+      TextOfModify(struInfo.strLoginServerID, struLogin.LoginServerID);
   const bool bLoginChanged =
-      strAddress != struLogin.LoginAddress || strUserName != struLogin.UserName ||
-      strPassword != struLogin.UserPwd || strLoginServerID != struLogin.LoginServerID ||
-      struInfo.wPort != struLogin.LoginPort;
+      iLoginMode != struLogin.LoginMode || strAddress != struLogin.LoginAddress ||
+      strUserName != struLogin.UserName || strPassword != struLogin.UserPwd ||
+      strLoginServerID != struLogin.LoginServerID || struInfo.wPort != struLogin.LoginPort;
+  struLogin.LoginMode = iLoginMode;
   struLogin.LoginAddress = strAddress;
   struLogin.UserName = strUserName;
   struLogin.UserPwd = strPassword;
@@ -132,7 +157,7 @@ bool CTranscoderDeviceMgrModel::ModifyDevice(const LDEVICE_LOGIN_INFO& struInfo,
   if (bLoginChanged) {
     srDevice->Logout();
   }
-  if (!srDevice->Modify(ConvertFromUnicode(struInfo.strName), struLogin)) {
+  if (!srDevice->Modify(TextOfModify(struInfo.strName, srDevice->GetName()), struLogin)) {
     return false;
   }
   if (bLoginChanged || !srDevice->IsOnline()) {

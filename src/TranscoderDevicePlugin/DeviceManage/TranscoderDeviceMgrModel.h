@@ -23,10 +23,13 @@ class CTranscoderDeviceMgrModel : public PanelModel::CAbstractTranscoderDeviceMg
   // Stops observing the manager, then logs every device out.
   ~CTranscoderDeviceMgrModel() override;
 
-  // Creates the device and, unless bNoLogin, starts its login. False with the last error
-  // set by the manager or the device.
-  bool AddDevice(const LDEVICE_LOGIN_INFO& struInfo, bool bPriority);
-  // Changes the device of the row of |miIndex| (an index of this model).
+  // Creates the device and, unless bNoLogin, starts its login; |pdwDeviceID|, when given,
+  // receives the new device's ID. False with the last error set by the manager or the device.
+  bool AddDevice(const LDEVICE_LOGIN_INFO& struInfo, bool bPriority,
+                 unsigned int* pdwDeviceID = nullptr);
+  // Changes the device of the row of |miIndex| (an index of this model). What the record
+  // leaves as GetLoginInfo gave it stays as stored, byte for byte: the login mode of either
+  // family (by address, through an IP server) and a text the local code page cannot carry.
   bool ModifyDevice(const LDEVICE_LOGIN_INFO& struInfo, const QModelIndex& miIndex);
   // Deletes the device: its stream sources are released on it, then its login ends.
   bool DeleteDevice(unsigned int dwDeviceID);

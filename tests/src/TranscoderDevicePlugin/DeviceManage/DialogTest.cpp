@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <vector>
@@ -225,17 +226,25 @@ TEST_F(DialogTest, AcceptedInputIsTrimmedExceptThePasswordAndRemembered) {
   EXPECT_EQ(next.findChild<QLineEdit*>("m_pUserNameLEdit")->text(), "operator");
 }
 
-TEST_F(DialogTest, IPServerSkipsThePortAndUsesItsOwn) {
+// The IP server's port is asked for, prefilled with the usual one, and taken as typed.
+TEST_F(DialogTest, IPServerTakesTheServersPortAsTyped) {
   auto pDialog = Open("m_pRadioBtnIPServer");
-  EXPECT_TRUE(pDialog->findChild<QLineEdit*>("m_pPortLEdit")->isHidden());
+  auto* pPort = pDialog->findChild<QLineEdit*>("m_pPortLEdit");
+  EXPECT_FALSE(pPort->isHidden());
+  EXPECT_EQ(pPort->text(), "7071");
+  EXPECT_EQ(pDialog->findChild<QLabel*>("m_pLabelPort")->text(), "Server Port:");
   TypeInto(pDialog.get(), "m_pLineEditDevName", "Remote");
   TypeInto(pDialog.get(), "m_pIpLEdit", "127.0.0.30");
   TypeInto(pDialog.get(), "m_pLineEditSerial", "SIM0000000001");
-  pDialog->findChild<QLineEdit*>("m_pPortLEdit")->setText("1");
+  pPort->setText("1");
+  ClickConfirm(pDialog.get());
+  EXPECT_NE(pDialog->result(), QDialog::Accepted);
+  EXPECT_EQ(VorlanGUIToolkit::CToolTip::LastText(), "Port No. ranges from 2000 to 65535.");
+  TypeInto(pDialog.get(), "m_pPortLEdit", "17071");
   ClickConfirm(pDialog.get());
   ASSERT_EQ(pDialog->result(), QDialog::Accepted);
   EXPECT_EQ(m_struInfo.iAddMode, 3);
-  EXPECT_EQ(m_struInfo.wPort, 7071);
+  EXPECT_EQ(m_struInfo.wPort, 17071);
   EXPECT_EQ(m_struInfo.strLoginServerID, "SIM0000000001");
 }
 
@@ -250,6 +259,117 @@ TEST_F(DialogTest, ModifyModeShowsTheRecordAndOffersNoRegion) {
   EXPECT_TRUE(dialog.findChild<QRadioButton*>("m_pRadioBtnIPServer")->isChecked());
   EXPECT_EQ(dialog.findChild<QLineEdit*>("m_pLineEditSerial")->text(), "Transcoder-1");
   EXPECT_EQ(dialog.findChild<QLineEdit*>("m_pLineEditDevName")->text(), "Remote");
+}
+
+// A record as the management model fills it for Modify.
+LDEVICE_LOGIN_INFO StoredRecord(int iAddMode, uint16_t wPort) {
+  LDEVICE_LOGIN_INFO struInfo;
+  struInfo.iAddMode = iAddMode;
+  struInfo.strName = "Remote";
+  struInfo.strAddress = "127.0.0.30";
+  struInfo.wPort = wPort;
+  struInfo.strLoginServerID = "VDEMOIPS03";
+  struInfo.strUserName = " admin";  // stored with a blank, by another program
+  struInfo.strPassword = "Secret-1 ";
+  struInfo.dwDeviceID = 7;
+  return struInfo;
+}
+
+// Modify of a device reached through an IP server shows the server's address and port, the
+// device's serial number and the mode, which cannot be changed there.
+TEST_F(DialogTest, ModifyShowsTheIPServerAndItsPortAndTheMode) {
+  m_struInfo = StoredRecord(3, 17071);
+  CAddTranscoderDialog dialog(nullptr, true, 2, &m_struInfo);
+  dialog.show();
+  EXPECT_EQ(dialog.findChild<QLineEdit*>("m_pIpLEdit")->text(), "127.0.0.30");
+  EXPECT_EQ(dialog.findChild<QLabel*>("m_pLabelIP")->text(), "Server Address:");
+  auto* pPort = dialog.findChild<QLineEdit*>("m_pPortLEdit");
+  EXPECT_TRUE(pPort->isVisible());
+  EXPECT_TRUE(pPort->isEnabled());
+  EXPECT_EQ(pPort->text(), "17071");
+  EXPECT_EQ(dialog.findChild<QLabel*>("m_pLabelPort")->text(), "Server Port:");
+  EXPECT_TRUE(dialog.findChild<QLineEdit*>("m_pLineEditSerial")->isVisible());
+  EXPECT_EQ(dialog.findChild<QLineEdit*>("m_pLineEditSerial")->text(), "VDEMOIPS03");
+  auto* pServerMode = dialog.findChild<QRadioButton*>("m_pRadioBtnIPServer");
+  EXPECT_TRUE(pServerMode->isVisible());
+  EXPECT_TRUE(pServerMode->isChecked());
+  // Another mode would empty the form: none can be chosen.
+  for (const char* szRadio : {"m_pRadioBtnIP", "m_pRadioBtnIPRegion", "m_pRadioBtnIPServer"}) {
+    SCOPED_TRACE(szRadio);
+    EXPECT_FALSE(dialog.findChild<QRadioButton*>(szRadio)->isEnabled());
+  }
+  dialog.findChild<QRadioButton*>("m_pRadioBtnIP")->click();
+  EXPECT_EQ(dialog.findChild<QLineEdit*>("m_pLineEditDevName")->text(), "Remote");
+}
+
+// What the user leaves as it was stays as the record had it, unchecked; what the user
+// changes is taken (and checked) as typed.
+struct ModifyCase {
+  const char* szCase;
+  int iAddMode;
+  uint16_t wStoredPort;
+  std::vector<Field> vecFields;  // typed
+  uint16_t wPortAfter;
+  QString strNameAfter;
+  QString strUserNameAfter;
+};
+
+TEST_F(DialogTest, ModifyKeepsWhatIsLeftAsItWas) {
+  const std::vector<ModifyCase> vecCases = {
+      {"IP server, nickname",
+       3,
+       17071,
+       {{"m_pLineEditDevName", "Remote-2"}},
+       17071,
+       "Remote-2",
+       " admin"},
+      {"IP server, port", 3, 7071, {{"m_pPortLEdit", "17071"}}, 17071, "Remote", " admin"},
+      {"address, nickname, port below 2000",
+       2,
+       554,
+       {{"m_pLineEditDevName", "Hall"}},
+       554,
+       "Hall",
+       " admin"},
+      {"address, user name",
+       2,
+       8000,
+       {{"m_pUserNameLEdit", " operator "}},
+       8000,
+       "Remote",
+       "operator"},
+  };
+  for (const ModifyCase& c : vecCases) {
+    SCOPED_TRACE(c.szCase);
+    m_struInfo = StoredRecord(c.iAddMode, c.wStoredPort);
+    CAddTranscoderDialog dialog(nullptr, true, 2, &m_struInfo);
+    dialog.show();
+    for (const Field& field : c.vecFields) {
+      TypeInto(&dialog, field.szName, field.strText);
+    }
+    ClickConfirm(&dialog);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted)
+        << VorlanGUIToolkit::CToolTip::LastText().toStdString();
+    EXPECT_EQ(m_struInfo.iAddMode, c.iAddMode);
+    EXPECT_EQ(m_struInfo.wPort, c.wPortAfter);
+    EXPECT_EQ(m_struInfo.strName, c.strNameAfter);
+    EXPECT_EQ(m_struInfo.strUserName, c.strUserNameAfter);
+    EXPECT_EQ(m_struInfo.strAddress, "127.0.0.30");
+    EXPECT_EQ(m_struInfo.strLoginServerID, "VDEMOIPS03");
+    EXPECT_EQ(m_struInfo.strPassword, "Secret-1 ");
+    EXPECT_EQ(m_struInfo.dwDeviceID, 7u);
+  }
+}
+
+TEST_F(DialogTest, ModifyChecksWhatIsChanged) {
+  m_struInfo = StoredRecord(3, 17071);
+  CAddTranscoderDialog dialog(nullptr, true, 2, &m_struInfo);
+  dialog.show();
+  TypeInto(&dialog, "m_pPortLEdit", "80");
+  ClickConfirm(&dialog);
+  EXPECT_NE(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(VorlanGUIToolkit::CToolTip::LastText(), "Port No. ranges from 2000 to 65535.");
+  EXPECT_EQ(m_struInfo.iAddMode, 3);
 }
 
 }  // namespace

@@ -459,5 +459,32 @@ TEST_F(PageTest, AddressColumnAndItsSortKeyFollowTheLoginMode) {
   }
 }
 
+// Modify changes what the user changed and keeps the rest byte for byte, also bytes the
+// dialog's text cannot carry (a password stored by another program that is no UTF-8).
+TEST_F(PageTest, ModifyKeepsStoredBytesTheFormCannotShow) {
+  using namespace TranscoderDevicePlugin;
+  VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(1);  // the login that follows fails
+  TranscoderDeviceLoginInfo struLogin;
+  struLogin.LoginAddress = "127.0.0.99";
+  struLogin.LoginPort = 20000;
+  struLogin.UserName = "admin";
+  struLogin.UserPwd = "Pw-\xff\xfe";
+  CTranscoderDeviceManager::DeviceRef srDevice;
+  ASSERT_TRUE(GetDeviceManagerInstance()->CreateDevice(srDevice, "Bytes", struLogin));
+  ASSERT_TRUE(WaitForDeviceRows(1));
+  DeviceView()->setCurrentIndex(Cell(0, 0));
+  const auto pWatch = WhenDialogOpens([](CAddTranscoderDialog* pDialog) {
+    TypeInto(pDialog, "m_pLineEditDevName", "Bytes-2");
+    ClickConfirm(pDialog);
+  });
+  ClickButton("m_pBtnModify");
+  EXPECT_EQ(srDevice->GetName(), "Bytes-2");
+  const TranscoderDeviceLoginInfo struAfter = srDevice->GetLoginParam();
+  EXPECT_EQ(struAfter.UserPwd, struLogin.UserPwd);
+  EXPECT_EQ(struAfter.LoginMode, struLogin.LoginMode);
+  EXPECT_EQ(struAfter.LoginPort, struLogin.LoginPort);
+  EXPECT_EQ(struAfter.UserName, struLogin.UserName);
+}
+
 }  // namespace
 }  // namespace pagetest

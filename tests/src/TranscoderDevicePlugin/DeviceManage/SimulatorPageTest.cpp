@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMovie>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QTableView>
 #include <QThread>
@@ -83,14 +84,14 @@ class SimulatorPageTest : public CPageTest {
   }
 
   // Adds the simulator's device |iDevice| through the add dialog.
-  void AddInDialog(int iDevice, const QString& strName) {
+  void AddInDialog(int iDevice, const QString& strName, const QString& strPassword = kPassword) {
     const uint16_t wPort = m_sim.DevicePort(iDevice);
     const auto pWatch = WhenDialogOpens([&](CAddTranscoderDialog* pDialog) {
       TypeInto(pDialog, "m_pLineEditDevName", strName);
       TypeInto(pDialog, "m_pIpLEdit", "127.0.0.1");
       TypeInto(pDialog, "m_pPortLEdit", QString::number(wPort));
       TypeInto(pDialog, "m_pUserNameLEdit", "admin");
-      TypeInto(pDialog, "m_pPasswordLEdit", kPassword);
+      TypeInto(pDialog, "m_pPasswordLEdit", strPassword);
       ClickConfirm(pDialog);
     });
     ClickButton("m_pBtnAdd");
@@ -98,8 +99,14 @@ class SimulatorPageTest : public CPageTest {
 
   // Opens Modify on row 0 and changes the fields in the dialog.
   void ModifyInDialog(const std::vector<std::pair<const char*, QString>>& vecFields) {
+    ModifyInDialogAndSee([](CAddTranscoderDialog*) {}, vecFields);
+  }
+  // The same, with |fnSee| called on the dialog as it opened.
+  void ModifyInDialogAndSee(const std::function<void(CAddTranscoderDialog*)>& fnSee,
+                            const std::vector<std::pair<const char*, QString>>& vecFields) {
     DeviceView()->setCurrentIndex(Cell(0, 0));
     const auto pWatch = WhenDialogOpens([&](CAddTranscoderDialog* pDialog) {
+      fnSee(pDialog);
       for (const auto& field : vecFields) {
         TypeInto(pDialog, field.first, field.second);
       }
@@ -163,6 +170,7 @@ TEST_F(SimulatorPageTest, DeviceAddedInTheDialogComesOnline) {
 }
 
 TEST_F(SimulatorPageTest, RefusedLoginShowsTheOfflineIconAndTheHostsReason) {
+  VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(1);  // the failed login's message
   ASSERT_EQ(m_sim.Control("refuse-login 0 47"), "ok");
   AddInDialog(0, "Sim-Refused");
   const QString strReason =
@@ -178,10 +186,12 @@ TEST_F(SimulatorPageTest, RefusedLoginShowsTheOfflineIconAndTheHostsReason) {
 // device and gives the device's reason.
 TEST_F(SimulatorPageTest, RefusedLoginBeforeTheConfigurationNamesTheDeviceAndTheReason) {
   ASSERT_EQ(m_sim.Control("refuse-login 0 1"), "ok");
+  VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(1);
   AddInDialog(0, "Silent-Box");
   ASSERT_TRUE(PumpUntil(
       [&] { return !Cell(0, kColumnNetState).data(Qt::ToolTipRole).toString().isEmpty(); }));
-  VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(1);
+  // The add's own message about the login comes first.
+  ASSERT_TRUE(PumpUntil([] { return !VorlanGUIToolkit::CWarningDlg::ShownMessages().isEmpty(); }));
   VorlanGUIToolkit::CWarningDlg::ClearShownMessages();
   DeviceView()->setCurrentIndex(Cell(0, 0));
   ClickButton("m_pBtnTranscoderCfg");
@@ -264,6 +274,168 @@ TEST_F(SimulatorPageTest, ReplacedDeviceKeepsItsStreamIDsAndIsShownUntilModifyAc
   TranscoderDeviceSession::Query(vecDevices);
   ASSERT_EQ(vecDevices.size(), 1u);
   EXPECT_EQ(std::string(vecDevices[0].SN), "REPLACED-7");
+}
+
+// A device reached through an IP server, stored in either of its login modes (as run.sh
+// stores one) with a wrong server port: Modify shows the server, its port, the device's
+// serial number and the mode; the port typed there brings the device online, and a later
+// Modify that changes the nickname only leaves every other setting as it is.
+class SimulatorIPServerModifyTest : public SimulatorPageTest,
+                                    public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(SimulatorIPServerModifyTest, ModifyShowsTheServerAndKeepsWhatIsNotChanged) {
+  using namespace TranscoderDevicePlugin;
+  const int32_t iLoginMode = GetParam();
+  VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(1);
+  // The port an earlier Modify wrote over the server's; stored only, never tried.
+  constexpr uint16_t wWrongPort = 7071;
+  TranscoderDeviceLoginInfo struLogin;
+  struLogin.LoginMode = iLoginMode;
+  struLogin.LoginAddress = "127.0.0.1";
+  struLogin.LoginPort = wWrongPort;
+  struLogin.UserName = "admin";
+  struLogin.UserPwd = kPassword;
+  struLogin.LoginServerID = m_sim.DeviceSerial(1);
+  CTranscoderDeviceManager::DeviceRef srDevice;
+  ASSERT_TRUE(GetDeviceManagerInstance()->CreateDevice(srDevice, "Remote-Transcoder", struLogin));
+  ASSERT_TRUE(WaitForDeviceRows(1));
+
+  struct Shown {
+    QString strAddress;
+    QString strPort;
+    bool bPortShown = false;
+    QString strSerial;
+    bool bServerModeChecked = false;
+  } shown;
+  ModifyInDialogAndSee(
+      [&](CAddTranscoderDialog* pDialog) {
+        auto* pPort = pDialog->findChild<QLineEdit*>("m_pPortLEdit");
+        shown = {pDialog->findChild<QLineEdit*>("m_pIpLEdit")->text(), pPort->text(),
+                 pPort->isVisible() && pPort->isEnabled(),
+                 pDialog->findChild<QLineEdit*>("m_pLineEditSerial")->text(),
+                 pDialog->findChild<QRadioButton*>("m_pRadioBtnIPServer")->isChecked() &&
+                     pDialog->findChild<QRadioButton*>("m_pRadioBtnIPServer")->isVisible()};
+      },
+      {{"m_pPortLEdit", QString::number(m_sim.IPServerPort())}});
+  EXPECT_EQ(shown.strAddress, "127.0.0.1");
+  EXPECT_TRUE(shown.bPortShown);
+  EXPECT_EQ(shown.strPort, QString::number(wWrongPort));
+  EXPECT_EQ(shown.strSerial.toStdString(), m_sim.DeviceSerial(1));
+  EXPECT_TRUE(shown.bServerModeChecked);
+  ASSERT_TRUE(WaitOnline(0));
+  EXPECT_EQ(srDevice->GetLoginParam().LoginMode, iLoginMode);
+  EXPECT_EQ(srDevice->GetLoginParam().LoginPort, m_sim.IPServerPort());
+
+  ModifyInDialog({{"m_pLineEditDevName", "Remote-Renamed"}});
+  ASSERT_TRUE(PumpUntil([&] { return Cell(0, 0).data().toString() == "Remote-Renamed"; }));
+  std::vector<TranscoderDeviceInfo> vecDevices;
+  ASSERT_TRUE(TranscoderDeviceSession::Query(vecDevices));
+  ASSERT_EQ(vecDevices.size(), 1u);
+  EXPECT_STREQ(vecDevices[0].Name, "Remote-Renamed");
+  EXPECT_EQ(vecDevices[0].LoginMode, iLoginMode);
+  EXPECT_STREQ(vecDevices[0].LoginAddress, "127.0.0.1");
+  EXPECT_EQ(vecDevices[0].LoginPort, m_sim.IPServerPort());
+  EXPECT_EQ(vecDevices[0].LoginServerID, m_sim.DeviceSerial(1));
+  EXPECT_EQ(srDevice->GetLoginParam().UserPwd, kPassword);
+  // The login was left alone: the device stays online and was never logged out.
+  EXPECT_TRUE(srDevice->IsOnline());
+  EXPECT_EQ(Stat(1, "logouts"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(LoginModes, SimulatorIPServerModifyTest,
+                         ::testing::Values(TranscoderDevicePlugin::kLoginModeIPServer,
+                                           TranscoderDevicePlugin::kLoginModeIPServer2),
+                         [](const ::testing::TestParamInfo<int32_t>& info) {
+                           return "Mode" + std::to_string(info.param);
+                         });
+
+// The login that follows an Add or a Modify says its failure at once, in one "Error" message
+// that names the device and gives the device's reason, and only once; a login that succeeds
+// says nothing.
+struct LoginReportCase {
+  const char* szName;
+  bool bModify;  // the password is changed in Modify of a device added online
+  const char* szPassword;
+};
+
+class SimulatorLoginReportTest : public SimulatorPageTest,
+                                 public ::testing::WithParamInterface<LoginReportCase> {};
+
+TEST_P(SimulatorLoginReportTest, FailedLoginIsSaidOnceWithTheDeviceAndTheReason) {
+  using VorlanGUIToolkit::CWarningDlg;
+  const LoginReportCase& c = GetParam();
+  const bool bFails = std::strcmp(c.szPassword, kPassword) != 0;
+  CWarningDlg::SetAutoAnswer(1);
+  if (c.bModify) {
+    AddInDialog(0, "Silent-Box");
+    ASSERT_TRUE(WaitOnline(0));
+    ModifyInDialog({{"m_pPasswordLEdit", c.szPassword}});
+  } else {
+    AddInDialog(0, "Silent-Box", c.szPassword);
+  }
+  if (!bFails) {
+    ASSERT_TRUE(WaitOnline(0));
+  } else {
+    ASSERT_TRUE(PumpUntil([] { return !CWarningDlg::ShownMessages().isEmpty(); }));
+    const auto listShown = CWarningDlg::ShownMessages();
+    ASSERT_EQ(listShown.size(), 1);
+    EXPECT_EQ(listShown.first().eKind, CWarningDlg::EMessageKind::kError);
+    EXPECT_EQ(listShown.first().strTitle, "Error");
+    EXPECT_EQ(listShown.first().strText,
+              "Could not log in to the device Silent-Box: " +
+                  PanelModel::CPublicClientController::Instance()->GetErrorInfoByCode(
+                      1, DNK_PASSWORD_ERROR));
+  }
+  // A later login, failed or not, belongs to no add or modify.
+  TranscoderDevicePlugin::CTranscoderDeviceManager::DeviceRef srDevice;
+  ASSERT_TRUE(TranscoderDevicePlugin::GetDeviceManagerInstance()->GetDevice(
+      srDevice, Cell(0, 0).data(TranscoderDevicePlugin::kRoleDeviceID).toUInt()));
+  const int iLoginsBefore = Stat(0, "loginsRefused") + Stat(0, "loginsOk");
+  srDevice->Logout();
+  ASSERT_TRUE(srDevice->Login(false, true));
+  ASSERT_TRUE(
+      PumpUntil([&] { return Stat(0, "loginsRefused") + Stat(0, "loginsOk") > iLoginsBefore; }));
+  PumpUntil([] { return false; }, 300);
+  EXPECT_EQ(CWarningDlg::ShownMessages().size(), bFails ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SimulatorLoginReportTest,
+    ::testing::Values(LoginReportCase{"AddWrongPassword", false, "Wrong-Pass-1"},
+                      LoginReportCase{"AddRightPassword", false, kPassword},
+                      LoginReportCase{"ModifyWrongPassword", true, "Wrong-Pass-1"},
+                      LoginReportCase{"ModifyRightPassword", true, kPassword}),
+    [](const ::testing::TestParamInfo<LoginReportCase>& info) { return info.param.szName; });
+
+// A range add waits for every device's login and then lists, in one message, the devices
+// that could not be logged in to; the one that answered is not named.
+TEST_F(SimulatorPageTest, RangeAddListsItsFailedLoginsInOneMessage) {
+  using VorlanGUIToolkit::CWarningDlg;
+  CWarningDlg::SetAutoAnswer(1);
+  const uint16_t wPort = m_sim.DevicePort(0);
+  const auto pWatch = WhenDialogOpens([&](CAddTranscoderDialog* pDialog) {
+    pDialog->findChild<QAbstractButton*>("m_pRadioBtnIPRegion")->click();
+    TypeInto(pDialog, "m_pIpLEdit", "127.0.0.1");
+    TypeInto(pDialog, "m_pEndIpLEdit", "127.0.0.3");
+    TypeInto(pDialog, "m_pPortLEdit", QString::number(wPort));
+    TypeInto(pDialog, "m_pUserNameLEdit", "admin");
+    TypeInto(pDialog, "m_pPasswordLEdit", kPassword);
+    ClickConfirm(pDialog);
+  });
+  ClickButton("m_pBtnAdd");
+  ASSERT_EQ(DeviceRows(), 3);
+  ASSERT_TRUE(PumpUntil([] { return !CWarningDlg::ShownMessages().isEmpty(); }));
+  PumpUntil([] { return false; }, 300);
+  const auto listShown = CWarningDlg::ShownMessages();
+  ASSERT_EQ(listShown.size(), 1);
+  EXPECT_EQ(listShown.first().eKind, CWarningDlg::EMessageKind::kError);
+  const QStringList listLines = listShown.first().strText.split('\n');
+  ASSERT_EQ(listLines.size(), 3) << listShown.first().strText.toStdString();
+  EXPECT_EQ(listLines[0], "Could not log in to 2 device(s):");
+  EXPECT_TRUE(listLines[1].startsWith("127.0.0.2: ")) << listLines[1].toStdString();
+  EXPECT_TRUE(listLines[2].startsWith("127.0.0.3: ")) << listLines[2].toStdString();
+  EXPECT_GT(listLines[1].size(), QString("127.0.0.2: ").size());  // with the reason
+  EXPECT_EQ(Stat(0, "loginsOk"), 1);
 }
 
 TEST_F(SimulatorPageTest, DeleteRemovesRowEntityAndRows) {
@@ -448,6 +620,7 @@ TEST_F(SimulatorPageTest, PageDeletedWhileTheConfigurationWaitsForTheDevice) {
 TEST_F(SimulatorPageTest, GuiKeepsTurningWhileALoginWaitsForTheDevice) {
   constexpr int kDelayMs = 5000;
   DNK_SetReceiveTimeout(kDelayMs * 2);
+  VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(1);  // the logins nothing answers
   ASSERT_EQ(m_sim.Control("delay 0 " + std::to_string(kDelayMs)), "ok");
 
   // The event loop's delay, and the frames of the wait animation while it is shown.
