@@ -2328,6 +2328,10 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <source>Closes the dialog without saving.</source>
         <translation>Schließt den Dialog, ohne zu speichern.</translation>
     </message>
+    <message>
+        <source>Server Port:</source>
+        <translation>Server-Port:</translation>
+    </message>
 </context>
 <context>
     <name>TranscoderDevicePlugin::CDscoComebackDlg</name>
@@ -3994,6 +3998,13 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     <message>
         <source>Health (%1)</source>
         <translation>Zustand (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not log in to %n device(s):</source>
+        <translation>
+            <numerusform>Die Anmeldung an %n Gerät ist fehlgeschlagen:</numerusform>
+            <numerusform>Die Anmeldung an %n Geräten ist fehlgeschlagen:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

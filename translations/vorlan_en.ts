@@ -2328,6 +2328,10 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>Closes the dialog without saving.</source>
         <translation>Closes the dialog without saving.</translation>
     </message>
+    <message>
+        <source>Server Port:</source>
+        <translation>Server Port:</translation>
+    </message>
 </context>
 <context>
     <name>TranscoderDevicePlugin::CDscoComebackDlg</name>
@@ -3994,6 +3998,13 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>Health (%1)</source>
         <translation>Health (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not log in to %n device(s):</source>
+        <translation>
+            <numerusform>Could not log in to %n device:</numerusform>
+            <numerusform>Could not log in to %n devices:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2328,6 +2328,10 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>Closes the dialog without saving.</source>
         <translation>[Ćĺöšéš ţĥé đîàĺöĝ ŵîţĥöûţ šàṽîñĝ. ~~~~~~~~~~]</translation>
     </message>
+    <message>
+        <source>Server Port:</source>
+        <translation>[Šéŕṽéŕ Þöŕţ: ~~]</translation>
+    </message>
 </context>
 <context>
     <name>TranscoderDevicePlugin::CDscoComebackDlg</name>
@@ -3994,6 +3998,13 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>Health (%1)</source>
         <translation>[Ĥéàĺţĥ (%1) ~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not log in to %n device(s):</source>
+        <translation>
+            <numerusform>[Ćöûĺđ ñöţ ĺöĝ îñ ţö %n đéṽîćé(š): ~~~~~~~~~~]</numerusform>
+            <numerusform>[Ćöûĺđ ñöţ ĺöĝ îñ ţö %n đéṽîćé(š): ~~~~~~~~~~]</numerusform>
+        </translation>
     </message>
 </context>
 <context>
