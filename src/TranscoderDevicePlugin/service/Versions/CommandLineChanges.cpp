@@ -115,12 +115,9 @@ std::vector<CCommandLineChanges::Failure> CCommandLineChanges::Keep(
     if (i >= vecStreamIDs.size() || vecStreamIDs[i].empty() || !srDevice->IsOnline()) {
       continue;  // nothing written (or nothing that could be read back)
     }
-    VersionTarget target;
-    target.lUserID = srDevice->GetUserID();
-    target.strName = srDevice->GetName();
-    target.strSerial = srDevice->GetSerialNo();
-    auto fnKeep = [spShared, spStore, iKeep, i, target, vecIDs = vecStreamIDs[i]] {
-      const VersionRecordResult result = RecordChangedStreams(target, *spStore, iKeep, vecIDs);
+    auto fnKeep = [spShared, spStore, iKeep, i, srDevice, vecIDs = vecStreamIDs[i]] {
+      const VersionRecordResult result =
+          RecordChangedStreams(TargetOfDevice(srDevice), *spStore, iKeep, vecIDs);
       std::lock_guard<std::mutex> lock(spShared->mutex);
       spShared->vecErrors[i] = result.bOk ? QString() : result.error.Text();
       spShared->vecDeviceFailed[i] = !result.bOk && result.bDeviceFailed;

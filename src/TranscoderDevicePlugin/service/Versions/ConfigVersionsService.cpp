@@ -46,13 +46,7 @@ class CVersionsTexts {
 
 QString DataDir() { return QString::fromStdString(Corelib::FileUtil::GetCurExeDirUtf8()); }
 
-VersionTarget TargetOf(const TranscoderDeviceRef& srDevice) {
-  VersionTarget target;
-  target.lUserID = srDevice->GetUserID();
-  target.strName = srDevice->GetName();
-  target.strSerial = srDevice->GetSerialNo();
-  return target;
-}
+VersionTarget TargetOf(const TranscoderDeviceRef& srDevice) { return TargetOfDevice(srDevice); }
 
 std::string DiffJson(const std::string& strDevice, int iVersion, const std::string& strFile,
                      const DriftReport& report) {

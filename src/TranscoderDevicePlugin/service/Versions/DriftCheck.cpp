@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <unordered_map>
 
+#include "logical/TranscoderDevice.h"
+#include "service/Backup/BackupEntities.h"
 #include "service/Backup/BackupExchange.h"
 #include "service/Backup/BackupJobs.h"
 #include "service/ServiceContext.h"
@@ -25,8 +27,18 @@ class CDriftTexts {
 
 }  // namespace
 
+VersionTarget TargetOfDevice(const Corelib::CScopedRefptr<CTranscoderDevice>& srDevice) {
+  VersionTarget target;
+  target.lUserID = srDevice->GetUserID();
+  target.strName = srDevice->GetName();
+  target.strSerial = srDevice->GetSerialNo();
+  target.mapEntities = PrepareBackup(srDevice).mapEntities;
+  return target;
+}
+
 bool ReadDeviceConfiguration(const VersionTarget& target, DeviceBackup& backup, QString& strError) {
   BackupExchange exchange;
+  exchange.mapEntities = target.mapEntities;
   ExchangeBackup(target.lUserID, exchange);
   if (!exchange.bDone) {
     strError = DeviceCallFailure(exchange);
@@ -131,8 +143,18 @@ VersionRecordResult RecordChangedStreams(const VersionTarget& target, CVersionSt
     stream.struParams = struRead.vecParams[i];
     stream.struSource = struRead.vecSources[i];
     stream.bCredentials = true;
-    if (it != mapAt.end()) {
+    // Named and bound as the plug-in holds it, else as the last version had it.
+    const auto itEntity = target.mapEntities.find(strID);
+    if (itEntity != target.mapEntities.end()) {
+      stream.strName = itEntity->second.strName;
+      stream.iCameraID = itEntity->second.iCameraID;
+      stream.iIndex = itEntity->second.iIndex;
+    } else if (it != mapAt.end()) {
       stream.strName = next.vecStreams[it->second].strName;
+      stream.iCameraID = next.vecStreams[it->second].iCameraID;
+      stream.iIndex = next.vecStreams[it->second].iIndex;
+    }
+    if (it != mapAt.end()) {
       next.vecStreams[it->second] = stream;
       vecGone[it->second] = false;
     } else {

@@ -3,21 +3,33 @@
 // as a version, or compared with the last version (or another backup). Each call blocks on
 // the device: run it on the device task pool or where no window waits.
 
+#include <Corelib/RefCounted.h>
+
 #include <QString>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "ConfigDiff.h"
 #include "VersionStore.h"
+#include "service/Backup/BackupExchange.h"
 
 namespace TranscoderDevicePlugin {
+
+class CTranscoderDevice;
 
 // Which device, as the worker needs it.
 struct VersionTarget {
   int32_t lUserID = -1;
   std::string strName;
   std::string strSerial;
+  // The plug-in's stream IDs of the device (name, camera, index), which a version keeps as a
+  // backup does: a stream ID put back from a version is bound to its camera and named.
+  std::map<std::string, StreamEntityInfo> mapEntities;
 };
+
+// The target of |srDevice| as it stands (any thread: the device's containers are locked).
+VersionTarget TargetOfDevice(const Corelib::CScopedRefptr<CTranscoderDevice>& srDevice);
 
 struct DriftReport {
   bool bRead = false;      // the device and the last version could be read

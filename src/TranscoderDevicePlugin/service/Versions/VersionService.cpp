@@ -211,10 +211,7 @@ void CVersionService::Post(vorlan::ID id, EJob eJob, std::vector<std::string> ve
           spSink->Deliver([id](CVersionService* pService) { pService->OnReplaced(id); });
           return;
         }
-        VersionTarget target;
-        target.lUserID = srDevice->GetUserID();
-        target.strName = srDevice->GetName();
-        target.strSerial = srDevice->GetSerialNo();
+        const VersionTarget target = TargetOfDevice(srDevice);
         if (eJob == EJob::kCheck) {
           auto spReport = std::make_shared<const DriftReport>(CheckDrift(target, *spStore, iKeep));
           spSink->Deliver([id, spReport, ullGeneration, bAfterChange](CVersionService* pService) {

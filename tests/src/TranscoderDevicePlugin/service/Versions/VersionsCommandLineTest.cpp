@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <algorithm>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include "BackupTestSupport.h"
 #include "ToolProcess.h"
+#include "logical/TranscoderStreamIDInfo.h"
+#include "service/Versions/VersionStore.h"
 
 namespace pagetest {
 namespace {
@@ -133,6 +136,31 @@ TEST_F(VersionsCommandLineTest, TheOldestVersionsGoPastTheLimit) {
     ASSERT_EQ(Tool("accept").iExitCode, 0);
   }
   EXPECT_EQ(VersionNumbers(), QStringList({"3", "4"}));
+}
+
+// A version keeps each stream ID's name and camera as a backup does, so that a stream ID put
+// back from it is bound to its camera (whose credentials fill the source) and named.
+TEST_F(VersionsCommandLineTest, AVersionKeepsTheNamesAndCamerasOfTheStreamIDs) {
+  FillDeviceA();
+  ASSERT_EQ(Tool("accept").listLines, QStringList{"1\tkept"});
+  TranscoderDevicePlugin::DeviceBackup version;
+  TranscoderDevicePlugin::BackupError error;
+  ASSERT_TRUE(TranscoderDevicePlugin::OpenVersionStore(qEnvironmentVariable("VORLAN_HOME") + '/')
+                  ->Read(m_vecDevices[0]->GetSerialNo(), 1, version, error))
+      << error.Text().toStdString();
+  std::vector<TranscoderDevicePlugin::CTranscoderDevice::StreamIDRef> vecStreams;
+  m_vecDevices[0]->GetStreamIDInfos(vecStreams);
+  ASSERT_EQ(version.vecStreams.size(), vecStreams.size());
+  for (const auto& srStream : vecStreams) {
+    const auto it = std::find_if(version.vecStreams.begin(), version.vecStreams.end(),
+                                 [&](const auto& stream) {
+                                   return stream.strStreamID == srStream->GetStreamID();
+                                 });
+    ASSERT_NE(it, version.vecStreams.end()) << srStream->GetStreamID();
+    EXPECT_EQ(it->strName, srStream->GetStreamIDName());
+    EXPECT_EQ(it->iCameraID, srStream->GetCameraID());
+    EXPECT_EQ(it->iIndex, srStream->GetStreamIDIndex());
+  }
 }
 
 TEST_F(VersionsCommandLineTest, AReplacedDeviceIsNeitherComparedNorKeptUntilTakenOver) {
