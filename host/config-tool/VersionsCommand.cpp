@@ -115,9 +115,8 @@ int CVersionsCommand::Run(ITranscoderConfigVersions* pVersions,
       eResult = pVersions->ListVersions(strDevice, vecLines, strFailure);
       break;
     case ConfigToolOptions::ECommand::kAccept:
-      eResult =
-          pVersions->AcceptDevice(strDevice, struOptions.bForce, struOptions.iLoginTimeoutMs,
-                                  vecLines, strFailure);
+      eResult = pVersions->AcceptDevice(strDevice, struOptions.bForce, struOptions.iLoginTimeoutMs,
+                                        vecLines, strFailure);
       break;
     default:
       eResult = pVersions->RestoreVersion(strDevice, struOptions.iVersion, struOptions.bDryRun,

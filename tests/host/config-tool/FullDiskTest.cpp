@@ -32,7 +32,8 @@ class FullDiskTest : public ::testing::Test {
     }
     m_bMounted = true;
     for (const QString& strName : QDir(m_source.path()).entryList(QDir::Files)) {
-      ASSERT_TRUE(QFile::copy(m_source.filePath(strName), m_mount.filePath(strName))) << strName.toStdString();
+      ASSERT_TRUE(QFile::copy(m_source.filePath(strName), m_mount.filePath(strName)))
+          << strName.toStdString();
     }
     // Every byte taken.
     QFile filler(m_mount.filePath("filler"));

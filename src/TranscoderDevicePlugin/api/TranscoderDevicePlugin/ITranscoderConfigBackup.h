@@ -15,15 +15,15 @@ class ITranscoderConfigBackup {
  public:
   // What a call ended with; the command line turns these into its exit codes.
   enum Result {
-    kDone = 0,          // every stream ID backed up, or restored / already as in the backup
-    kNoDevice = 1,      // no stored device of that name, or it could not be logged in
-    kBadFile = 2,       // not a backup, unknown version, cut short, wrong passphrase, a value
-                        // outside the device's capability: nothing was written
-    kDeviceFailed = 3,  // the device call as a whole failed (nothing, or nothing more, written),
-                        // a record on the device could not be read (nothing written), or the
-                        // answer for some stream IDs was lost and they could not be read again
-    kSomeRefused = 4,   // some stream IDs were refused, taken in part or skipped; the others
-                        // were restored
+    kDone = 0,            // every stream ID backed up, or restored / already as in the backup
+    kNoDevice = 1,        // no stored device of that name, or it could not be logged in
+    kBadFile = 2,         // not a backup, unknown version, cut short, wrong passphrase, a value
+                          // outside the device's capability: nothing was written
+    kDeviceFailed = 3,    // the device call as a whole failed (nothing, or nothing more, written),
+                          // a record on the device could not be read (nothing written), or the
+                          // answer for some stream IDs was lost and they could not be read again
+    kSomeRefused = 4,     // some stream IDs were refused, taken in part or skipped; the others
+                          // were restored
     kVersionNotKept = 6,  // restored, but no version of what was written could be kept (the
                           // client's next check keeps it instead of reporting drift)
   };

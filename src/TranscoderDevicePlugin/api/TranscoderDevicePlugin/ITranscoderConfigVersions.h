@@ -14,15 +14,15 @@ namespace TranscoderDevicePlugin {
 class ITranscoderConfigVersions {
  public:
   enum Result {
-    kDone = 0,          // listed; no drift; restored; a version kept
-    kNoDevice = 1,      // no stored device of that name, or it could not be logged in
-    kBadFile = 2,       // no such version, or the file is no backup (nothing was written)
-    kDeviceFailed = 3,  // the device could not be read or written as a whole
-    kSomeRefused = 4,   // a restore: some stream IDs refused, taken in part or skipped
-    kDrift = 5,         // the device differs from the version or the file
+    kDone = 0,            // listed; no drift; restored; a version kept
+    kNoDevice = 1,        // no stored device of that name, or it could not be logged in
+    kBadFile = 2,         // no such version, or the file is no backup (nothing was written)
+    kDeviceFailed = 3,    // the device could not be read or written as a whole
+    kSomeRefused = 4,     // a restore: some stream IDs refused, taken in part or skipped
+    kDrift = 5,           // the device differs from the version or the file
     kVersionNotKept = 6,  // a restore: written, but no version of it could be kept
-    kReplaced = 7,  // another device answers at the stored device's address: not compared,
-                    // nothing kept (accept takes it over only when forced)
+    kReplaced = 7,        // another device answers at the stored device's address: not compared,
+                          // nothing kept (accept takes it over only when forced)
   };
 
   // One line per version kept, oldest first, tab-separated: number, time (UTC), file.

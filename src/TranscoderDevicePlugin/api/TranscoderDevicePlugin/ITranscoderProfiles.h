@@ -25,8 +25,8 @@ class ITranscoderProfiles {
     kSomeRefused = 4,   // some stream IDs were unsupported or refused; the others were done
     kVersionNotKept = 6,  // written, but no version of what was written could be kept (the
                           // client's next check keeps it instead of reporting drift)
-    kNoMatch = 7,  // the stream-ID pattern is invalid or matches no stream ID of the
-                   // transcoders reached: nothing written
+    kNoMatch = 7,         // the stream-ID pattern is invalid or matches no stream ID of the
+                          // transcoders reached: nothing written
   };
 
   struct ApplyRequest {

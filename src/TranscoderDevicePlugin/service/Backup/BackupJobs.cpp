@@ -21,10 +21,11 @@ class CJobTexts {
 
  public:
   static QString LeftOnDevice(size_t nStreams) {
-    return tr("%n stream ID(s) the restore created are on the device, not stored (the device "
-              "did not answer for them in time): take them over with \"Take Over\" in the "
-              "configuration dialog, or restore again",
-              nullptr, static_cast<int>(nStreams));
+    return tr(
+        "%n stream ID(s) the restore created are on the device, not stored (the device "
+        "did not answer for them in time): take them over with \"Take Over\" in the "
+        "configuration dialog, or restore again",
+        nullptr, static_cast<int>(nStreams));
   }
 
   static QString DeviceFailure(const ExchangeOutcome& outcome) {

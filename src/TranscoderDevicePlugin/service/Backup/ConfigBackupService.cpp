@@ -227,8 +227,8 @@ ITranscoderConfigBackup::Result RestoreDeviceFile(
     vecLines.push_back(Line(QStringLiteral("not-stored"), strID, std::string()));
   }
   if (!job.vecLeftOnDevice.empty()) {
-    strError = LeftOnDeviceText(job).toStdString() +
-               (strError.empty() ? std::string() : "; " + strError);
+    strError =
+        LeftOnDeviceText(job).toStdString() + (strError.empty() ? std::string() : "; " + strError);
   }
   if (!bDryRun && !job.bWritten) {
     strError = job.strError.toStdString() + (strError.empty() ? std::string() : "; " + strError);
@@ -239,8 +239,8 @@ ITranscoderConfigBackup::Result RestoreDeviceFile(
   }
   // What the device holds of some stream IDs is not known: the device call failed.
   if (nUnknown > 0) {
-    strError = CServiceTexts::Unknown(nUnknown) +
-               (strError.empty() ? std::string() : "; " + strError);
+    strError =
+        CServiceTexts::Unknown(nUnknown) + (strError.empty() ? std::string() : "; " + strError);
     return Result::kDeviceFailed;
   }
   return bRefused ? Result::kSomeRefused : Result::kDone;

@@ -103,8 +103,8 @@ ITranscoderProfiles::Result ResultOf(ProfileOutcome eOutcome) {
 
 // What an apply wrote (or tried to: a refused or lost write may have changed the record) is
 // the plug-in's own change, never drift: those stream IDs per device.
-std::vector<std::vector<std::string>> TouchedByApply(const std::vector<FleetDeviceResult>& vecResults,
-                                                     size_t nDevices) {
+std::vector<std::vector<std::string>> TouchedByApply(
+    const std::vector<FleetDeviceResult>& vecResults, size_t nDevices) {
   std::vector<std::vector<std::string>> vecTouched(nDevices);
   for (size_t i = 0; i < vecResults.size() && i < nDevices; ++i) {
     for (const StreamPlan& plan : vecResults[i].vecStreams) {

@@ -3,8 +3,8 @@
 #include <Corelib/FileUtil.h>
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -164,8 +164,8 @@ void CChangeGuard::Run() {
     const std::string strPath = QFile::encodeName(m_strPath).toStdString();
     if (vecSerials.empty()) {
       // Nothing pending: no file (a missing one is the same).
-      bOk = !QFileInfo(m_strPath).isSymLink() && (!QFileInfo::exists(m_strPath) ||
-                                                 QFile::remove(m_strPath));
+      bOk = !QFileInfo(m_strPath).isSymLink() &&
+            (!QFileInfo::exists(m_strPath) || QFile::remove(m_strPath));
       if (!bOk) {
         strError = m_strPath + QStringLiteral(": could not be removed");
       }
@@ -179,8 +179,8 @@ void CChangeGuard::Run() {
               .toJson(QJsonDocument::Compact);
       Corelib::FileUtil::FileFailure failure;
       QDir().mkpath(QFileInfo(m_strPath).absolutePath());
-      bOk = Corelib::FileUtil::ReplaceFileWhole(strPath, baContent.toStdString(), kFileMode,
-                                                failure);
+      bOk =
+          Corelib::FileUtil::ReplaceFileWhole(strPath, baContent.toStdString(), kFileMode, failure);
       if (!bOk) {
         strError = m_strPath + QStringLiteral(": ") + FailureText(failure);
       }

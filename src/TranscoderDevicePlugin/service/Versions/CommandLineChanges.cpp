@@ -53,8 +53,9 @@ void AppendFailureEvent(const QString& strDir, const TranscoderDeviceRef& srDevi
   Corelib::FileUtil::FileFailure failure;
   // Best effort: the disk that refused the version may refuse this line too; the log and
   // the exit code tell it then.
-  Corelib::FileUtil::AppendWhole(QFile::encodeName(strDir + QStringLiteral("events.jsonl")).toStdString(),
-                                 EventLine(event).toStdString(), kEventsFileMode, failure);
+  Corelib::FileUtil::AppendWhole(
+      QFile::encodeName(strDir + QStringLiteral("events.jsonl")).toStdString(),
+      EventLine(event).toStdString(), kEventsFileMode, failure);
 }
 
 }  // namespace

@@ -9,12 +9,12 @@
 // takes both steps.
 // Thread rules: the thread that runs the plug-in's calls (it pumps its events while it waits).
 
+#include <Corelib/RefCounted.h>
+
 #include <QString>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <Corelib/RefCounted.h>
 
 namespace TranscoderDevicePlugin {
 
@@ -53,7 +53,7 @@ class CCommandLineChanges {
  private:
   std::vector<TranscoderDeviceRef> m_vecDevices;
   QString m_strDir;
-  std::unique_ptr<CChangeGuard> m_upGuard;                          // without a service
+  std::unique_ptr<CChangeGuard> m_upGuard;                         // without a service
   std::vector<std::unique_ptr<CPluginDeviceChange>> m_vecChanges;  // with one
 };
 

@@ -151,8 +151,8 @@ ITranscoderConfigVersions::Result CConfigVersionsService::RestoreVersion(
   if (!bDryRun || srDevice->IsOnline()) {
     // The restore logs in; a replaced device is known only after that.
     std::string strLoginError;
-    const TranscoderDeviceRef srLoggedIn = LoggedInDevice(strDevice, iLoginTimeoutMs,
-                                                          strLoginError);
+    const TranscoderDeviceRef srLoggedIn =
+        LoggedInDevice(strDevice, iLoginTimeoutMs, strLoginError);
     if (srLoggedIn && srLoggedIn->IsReplaced()) {
       strError = CVersionsTexts::Replaced(srLoggedIn);
       return kReplaced;

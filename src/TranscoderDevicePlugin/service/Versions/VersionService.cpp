@@ -119,8 +119,7 @@ void CVersionService::BeginChange(vorlan::ID id) {
   m_upGuard->Begin(SerialOf(id));
 }
 
-void CVersionService::EndChange(vorlan::ID id, std::vector<std::string> vecStreamIDs,
-                                bool bKnown) {
+void CVersionService::EndChange(vorlan::ID id, std::vector<std::string> vecStreamIDs, bool bKnown) {
   Changes& changes = m_mapChanges[id];
   if (changes.nRunning > 0) {
     --changes.nRunning;
@@ -197,40 +196,63 @@ void CVersionService::Post(vorlan::ID id, EJob eJob, std::vector<std::string> ve
   const std::shared_ptr<CVersionStore> spStore = m_spStore;
   const std::shared_ptr<Sink> spSink = m_spSink;
   const int iKeep = m_settings.iKeep;
-  auto pTask =
-      std::make_unique<CFunctionTask>([srDevice, spStore, spSink, iKeep, eJob, id, ullGeneration,
-                                       bAfterChange, strSerial,
-                                       vecStreamIDs = std::move(vecStreamIDs)]() {
-        // Stopping, or logged out meanwhile (its next login checks it).
-        if (!spSink->Alive() || !srDevice->IsOnline()) {
-          return;
-        }
-        // Another unit answers at the address: its configuration is not this device's, so it
-        // is neither compared with this device's versions nor kept as one of them.
-        if (srDevice->IsReplaced()) {
-          spSink->Deliver([id](CVersionService* pService) { pService->OnReplaced(id); });
-          return;
-        }
-        const VersionTarget target = TargetOfDevice(srDevice);
-        if (eJob == EJob::kCheck) {
-          auto spReport = std::make_shared<const DriftReport>(CheckDrift(target, *spStore, iKeep));
-          spSink->Deliver([id, spReport, ullGeneration, bAfterChange](CVersionService* pService) {
-            pService->OnChecked(id, spReport, ullGeneration, bAfterChange);
-          });
-        } else if (eJob == EJob::kRecord) {
-          const VersionRecordResult result = RecordDeviceVersion(target, *spStore, iKeep);
-          spSink->Deliver([id, strSerial, result](CVersionService* pService) {
-            pService->OnRecorded(id, strSerial, result, true);
-          });
-        } else {
-          const VersionRecordResult result =
-              RecordChangedStreams(target, *spStore, iKeep, vecStreamIDs);
-          spSink->Deliver([id, strSerial, result](CVersionService* pService) {
-            pService->OnRecorded(id, strSerial, result, false);
-          });
-        }
+  auto fnJob = [srDevice, spStore, spSink, iKeep, eJob, id, ullGeneration, bAfterChange, strSerial,
+                vecStreamIDs = std::move(vecStreamIDs)]() {
+    // Stopping, or logged out meanwhile (its next login checks it).
+    if (!spSink->Alive() || !srDevice->IsOnline()) {
+      return;
+    }
+    // Another unit answers at the address: its configuration is not this device's, so it
+    // is neither compared with this device's versions nor kept as one of them.
+    if (srDevice->IsReplaced()) {
+      spSink->Deliver([id](CVersionService* pService) { pService->OnReplaced(id); });
+      return;
+    }
+    const VersionTarget target = TargetOfDevice(srDevice);
+    if (eJob == EJob::kCheck) {
+      auto spReport = std::make_shared<const DriftReport>(CheckDrift(target, *spStore, iKeep));
+      spSink->Deliver([id, spReport, ullGeneration, bAfterChange](CVersionService* pService) {
+        pService->OnChecked(id, spReport, ullGeneration, bAfterChange);
       });
-  GetDeviceTaskPool()->PostTask(static_cast<uint32_t>(id), std::move(pTask));
+    } else if (eJob == EJob::kRecord) {
+      const VersionRecordResult result = RecordDeviceVersion(target, *spStore, iKeep);
+      spSink->Deliver([id, strSerial, result](CVersionService* pService) {
+        pService->OnRecorded(id, strSerial, result, true);
+      });
+    } else {
+      const VersionRecordResult result =
+          RecordChangedStreams(target, *spStore, iKeep, vecStreamIDs);
+      spSink->Deliver([id, strSerial, result](CVersionService* pService) {
+        pService->OnRecorded(id, strSerial, result, false);
+      });
+    }
+  };
+  m_queJobs.push_back([id, spSink, fnJob = std::move(fnJob)]() mutable {
+    auto pTask = std::make_unique<CFunctionTask>([spSink, fnJob = std::move(fnJob)]() {
+      fnJob();
+      // After the job's result, whatever it was (nothing once the service is gone).
+      spSink->Deliver([](CVersionService* pService) { pService->OnJobDone(); });
+    });
+    return GetDeviceTaskPool()->PostTask(static_cast<uint32_t>(id), std::move(pTask));
+  });
+  StartQueuedJobs();
+}
+
+void CVersionService::StartQueuedJobs() {
+  while (m_nJobsRunning < kJobsAtOnce && !m_queJobs.empty()) {
+    std::function<bool()> fnPost = std::move(m_queJobs.front());
+    m_queJobs.pop_front();
+    if (fnPost()) {
+      ++m_nJobsRunning;
+    }
+  }
+}
+
+void CVersionService::OnJobDone() {
+  if (m_nJobsRunning > 0) {
+    --m_nJobsRunning;
+  }
+  StartQueuedJobs();
 }
 
 void CVersionService::OnDeviceRecord(quint32 dwDeviceID, qint32 iType, qint32, qint32) {

@@ -14,6 +14,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -58,10 +60,10 @@ class CVersionService : public QObject {
   // during the change reports nothing. EndChange takes the version of |vecStreamIDs| (none:
   // nothing was written) and checks the device again; with |bKnown| false what was written is
   // not known (the change was dropped half way): nothing is checked now, and the device's next
-  // check keeps a version of the whole device instead. CPluginDeviceChange pairs them. A change is also marked in the data
-  // directory (CChangeGuard) until its version is kept, so that a change the program could not
-  // keep a version of (it stopped, the disk was full) is kept as a version by the device's
-  // next check, also after a restart, never reported as drift.
+  // check keeps a version of the whole device instead. CPluginDeviceChange pairs them. A change is
+  // also marked in the data directory (CChangeGuard) until its version is kept, so that a change
+  // the program could not keep a version of (it stopped, the disk was full) is kept as a version by
+  // the device's next check, also after a restart, never reported as drift.
   void BeginChange(vorlan::ID id);
   void EndChange(vorlan::ID id, std::vector<std::string> vecStreamIDs, bool bKnown = true);
   // Whether a change of the device's is marked and not yet kept as a version.
@@ -96,8 +98,14 @@ class CVersionService : public QObject {
     int nRunning = 0;
     quint64 ullGeneration = 0;
   };
+  // Runs the job on the device task pool, or queues it while kJobsAtOnce jobs run: each holds
+  // its device's whole configuration while it reads, so a fleet logging in at once must not
+  // read every device at the same time (the client's memory). Jobs start in the order posted.
   void Post(vorlan::ID id, EJob eJob, std::vector<std::string> vecStreamIDs = {},
             bool bAfterChange = false);
+  // A job ended (delivered after its result): the next queued one starts.
+  void OnJobDone();
+  void StartQueuedJobs();
   // A check of the device, or, while a change of it is marked, a version of what it holds.
   void PostCheck(vorlan::ID id, bool bAfterChange);
   void OnDeviceRecord(quint32 dwDeviceID, qint32 iType, qint32 iModule, qint32 iCode);
@@ -120,6 +128,9 @@ class CVersionService : public QObject {
   // Shared with nobody once delivered: handed over whole, never copied on the GUI thread.
   std::map<vorlan::ID, std::shared_ptr<const DriftReport>> m_mapLast;
   std::map<vorlan::ID, Changes> m_mapChanges;
+  static constexpr int kJobsAtOnce = 4;
+  std::deque<std::function<bool()>> m_queJobs;  // each posts its task; false: not posted
+  int m_nJobsRunning = 0;
   QTimer* m_pDailyTimer;  // child
 };
 

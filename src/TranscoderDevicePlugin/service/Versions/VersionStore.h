@@ -37,9 +37,9 @@ struct VersionInfo {
 
 struct VersionRecordResult {
   bool bOk = false;
-  bool bWritten = false;  // false and bOk: equal to the last version, nothing written
-  int iNumber = 0;        // the new version, or the last one when nothing was written
-  BackupError error;      // when !bOk
+  bool bWritten = false;       // false and bOk: equal to the last version, nothing written
+  int iNumber = 0;             // the new version, or the last one when nothing was written
+  BackupError error;           // when !bOk
   bool bDeviceFailed = false;  // when !bOk: the device could not be read (no file was tried)
 };
 

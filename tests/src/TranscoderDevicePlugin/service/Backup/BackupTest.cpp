@@ -10,10 +10,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <chrono>
 #include <functional>
 #include <set>
 #include <thread>
-#include <chrono>
 
 #include "BackupTestSupport.h"
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
@@ -440,8 +440,9 @@ TEST_F(BackupRestoreTest, StreamIDsLeftByADeviceThatRestartedHalfWayAreListedToT
   baSource[272] = 1;  // channel
   const std::string strSource = baSource.toHex().toStdString();
   for (int i = 0; i < 300; ++i) {
-    ASSERT_EQ(m_sim.Control("set-stream 0 left" + std::to_string(1000 + i) + " source " + strSource),
-              "ok created");
+    ASSERT_EQ(
+        m_sim.Control("set-stream 0 left" + std::to_string(1000 + i) + " source " + strSource),
+        "ok created");
   }
   BackUp(Path("three-hundred.json"), "");
   RestoreJob job = Plan(1, Path("three-hundred.json"), "");

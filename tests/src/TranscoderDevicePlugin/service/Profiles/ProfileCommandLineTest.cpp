@@ -198,7 +198,8 @@ TEST_F(ProfileCommandLineTest, AVersionThatCannotBeWrittenIsAnErrorAndNoDrift) {
   const Run run =
       Tool({"apply", "--profile", "Sample", "--devices", "Wide", "--streams", "d?s0000*"});
   EXPECT_EQ(run.iExitCode, 11) << run.strError.toStdString();
-  EXPECT_TRUE(run.strError.contains("no version of the change to \"Wide\"")) << run.strError.toStdString();
+  EXPECT_TRUE(run.strError.contains("no version of the change to \"Wide\""))
+      << run.strError.toStdString();
   EXPECT_EQ(Counts(run), (std::map<std::string, int>{{"Wide set", 10}}));
   // Monitoring is told, and the change stays marked as the plug-in's own for the client.
   QFile events(strHome + "/events.jsonl");
@@ -213,8 +214,8 @@ TEST_F(ProfileCommandLineTest, AVersionThatCannotBeWrittenIsAnErrorAndNoDrift) {
   // Room again: the next change keeps its version, and the mark of Wide stays until a check
   // of the whole device keeps it.
   ASSERT_TRUE(QFile::remove(blocker.fileName()));
-  const Run again = Tool({"apply", "--profile", "Sample", "--devices", "Narrow", "--streams",
-                          "d?s0000*"});
+  const Run again =
+      Tool({"apply", "--profile", "Sample", "--devices", "Narrow", "--streams", "d?s0000*"});
   EXPECT_EQ(again.iExitCode, 0) << again.strError.toStdString();
   pending.close();
   ASSERT_TRUE(pending.open(QIODevice::ReadOnly));

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <algorithm>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 
 #include "BackupTestSupport.h"
 #include "ToolProcess.h"
@@ -152,10 +152,9 @@ TEST_F(VersionsCommandLineTest, AVersionKeepsTheNamesAndCamerasOfTheStreamIDs) {
   m_vecDevices[0]->GetStreamIDInfos(vecStreams);
   ASSERT_EQ(version.vecStreams.size(), vecStreams.size());
   for (const auto& srStream : vecStreams) {
-    const auto it = std::find_if(version.vecStreams.begin(), version.vecStreams.end(),
-                                 [&](const auto& stream) {
-                                   return stream.strStreamID == srStream->GetStreamID();
-                                 });
+    const auto it = std::find_if(
+        version.vecStreams.begin(), version.vecStreams.end(),
+        [&](const auto& stream) { return stream.strStreamID == srStream->GetStreamID(); });
     ASSERT_NE(it, version.vecStreams.end()) << srStream->GetStreamID();
     EXPECT_EQ(it->strName, srStream->GetStreamIDName());
     EXPECT_EQ(it->iCameraID, srStream->GetCameraID());
@@ -170,8 +169,7 @@ TEST_F(VersionsCommandLineTest, AReplacedDeviceIsNeitherComparedNorKeptUntilTake
   // Another unit answers at the address, holding other stream IDs.
   ASSERT_EQ(m_sim.Control("set-serial 0 OTHER-UNIT-9"), "ok");
   ASSERT_EQ(m_sim.Control("remove-stream 0 " + mapBefore.begin()->first), "ok");
-  for (const auto& [szCommand, listMore] :
-       std::vector<std::pair<const char*, QStringList>>{
+  for (const auto& [szCommand, listMore] : std::vector<std::pair<const char*, QStringList>>{
            {"diff", {}}, {"accept", {}}, {"restore", {"--version", "1"}}}) {
     SCOPED_TRACE(szCommand);
     const Run run = Tool(szCommand, listMore);
