@@ -128,7 +128,7 @@ class CVersionService : public QObject {
   // Shared with nobody once delivered: handed over whole, never copied on the GUI thread.
   std::map<vorlan::ID, std::shared_ptr<const DriftReport>> m_mapLast;
   std::map<vorlan::ID, Changes> m_mapChanges;
-  static constexpr int kJobsAtOnce = 4;
+  static constexpr int kJobsAtOnce = 2;
   std::deque<std::function<bool()>> m_queJobs;  // each posts its task; false: not posted
   int m_nJobsRunning = 0;
   QTimer* m_pDailyTimer;  // child
