@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "BackupTestSupport.h"
+#include "SimulatorRecords.h"
 #include "TranscoderConfig/TranscoderStreamIDInfoMgrModel.h"
 #include "logical/DatabaseSession/RecordText.h"
 #include "logical/DatabaseSession/SessionSQL.h"
@@ -430,15 +431,7 @@ TEST_F(BackupRestoreTest, RecordsTheDeviceCannotReadStopTheRestoreBeforeAnyWrite
 
 TEST_F(BackupRestoreTest, StreamIDsLeftByADeviceThatRestartedHalfWayAreListedToTakeOver) {
   // 300 stream IDs on device 0 (two batches), backed up; device 1 holds none.
-  QByteArray baSource(304, '\0');
-  baSource[0] = static_cast<char>(304 & 0xFF);
-  baSource[1] = static_cast<char>(304 >> 8);
-  baSource[8] = 1;                          // enabled
-  baSource.replace(124, 9, "127.0.0.1");    // address
-  baSource[268] = static_cast<char>(0x40);  // port 8000
-  baSource[269] = static_cast<char>(0x1F);
-  baSource[272] = 1;  // channel
-  const std::string strSource = baSource.toHex().toStdString();
+  const std::string strSource = simtest::DirectSourceHex();
   for (int i = 0; i < 300; ++i) {
     ASSERT_EQ(
         m_sim.Control("set-stream 0 left" + std::to_string(1000 + i) + " source " + strSource),

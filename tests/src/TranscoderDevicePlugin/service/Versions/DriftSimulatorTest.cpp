@@ -18,6 +18,7 @@
 #include "PageTestSupport.h"
 #include "SimulatorLogin.h"
 #include "SimulatorProcess.h"
+#include "SimulatorRecords.h"
 #include "logical/DeviceTaskPool.h"
 #include "logical/FunctionTask.h"
 #include "logical/TranscoderDevice.h"
@@ -81,17 +82,7 @@ class DriftSimulatorTest : public CPageTest {
                      [this](vorlan::ID, int, bool) { ++m_nRecorded; });
   }
   static QString DataDir() { return QString::fromStdString(Corelib::FileUtil::GetCurExeDirUtf8()); }
-  static std::string DirectSourceHex() {
-    QByteArray baSource(304, '\0');
-    baSource[0] = static_cast<char>(304 & 0xFF);
-    baSource[1] = static_cast<char>(304 >> 8);
-    baSource[8] = 1;                          // enabled
-    baSource.replace(124, 9, "127.0.0.1");    // address
-    baSource[268] = static_cast<char>(0x40);  // port 8000
-    baSource[269] = static_cast<char>(0x1F);
-    baSource[272] = 1;  // channel
-    return baSource.toHex().toStdString();
-  }
+  static std::string DirectSourceHex() { return simtest::DirectSourceHex(); }
   // The parameters the device holds for cam1 with another I-frame interval.
   std::string ParamsWithIFrameInterval(uint16_t wInterval) {
     const std::string strAnswer = m_sim.Control("stream 0 cam1");
