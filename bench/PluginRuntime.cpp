@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include "BenchTempFolder.h"
 #include "PluginContext.h"
 #include "logical/DatabaseSession/DBCheckImpl.h"
 #include "logical/DatabaseSession/DBConnection.h"
@@ -49,6 +50,7 @@ void CPluginRuntime::Stop() {
 
 int RunWithPluginRuntime(int argc, char** argv, const std::function<void()>& fnDropDevices,
                          const std::function<void()>& fnAfterStop) {
+  UseOwnTempFolder(argc > 0 ? argv[0] : nullptr);
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   CPluginRuntime runtime;

@@ -21,6 +21,7 @@
 
 #include "BareClient.h"
 #include "BenchDevices.h"
+#include "BenchTempFolder.h"
 #include "FakeCamera.h"
 #include "SimulatorLogin.h"
 #include "SimulatorProcess.h"
@@ -209,4 +210,13 @@ BENCHMARK(BM_SaveStreamConfig5000)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchsupport::UseOwnTempFolder(argv[0]);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTempFolder.h"
 #include "DatabaseSession/AlarmInputEventSession.h"
 #include "DatabaseSession/AlarmInputSession.h"
 #include "DatabaseSession/DBCheckImpl.h"
@@ -611,6 +612,7 @@ void PrintRatios() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  benchsupport::UseOwnTempFolder(argv[0]);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
     return 1;
