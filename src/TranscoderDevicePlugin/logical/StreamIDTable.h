@@ -2,7 +2,9 @@
 // The stream IDs of one device in the order they joined it, found by entity ID or by stream
 // ID with a hash lookup and taken out without a scan: a stream ID taken out leaves a hole in
 // the order, and the holes are closed in one pass once they outnumber the stream IDs (each
-// removal pays for a constant part of that pass).
+// removal pays for a constant part of that pass). The two lookups are flat indexes (no
+// allocation per stream ID), so that a fleet's stream IDs load and go in time linear in their
+// number.
 // Thread rules: none of its own; the device guards it with its stream-ID lock.
 
 #include <Corelib/RefCounted.h>
@@ -11,8 +13,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
+
+#include "FlatIndex.h"
 
 namespace TranscoderDevicePlugin {
 
@@ -43,17 +46,19 @@ class CStreamIDTable {
   }
   // Every held stream ID in order; the table is empty after.
   std::vector<StreamIDRef> TakeAll();
-  size_t Size() const { return m_mapPlaceByID.size(); }
+  size_t Size() const { return m_indexPlaceByID.Size(); }
+  // Room for |nCount| stream IDs in all without growing (a load that knows its count).
+  void Reserve(size_t nCount);
 
  private:
-  static size_t HashOf(const std::string& strStreamID);
+  static uint64_t HashOf(const std::string& strStreamID);
   void CloseHoles();
 
   std::vector<StreamIDRef> m_vecOrder;  // null: a hole
   size_t m_nHoles = 0;
-  std::unordered_map<vorlan::ID, uint32_t> m_mapPlaceByID;  // entity ID -> place in m_vecOrder
+  CFlatIndex m_indexPlaceByID;  // entity ID -> place in m_vecOrder
   // The hash of a stream ID -> the entity IDs that hold it (checked against the text).
-  std::unordered_multimap<size_t, vorlan::ID> m_mapIDsByHash;
+  CFlatIndex m_indexIDsByHash;
 };
 
 }  // namespace TranscoderDevicePlugin
