@@ -32,7 +32,7 @@ bool BareWriteParams(int32_t lUserID, const std::vector<std::string>& vecIDs,
 bool BareWriteSources(int32_t lUserID, const std::vector<std::string>& vecIDs,
                       const std::vector<TranscoderDevicePlugin::StreamSource>& vecSources);
 
-// The stream-ID rows of a bare database of the plug-in's table layout and settings.
+// The stream-ID rows of a bare database of the plug-in's table layout, indexes and settings.
 class CBareRows {
  public:
   explicit CBareRows(const std::string& strFile);
