@@ -11,24 +11,57 @@ uint64_t CStreamIDTable::HashOf(const std::string& strStreamID) {
   return std::hash<std::string>()(strStreamID);
 }
 
-void CStreamIDTable::Reserve(size_t nCount) {
-  m_vecOrder.reserve(nCount);
-  m_indexPlaceByID.Reserve(nCount);
-  m_indexIDsByHash.Reserve(nCount);
+void CStreamIDTable::EnsureIndexed() const {
+  if (m_bIndexed.load(std::memory_order_acquire)) {
+    return;
+  }
+  std::lock_guard<std::mutex> lock(m_mutexIndexing);
+  if (m_bIndexed.load(std::memory_order_relaxed)) {
+    return;
+  }
+  m_indexPlaceByID.Reserve(Size());
+  m_indexIDsByHash.Reserve(Size());
+  for (size_t nPlace = 0; nPlace < m_vecOrder.size(); ++nPlace) {
+    if (const StreamIDRef& srStreamID = m_vecOrder[nPlace]) {
+      m_indexPlaceByID.Insert(srStreamID->GetID(), static_cast<uint32_t>(nPlace));
+      m_indexIDsByHash.Insert(HashOf(srStreamID->GetStreamID()), srStreamID->GetID());
+    }
+  }
+  m_bIndexed.store(true, std::memory_order_release);
+}
+
+void CStreamIDTable::AppendLoaded(std::vector<StreamIDRef>&& vecLoaded) {
+  if (!m_vecOrder.empty()) {
+    for (StreamIDRef& srStreamID : vecLoaded) {
+      Append(std::move(srStreamID));
+    }
+    return;
+  }
+  m_vecOrder = std::move(vecLoaded);
+  m_nHoles = 0;
+  m_indexPlaceByID.Clear();
+  m_indexIDsByHash.Clear();
+  m_bIndexed.store(m_vecOrder.empty(), std::memory_order_release);
 }
 
 bool CStreamIDTable::Append(const StreamIDRef& srStreamID) {
+  return Append(StreamIDRef(srStreamID));
+}
+
+bool CStreamIDTable::Append(StreamIDRef&& srStreamID) {
+  EnsureIndexed();
   const vorlan::ID id = srStreamID->GetID();
   if (m_indexPlaceByID.Find(id) != nullptr) {
     return false;
   }
   m_indexPlaceByID.Insert(id, static_cast<uint32_t>(m_vecOrder.size()));
-  m_vecOrder.push_back(srStreamID);
   m_indexIDsByHash.Insert(HashOf(srStreamID->GetStreamID()), id);
+  m_vecOrder.push_back(std::move(srStreamID));
   return true;
 }
 
 bool CStreamIDTable::Erase(const StreamIDRef& srStreamID) {
+  EnsureIndexed();
   const vorlan::ID id = srStreamID->GetID();
   const uint32_t* pPlace = m_indexPlaceByID.Find(id);
   if (pPlace == nullptr || m_vecOrder[*pPlace] != srStreamID) {
@@ -44,7 +77,7 @@ bool CStreamIDTable::Erase(const StreamIDRef& srStreamID) {
     m_vecOrder.pop_back();
     --m_nHoles;
   }
-  if (m_nHoles > m_indexPlaceByID.Size()) {
+  if (m_nHoles > Size()) {
     CloseHoles();
   }
   return true;
@@ -67,11 +100,13 @@ void CStreamIDTable::CloseHoles() {
 }
 
 CStreamIDTable::StreamIDRef CStreamIDTable::Find(vorlan::ID id) const {
+  EnsureIndexed();
   const uint32_t* pPlace = m_indexPlaceByID.Find(id);
   return pPlace != nullptr ? m_vecOrder[*pPlace] : StreamIDRef();
 }
 
 CStreamIDTable::StreamIDRef CStreamIDTable::FindByStreamID(const std::string& strStreamID) const {
+  EnsureIndexed();
   const StreamIDRef* pFirst = nullptr;
   uint32_t nFirstPlace = 0;
   m_indexIDsByHash.ForEach(HashOf(strStreamID), [&](uint32_t id) {
@@ -103,6 +138,7 @@ std::vector<CStreamIDTable::StreamIDRef> CStreamIDTable::TakeAll() {
   m_nHoles = 0;
   m_indexPlaceByID.Clear();
   m_indexIDsByHash.Clear();
+  m_bIndexed.store(true, std::memory_order_release);
   return vecTaken;
 }
 
