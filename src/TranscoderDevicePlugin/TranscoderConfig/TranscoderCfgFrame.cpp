@@ -102,6 +102,9 @@ CTranscoderCfgFrame::CTranscoderCfgFrame(const TranscoderDeviceRef& srDevice, QW
   m_timerReadRows.setTimerType(Qt::PreciseTimer);
   m_timerReadRows.setInterval(1);
   connect(&m_timerReadRows, &QTimer::timeout, this, &CTranscoderCfgFrame::ApplyReadRows);
+  m_timerImportReady.setTimerType(Qt::PreciseTimer);
+  m_timerImportReady.setInterval(1);
+  connect(&m_timerImportReady, &QTimer::timeout, this, &CTranscoderCfgFrame::ApplyImportReady);
 }
 
 CTranscoderCfgFrame::~CTranscoderCfgFrame() {

@@ -73,6 +73,8 @@ struct CfgFrameExchanges {
   // Entries of refresh.struRead read so far by the first read (written by the worker with
   // release order, read by the GUI thread with acquire order before it reads those entries).
   std::atomic<size_t> nRefreshRead{0};
+  // The same for an import: its cameras whose entries are complete (ExchangeImportInSlices).
+  std::atomic<size_t> nImportReady{0};
 };
 }  // namespace details
 
@@ -165,6 +167,9 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   // Applies the next portion of the import's answer; the next turn of the event loop
   // applies the one after, so that a large import never stops the window for long.
   void ApplyImportTurn();
+  // While the worker still writes the device: a portion of the cameras it has answered for
+  // (GUI thread, under the wait cover).
+  void ApplyImportReady();
   void FinishImport(bool bApplied);
   // The tree item an Import Select moves on to: the next camera (a camera was imported) or
   // the next group (a group was); invalid at the end of the tree.
@@ -253,6 +258,7 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   bool m_bApplyingImport = false;
   QPersistentModelIndex m_miImportNext;  // where the tree moves once the import is applied
   QTimer m_timerImportTurn;              // single shot, 0 ms: the next portion
+  QTimer m_timerImportReady;             // while the device is written: cameras ready so far
   QTimer m_timerReadRows;                // while the first read runs: rows read so far
   size_t m_nReadRowsApplied = 0;
   vorlan::ID m_idSaveCurrent = static_cast<vorlan::ID>(-1);
