@@ -171,6 +171,8 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   // (GUI thread, under the wait cover).
   void ApplyImportReady();
   void FinishImport(bool bApplied);
+  // The row count, and the last row made current.
+  void ShowInsertedRows();
   // The tree item an Import Select moves on to: the next camera (a camera was imported) or
   // the next group (a group was); invalid at the end of the tree.
   QModelIndex NextImportItem(const QModelIndex& miImported) const;
@@ -256,6 +258,7 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   ImportProgress m_importProgress;
   CTranscoderStreamIDInfoMgrModel::ErrorMap m_mapImportErrors;
   bool m_bApplyingImport = false;
+  int m_iRowsBeforeImport = 0;
   QPersistentModelIndex m_miImportNext;  // where the tree moves once the import is applied
   QTimer m_timerImportTurn;              // single shot, 0 ms: the next portion
   QTimer m_timerImportReady;             // while the device is written: cameras ready so far

@@ -120,6 +120,7 @@ void CTranscoderCfgFrame::OnBtnImportAllClicked() {
 }
 
 void CTranscoderCfgFrame::StartImport() {
+  m_iRowsBeforeImport = m_pStreamIDModel->rowCount();
   m_import = m_pStreamIDModel->PrepareImport(m_vecPendingCameras);
   if (m_import.vecCameraID.empty()) {
     // Every camera has its stream ID on this device already: nothing to ask the device.
@@ -196,6 +197,9 @@ void CTranscoderCfgFrame::ApplyImportTurn() {
 }
 
 void CTranscoderCfgFrame::FinishImport(bool bApplied) {
+  if (m_pStreamIDModel->rowCount() != m_iRowsBeforeImport) {
+    ShowInsertedRows();
+  }
   const ImportExchange import = std::move(m_import);
   m_import = ImportExchange();
   // Whatever the device took is the plug-in's own change, never drift.
