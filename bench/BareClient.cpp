@@ -84,6 +84,15 @@ std::vector<std::string> BareReadList(int32_t lUserID) {
   return vecIDs;
 }
 
+int32_t BareReadWorkMode(int32_t lUserID) {
+  WorkModeConfig struMode{};
+  uint32_t dwReturned = 0;
+  return DNK_GetConfig(lUserID, kCmdGetWorkMode, kAllChannels, &struMode, sizeof(struMode),
+                       &dwReturned) != 0
+             ? struMode.byWorkMode
+             : -1;
+}
+
 bool BareReadBlocks(int32_t lUserID, const std::vector<std::string>& vecIDs,
                     std::vector<TranscodeParams>& vecParams,
                     std::vector<StreamSource>& vecSources) {

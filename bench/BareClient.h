@@ -21,6 +21,9 @@ namespace benchsupport {
 // The stream IDs the device logged in as |lUserID| holds; empty when the read failed.
 std::vector<std::string> BareReadList(int32_t lUserID);
 
+// The device's work mode (the login reads it too); -1 when the read failed.
+int32_t BareReadWorkMode(int32_t lUserID);
+
 // Both configuration blocks of |vecIDs|; false when a batch was refused.
 bool BareReadBlocks(int32_t lUserID, const std::vector<std::string>& vecIDs,
                     std::vector<TranscoderDevicePlugin::TranscodeParams>& vecParams,

@@ -44,8 +44,7 @@ void CPluginRuntime::Stop() {
   CPluginContext::Instance()->SetNetworkDataHub(nullptr);
   m_pHub.reset();
   // The shared connection lets go of the file before the directory is removed.
-  qputenv("VORLAN_HOME", (m_dirHome.path() + QStringLiteral("/closed/")).toUtf8());
-  ReopenDBConnection();
+  CloseDBConnection();
 }
 
 int RunWithPluginRuntime(int argc, char** argv, const std::function<void()>& fnDropDevices,

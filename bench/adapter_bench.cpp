@@ -115,8 +115,8 @@ void BM_LoopbackRoundTrip4(benchmark::State& state) {
 }
 BENCHMARK(BM_LoopbackRoundTrip4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The floor of a login: the same requests by a bare client (the SDK's login and the list
-// read into a buffer made once), then logout (outside the timing).
+// The floor of a login: the same requests by a bare client (the SDK's login, the list read
+// into a buffer made once and the work-mode read), then logout (outside the timing).
 void BM_BareLogin(benchmark::State& state) {
   const TranscoderDeviceLoginInfo struParam = LoginInfo();
   Clock::duration timed{};
@@ -129,6 +129,7 @@ void BM_BareLogin(benchmark::State& state) {
     const bool bListed = lUserID >= 0;
     if (bListed) {
       benchmark::DoNotOptimize(benchsupport::BareReadList(lUserID));
+      benchmark::DoNotOptimize(benchsupport::BareReadWorkMode(lUserID));
     }
     timed += Clock::now() - start;
     state.PauseTiming();
