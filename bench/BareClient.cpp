@@ -84,6 +84,15 @@ std::vector<std::string> BareReadList(int32_t lUserID) {
   return vecIDs;
 }
 
+int32_t BareReadWorkMode(int32_t lUserID) {
+  WorkModeConfig struMode{};
+  uint32_t dwReturned = 0;
+  return DNK_GetConfig(lUserID, kCmdGetWorkMode, kAllChannels, &struMode, sizeof(struMode),
+                       &dwReturned) != 0
+             ? struMode.byWorkMode
+             : -1;
+}
+
 bool BareReadBlocks(int32_t lUserID, const std::vector<std::string>& vecIDs,
                     std::vector<TranscodeParams>& vecParams,
                     std::vector<StreamSource>& vecSources) {
@@ -115,7 +124,14 @@ CBareRows::CBareRows(const std::string& strFile) {
       "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
       "CREATE TABLE IF NOT EXISTS TranscoderStreamIDInfo (ID INTEGER PRIMARY KEY, "
       "TranscoderDeviceID INTEGER, CameraID INTEGER, StreamIDIndex INTEGER, StreamIDName TEXT, "
-      "StreamID TEXT);";
+      "StreamID TEXT);"
+      // The plug-in's indexes on the table: each row written updates them too.
+      "CREATE INDEX IF NOT EXISTS IX_TranscoderStreamIDInfo_TranscoderDeviceID ON "
+      "TranscoderStreamIDInfo (TranscoderDeviceID);"
+      "CREATE INDEX IF NOT EXISTS IX_TranscoderStreamIDInfo_CameraID ON TranscoderStreamIDInfo "
+      "(CameraID);"
+      "CREATE UNIQUE INDEX IF NOT EXISTS UX_TranscoderStreamIDInfo_DeviceStreamID ON "
+      "TranscoderStreamIDInfo (TranscoderDeviceID, StreamID);";
   if (sqlite3_exec(m_pDB, szSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
     sqlite3_close(m_pDB);
     m_pDB = nullptr;

@@ -21,6 +21,9 @@ namespace benchsupport {
 // The stream IDs the device logged in as |lUserID| holds; empty when the read failed.
 std::vector<std::string> BareReadList(int32_t lUserID);
 
+// The device's work mode (the login reads it too); -1 when the read failed.
+int32_t BareReadWorkMode(int32_t lUserID);
+
 // Both configuration blocks of |vecIDs|; false when a batch was refused.
 bool BareReadBlocks(int32_t lUserID, const std::vector<std::string>& vecIDs,
                     std::vector<TranscoderDevicePlugin::TranscodeParams>& vecParams,
@@ -32,7 +35,7 @@ bool BareWriteParams(int32_t lUserID, const std::vector<std::string>& vecIDs,
 bool BareWriteSources(int32_t lUserID, const std::vector<std::string>& vecIDs,
                       const std::vector<TranscoderDevicePlugin::StreamSource>& vecSources);
 
-// The stream-ID rows of a bare database of the plug-in's table layout and settings.
+// The stream-ID rows of a bare database of the plug-in's table layout, indexes and settings.
 class CBareRows {
  public:
   explicit CBareRows(const std::string& strFile);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include "BenchTempFolder.h"
 #include "PluginContext.h"
 #include "logical/DatabaseSession/DBCheckImpl.h"
 #include "logical/DatabaseSession/DBConnection.h"
@@ -43,12 +44,12 @@ void CPluginRuntime::Stop() {
   CPluginContext::Instance()->SetNetworkDataHub(nullptr);
   m_pHub.reset();
   // The shared connection lets go of the file before the directory is removed.
-  qputenv("VORLAN_HOME", (m_dirHome.path() + QStringLiteral("/closed/")).toUtf8());
-  ReopenDBConnection();
+  CloseDBConnection();
 }
 
 int RunWithPluginRuntime(int argc, char** argv, const std::function<void()>& fnDropDevices,
                          const std::function<void()>& fnAfterStop) {
+  UseOwnTempFolder(argc > 0 ? argv[0] : nullptr);
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   CPluginRuntime runtime;

@@ -21,6 +21,7 @@
 
 #include "BareClient.h"
 #include "BenchDevices.h"
+#include "BenchTempFolder.h"
 #include "FakeCamera.h"
 #include "SimulatorLogin.h"
 #include "SimulatorProcess.h"
@@ -114,8 +115,8 @@ void BM_LoopbackRoundTrip4(benchmark::State& state) {
 }
 BENCHMARK(BM_LoopbackRoundTrip4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The floor of a login: the same requests by a bare client (the SDK's login and the list
-// read into a buffer made once), then logout (outside the timing).
+// The floor of a login: the same requests by a bare client (the SDK's login, the list read
+// into a buffer made once and the work-mode read), then logout (outside the timing).
 void BM_BareLogin(benchmark::State& state) {
   const TranscoderDeviceLoginInfo struParam = LoginInfo();
   Clock::duration timed{};
@@ -128,6 +129,7 @@ void BM_BareLogin(benchmark::State& state) {
     const bool bListed = lUserID >= 0;
     if (bListed) {
       benchmark::DoNotOptimize(benchsupport::BareReadList(lUserID));
+      benchmark::DoNotOptimize(benchsupport::BareReadWorkMode(lUserID));
     }
     timed += Clock::now() - start;
     state.PauseTiming();
@@ -209,4 +211,13 @@ BENCHMARK(BM_SaveStreamConfig5000)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchsupport::UseOwnTempFolder(argv[0]);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -5,12 +5,16 @@
 //                                prepared per query, as the table sessions do it
 //   BM_ManagerLoad/N             CTranscoderDeviceManager::Load() of N stored devices (only
 //                                Load is timed; Shutdown runs with the timing paused)
+//   BM_ManagerLoadAndFree/S      what a command of vorlan-transcoder-config pays around its
+//                                work: 64 stored devices of S stream IDs each (1024, 4096)
+//                                loaded, then shut down until every entity is freed; linear
+//                                in the stream IDs (the growth from 1024 to 4096 is printed)
 //   BM_NotifyThroughput          change records through the notify loop to one observer
-// Every device has 4096 stream IDs and 16 alarm inputs (each with its event row), its 11 event
-// rows and its guard row, written by the plug-in's own sessions in a temporary VORLAN_HOME.
-// The last lines give Load against the bare loop and Load(64) against Load(16), in wall time
-// (the goals) and in the CPU time of all the process's threads (Load reads on one thread
-// and makes the stream-ID entities on a second: the CPU line shows the work of both).
+// Every device has 4096 stream IDs (BM_ManagerLoadAndFree: as given) and 16 alarm inputs (each with
+// its event row), its 11 event rows and its guard row, written by the plug-in's own sessions in a
+// temporary VORLAN_HOME. The last lines give Load against the bare loop and Load(64) against
+// Load(16), in wall time (the goals) and in the CPU time of all the process's threads (Load reads
+// on one thread and makes the stream-ID entities on a second: the CPU line shows the work of both).
 //   domain_bench
 //   domain_bench --benchmark_filter=Load --benchmark_repetitions=3
 
@@ -35,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTempFolder.h"
 #include "DatabaseSession/AlarmInputEventSession.h"
 #include "DatabaseSession/AlarmInputSession.h"
 #include "DatabaseSession/DBCheckImpl.h"
@@ -143,8 +148,9 @@ std::string MakeHome() {
   return strDir;
 }
 
-// Stores |nDevices| devices through the manager, each with its stream IDs and alarm inputs.
-bool Populate(int nDevices) {
+// Stores |nDevices| devices through the manager, each with |nStreamIDs| stream IDs and its
+// alarm inputs.
+bool Populate(int nDevices, int nStreamIDs) {
   CTranscoderDeviceManager* pManager = GetDeviceManagerInstance();
   pManager->Shutdown();
   pManager->Load();
@@ -163,7 +169,7 @@ bool Populate(int nDevices) {
     // One transaction per device spares a sync per row; the rows are the sessions' own.
     CSessionTransaction transaction;
     int32_t iStreamID = TranscoderStreamIDInfoSession::GetMaxID();
-    for (int j = 0; j < kStreamIDsPerDevice; ++j) {
+    for (int j = 0; j < nStreamIDs; ++j) {
       CTranscoderDevice::StreamIDRef srStreamID;
       const int32_t iCameraID = i * 1000 + j + 1;
       srDevice->AddStreamIDInfo(srStreamID, static_cast<vorlan::ID>(++iStreamID), iCameraID,
@@ -181,19 +187,19 @@ bool Populate(int nDevices) {
   return bOk;
 }
 
-// The data directory with |nDevices| stored devices, made on first use; the shared connection
-// is pointed at it.
-const std::string* PreparedHome(int nDevices) {
-  static std::map<int, std::string> s_mapHomes;
-  const auto it = s_mapHomes.find(nDevices);
+// The data directory with |nDevices| stored devices of |nStreamIDs| stream IDs each, made on
+// first use; the shared connection is pointed at it.
+const std::string* PreparedHome(int nDevices, int nStreamIDs = kStreamIDsPerDevice) {
+  static std::map<std::pair<int, int>, std::string> s_mapHomes;
+  const auto it = s_mapHomes.find({nDevices, nStreamIDs});
   if (it != s_mapHomes.end()) {
     return UseHome(it->second) ? &it->second : nullptr;
   }
   const std::string strDir = MakeHome();
-  if (strDir.empty() || !Populate(nDevices)) {
+  if (strDir.empty() || !Populate(nDevices, nStreamIDs)) {
     return nullptr;
   }
-  return &(s_mapHomes[nDevices] = strDir);
+  return &(s_mapHomes[{nDevices, nStreamIDs}] = strDir);
 }
 
 void RemoveHomes() {
@@ -274,6 +280,56 @@ void BM_ManagerLoad(benchmark::State& state) {
   state.counters["entities"] = nDevices * (1 + kStreamIDsPerDevice + kAlarmInputsPerDevice);
   SetRatioCounters(state);
 }
+
+// ---- Load and free, as a command of the command line does ---------------------------------
+
+constexpr int kFreeDevices = 64;
+
+// Load, then Shutdown and the notify loop idle: every entity freed (the loop destroys what was
+// handed to it). Rounds of it, each timed whole.
+void BM_ManagerLoadAndFree(benchmark::State& state) {
+  const int nStreamIDs = static_cast<int>(state.range(0));
+  if (PreparedHome(kFreeDevices, nStreamIDs) == nullptr) {
+    state.SkipWithError("cannot prepare the database");
+    return;
+  }
+  CTranscoderDeviceManager* pManager = GetDeviceManagerInstance();
+  auto* pLoop = Corelib::CSingleton<Corelib::CMessageLoopForNotify>::Instance();
+  pManager->Shutdown();
+  pLoop->WaitIdle(10000);
+  bool bComplete = true;
+  Clock::duration load{};
+  Clock::duration free{};
+  for (auto _ : state) {
+    const Clock::time_point tStart = Clock::now();
+    bComplete = pManager->Load() && pManager->GetDeviceCount() == kFreeDevices;
+    const Clock::time_point tLoaded = Clock::now();
+    pManager->Shutdown();
+    pLoop->WaitIdle(10000);
+    const Clock::time_point tFreed = Clock::now();
+    load += tLoaded - tStart;
+    free += tFreed - tLoaded;
+    if (!bComplete) {
+      break;
+    }
+  }
+  if (!bComplete) {
+    state.SkipWithError("the load did not find every stored device");
+    return;
+  }
+  const auto dIterations = static_cast<double>(state.iterations());
+  state.counters["load_ms"] = 1000 * Seconds(load) / dIterations;
+  state.counters["free_ms"] = 1000 * Seconds(free) / dIterations;
+  Totals& totals = LoadTotals()[Key("load-and-free", nStreamIDs)];
+  totals.dSeconds += Seconds(load + free);
+  totals.dIterations += dIterations;
+}
+BENCHMARK(BM_ManagerLoadAndFree)
+    ->Arg(1024)
+    ->Arg(4096)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
 
 // ---- The same SELECTs through the C API --------------------------------------------------
 
@@ -592,6 +648,14 @@ BENCHMARK(BM_NotifyThroughput)
 
 void PrintRatios() {
   const auto find = [](const std::string& strKey) { return LoadSeconds(strKey); };
+  const double dFree1024 = find("load-and-free/1024");
+  const double dFree4096 = find("load-and-free/4096");
+  if (dFree1024 > 0 && dFree4096 > 0) {
+    std::printf(
+        "load and free of 64 devices: 1024 stream IDs each %.1f ms, 4096 %.1f ms, growth "
+        "%.2fx (linear: 4x)\n",
+        1000 * dFree1024, 1000 * dFree4096, dFree4096 / dFree1024);
+  }
   for (const char* pszClock : {"", "/cpu"}) {
     const double dLoad16 = find(std::string("load/16") + pszClock);
     const double dLoad64 = find(std::string("load/64") + pszClock);
@@ -611,6 +675,7 @@ void PrintRatios() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  benchsupport::UseOwnTempFolder(argv[0]);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
     return 1;

@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTempFolder.h"
 #include "DatabaseSession/DBCheckImpl.h"
 #include "DatabaseSession/DBConnection.h"
 #include "DatabaseSession/SessionSQL.h"
@@ -385,6 +386,7 @@ BENCHMARK(BM_PluginOnline64With8Silent)
 int main(int argc, char** argv) {
   // As vorlan-client does, before any thread starts.
   Corelib::ProcessHeap::BoundThreadHeaps();
+  benchsupport::UseOwnTempFolder(argv[0]);
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

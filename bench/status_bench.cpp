@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "BenchTempFolder.h"
 #include "FloorReport.h"
 #include "FloorTimer.h"
 
@@ -105,6 +106,7 @@ BENCHMARK(BM_StatusFromClientFile)
 }  // namespace
 
 int main(int argc, char** argv) {
+  benchsupport::UseOwnTempFolder(argv[0]);
   qputenv("QT_QPA_PLATFORM", "offscreen");
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

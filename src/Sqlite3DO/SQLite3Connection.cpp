@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <utility>
 
 namespace Sqlite3DO {
 
@@ -169,26 +170,27 @@ bool CSQLite3Connection::Prepare(const std::string& strSQL,
   return true;
 }
 
+sqlite3_stmt* CSQLite3Connection::TakeCached(const std::string& strSQL, uint64_t& uGeneration) {
+  sqlite3_stmt* pStmt = nullptr;
+  {
+    std::lock_guard<std::mutex> guard(m_cacheLock);
+    uGeneration = m_uGeneration;
+    const auto it = m_mapCache.find(strSQL);
+    if (it != m_mapCache.end()) {
+      pStmt = std::exchange(it->second, nullptr);  // lent out until it comes back
+    }
+  }
+  return pStmt != nullptr ? pStmt : Compile(m_pDB, strSQL);
+}
+
 bool CSQLite3Connection::PrepareCached(const std::string& strSQL,
                                        const std::vector<CSQLite3Value>& vecParams,
                                        CSQLite3Recordset& rs) {
   if (m_pDB == nullptr) {
     return false;
   }
-  sqlite3_stmt* pStmt = nullptr;
   uint64_t uGeneration = 0;
-  {
-    std::lock_guard<std::mutex> guard(m_cacheLock);
-    uGeneration = m_uGeneration;
-    const auto it = m_mapCache.find(strSQL);
-    if (it != m_mapCache.end()) {
-      pStmt = it->second;  // lent out: taken from the cache until it comes back
-      m_mapCache.erase(it);
-    }
-  }
-  if (pStmt == nullptr) {
-    pStmt = Compile(m_pDB, strSQL);
-  }
+  sqlite3_stmt* pStmt = TakeCached(strSQL, uGeneration);
   auto fnGiveBack = [this, uGeneration, strSQL](sqlite3_stmt* p) {
     ReturnCached(uGeneration, strSQL, p);
   };
@@ -197,21 +199,53 @@ bool CSQLite3Connection::PrepareCached(const std::string& strSQL,
   return true;
 }
 
+bool CSQLite3Connection::ExecCached(const std::string& strSQL,
+                                    const std::vector<CSQLite3Value>& vecParams) {
+  if (m_pDB == nullptr) {
+    return false;
+  }
+  uint64_t uGeneration = 0;
+  sqlite3_stmt* pStmt = TakeCached(strSQL, uGeneration);
+  const int iBound = BindParams(pStmt, vecParams);
+  int iResult = iBound == SQLITE_OK ? SQLITE_ROW : iBound;
+  while (iResult == SQLITE_ROW) {
+    iResult = sqlite3_step(pStmt);
+  }
+  if (iResult == SQLITE_DONE) {
+    ReturnCached(uGeneration, strSQL, pStmt);
+    return true;
+  }
+  if (iResult == SQLITE_ERROR) {
+    iResult = sqlite3_reset(pStmt);  // the specific error of the failed step
+  }
+  const std::string strMessage =
+      iBound == SQLITE_RANGE ? "wrong number of bound parameters" : ErrorMessageOf(m_pDB);
+  ReturnCached(uGeneration, strSQL, pStmt);
+  throw CSQlite3Error(iResult, strMessage);
+}
+
 void CSQLite3Connection::ReturnCached(uint64_t uGeneration, const std::string& strSQL,
                                       sqlite3_stmt* pStmt) {
   sqlite3_reset(pStmt);
   sqlite3_clear_bindings(pStmt);
   std::lock_guard<std::mutex> guard(m_cacheLock);
   // A statement of a handle closed meanwhile, or a second copy of a text, is not kept.
-  if (uGeneration != m_uGeneration || !m_mapCache.emplace(strSQL, pStmt).second) {
-    sqlite3_finalize(pStmt);
+  if (uGeneration == m_uGeneration) {
+    sqlite3_stmt*& pKept = m_mapCache[strSQL];
+    if (pKept == nullptr) {
+      pKept = pStmt;
+      return;
+    }
   }
+  sqlite3_finalize(pStmt);
 }
 
 void CSQLite3Connection::ClearCache() {
   std::lock_guard<std::mutex> guard(m_cacheLock);
   for (auto& entry : m_mapCache) {
-    sqlite3_finalize(entry.second);
+    if (entry.second != nullptr) {
+      sqlite3_finalize(entry.second);
+    }
   }
   m_mapCache.clear();
   ++m_uGeneration;

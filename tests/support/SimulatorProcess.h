@@ -26,6 +26,8 @@ class CSimulatorProcess {
   // code, or -1 when it had to be killed or was not running.
   int Stop();
   bool IsRunning() const { return m_pid > 0; }
+  // The child's process ID (-1 when not running), for what /proc tells of it.
+  pid_t Pid() const { return m_pid; }
 
   int DeviceCount() const { return static_cast<int>(m_vecDevices.size()); }
   uint16_t DevicePort(int iIndex) const;

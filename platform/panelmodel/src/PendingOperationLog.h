@@ -18,6 +18,7 @@ struct PendingOperationLog {
   QByteArray baLines;  // the file's lines of vecEntries, in order
   QDateTime dtTime;    // of every entry: taken once, at the first
   QString strTime;
+  QByteArray baTimeField;  // strTime and the tab after it, as the file has them
   // Translated texts by their source literal: looked up once per batch.
   std::vector<std::pair<const char*, QString>> vecTexts;
 

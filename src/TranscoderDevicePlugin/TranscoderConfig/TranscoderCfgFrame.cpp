@@ -104,6 +104,9 @@ CTranscoderCfgFrame::CTranscoderCfgFrame(const TranscoderDeviceRef& srDevice, QW
   m_timerReadRows.setTimerType(Qt::PreciseTimer);
   m_timerReadRows.setInterval(1);
   connect(&m_timerReadRows, &QTimer::timeout, this, &CTranscoderCfgFrame::ApplyReadRows);
+  m_timerImportReady.setTimerType(Qt::PreciseTimer);
+  m_timerImportReady.setInterval(1);
+  connect(&m_timerImportReady, &QTimer::timeout, this, &CTranscoderCfgFrame::ApplyImportReady);
 }
 
 CTranscoderCfgFrame::~CTranscoderCfgFrame() {
@@ -459,6 +462,15 @@ void CTranscoderCfgFrame::OnSortTable(int /*iColumn*/) {
 
 void CTranscoderCfgFrame::OnRowInserted(const QModelIndex& /*miParent*/, int /*iStart*/,
                                         int /*iEnd*/) {
+  // An import's rows come in a portion per turn: the count and the current row follow once,
+  // when it is applied (a current row per portion cost more than its rows).
+  if (m_bApplyingImport || m_timerImportReady.isActive()) {
+    return;
+  }
+  ShowInsertedRows();
+}
+
+void CTranscoderCfgFrame::ShowInsertedRows() {
   UpdateStreamCountLabel();
   const int iLast = m_pStreamIDProxy->rowCount() - 1;
   if (iLast >= 0) {

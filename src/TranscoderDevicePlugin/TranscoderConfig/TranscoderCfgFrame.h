@@ -72,6 +72,8 @@ struct CfgFrameExchanges {
   // Entries of refresh.struRead read so far by the first read (written by the worker with
   // release order, read by the GUI thread with acquire order before it reads those entries).
   std::atomic<size_t> nRefreshRead{0};
+  // The same for an import: its cameras whose entries are complete (ExchangeImportInSlices).
+  std::atomic<size_t> nImportReady{0};
 };
 }  // namespace details
 
@@ -168,7 +170,12 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   // Applies the next portion of the import's answer; the next turn of the event loop
   // applies the one after, so that a large import never stops the window for long.
   void ApplyImportTurn();
+  // While the worker still writes the device: a portion of the cameras it has answered for
+  // (GUI thread, under the wait cover).
+  void ApplyImportReady();
   void FinishImport(bool bApplied);
+  // The row count, and the last row made current.
+  void ShowInsertedRows();
   // The tree item an Import Select moves on to: the next camera (a camera was imported) or
   // the next group (a group was); invalid at the end of the tree.
   QModelIndex NextImportItem(const QModelIndex& miImported) const;
@@ -253,8 +260,10 @@ class CTranscoderCfgFrame : public VorlanGUIToolkit::CBaseDialogWithBottom {
   ImportProgress m_importProgress;
   CTranscoderStreamIDInfoMgrModel::ErrorMap m_mapImportErrors;
   bool m_bApplyingImport = false;
+  int m_iRowsBeforeImport = 0;
   QPersistentModelIndex m_miImportNext;  // where the tree moves once the import is applied
   QTimer m_timerImportTurn;              // single shot, 0 ms: the next portion
+  QTimer m_timerImportReady;             // while the device is written: cameras ready so far
   QTimer m_timerReadRows;                // while the first read runs: rows read so far
   size_t m_nReadRowsApplied = 0;
   vorlan::ID m_idSaveCurrent = static_cast<vorlan::ID>(-1);

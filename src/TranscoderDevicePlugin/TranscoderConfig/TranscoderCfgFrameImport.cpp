@@ -14,6 +14,7 @@
 
 #include "TranscoderCfgFrame.h"
 #include "logical/PluginName.h"
+#include "logical/StreamConfigExchange.h"
 #include "service/Versions/VersionService.h"
 #include "ui_CTranscoderCfgFrame.h"
 
@@ -24,6 +25,10 @@ namespace {
 // How long an import whose answer was lost waits for the device's next login to read back
 // what the device holds (the reconnection starts after one second).
 constexpr int kReadBackLoginWaitMs = 10000;
+
+// The cameras whose sources are written and blocks read before the GUI thread may apply them
+// while the worker goes on: one batch, so that the rows are made while the device is written.
+constexpr size_t kImportSlice = kStreamConfigBatchSize;
 
 bool IsChannelZero(const vorlan::ICamera* pCamera) {
   return pCamera != nullptr && pCamera->GetType() == kCameraTypeChannelZero;
@@ -115,6 +120,7 @@ void CTranscoderCfgFrame::OnBtnImportAllClicked() {
 }
 
 void CTranscoderCfgFrame::StartImport() {
+  m_iRowsBeforeImport = m_pStreamIDModel->rowCount();
   m_import = m_pStreamIDModel->PrepareImport(m_vecPendingCameras);
   if (m_import.vecCameraID.empty()) {
     // Every camera has its stream ID on this device already: nothing to ask the device.
@@ -123,12 +129,19 @@ void CTranscoderCfgFrame::StartImport() {
   }
   m_lUserID = m_srDevice->GetUserID();
   m_upDeviceChange = std::make_unique<CPluginDeviceChange>(m_srDevice->GetID());
-  StartWorker(&CTranscoderCfgFrame::ImportWorker, &CTranscoderCfgFrame::OnImportFinished);
+  m_importProgress = ImportProgress();
+  m_mapImportErrors.clear();
+  m_spExchanges->nImportReady.store(0, std::memory_order_relaxed);
+  if (StartWorker(&CTranscoderCfgFrame::ImportWorker, &CTranscoderCfgFrame::OnImportFinished)) {
+    m_timerImportReady.start();
+  }
 }
 
 void CTranscoderCfgFrame::ImportWorker(Exchanges& exchanges) {
   ImportExchange& import = exchanges.import;
-  ExchangeImport(exchanges.lUserID, import);
+  ExchangeImportInSlices(exchanges.lUserID, import, kImportSlice, [&exchanges](size_t nReady) {
+    exchanges.nImportReady.store(nReady, std::memory_order_release);
+  });
   if (import.bAnswerLost) {
     // The device may have made stream IDs whose answer was lost. What it holds is read back,
     // after its next login when the failure ended this one.
@@ -156,10 +169,17 @@ int32_t CTranscoderCfgFrame::WaitForNextLogin(const TranscoderDeviceRef& srDevic
   return -1;
 }
 
+void CTranscoderCfgFrame::ApplyImportReady() {
+  const size_t nReady = m_spExchanges->nImportReady.load(std::memory_order_acquire);
+  if (nReady > m_importProgress.nNext) {
+    m_pStreamIDModel->ApplyImportReady(m_import, m_importProgress, nReady, kImportTurnBudgetMs,
+                                       m_mapImportErrors);
+  }
+}
+
 void CTranscoderCfgFrame::OnImportFinished() {
+  m_timerImportReady.stop();
   m_bApplyingImport = true;
-  m_importProgress = ImportProgress();
-  m_mapImportErrors.clear();
   ApplyImportTurn();
 }
 
@@ -177,6 +197,9 @@ void CTranscoderCfgFrame::ApplyImportTurn() {
 }
 
 void CTranscoderCfgFrame::FinishImport(bool bApplied) {
+  if (m_pStreamIDModel->rowCount() != m_iRowsBeforeImport) {
+    ShowInsertedRows();
+  }
   const ImportExchange import = std::move(m_import);
   m_import = ImportExchange();
   // Whatever the device took is the plug-in's own change, never drift.

@@ -211,26 +211,59 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyImportPortion(const ImportExchange& e
   if (Failed(exchange)) {
     return false;
   }
-  if (!progress.bStarted) {
-    progress.bStarted = true;
-    // A source whose answer was lost and which the device was read back to hold was imported.
-    for (size_t i = 0; i < exchange.struUnmanaged.vecStreamID.size(); ++i) {
-      progress.mapReadBack.emplace(exchange.struUnmanaged.vecStreamID[i], i);
+  if (progress.nNext < exchange.vecCameraID.size()) {
+    ApplyImportCameras(exchange, progress, exchange.vecCameraID.size(), llBudgetMs, mapErrors);
+  }
+  bDone = progress.nNext >= exchange.vecCameraID.size();
+  if (bDone && exchange.bReadBack) {
+    // Everything else the device holds besides the plug-in's stream IDs.
+    std::unordered_set<std::string> setImported;
+    for (size_t i = 0; i < progress.vecImported.size() && i < exchange.vecNewStreamID.size(); ++i) {
+      if (progress.vecImported[i]) {
+        setImported.insert(exchange.vecNewStreamID[i]);
+      }
     }
+    std::vector<std::string> vecUnmanaged;
+    for (const std::string& strID : exchange.struUnmanaged.vecStreamID) {
+      if (setImported.count(strID) == 0) {
+        vecUnmanaged.push_back(strID);
+      }
+    }
+    m_srDevice->SetUnmanagedStreamIDs(std::move(vecUnmanaged));
+    AppendUnmanagedRows(exchange.struUnmanaged, setImported);
+  }
+  return true;
+}
+
+void CTranscoderStreamIDInfoMgrModel::ApplyImportReady(const ImportExchange& exchange,
+                                                       ImportProgress& progress, size_t nReady,
+                                                       qint64 llBudgetMs, ErrorMap& mapErrors) {
+  if (progress.nNext < nReady && nReady <= exchange.vecCameraID.size()) {
+    ApplyImportCameras(exchange, progress, nReady, llBudgetMs, mapErrors);
+  }
+}
+
+void CTranscoderStreamIDInfoMgrModel::ApplyImportCameras(const ImportExchange& exchange,
+                                                         ImportProgress& progress, size_t nEnd,
+                                                         qint64 llBudgetMs, ErrorMap& mapErrors) {
+  const size_t nAll = exchange.vecCameraID.size();
+  if (progress.vecImported.size() != nAll) {
+    progress.vecImported.assign(nAll, false);
+    m_mapRows.reserve(m_mapRows.size() + nAll);
   }
   QElapsedTimer clock;
   clock.start();
   const bool bUnbounded = llBudgetMs == std::numeric_limits<qint64>::max();
-  const size_t nLimit = bUnbounded ? exchange.vecCameraID.size() : progress.nPortionCameras;
+  const size_t nLimit = bUnbounded ? nAll : progress.nPortionCameras;
   // The portion's rows in one transaction; entities, cameras, log and rows once it committed.
   CStreamIDBatch batch(m_srDevice);
   std::vector<NewStreamIDRow> vecWritten;
   size_t nCameras = 0;
-  while (progress.nNext < exchange.vecCameraID.size() && nCameras < nLimit) {
+  while (progress.nNext < nEnd && nCameras < nLimit) {
     NewStreamIDRow newRow;
     ++nCameras;
     if (WriteImportedCamera(exchange, progress.nNext++, progress, batch, newRow, mapErrors)) {
-      vecWritten.push_back(std::move(newRow));
+      vecWritten.push_back(newRow);
     }
     if (clock.elapsed() >= llBudgetMs) {
       break;
@@ -238,12 +271,14 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyImportPortion(const ImportExchange& e
   }
   const std::vector<CTranscoderDevice::StreamIDRef> vecNew = batch.Commit();
   std::vector<ShownRow> vecRows;
+  vecRows.reserve(vecWritten.size());
   {
     const PanelModel::COperationLogBatch logBatch;  // the portion's lines: one time, one write
+    const std::string strDeviceName = m_srDevice->GetName();
     for (size_t j = 0; j < vecWritten.size(); ++j) {
       ShowImportedCamera(vecWritten[j],
-                         j < vecNew.size() ? vecNew[j] : CTranscoderDevice::StreamIDRef(), progress,
-                         vecRows, mapErrors);
+                         j < vecNew.size() ? vecNew[j] : CTranscoderDevice::StreamIDRef(),
+                         strDeviceName, progress, vecRows, mapErrors);
     }
   }
   AppendShownRows(std::move(vecRows));  // one insertion for the portion
@@ -251,23 +286,9 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyImportPortion(const ImportExchange& e
   if (!bUnbounded && nCameras > 0) {
     const double dMsPerCamera = std::max(
         static_cast<double>(clock.nsecsElapsed()) / 1e6 / static_cast<double>(nCameras), 1e-3);
-    progress.nPortionCameras =
-        static_cast<size_t>(std::clamp(static_cast<double>(llBudgetMs) / dMsPerCamera, 1.0,
-                                       static_cast<double>(exchange.vecCameraID.size()) + 1.0));
+    progress.nPortionCameras = static_cast<size_t>(std::clamp(
+        static_cast<double>(llBudgetMs) / dMsPerCamera, 1.0, static_cast<double>(nAll) + 1.0));
   }
-  bDone = progress.nNext >= exchange.vecCameraID.size();
-  if (bDone && exchange.bReadBack) {
-    // Everything else the device holds besides the plug-in's stream IDs.
-    std::vector<std::string> vecUnmanaged;
-    for (const std::string& strID : exchange.struUnmanaged.vecStreamID) {
-      if (progress.setImported.count(strID) == 0) {
-        vecUnmanaged.push_back(strID);
-      }
-    }
-    m_srDevice->SetUnmanagedStreamIDs(std::move(vecUnmanaged));
-    AppendUnmanagedRows(exchange.struUnmanaged, progress.setImported);
-  }
-  return true;
 }
 
 bool CTranscoderStreamIDInfoMgrModel::WriteImportedCamera(const ImportExchange& exchange, size_t i,
@@ -282,6 +303,14 @@ bool CTranscoderStreamIDInfoMgrModel::WriteImportedCamera(const ImportExchange& 
   if (iStatus == 0) {
     nThisRead = progress.nRead++;  // the read blocks of the taken stream IDs, in order
   } else {
+    if (IsAnswerLost(iStatus) && !progress.bReadBackIndexed) {
+      // A source whose answer was lost and which the device was read back to hold was
+      // imported.
+      progress.bReadBackIndexed = true;
+      for (size_t n = 0; n < exchange.struUnmanaged.vecStreamID.size(); ++n) {
+        progress.mapReadBack.emplace(exchange.struUnmanaged.vecStreamID[n], n);
+      }
+    }
     const auto itHeld = IsAnswerLost(iStatus) && i < exchange.vecNewStreamID.size()
                             ? progress.mapReadBack.find(exchange.vecNewStreamID[i])
                             : progress.mapReadBack.end();
@@ -300,20 +329,21 @@ bool CTranscoderStreamIDInfoMgrModel::WriteImportedCamera(const ImportExchange& 
     mapErrors[idCamera] = 0;
     return false;
   }
-  newRow = NewStreamIDRow{idCamera, pCamera, pRead, nThisRead, exchange.vecNewStreamID[i]};
+  newRow = NewStreamIDRow{idCamera, pCamera, pRead, nThisRead, i};
   return true;
 }
 
 void CTranscoderStreamIDInfoMgrModel::ShowImportedCamera(
     const NewStreamIDRow& newRow, const CTranscoderDevice::StreamIDRef& srStreamIDInfo,
-    ImportProgress& progress, std::vector<ShownRow>& vecRows, ErrorMap& mapErrors) {
+    const std::string& strDeviceName, ImportProgress& progress, std::vector<ShownRow>& vecRows,
+    ErrorMap& mapErrors) {
   if (!srStreamIDInfo) {
     mapErrors[newRow.idCamera] = 0;  // the batch's transaction failed
     return;
   }
-  progress.setImported.insert(newRow.strStreamID);
+  progress.vecImported[newRow.nCamera] = true;
   newRow.pCamera->SetStreamIDInfoID(static_cast<int>(srStreamIDInfo->GetID()));
-  WriteConfigLog(kLogTypeStreamIDImport, srStreamIDInfo);
+  WriteConfigLog(kLogTypeStreamIDImport, srStreamIDInfo, strDeviceName);
   StreamIDRow row;
   row.srStreamIDInfo = srStreamIDInfo;
   TakeRead(*newRow.pRead, newRow.nRead, row);
@@ -494,8 +524,14 @@ void CTranscoderStreamIDInfoMgrModel::WriteUnmanagedLog(int iLogType,
 
 void CTranscoderStreamIDInfoMgrModel::WriteConfigLog(
     int iLogType, const CTranscoderDevice::StreamIDRef& srStreamIDInfo) const {
+  WriteConfigLog(iLogType, srStreamIDInfo, m_srDevice->GetName());
+}
+
+void CTranscoderStreamIDInfoMgrModel::WriteConfigLog(
+    int iLogType, const CTranscoderDevice::StreamIDRef& srStreamIDInfo,
+    const std::string& strDeviceName) {
   PanelModel::CPublicClientController::Instance()->WriteTranscoderConfigLog(
-      iLogType, m_srDevice->GetName(), kTranscoderCategory,
+      iLogType, strDeviceName, kTranscoderCategory,
       StreamLogElement(srStreamIDInfo->GetStreamIDName(), srStreamIDInfo->GetStreamIDIndex(),
                        srStreamIDInfo->GetStreamID()),
       kElementTypeStream);

@@ -49,8 +49,9 @@ struct StreamIDRow {
   StreamSource struSource{};
 };
 
-// How far the answer of one import has been applied (ApplyImportPortion): the next camera of
-// the exchange, the read blocks used so far, and what the read-back needs at the end.
+// How far the answer of one import has been applied (ApplyImportReady, ApplyImportPortion):
+// the next camera of the exchange, the read blocks used so far, and what the read-back needs
+// at the end.
 struct ImportProgress {
   size_t nNext = 0;
   size_t nRead = 0;
@@ -58,9 +59,12 @@ struct ImportProgress {
   // the pace of the one before. (A portion's rows are written before its entities, rows and
   // log lines are made, after the commit: the time cannot be watched camera by camera.)
   size_t nPortionCameras = 64;
-  std::unordered_map<std::string, size_t> mapReadBack;  // stream ID -> its read-back entry
-  std::unordered_set<std::string> setImported;
-  bool bStarted = false;
+  // Stream ID -> its read-back entry; made at the first answer that was lost, which is
+  // applied only once the exchange has ended.
+  std::unordered_map<std::string, size_t> mapReadBack;
+  bool bReadBackIndexed = false;
+  // By position of the exchange's cameras: whether its stream ID became the plug-in's.
+  std::vector<bool> vecImported;
 };
 
 class CTranscoderStreamIDInfoMgrModel : public QAbstractTableModel {
@@ -121,6 +125,11 @@ class CTranscoderStreamIDInfoMgrModel : public QAbstractTableModel {
   // whole failed.
   bool ApplyImportPortion(const ImportExchange& exchange, ImportProgress& progress,
                           qint64 llBudgetMs, ErrorMap& mapErrors, bool& bDone);
+  // While the device is still written (ExchangeImportInSlices): a portion of the cameras
+  // before |nReady|, whose entries the worker has filled and no longer touches; reads nothing
+  // else of |exchange|. ApplyImportPortion goes on from there once the exchange has ended.
+  void ApplyImportReady(const ImportExchange& exchange, ImportProgress& progress, size_t nReady,
+                        qint64 llBudgetMs, ErrorMap& mapErrors);
   DeleteExchange PrepareDelete(const std::vector<vorlan::ID>& vecEntityID,
                                const std::vector<std::string>& vecUnmanaged = {}) const;
   bool ApplyDelete(const DeleteExchange& exchange, ErrorMap& mapErrors,
@@ -202,8 +211,12 @@ class CTranscoderStreamIDInfoMgrModel : public QAbstractTableModel {
     vorlan::ICamera* pCamera;
     const StreamConfigRead* pRead;
     size_t nRead;
-    std::string strStreamID;
+    size_t nCamera;  // its position in the exchange
   };
+  // One portion of the import: cameras from progress.nNext up to |nEnd| for about
+  // |llBudgetMs|.
+  void ApplyImportCameras(const ImportExchange& exchange, ImportProgress& progress, size_t nEnd,
+                          qint64 llBudgetMs, ErrorMap& mapErrors);
   // One import's camera |i|: its row written in |batch| (false, with an entry of
   // |mapErrors|, when it gets none).
   bool WriteImportedCamera(const ImportExchange& exchange, size_t i, ImportProgress& progress,
@@ -213,8 +226,8 @@ class CTranscoderStreamIDInfoMgrModel : public QAbstractTableModel {
   // |vecRows|.
   void ShowImportedCamera(const NewStreamIDRow& newRow,
                           const CTranscoderDevice::StreamIDRef& srStreamIDInfo,
-                          ImportProgress& progress, std::vector<ShownRow>& vecRows,
-                          ErrorMap& mapErrors);
+                          const std::string& strDeviceName, ImportProgress& progress,
+                          std::vector<ShownRow>& vecRows, ErrorMap& mapErrors);
   // "Not managed" rows for the stream IDs of |struRead| that have none yet, except those of
   // |setLeaveOut|.
   void AppendUnmanagedRows(const StreamConfigRead& struRead,
@@ -223,6 +236,9 @@ class CTranscoderStreamIDInfoMgrModel : public QAbstractTableModel {
   // Removes the rows of |vecRows| (any order) and their records, one removal per run of rows.
   void RemoveShownRows(std::vector<int> vecRows);
   void WriteConfigLog(int iLogType, const CTranscoderDevice::StreamIDRef& srStreamIDInfo) const;
+  // The same with the device's name, read once for many lines.
+  static void WriteConfigLog(int iLogType, const CTranscoderDevice::StreamIDRef& srStreamIDInfo,
+                             const std::string& strDeviceName);
   void WriteUnmanagedLog(int iLogType, const std::string& strStreamID) const;
   static bool Failed(const ExchangeOutcome& outcome);
   // The entities of |vecEntityID| that the device still has, with their stream IDs.

@@ -54,7 +54,7 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyTakeOver(const TakeOverExchange& exch
       mapErrors[strID] = 0;  // the plug-in could not store it
       continue;
     }
-    vecWritten.push_back(NewStreamIDRow{idCamera, pCamera, &struRead, i, strID});
+    vecWritten.push_back(NewStreamIDRow{idCamera, pCamera, &struRead, i, i});
   }
   const std::vector<CTranscoderDevice::StreamIDRef> vecNew = batch.Commit();
   std::vector<int> vecRows;
@@ -62,7 +62,7 @@ bool CTranscoderStreamIDInfoMgrModel::ApplyTakeOver(const TakeOverExchange& exch
   std::vector<StreamIDRow> vecTakenRows;
   for (size_t j = 0; j < vecWritten.size(); ++j) {
     const NewStreamIDRow& newRow = vecWritten[j];
-    const std::string& strID = newRow.strStreamID;
+    const std::string& strID = newRow.pRead->vecStreamID[newRow.nRead];
     const CTranscoderDevice::StreamIDRef srStreamIDInfo =
         j < vecNew.size() ? vecNew[j] : CTranscoderDevice::StreamIDRef();
     if (!srStreamIDInfo) {

@@ -341,8 +341,11 @@ bool ClearStreamSources(int32_t lUserID, const std::vector<std::string>& vecStre
                                   vecStatus);
 }
 
-bool AddStreamSources(int32_t lUserID, const std::vector<vorlan::ID>& vecCameraID,
-                      std::vector<std::string>& vecNewStreamID, std::vector<int32_t>& vecStatus) {
+bool MakeNewStreamSources(int32_t lUserID, const std::vector<vorlan::ID>& vecCameraID,
+                          std::vector<std::string>& vecNewStreamID,
+                          std::vector<StreamSource>& vecSources) {
+  vecNewStreamID.clear();
+  vecSources.clear();
   if (lUserID < 0) {
     return false;
   }
@@ -354,21 +357,37 @@ bool AddStreamSources(int32_t lUserID, const std::vector<vorlan::ID>& vecCameraI
   if (!GetStreamIDList(lUserID, vecOnDevice)) {
     return false;
   }
-  std::unordered_set<std::string> setTaken(vecOnDevice.begin(), vecOnDevice.end());
-  std::vector<std::string> vecStreamID;
-  std::vector<StreamSource> vecSources;
-  vecStreamID.reserve(vecCameraID.size());
+  std::unordered_set<std::string> setTaken;
+  setTaken.reserve(vecOnDevice.size() + vecCameraID.size());
+  setTaken.insert(vecOnDevice.begin(), vecOnDevice.end());
+  vecNewStreamID.reserve(vecCameraID.size());
+  // Drawn for all cameras at once; again for the few that met a taken one.
+  while (vecNewStreamID.size() < vecCameraID.size()) {
+    std::vector<std::string> vecDrawn =
+        MakeRandomStreamIDs(vecCameraID.size() - vecNewStreamID.size());
+    if (vecDrawn.empty() || !IsValidStreamID(vecDrawn.front())) {
+      vecNewStreamID.clear();
+      return false;  // no random source
+    }
+    for (std::string& strStreamID : vecDrawn) {
+      if (setTaken.insert(strStreamID).second) {
+        vecNewStreamID.push_back(std::move(strStreamID));
+      }
+    }
+  }
   vecSources.reserve(vecCameraID.size());
   for (vorlan::ID idCamera : vecCameraID) {
-    std::string strStreamID;
-    do {
-      strStreamID = MakeRandomStreamID();
-      if (!IsValidStreamID(strStreamID)) {
-        return false;  // no random source
-      }
-    } while (!setTaken.insert(strStreamID).second);
-    vecStreamID.push_back(strStreamID);
     vecSources.push_back(BuildStreamSource(idCamera));
+  }
+  return true;
+}
+
+bool AddStreamSources(int32_t lUserID, const std::vector<vorlan::ID>& vecCameraID,
+                      std::vector<std::string>& vecNewStreamID, std::vector<int32_t>& vecStatus) {
+  std::vector<std::string> vecStreamID;
+  std::vector<StreamSource> vecSources;
+  if (!MakeNewStreamSources(lUserID, vecCameraID, vecStreamID, vecSources)) {
+    return false;
   }
   vecNewStreamID.insert(vecNewStreamID.end(), vecStreamID.begin(), vecStreamID.end());
   return RunBatches<StreamSource>(lUserID, kCmdSetStreamSource, vecStreamID, &vecSources, nullptr,
@@ -487,22 +506,34 @@ int32_t ReadWorkMode(int32_t lUserID) {
   return struMode.byWorkMode;
 }
 
-std::string MakeRandomStreamID() {
+std::vector<std::string> MakeRandomStreamIDs(size_t nCount) {
   static const char kAlphabet[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  uint16_t wRandom[kStreamIDLength];
-  if (RAND_bytes(reinterpret_cast<unsigned char*>(wRandom), sizeof(wRandom)) != 1) {
-    return std::string();
+  // One draw for all: the random source costs per call far more than per byte.
+  std::vector<uint16_t> vecRandom(nCount * kStreamIDLength);
+  std::vector<std::string> vecStreamIDs;
+  if (nCount == 0 || RAND_bytes(reinterpret_cast<unsigned char*>(vecRandom.data()),
+                                static_cast<int>(vecRandom.size() * sizeof(uint16_t))) != 1) {
+    return vecStreamIDs;
   }
-  std::string strStreamID(kStreamIDLength, '0');
-  for (size_t i = 0; i < strStreamID.size(); ++i) {
-    // r in 0-32767 and factor 61 (not 62): the alphabet's last letter never occurs, as
-    // devices expect.
-    constexpr uint32_t kRandomSpan = 0x8000u;
-    constexpr uint32_t kLettersUsed = 61;
-    const uint32_t r = wRandom[i] & (kRandomSpan - 1);
-    strStreamID[i] = kAlphabet[r * kLettersUsed / kRandomSpan];
+  vecStreamIDs.reserve(nCount);
+  for (size_t n = 0; n < nCount; ++n) {
+    std::string strStreamID(kStreamIDLength, '0');
+    for (size_t i = 0; i < strStreamID.size(); ++i) {
+      // r in 0-32767 and factor 61 (not 62): the alphabet's last letter never occurs, as
+      // devices expect.
+      constexpr uint32_t kRandomSpan = 0x8000u;
+      constexpr uint32_t kLettersUsed = 61;
+      const uint32_t r = vecRandom[n * kStreamIDLength + i] & (kRandomSpan - 1);
+      strStreamID[i] = kAlphabet[r * kLettersUsed / kRandomSpan];
+    }
+    vecStreamIDs.push_back(std::move(strStreamID));
   }
-  return strStreamID;
+  return vecStreamIDs;
+}
+
+std::string MakeRandomStreamID() {
+  std::vector<std::string> vecOne = MakeRandomStreamIDs(1);
+  return vecOne.empty() ? std::string() : std::move(vecOne.front());
 }
 
 void ResolveDeviceAddress(const TranscoderDeviceLoginInfo& struLogin, std::string& strAddress,

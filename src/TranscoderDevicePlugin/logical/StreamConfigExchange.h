@@ -40,6 +40,13 @@ bool ClearStreamSources(int32_t lUserID, const std::vector<std::string>& vecStre
 // replaces an existing stream's source.
 bool AddStreamSources(int32_t lUserID, const std::vector<vorlan::ID>& vecCameraID,
                       std::vector<std::string>& vecNewStreamID, std::vector<int32_t>& vecStatus);
+// The first half of AddStreamSources: the new stream IDs and their sources, by position of
+// |vecCameraID|, the device's list read to keep them apart from what it holds; false when the
+// list could not be read. The sources are then written with SetStreamSources, at once or in
+// parts.
+bool MakeNewStreamSources(int32_t lUserID, const std::vector<vorlan::ID>& vecCameraID,
+                          std::vector<std::string>& vecNewStreamID,
+                          std::vector<StreamSource>& vecSources);
 // The save of the configuration dialog: parameters read, changed and written back, then the
 // sources moved to the chosen layout. Per stream ID, the status of the last step that failed.
 // A block that could not be read is not written for that stream ID. "Auto" of an advanced
@@ -84,5 +91,7 @@ void ResolveDeviceAddress(const TranscoderDeviceLoginInfo& struLogin, std::strin
                           uint16_t& wPort);
 // A fresh 16-character stream ID from the cryptographic random source; empty when it fails.
 std::string MakeRandomStreamID();
+// |nCount| of them from one draw of the random source; empty when it fails.
+std::vector<std::string> MakeRandomStreamIDs(size_t nCount);
 
 }  // namespace TranscoderDevicePlugin

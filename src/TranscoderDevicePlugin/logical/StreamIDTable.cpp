@@ -7,35 +7,69 @@
 
 namespace TranscoderDevicePlugin {
 
-size_t CStreamIDTable::HashOf(const std::string& strStreamID) {
+uint64_t CStreamIDTable::HashOf(const std::string& strStreamID) {
   return std::hash<std::string>()(strStreamID);
 }
 
+void CStreamIDTable::EnsureIndexed() const {
+  if (m_bIndexed.load(std::memory_order_acquire)) {
+    return;
+  }
+  std::lock_guard<std::mutex> lock(m_mutexIndexing);
+  if (m_bIndexed.load(std::memory_order_relaxed)) {
+    return;
+  }
+  m_indexPlaceByID.Reserve(Size());
+  m_indexIDsByHash.Reserve(Size());
+  for (size_t nPlace = 0; nPlace < m_vecOrder.size(); ++nPlace) {
+    if (const StreamIDRef& srStreamID = m_vecOrder[nPlace]) {
+      m_indexPlaceByID.Insert(srStreamID->GetID(), static_cast<uint32_t>(nPlace));
+      m_indexIDsByHash.Insert(HashOf(srStreamID->GetStreamID()), srStreamID->GetID());
+    }
+  }
+  m_bIndexed.store(true, std::memory_order_release);
+}
+
+void CStreamIDTable::AppendLoaded(std::vector<StreamIDRef>&& vecLoaded) {
+  if (!m_vecOrder.empty()) {
+    for (StreamIDRef& srStreamID : vecLoaded) {
+      Append(std::move(srStreamID));
+    }
+    return;
+  }
+  m_vecOrder = std::move(vecLoaded);
+  m_nHoles = 0;
+  m_indexPlaceByID.Clear();
+  m_indexIDsByHash.Clear();
+  m_bIndexed.store(m_vecOrder.empty(), std::memory_order_release);
+}
+
 bool CStreamIDTable::Append(const StreamIDRef& srStreamID) {
+  return Append(StreamIDRef(srStreamID));
+}
+
+bool CStreamIDTable::Append(StreamIDRef&& srStreamID) {
+  EnsureIndexed();
   const vorlan::ID id = srStreamID->GetID();
-  if (!m_mapPlaceByID.emplace(id, static_cast<uint32_t>(m_vecOrder.size())).second) {
+  if (m_indexPlaceByID.Find(id) != nullptr) {
     return false;
   }
-  m_vecOrder.push_back(srStreamID);
-  m_mapIDsByHash.emplace(HashOf(srStreamID->GetStreamID()), id);
+  m_indexPlaceByID.Insert(id, static_cast<uint32_t>(m_vecOrder.size()));
+  m_indexIDsByHash.Insert(HashOf(srStreamID->GetStreamID()), id);
+  m_vecOrder.push_back(std::move(srStreamID));
   return true;
 }
 
 bool CStreamIDTable::Erase(const StreamIDRef& srStreamID) {
+  EnsureIndexed();
   const vorlan::ID id = srStreamID->GetID();
-  const auto itPlace = m_mapPlaceByID.find(id);
-  if (itPlace == m_mapPlaceByID.end() || m_vecOrder[itPlace->second] != srStreamID) {
+  const uint32_t* pPlace = m_indexPlaceByID.Find(id);
+  if (pPlace == nullptr || m_vecOrder[*pPlace] != srStreamID) {
     return false;
   }
-  const uint32_t nPlace = itPlace->second;
-  m_mapPlaceByID.erase(itPlace);
-  const auto range = m_mapIDsByHash.equal_range(HashOf(srStreamID->GetStreamID()));
-  for (auto it = range.first; it != range.second; ++it) {
-    if (it->second == id) {
-      m_mapIDsByHash.erase(it);
-      break;
-    }
-  }
+  const uint32_t nPlace = *pPlace;
+  m_indexPlaceByID.Erase(id, nPlace);
+  m_indexIDsByHash.Erase(HashOf(srStreamID->GetStreamID()), id);
   m_vecOrder[nPlace] = StreamIDRef();
   ++m_nHoles;
   // Holes at the end are dropped at once; the others wait to be closed together.
@@ -43,7 +77,7 @@ bool CStreamIDTable::Erase(const StreamIDRef& srStreamID) {
     m_vecOrder.pop_back();
     --m_nHoles;
   }
-  if (m_nHoles > m_mapPlaceByID.size()) {
+  if (m_nHoles > Size()) {
     CloseHoles();
   }
   return true;
@@ -55,7 +89,7 @@ void CStreamIDTable::CloseHoles() {
     if (!srStreamID) {
       continue;
     }
-    m_mapPlaceByID[srStreamID->GetID()] = nTo;
+    *m_indexPlaceByID.Find(srStreamID->GetID()) = nTo;
     if (&m_vecOrder[nTo] != &srStreamID) {
       m_vecOrder[nTo] = std::move(srStreamID);
     }
@@ -66,22 +100,23 @@ void CStreamIDTable::CloseHoles() {
 }
 
 CStreamIDTable::StreamIDRef CStreamIDTable::Find(vorlan::ID id) const {
-  const auto it = m_mapPlaceByID.find(id);
-  return it != m_mapPlaceByID.end() ? m_vecOrder[it->second] : StreamIDRef();
+  EnsureIndexed();
+  const uint32_t* pPlace = m_indexPlaceByID.Find(id);
+  return pPlace != nullptr ? m_vecOrder[*pPlace] : StreamIDRef();
 }
 
 CStreamIDTable::StreamIDRef CStreamIDTable::FindByStreamID(const std::string& strStreamID) const {
-  const auto range = m_mapIDsByHash.equal_range(HashOf(strStreamID));
+  EnsureIndexed();
   const StreamIDRef* pFirst = nullptr;
   uint32_t nFirstPlace = 0;
-  for (auto it = range.first; it != range.second; ++it) {
-    const uint32_t nPlace = m_mapPlaceByID.at(it->second);
+  m_indexIDsByHash.ForEach(HashOf(strStreamID), [&](uint32_t id) {
+    const uint32_t nPlace = *m_indexPlaceByID.Find(id);
     const StreamIDRef& srStreamID = m_vecOrder[nPlace];
     if ((pFirst == nullptr || nPlace < nFirstPlace) && srStreamID->GetStreamID() == strStreamID) {
       pFirst = &srStreamID;
       nFirstPlace = nPlace;
     }
-  }
+  });
   return pFirst != nullptr ? *pFirst : StreamIDRef();
 }
 
@@ -93,11 +128,17 @@ void CStreamIDTable::CopyTo(std::vector<StreamIDRef>& vecOut) const {
 
 std::vector<CStreamIDTable::StreamIDRef> CStreamIDTable::TakeAll() {
   std::vector<StreamIDRef> vecTaken;
-  CopyTo(vecTaken);
+  if (m_nHoles == 0) {
+    vecTaken.swap(m_vecOrder);  // no copy of thousands of references
+  } else {
+    CopyTo(vecTaken);
+  }
   m_vecOrder.clear();
+  m_vecOrder.shrink_to_fit();
   m_nHoles = 0;
-  m_mapPlaceByID.clear();
-  m_mapIDsByHash.clear();
+  m_indexPlaceByID.Clear();
+  m_indexIDsByHash.Clear();
+  m_bIndexed.store(true, std::memory_order_release);
   return vecTaken;
 }
 

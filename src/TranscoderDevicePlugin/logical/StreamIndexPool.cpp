@@ -17,7 +17,7 @@ uint64_t KeyOf(int32_t iCameraID, int32_t iIndex) {
 }  // namespace
 
 bool CStreamIndexPool::IsUsed(int32_t iCameraID, int32_t iIndex) const {
-  return m_mapUsed.count(KeyOf(iCameraID, iIndex)) != 0;
+  return m_indexUsed.Find(KeyOf(iCameraID, iIndex)) != nullptr;
 }
 
 int32_t CStreamIndexPool::Frontier(int32_t iCameraID) const {
@@ -46,8 +46,14 @@ int32_t CStreamIndexPool::SmallestFree(int32_t iCameraID) const {
 
 void CStreamIndexPool::Take(int32_t iCameraID, int32_t iIndex) {
   int32_t iFrontier = Frontier(iCameraID);
-  if (++m_mapUsed[KeyOf(iCameraID, iIndex)] > 1 || iIndex < 1) {
-    return;  // used already, or outside the indexes handed out
+  const uint64_t ullKey = KeyOf(iCameraID, iIndex);
+  if (uint32_t* pUsers = m_indexUsed.Find(ullKey)) {
+    ++*pUsers;
+    return;  // used already
+  }
+  m_indexUsed.Insert(ullKey, 1);
+  if (iIndex < 1) {
+    return;  // outside the indexes handed out
   }
   if (iIndex < iFrontier) {
     m_setHoles.erase({iCameraID, iIndex});
@@ -64,15 +70,16 @@ void CStreamIndexPool::Take(int32_t iCameraID, int32_t iIndex) {
 }
 
 void CStreamIndexPool::Release(int32_t iCameraID, int32_t iIndex) {
-  const auto it = m_mapUsed.find(KeyOf(iCameraID, iIndex));
-  if (it == m_mapUsed.end()) {
+  const uint64_t ullKey = KeyOf(iCameraID, iIndex);
+  uint32_t* pUsers = m_indexUsed.Find(ullKey);
+  if (pUsers == nullptr) {
     return;
   }
   const int32_t iFrontier = Frontier(iCameraID);
-  if (--it->second > 0) {
+  if (--*pUsers > 0) {
     return;
   }
-  m_mapUsed.erase(it);
+  m_indexUsed.Erase(ullKey, 0);
   if (iIndex < 1 || iIndex > iFrontier) {
     return;  // above the frontier a free index is no hole
   }
@@ -90,7 +97,7 @@ void CStreamIndexPool::Release(int32_t iCameraID, int32_t iIndex) {
 }
 
 void CStreamIndexPool::Clear() {
-  m_mapUsed.clear();
+  m_indexUsed.Clear();
   m_mapFrontier.clear();
   m_setHoles.clear();
 }

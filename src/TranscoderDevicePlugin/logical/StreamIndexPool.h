@@ -7,15 +7,18 @@
 // hole. Each step of a walk crosses an index that was taken or released since it was last
 // crossed, so every operation costs a few hash or ordered lookups on the whole.
 // A device holds thousands of stream IDs, nearly all of them the only one of their camera
-// (index 1): each used index is one small hash entry, a camera keeps a frontier of its own
+// (index 1): each used index is one entry of a flat index, a camera keeps a frontier of its own
 // only when that is above 2, and the holes (inside a run of three or more) are one ordered
 // set for the device, empty as a rule.
 // Thread rules: none of its own; the device guards it with its stream-ID lock.
 
+#include <cstddef>
 #include <cstdint>
 #include <set>
 #include <unordered_map>
 #include <utility>
+
+#include "FlatIndex.h"
 
 namespace TranscoderDevicePlugin {
 
@@ -28,6 +31,8 @@ class CStreamIndexPool {
   // A stream ID of |iCameraID| with |iIndex| is gone.
   void Release(int32_t iCameraID, int32_t iIndex);
   void Clear();
+  // Room for |nCount| used indexes without growing.
+  void Reserve(size_t nCount) { m_indexUsed.Reserve(nCount); }
 
  private:
   bool IsUsed(int32_t iCameraID, int32_t iIndex) const;
@@ -35,7 +40,7 @@ class CStreamIndexPool {
   void SetFrontier(int32_t iCameraID, int32_t iFrontier);
 
   // (camera, index) -> stream IDs using it.
-  std::unordered_map<uint64_t, uint32_t> m_mapUsed;
+  CFlatIndex m_indexUsed;
   // The frontier of the cameras where it is above 2; for the others it is 1 or 2, whichever
   // index 1 says.
   std::unordered_map<int32_t, int32_t> m_mapFrontier;

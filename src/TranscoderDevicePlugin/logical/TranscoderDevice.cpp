@@ -147,20 +147,34 @@ void CTranscoderDevice::LoadStoredElements(bool bStreamIDsLater) {
 }
 
 bool CTranscoderDevice::LoadStoredStreamIDs(Sqlite3DO::CSQLite3Connection* pConnection) {
-  // Entities straight from the rows: no intermediate records.
-  std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
-  return TranscoderStreamIDInfoSession::QueryEach(
+  // Entities straight from the rows: no intermediate records. Their lookups and used indexes
+  // are made when first needed.
+  std::vector<StreamIDRef> vecLoaded;
+  const bool bRead = TranscoderStreamIDInfoSession::QueryEach(
       static_cast<int>(GetID()),
-      [this](int32_t iID, int32_t iCameraID, int32_t iIndex, std::string&& strName,
-             std::string&& strStreamID) {
-        StreamIDRef srStreamID(new CTranscoderStreamIDInfo(static_cast<vorlan::ID>(iID), iCameraID,
+      [this, &vecLoaded](int32_t iID, int32_t iCameraID, int32_t iIndex, std::string&& strName,
+                         std::string&& strStreamID) {
+        vecLoaded.emplace_back(new CTranscoderStreamIDInfo(static_cast<vorlan::ID>(iID), iCameraID,
                                                            iIndex, std::move(strName),
                                                            std::move(strStreamID), false, this));
-        if (m_streamIDs.Append(srStreamID)) {  // row IDs are unique
-          m_streamIndexes.Take(srStreamID->GetCameraID(), srStreamID->GetStreamIDIndex());
-        }
       },
       pConnection);
+  std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
+  m_streamIDs.AppendLoaded(std::move(vecLoaded));
+  m_bStreamIndexesMade = false;
+  return bRead;
+}
+
+CStreamIndexPool& CTranscoderDevice::StreamIndexesLocked() {
+  if (!m_bStreamIndexesMade) {
+    m_streamIndexes.Clear();
+    m_streamIndexes.Reserve(m_streamIDs.Size());
+    m_streamIDs.ForEach([this](const StreamIDRef& srStreamID) {
+      m_streamIndexes.Take(srStreamID->GetCameraID(), srStreamID->GetStreamIDIndex());
+    });
+    m_bStreamIndexesMade = true;
+  }
+  return m_streamIndexes;
 }
 
 void CTranscoderDevice::RegisterWithGroups() {
@@ -560,15 +574,18 @@ void CTranscoderDevice::RemoveStreamIDSteps(const StreamIDRef& srStreamIDInfo, b
 }
 
 bool CTranscoderDevice::EraseStreamIDLocked(const StreamIDRef& srStreamIDInfo) {
+  // Made before the stream ID goes: its index is released from what counts it.
+  CStreamIndexPool& indexes = StreamIndexesLocked();
   if (!m_streamIDs.Erase(srStreamIDInfo)) {
     return false;
   }
-  m_streamIndexes.Release(srStreamIDInfo->GetCameraID(), srStreamIDInfo->GetStreamIDIndex());
+  indexes.Release(srStreamIDInfo->GetCameraID(), srStreamIDInfo->GetStreamIDIndex());
   return true;
 }
 
 std::vector<CTranscoderDevice::StreamIDRef> CTranscoderDevice::TakeAllStreamIDsLocked() {
   m_streamIndexes.Clear();
+  m_bStreamIndexesMade = true;
   return m_streamIDs.TakeAll();
 }
 
@@ -783,8 +800,9 @@ int32_t CTranscoderDevice::InsertStreamIDRow(vorlan::ID id, int32_t iCameraID,
   int32_t iIndex = 1;
   {
     std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
-    iIndex = m_streamIndexes.SmallestFree(iCameraID);
-    m_streamIndexes.Take(iCameraID, iIndex);
+    CStreamIndexPool& indexes = StreamIndexesLocked();
+    iIndex = indexes.SmallestFree(iCameraID);
+    indexes.Take(iCameraID, iIndex);
   }
   if (!TranscoderStreamIDInfoSession::Insert(StreamIDInfo(static_cast<int32_t>(id),
                                                           static_cast<int32_t>(GetID()), iCameraID,
@@ -803,7 +821,7 @@ CTranscoderDevice::StreamIDRef CTranscoderDevice::AttachStreamIDInfo(
   std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
   if (!m_streamIDs.Append(srNew)) {
     // Not reached: the row's ID is unique, as the written row shows.
-    m_streamIndexes.Release(iCameraID, iIndex);
+    StreamIndexesLocked().Release(iCameraID, iIndex);
     return StreamIDRef();
   }
   return srNew;
@@ -811,7 +829,7 @@ CTranscoderDevice::StreamIDRef CTranscoderDevice::AttachStreamIDInfo(
 
 void CTranscoderDevice::ReleaseStreamIndex(int32_t iCameraID, int32_t iIndex) {
   std::unique_lock<std::shared_mutex> lock(m_streamIDLock);
-  m_streamIndexes.Release(iCameraID, iIndex);
+  StreamIndexesLocked().Release(iCameraID, iIndex);
 }
 
 void CTranscoderDevice::RemoveStreamIDInfo(const StreamIDRef& srStreamIDInfo) {

@@ -230,6 +230,9 @@ class CTranscoderDevice : public CEntity,
                                  const std::string& strName, const std::string& strStreamID);
   // A written row was rolled back: its index is free again.
   void ReleaseStreamIndex(int32_t iCameraID, int32_t iIndex);
+  // The used indexes, made from the held stream IDs at the first need after a load; under
+  // the stream-ID lock, held exclusively.
+  CStreamIndexPool& StreamIndexesLocked();
   // Removes a held stream ID: containers, then the steps, with its row unless the caller
   // deleted it already; nothing for one the device no longer holds.
   void RemoveHeldStreamID(const StreamIDRef& srStreamIDInfo, bool bDeleteRow);
@@ -268,6 +271,7 @@ class CTranscoderDevice : public CEntity,
   CStreamIDTable m_streamIDs;                        // under m_streamIDLock
   std::vector<std::string> m_vecUnmanagedStreamIDs;  // under m_streamIDLock
   CStreamIndexPool m_streamIndexes;                  // under m_streamIDLock
+  bool m_bStreamIndexesMade = true;                  // under m_streamIDLock
   mutable std::shared_mutex m_streamIDLock;
 
   std::map<vorlan::ID, AlarmInputRef> m_mapAlarmInputs;

@@ -89,6 +89,68 @@ void ExchangeImport(int32_t lUserID, ImportExchange& exchange) {
   Finish(exchange, true, lUserID);
 }
 
+void ExchangeImportInSlices(int32_t lUserID, ImportExchange& exchange, size_t nSlice,
+                            const std::function<void(size_t)>& fnReady) {
+  const size_t nCount = exchange.vecCameraID.size();
+  if (nCount == 0 || nSlice == 0) {
+    ExchangeImport(lUserID, exchange);  // nothing to slice: the one exchange answers as before
+    return;
+  }
+  std::vector<std::string> vecNewStreamID;
+  std::vector<StreamSource> vecSources;
+  if (!MakeNewStreamSources(lUserID, exchange.vecCameraID, vecNewStreamID, vecSources)) {
+    Finish(exchange, false, lUserID);
+    return;
+  }
+  // Sized before the first slice is told: the caller reads the entries of told slices while
+  // the later ones are filled in place. An entry of a read that failed stays unread (-1).
+  exchange.vecNewStreamID = std::move(vecNewStreamID);
+  exchange.vecStatus.assign(nCount, -1);
+  StreamConfigRead& struRead = exchange.struRead;
+  struRead.vecStreamID.assign(nCount, std::string());
+  struRead.vecParams.assign(nCount, TranscodeParams{});
+  struRead.vecSources.assign(nCount, StreamSource{});
+  struRead.vecStatus.assign(nCount, -1);
+  size_t nRead = 0;
+  for (size_t nStart = 0; nStart < nCount; nStart += nSlice) {
+    const size_t nEnd = std::min(nCount, nStart + nSlice);
+    const auto itFirst = exchange.vecNewStreamID.begin() + static_cast<std::ptrdiff_t>(nStart);
+    const auto itEnd = exchange.vecNewStreamID.begin() + static_cast<std::ptrdiff_t>(nEnd);
+    const std::vector<std::string> vecSliceIDs(itFirst, itEnd);
+    const std::vector<StreamSource> vecSliceSources(
+        vecSources.begin() + static_cast<std::ptrdiff_t>(nStart),
+        vecSources.begin() + static_cast<std::ptrdiff_t>(nEnd));
+    std::vector<int32_t> vecSliceStatus;
+    SetStreamSources(lUserID, vecSliceIDs, vecSliceSources, vecSliceStatus);
+    std::vector<std::string> vecTaken;
+    for (size_t i = 0; i < vecSliceIDs.size(); ++i) {
+      const int32_t iStatus = i < vecSliceStatus.size() ? vecSliceStatus[i] : -1;
+      exchange.vecStatus[nStart + i] = iStatus;
+      exchange.bAnswerLost = exchange.bAnswerLost || IsAnswerLost(iStatus);
+      if (iStatus == 0) {
+        vecTaken.push_back(vecSliceIDs[i]);
+      }
+    }
+    // The new rows' texts; a failed read leaves those rows marked unread, the import stands.
+    StreamConfigRead struSlice;
+    const bool bRead = ReadStreamConfigs(lUserID, vecTaken, struSlice);
+    for (size_t i = 0; i < vecTaken.size(); ++i) {
+      struRead.vecStreamID[nRead + i] = vecTaken[i];
+      if (bRead && i < struSlice.vecStatus.size() && i < struSlice.vecParams.size() &&
+          i < struSlice.vecSources.size()) {
+        struRead.vecParams[nRead + i] = struSlice.vecParams[i];
+        struRead.vecSources[nRead + i] = struSlice.vecSources[i];
+        struRead.vecStatus[nRead + i] = struSlice.vecStatus[i];
+      }
+    }
+    nRead += vecTaken.size();
+    if (!exchange.bAnswerLost) {
+      fnReady(nEnd);
+    }
+  }
+  Finish(exchange, true, lUserID);
+}
+
 void ExchangeImportReadBack(int32_t lUserID, ImportExchange& exchange) {
   std::vector<std::string> vecOnDevice;
   exchange.bReadBack = GetStreamIDList(lUserID, vecOnDevice);

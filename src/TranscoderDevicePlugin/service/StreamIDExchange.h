@@ -111,6 +111,14 @@ bool IsAnswerLost(int32_t iSdkError);
 bool ReadStreamConfigs(int32_t lUserID, const std::vector<std::string>& vecStreamID,
                        StreamConfigRead& struRead);
 void ExchangeImport(int32_t lUserID, ImportExchange& exchange);
+// The same in slices of |nSlice| cameras (the same requests): the new stream IDs are made
+// first, then each slice's sources are written and the blocks of the stream IDs the device
+// took read, into vectors sized for every camera before the first slice. After each slice
+// |fnReady| learns up to which camera the entries are complete, so that a caller may apply
+// those while the rest is written; from the first answer that was lost on it says nothing
+// more (those wait for the read-back).
+void ExchangeImportInSlices(int32_t lUserID, ImportExchange& exchange, size_t nSlice,
+                            const std::function<void(size_t)>& fnReady);
 // After ExchangeImport lost an answer: reads the device's list back with |lUserID| (a new
 // login when the failure ended the old one) and the blocks of the stream IDs outside setHeld.
 void ExchangeImportReadBack(int32_t lUserID, ImportExchange& exchange);

@@ -269,6 +269,43 @@ TEST_F(CSqlite3DOTest, CachedStatementsAreReusedAndDroppedWithTheirHandle) {
   EXPECT_EQ(nameOf(3), "n3");
 }
 
+// A write run through the cache: each run binds anew, a failed run throws with SQLite's code
+// and leaves the statement usable, a record set holding the text does not stop it, and a
+// reopened handle compiles it afresh.
+TEST_F(CSqlite3DOTest, CachedWritesRunOncePerCallAndSurviveTheirFailures) {
+  m_connection.Exec("CREATE UNIQUE INDEX UX_T_ID ON T (ID)");
+  const std::string strInsert = "INSERT INTO T (ID, Name) VALUES (?, ?)";
+  auto namesOf = [&] {
+    CSQLite3Recordset rs;
+    EXPECT_TRUE(m_connection.Prepare("SELECT group_concat(Name, ',') FROM T ORDER BY ID", rs));
+    return rs.GetString(0);
+  };
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_TRUE(m_connection.ExecCached(strInsert, {int64_t{i}, "n" + std::to_string(i)}));
+  }
+  EXPECT_EQ(namesOf(), "n1,n2,n3");
+  try {
+    m_connection.ExecCached(strInsert, {int64_t{2}, "again"});
+    FAIL() << "no exception";
+  } catch (const CSQlite3Error& error) {
+    EXPECT_EQ(error.GetCode(), SQLITE_CONSTRAINT_UNIQUE);
+  }
+  EXPECT_THROW(m_connection.ExecCached(strInsert, {int64_t{9}}), CSQlite3Error);
+  EXPECT_TRUE(m_connection.ExecCached(strInsert, {int64_t{4}, "n4"}));
+  {  // the same text lent to a record set: the write gets a statement of its own
+    CSQLite3Recordset rsLent;
+    ASSERT_TRUE(
+        m_connection.PrepareCached("SELECT Name FROM T WHERE ID = ?", {int64_t{1}}, rsLent));
+    ASSERT_TRUE(m_connection.PrepareCached(strInsert, {int64_t{5}, "n5"}, rsLent));
+    EXPECT_TRUE(m_connection.ExecCached(strInsert, {int64_t{6}, "n6"}));
+  }
+  EXPECT_TRUE(m_connection.ExecCached(strInsert, {int64_t{7}, "n7"}));
+  ASSERT_TRUE(m_connection.Close());
+  m_connection.Open(m_home.Dir() + "layer.db");
+  EXPECT_TRUE(m_connection.ExecCached(strInsert, {int64_t{8}, "n8"}));
+  EXPECT_EQ(namesOf(), "n1,n2,n3,n4,n5,n6,n7,n8");
+}
+
 TEST(CSqlite3DOClosedTest, UnopenableFileLeavesAClosedConnectionThatAnswersFalse) {
   CPersistenceHome home;
   CSQLite3Connection connection;

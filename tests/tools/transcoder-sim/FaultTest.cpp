@@ -1,6 +1,7 @@
 // Faults set through the control connection, and the state file.
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -209,6 +210,54 @@ TEST(SimulatorStateTest, StreamIdsAndWorkModeSurviveARestart) {
   EXPECT_EQ(EntryRecord(answer.vecPayload, 0, kParamsSize), vecParams);
   ASSERT_EQ(client.Call(kCmdGetConfig, GetConfigRequest(9108, 0, 68), answer), ERead::Frame);
   EXPECT_EQ(answer.vecPayload.at(4), 1);  // the work mode written before the restart
+  std::remove(strState.c_str());
+}
+
+// A burst of changes is written once, after a quiet moment, while the simulator runs; the
+// last change before SIGTERM is written at the end.
+TEST(SimulatorStateTest, ABurstOfChangesIsSavedOnceItIsQuiet) {
+  const std::string strState = ::testing::TempDir() + "transcoder-sim-burst-state.json";
+  std::remove(strState.c_str());
+  const std::vector<std::string> vecArgs = {"--password", kPassword, "--state", strState};
+  constexpr int kChanges = 30;
+  {
+    CSimulatorProcess sim;
+    ASSERT_TRUE(sim.Start(vecArgs)) << sim.StartOutput();
+    const auto stateFile = [&] { return sim.Stats().value("stateFile").toObject(); };
+    for (int i = 0; i < kChanges; ++i) {
+      ASSERT_EQ(sim.Control("set-stream 0 burst" + std::to_string(i)), "ok created");
+    }
+    // Each change used to write the whole file; a burst waits for its end.
+    EXPECT_LT(stateFile().value("saves").toInt(), kChanges / 2);
+    const auto tStart = std::chrono::steady_clock::now();
+    while (stateFile().value("unsaved").toBool(true) &&
+           std::chrono::steady_clock::now() - tStart < std::chrono::seconds(10)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_FALSE(stateFile().value("unsaved").toBool(true));
+    EXPECT_GE(stateFile().value("saves").toInt(), 1);
+    std::FILE* pFile = std::fopen(strState.c_str(), "rb");
+    ASSERT_NE(pFile, nullptr);
+    std::string strText;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof(buffer), pFile)) > 0;) {
+      strText.append(buffer, n);
+    }
+    std::fclose(pFile);
+    for (int i = 0; i < kChanges; ++i) {
+      EXPECT_NE(strText.find("\"burst" + std::to_string(i) + "\""), std::string::npos) << i;
+    }
+    ASSERT_EQ(sim.Control("set-stream 0 last"), "ok created");
+    EXPECT_EQ(sim.Stop(), 0);  // SIGTERM, at once
+  }
+  CSimulatorProcess sim;
+  ASSERT_TRUE(sim.Start(vecArgs)) << sim.StartOutput();
+  const QJsonArray streams =
+      QJsonDocument::fromJson(QByteArray::fromStdString(sim.Control("list-stream-ids 0").substr(3)))
+          .object()
+          .value("streamIds")
+          .toArray();
+  EXPECT_EQ(streams.size(), kChanges + 1);
   std::remove(strState.c_str());
 }
 

@@ -12,6 +12,7 @@
 #include "DiscoveryResponder.h"
 #include "Frame.h"
 #include "IPServer.h"
+#include "StateSaver.h"
 #include "StreamEdits.h"
 
 namespace transim {
@@ -87,10 +88,12 @@ std::string Compact(const QJsonObject& object) {
 }  // namespace
 
 CControlCommands::CControlCommands(std::vector<CDeviceServer*> vecDevices, CIPServer& ipServer,
-                                   CDiscoveryResponder* pDiscovery, std::function<void()> fnQuit)
+                                   CDiscoveryResponder* pDiscovery, const CStateSaver* pStateSaver,
+                                   std::function<void()> fnQuit)
     : m_vecDevices(std::move(vecDevices)),
       m_ipServer(ipServer),
       m_pDiscovery(pDiscovery),
+      m_pStateSaver(pStateSaver),
       m_fnQuit(std::move(fnQuit)) {}
 
 std::string CControlCommands::Execute(const std::string& strLine) {
@@ -348,6 +351,11 @@ std::string CControlCommands::Stats() const {
                     {"challengesLocked", static_cast<qint64>(dsc.ullChallengesLocked)},
                     {"netParamChanges", pair(dsc.ullNetParamOk, dsc.ullNetParamRefused)},
                     {"passwordResets", pair(dsc.ullPasswordResetOk, dsc.ullPasswordResetRefused)}});
+  }
+  if (m_pStateSaver != nullptr) {
+    result.insert(QLatin1String("stateFile"),
+                  QJsonObject{{"saves", static_cast<qint64>(m_pStateSaver->Saves())},
+                              {"unsaved", m_pStateSaver->IsUnsaved()}});
   }
   return Compact(result);
 }

@@ -11,12 +11,14 @@ namespace transim {
 class CDeviceServer;
 class CIPServer;
 class CDiscoveryResponder;
+class CStateSaver;
 
 class CControlCommands {
  public:
-  // pDiscovery may be null (no discovery responder).
+  // pDiscovery and pStateSaver may be null (no discovery responder, no state file).
   CControlCommands(std::vector<CDeviceServer*> vecDevices, CIPServer& ipServer,
-                   CDiscoveryResponder* pDiscovery, std::function<void()> fnQuit);
+                   CDiscoveryResponder* pDiscovery, const CStateSaver* pStateSaver,
+                   std::function<void()> fnQuit);
 
   // One command line in, one answer line out ("ok ..." or "error ...", no newline).
   std::string Execute(const std::string& strLine);
@@ -31,6 +33,7 @@ class CControlCommands {
   std::vector<CDeviceServer*> m_vecDevices;
   CIPServer& m_ipServer;
   CDiscoveryResponder* m_pDiscovery;
+  const CStateSaver* m_pStateSaver;
   std::function<void()> m_fnQuit;
 };
 

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "StateFile.h"
+#include "StateSaver.h"
 
 namespace transim {
 
@@ -32,8 +33,9 @@ bool CSimulator::Start(std::string& strError) {
     if (!LoadStateFile(m_settings.strStateFile, vecModels, strError)) {
       return false;
     }
+    m_pStateSaver = std::make_unique<CStateSaver>(m_io, m_settings.strStateFile, vecModels);
     for (CDeviceModel* pModel : vecModels) {
-      pModel->SetStreamsChangedListener([this] { SaveState(); });
+      pModel->SetStreamsChangedListener([this] { m_pStateSaver->OnChanged(); });
     }
   }
   for (size_t i = 0; i < m_vecServers.size(); ++i) {
@@ -53,7 +55,7 @@ bool CSimulator::Start(std::string& strError) {
     }
   }
   m_pCommands = std::make_unique<CControlCommands>(vecServers, *m_pIPServer, m_pDiscovery.get(),
-                                                   [this] { Quit(); });
+                                                   m_pStateSaver.get(), [this] { Quit(); });
   m_pControl = std::make_unique<CControlServer>(
       m_io, bindAddress,
       [this](const std::string& strLine) { return m_pCommands->Execute(strLine); });
@@ -89,7 +91,9 @@ void CSimulator::PrintPorts(std::FILE* pOut) const {
 
 int CSimulator::Run() {
   m_io.run();
-  SaveState();
+  if (m_pStateSaver) {
+    m_pStateSaver->SaveNow();  // what waited for a quiet moment, and the file at every end
+  }
   return 0;
 }
 
@@ -109,20 +113,6 @@ void CSimulator::Quit() {
     m_signals.cancel(ignored);
     m_io.stop();
   });
-}
-
-void CSimulator::SaveState() {
-  if (m_settings.strStateFile.empty()) {
-    return;
-  }
-  std::vector<CDeviceModel*> vecModels;
-  for (auto& pModel : m_vecModels) {
-    vecModels.push_back(pModel.get());
-  }
-  std::string strError;
-  if (!SaveStateFile(m_settings.strStateFile, vecModels, strError)) {
-    std::cerr << "transcoder-sim: " << strError << std::endl;
-  }
 }
 
 }  // namespace transim

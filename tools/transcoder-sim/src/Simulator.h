@@ -15,6 +15,7 @@
 #include "DiscoveryResponder.h"
 #include "IPServer.h"
 #include "SimSettings.h"
+#include "StateSaver.h"
 
 namespace transim {
 
@@ -30,7 +31,6 @@ class CSimulator {
   int Run();
 
  private:
-  void SaveState();
   void Quit();
 
   SSimSettings m_settings;
@@ -42,6 +42,7 @@ class CSimulator {
   std::unique_ptr<CDiscoveryResponder> m_pDiscovery;  // only with a discovery port
   std::unique_ptr<CControlCommands> m_pCommands;
   std::unique_ptr<CControlServer> m_pControl;
+  std::unique_ptr<CStateSaver> m_pStateSaver;  // only with a state file
 };
 
 }  // namespace transim

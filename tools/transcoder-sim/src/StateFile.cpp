@@ -13,9 +13,34 @@ namespace transim {
 
 namespace {
 
-QString ToHex(const uint8_t* pData, size_t nSize) {
-  return QString::fromLatin1(
-      QByteArray(reinterpret_cast<const char*>(pData), static_cast<int>(nSize)).toHex());
+void AppendHex(std::string& strOut, const uint8_t* pData, size_t nSize) {
+  static const char kDigits[] = "0123456789abcdef";
+  const size_t nAt = strOut.size();
+  strOut.resize(nAt + 2 * nSize);
+  for (size_t i = 0; i < nSize; ++i) {
+    strOut[nAt + 2 * i] = kDigits[pData[i] >> 4];
+    strOut[nAt + 2 * i + 1] = kDigits[pData[i] & 0x0F];
+  }
+}
+
+// |strText| as a JSON string: quotes, backslashes and control characters escaped.
+void AppendJsonString(std::string& strOut, const std::string& strText) {
+  static const char kDigits[] = "0123456789abcdef";
+  strOut += '"';
+  for (const char c : strText) {
+    const auto by = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      strOut += '\\';
+      strOut += c;
+    } else if (by < 0x20) {
+      strOut += "\\u00";
+      strOut += kDigits[by >> 4];
+      strOut += kDigits[by & 0x0F];
+    } else {
+      strOut += c;
+    }
+  }
+  strOut += '"';
 }
 
 // Fills the record from hex text of exactly its size.
@@ -82,29 +107,41 @@ bool LoadStateFile(const std::string& strPath, const std::vector<CDeviceModel*>&
 
 bool SaveStateFile(const std::string& strPath, const std::vector<CDeviceModel*>& vecDevices,
                    std::string& strError) {
-  QJsonArray devices;
+  // The text is written directly: a document of objects for thousands of stream IDs cost
+  // more than the write itself. The layout is the one LoadStateFile reads.
+  size_t nStreams = 0;
   for (CDeviceModel* pDevice : vecDevices) {
-    QJsonArray streams;
-    for (const auto& [strStreamId, entry] : pDevice->Streams()) {
-      QJsonObject stream;
-      stream.insert(QLatin1String("id"), QString::fromStdString(strStreamId));
-      stream.insert(QLatin1String("source"), ToHex(entry.source.data(), entry.source.size()));
-      stream.insert(QLatin1String("params"), ToHex(entry.params.data(), entry.params.size()));
-      streams.append(stream);
-    }
-    QJsonObject device;
-    device.insert(QLatin1String("serial"), QString::fromStdString(pDevice->Settings().strSerial));
-    device.insert(QLatin1String("streams"), streams);
-    device.insert(QLatin1String("workMode"), pDevice->WorkMode());
-    devices.append(device);
+    nStreams += pDevice->Streams().size();
   }
-  QJsonObject top;
-  top.insert(QLatin1String("version"), 1);
-  top.insert(QLatin1String("devices"), devices);
+  std::string strText;
+  strText.reserve(128 * (vecDevices.size() + 1) +
+                  nStreams * (64 + 2 * (sizeof(SourceRecord) + sizeof(ParamsRecord))));
+  strText += "{\"version\":1,\"devices\":[";
+  for (size_t n = 0; n < vecDevices.size(); ++n) {
+    CDeviceModel* pDevice = vecDevices[n];
+    strText += n == 0 ? "{\"serial\":" : ",{\"serial\":";
+    AppendJsonString(strText, pDevice->Settings().strSerial);
+    strText += ",\"workMode\":" + std::to_string(pDevice->WorkMode()) + ",\"streams\":[";
+    bool bFirst = true;
+    for (const auto& [strStreamId, entry] : pDevice->Streams()) {
+      strText += bFirst ? "{\"id\":" : ",{\"id\":";
+      bFirst = false;
+      AppendJsonString(strText, strStreamId);
+      strText += ",\"source\":\"";
+      AppendHex(strText, entry.source.data(), entry.source.size());
+      strText += "\",\"params\":\"";
+      AppendHex(strText, entry.params.data(), entry.params.size());
+      strText += "\"}";
+    }
+    strText += "]}";
+  }
+  strText += "]}";
   QSaveFile file(QString::fromStdString(strPath));
   if (!file.open(QIODevice::WriteOnly) ||
       !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-      file.write(QJsonDocument(top).toJson(QJsonDocument::Compact)) < 0 || !file.commit()) {
+      file.write(strText.data(), static_cast<qint64>(strText.size())) !=
+          static_cast<qint64>(strText.size()) ||
+      !file.commit()) {
     strError = "cannot write state file " + strPath;
     return false;
   }

@@ -46,6 +46,10 @@ class CSQLite3Connection {
   // hands it back when it is finalized. Safe from several threads.
   bool PrepareCached(const std::string& strSQL, const std::vector<CSQLite3Value>& vecParams,
                      CSQLite3Recordset& rs);
+  // Runs one statement that answers no rows (a write) with |vecParams|, compiled once per
+  // text and kept as PrepareCached keeps it: the statement run once per row of a batch of
+  // writes, without a record set. Failures are thrown as Exec throws them.
+  bool ExecCached(const std::string& strSQL, const std::vector<CSQLite3Value>& vecParams);
 
   bool BeginTransaction();  // "begin immediate;"
   bool Commit();            // "commit"
@@ -60,11 +64,15 @@ class CSQLite3Connection {
 
  private:
   bool ExecPlain(const char* pszSQL);
+  // The kept statement of |strSQL|, taken out of the cache (its entry stays, empty, until it
+  // comes back), or a new one; the generation it belongs to in |uGeneration|.
+  sqlite3_stmt* TakeCached(const std::string& strSQL, uint64_t& uGeneration);
   void ReturnCached(uint64_t uGeneration, const std::string& strSQL, sqlite3_stmt* pStmt);
   void ClearCache();
 
   sqlite3* m_pDB = nullptr;
   std::mutex m_cacheLock;  // guards the two below
+  // Text -> its kept statement; null while it is lent out.
   std::unordered_map<std::string, sqlite3_stmt*> m_mapCache;
   uint64_t m_uGeneration = 0;  // counts closes: statements of an earlier handle are not kept
 };

@@ -110,10 +110,9 @@ bool ExecSQL(const std::string& strSQL, const std::vector<Sqlite3DO::CSQLite3Val
 }
 
 bool ExecCachedSQL(const char* pszSQL, const std::vector<Sqlite3DO::CSQLite3Value>& vecParams) {
-  // The record set steps the statement once (the write runs) and gives it back when it goes.
-  Sqlite3DO::CSQLite3Recordset rs;
-  return GuardedWrite(pszSQL, vecParams, [&](Sqlite3DO::CSQLite3Connection& c) {
-    return c.PrepareCached(pszSQL, vecParams, rs);
+  const std::string strSQL(pszSQL);
+  return GuardedWrite(strSQL, vecParams, [&](Sqlite3DO::CSQLite3Connection& c) {
+    return c.ExecCached(strSQL, vecParams);
   });
 }
 

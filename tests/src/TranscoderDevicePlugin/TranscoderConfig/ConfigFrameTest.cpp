@@ -1109,6 +1109,40 @@ TEST_F(ConfigFrameTest, ImportAllOf4096CamerasNeverStopsTheWindowLong) {
   }
 }
 
+// Import All of 700 cameras, three batches of sources, the device slow to answer and its second
+// batch refused: the first batch's rows are shown while the device is still written, the
+// refused cameras are listed, and every other camera ends with its row and its read blocks.
+TEST_F(ConfigFrameTest, ImportAllShowsRowsWhileTheDeviceIsWrittenAndKeepsEachBatchsOutcome) {
+  constexpr int kBulk = 700;
+  for (int i = 0; i < kBulk; ++i) {
+    AddCamera(static_cast<vorlan::ID>(10000 + i), 3, QStringLiteral("Bulk-%1").arg(i));
+  }
+  OpenFrame();
+  const int iWritesBefore = Calls("6018");
+  ASSERT_EQ(m_sim.Control("refuse-batch 0 6018 2 23"), "ok");
+  ASSERT_EQ(m_sim.Control("delay 0 100"), "ok");
+  CWarningDlg::ClearShownMessages();
+  Click("m_pBtnImportAll");
+  ASSERT_TRUE(PumpUntil([&] { return Rows() > 0; }, 15000));
+  EXPECT_LT(Calls("6018") - iWritesBefore, 3);  // shown before the last batch was written
+  ASSERT_EQ(m_sim.Control("delay 0 0"), "ok");
+  ASSERT_TRUE(WaitIdle(30000));
+  // Cam-A1, Cam-A2, Cam-B1 and the bulk cameras, less the 256 of the refused batch.
+  constexpr int kImported = kBulk + 3 - 256;
+  EXPECT_EQ(Calls("6018") - iWritesBefore, 3);
+  ASSERT_EQ(Rows(), kImported);
+  EXPECT_EQ(StreamIDsOfDevice().size(), static_cast<size_t>(kImported));
+  EXPECT_EQ(m_sim.StreamIDs(0).size(), static_cast<size_t>(kImported));
+  for (int iRow = 0; iRow < Rows(); ++iRow) {
+    ASSERT_EQ(Cell(iRow, CTranscoderStreamIDInfoMgrModel::kColumnResolution), "Auto-Same") << iRow;
+  }
+  const auto listShown = CWarningDlg::ShownMessages();
+  ASSERT_EQ(listShown.size(), 1);
+  EXPECT_EQ(listShown.first().listLines.size(), 256);
+  EXPECT_EQ(CInformationDlg::LastTexts().last(),
+            QString("%1 imported, 1 skipped, 256 failed.\n").arg(kImported) + strZeroSkipped);
+}
+
 // A name at and over its width, with multi-byte characters: the device's name and a stream's
 // name (from its camera, and typed into the source name field) are cut between characters to
 // the same width in memory, in the database, in the table and in the field.

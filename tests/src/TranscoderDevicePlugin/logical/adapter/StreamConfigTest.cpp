@@ -344,5 +344,26 @@ TEST(StreamIDTest, ASecondProcessMakesOtherIDs) {
   EXPECT_EQ(setParent.size(), static_cast<size_t>(kCount));
 }
 
+// An import draws its stream IDs at once: as many as asked, each of 16 letters of the
+// alphabet without its last, no two alike.
+TEST(StreamIDTest, ManyDrawnAtOnceAreDistinctAndOfTheAlphabet) {
+  const std::vector<std::string> vecIDs = TranscoderDevicePlugin::MakeRandomStreamIDs(4096);
+  ASSERT_EQ(vecIDs.size(), 4096u);
+  std::set<std::string> setSeen;
+  std::set<char> setLetters;
+  for (const std::string& strID : vecIDs) {
+    ASSERT_EQ(strID.size(), 16u);
+    EXPECT_EQ(
+        strID.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXY"),
+        std::string::npos)
+        << strID;
+    setSeen.insert(strID);
+    setLetters.insert(strID.begin(), strID.end());
+  }
+  EXPECT_EQ(setSeen.size(), vecIDs.size());
+  EXPECT_EQ(setLetters.size(), 61u);  // every letter but the last occurs in 65 536 draws
+  EXPECT_TRUE(TranscoderDevicePlugin::MakeRandomStreamIDs(0).empty());
+}
+
 }  // namespace
 }  // namespace adaptertest

@@ -520,6 +520,45 @@ TEST_F(CDeviceManagerTest, DuplicateStreamIDRowsAreMergedOnceAtLoad) {
   ASSERT_TRUE(Manager()->Load());
 }
 
+// Stored stream IDs are looked up and give their cameras' indexes as if each had been added:
+// by entity ID and by stream ID, an index two stored rows share stays used until both go,
+// and a new stream ID takes the smallest free index (the lookups and indexes are made at
+// their first use after the load).
+TEST_F(CDeviceManagerTest, LoadedStreamIDsAreFoundAndHoldTheirCamerasIndexes) {
+  const DeviceRef srDevice = NewDevice("stored");
+  const std::string strDevice = std::to_string(srDevice->GetID());
+  Manager()->Shutdown();
+  ExecRaw(
+      "INSERT INTO TranscoderStreamIDInfo (ID, TranscoderDeviceID, CameraID, StreamIDIndex, "
+      "StreamIDName, StreamID) VALUES (40, " +
+      strDevice + ", 11, 2, 'a', 'S-40'), (10, " + strDevice + ", 11, 1, 'a', 'S-10'), (30, " +
+      strDevice + ", 11, 2, 'a', 'S-30'), (20, " + strDevice + ", 11, 4, 'a', 'S-20'), (50, " +
+      strDevice + ", 12, 1, 'b', 'S-50')");
+  ASSERT_TRUE(Manager()->Load());
+  DeviceRef srLoaded;
+  ASSERT_TRUE(Manager()->GetDevice(srLoaded, srDevice->GetID()));
+  for (vorlan::ID id : {10u, 20u, 30u, 40u, 50u}) {
+    const StreamIDRef srByID = srLoaded->GetStreamIDInfo(id);
+    ASSERT_TRUE(srByID) << id;
+    EXPECT_EQ(srLoaded->GetStreamIDInfoByStreamID("S-" + std::to_string(id)), srByID) << id;
+  }
+  EXPECT_FALSE(srLoaded->GetStreamIDInfo(60));
+  const auto nextIndex = [&](int32_t iCameraID) {
+    StreamIDRef srProbe;
+    srLoaded->AddStreamIDInfo(srProbe, 9000, iCameraID, "probe", "S-probe");
+    const int32_t iIndex = srProbe ? srProbe->GetStreamIDIndex() : -1;
+    srLoaded->RemoveStreamIDInfo(srProbe);
+    return iIndex;
+  };
+  srLoaded->RemoveStreamIDInfo(srLoaded->GetStreamIDInfo(40));  // 30 still uses index 2
+  EXPECT_EQ(nextIndex(11), 3);
+  EXPECT_EQ(nextIndex(12), 2);
+  srLoaded->RemoveStreamIDInfo(srLoaded->GetStreamIDInfo(30));
+  EXPECT_EQ(nextIndex(11), 2);
+  EXPECT_EQ(srLoaded->GetStreamIDInfoByStreamID("S-20")->GetID(), 20u);
+  EXPECT_FALSE(srLoaded->GetStreamIDInfoByStreamID("S-40"));
+}
+
 // --- What a device's settings may hold --------------------------------------------------
 
 struct SettingsCase {
