@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything, starts three simulated demo transcoders on loopback and opens the host
 # client (vorlan-client) with the demo data. Data: ${VORLAN_HOME:-${XDG_DATA_HOME:-~/.local/share}/vorlan}.
-# Closing the client stops the simulator. Extra arguments go to vorlan-client.
+# Closing the client stops the simulator, unless VORLAN_DEMO_KEEP_SIM=1: then it keeps running
+# for vorlan-transcoder-config (which needs the client closed). Extra arguments go to
+# vorlan-client.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
@@ -17,7 +19,11 @@ mkdir -p "$VORLAN_HOME"
 
 PASSWORD_FILE=$(vorlan_demo_password_file "$VORLAN_HOME")
 vorlan_demo_camera_password "$VORLAN_HOME"
-trap vorlan_demo_stop_sim EXIT
+if [ "${VORLAN_DEMO_KEEP_SIM:-0}" = 1 ]; then
+  trap 'echo "The simulated transcoders keep running (process $VORLAN_DEMO_SIM_PID): kill $VORLAN_DEMO_SIM_PID stops them."' EXIT
+else
+  trap vorlan_demo_stop_sim EXIT
+fi
 vorlan_demo_start_sim "$BUILD_DIR/bin/transcoder-sim" "$VORLAN_HOME" "$PASSWORD_FILE" \
   "$VORLAN_HOME/demo-sim-state.json"
 
@@ -40,6 +46,11 @@ fi
 echo "Device user name: $VORLAN_DEMO_USER; the device password is in $PASSWORD_FILE (readable only by you)."
 echo "Add the first two with \"Add device\" (mode IP/Domain); Remote-Transcoder is already stored."
 echo "Data directory: $VORLAN_HOME"
+echo "The simulator's control port: 127.0.0.1:$VORLAN_DEMO_CONTROL_PORT (its commands: tools/transcoder-sim/README.md)."
+if [ "${VORLAN_DEMO_KEEP_SIM:-0}" != 1 ]; then
+  echo "Closing the client stops the simulated transcoders; VORLAN_DEMO_KEEP_SIM=1 ./run.sh keeps" \
+    "them running for vorlan-transcoder-config."
+fi
 echo
 
 CLIENT=("$BUILD_DIR/bin/vorlan-client" --data host/demo/demo-data.json "$@")

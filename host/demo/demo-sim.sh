@@ -57,8 +57,8 @@ JSON
 
 # vorlan_demo_start_sim SIM_BINARY WORK_DIR PASSWORD_FILE [STATE_FILE]: starts the
 # simulator in the background and waits for "ready". Sets VORLAN_DEMO_SIM_PID,
-# VORLAN_DEMO_PORTS (three device ports), VORLAN_DEMO_IPSERVER_PORT and
-# VORLAN_DEMO_FIXED_PORTS (1 when the fixed ports were free). Answers 1 on failure.
+# VORLAN_DEMO_PORTS (three device ports), VORLAN_DEMO_IPSERVER_PORT, VORLAN_DEMO_CONTROL_PORT
+# and VORLAN_DEMO_FIXED_PORTS (1 when the fixed ports were free). Answers 1 on failure.
 vorlan_demo_start_sim() {
   local sim=$1 work=$2 password_file=$3 state=${4:-}
   local fixed out config i
@@ -82,6 +82,7 @@ vorlan_demo_start_sim() {
       VORLAN_DEMO_FIXED_PORTS=$fixed
       VORLAN_DEMO_PORTS=($(awk '$1 == "device" {print $4}' "$out"))
       VORLAN_DEMO_IPSERVER_PORT=$(awk '$1 == "ipserver" {print $3}' "$out")
+      VORLAN_DEMO_CONTROL_PORT=$(awk '$1 == "control" && $2 == "port" {print $3}' "$out")
       export VORLAN_DSCO_TARGET="127.0.0.1:$(awk '$1 == "discovery" {print $3}' "$out")"
       return 0
     fi
