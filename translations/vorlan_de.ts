@@ -2545,10 +2545,6 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <source>Check the devices and stream IDs to apply the profile to.</source>
         <translation>Markieren Sie die Geräte und Stream-IDs, auf die das Profil angewendet werden soll.</translation>
     </message>
-    <message>
-        <source>Apply the profile &quot;%1&quot; to %2 on %3? A snapshot of every device written to is taken first; &quot;Undo&quot; puts it back.</source>
-        <translation>Das Profil &quot;%1&quot; auf %2 auf %3 anwenden? Zuerst wird ein Schnappschuss jedes beschriebenen Geräts genommen; &quot;Rückgängig&quot; stellt ihn wieder her.</translation>
-    </message>
     <message numerus="yes">
         <source>%n stream ID(s)</source>
         <translation>
@@ -2674,6 +2670,26 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     <message>
         <source>Applying the profile: writing (%1 of %2 stream IDs)...</source>
         <translation>Profil wird angewendet: es wird geschrieben (%1 von %2 Stream-IDs)...</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <comment>&lt;n stream IDs&gt; on &lt;n devices&gt;</comment>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>every stream ID of %n device(s) without stored stream IDs</source>
+        <translation>
+            <numerusform>jede Stream-ID von %n Gerät ohne gespeicherte Stream-IDs</numerusform>
+            <numerusform>jede Stream-ID von %n Geräten ohne gespeicherte Stream-IDs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Apply the profile &quot;%1&quot; to %2? A snapshot of every device written to is taken first; &quot;Undo&quot; puts it back.</source>
+        <translation>Das Profil &quot;%1&quot; auf %2 anwenden? Zuerst wird von jedem Gerät, auf das geschrieben wird, ein Schnappschuss genommen; &quot;Rückgängig&quot; stellt ihn wieder her.</translation>
     </message>
 </context>
 <context>

@@ -2545,10 +2545,6 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <source>Check the devices and stream IDs to apply the profile to.</source>
         <translation>Check the devices and stream IDs to apply the profile to.</translation>
     </message>
-    <message>
-        <source>Apply the profile &quot;%1&quot; to %2 on %3? A snapshot of every device written to is taken first; &quot;Undo&quot; puts it back.</source>
-        <translation>Apply the profile &quot;%1&quot; to %2 on %3? A snapshot of every device written to is taken first; &quot;Undo&quot; puts it back.</translation>
-    </message>
     <message numerus="yes">
         <source>%n stream ID(s)</source>
         <translation>
@@ -2674,6 +2670,26 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>Applying the profile: writing (%1 of %2 stream IDs)...</source>
         <translation>Applying the profile: writing (%1 of %2 stream IDs)...</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <comment>&lt;n stream IDs&gt; on &lt;n devices&gt;</comment>
+        <translation>%1 on %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>every stream ID of %n device(s) without stored stream IDs</source>
+        <translation>
+            <numerusform>every stream ID of %n device without stored stream IDs</numerusform>
+            <numerusform>every stream ID of %n devices without stored stream IDs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Apply the profile &quot;%1&quot; to %2? A snapshot of every device written to is taken first; &quot;Undo&quot; puts it back.</source>
+        <translation>Apply the profile &quot;%1&quot; to %2? A snapshot of every device written to is taken first; &quot;Undo&quot; puts it back.</translation>
     </message>
 </context>
 <context>

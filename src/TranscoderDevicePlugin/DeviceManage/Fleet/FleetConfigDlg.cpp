@@ -400,6 +400,33 @@ void CFleetConfigDlg::SetDeviceRows(const std::vector<QString>& vecNames) {
   }
 }
 
+QString CFleetConfigDlg::ApplyQuestion(const QString& strProfile,
+                                       const std::vector<FleetChoice>& vecChosen) {
+  size_t nStreams = 0;
+  size_t nListed = 0;
+  size_t nWhole = 0;
+  for (const FleetChoice& choice : vecChosen) {
+    if (choice.bAll) {
+      ++nWhole;
+    } else if (!choice.vecStreamID.empty()) {
+      nStreams += choice.vecStreamID.size();
+      ++nListed;
+    }
+  }
+  const QString strListed =
+      tr("%1 on %2", "<n stream IDs> on <n devices>")
+          .arg(tr("%n stream ID(s)", nullptr, static_cast<int>(nStreams)),
+               tr("%n device(s)", nullptr, static_cast<int>(nListed)));
+  const QString strWhole = tr("every stream ID of %n device(s) without stored stream IDs",
+                              nullptr, static_cast<int>(nWhole));
+  const QString strWhat = nWhole == 0   ? strListed
+                          : nListed == 0 ? strWhole
+                                         : tr("%1 and %2").arg(strListed, strWhole);
+  return tr("Apply the profile \"%1\" to %2? A snapshot of every device written to is taken "
+            "first; \"Undo\" puts it back.")
+      .arg(strProfile, strWhat);
+}
+
 bool CFleetConfigDlg::Preview() { return StartFleetRun(false); }
 
 bool CFleetConfigDlg::Apply() { return StartFleetRun(true); }
@@ -415,16 +442,7 @@ bool CFleetConfigDlg::StartFleetRun(bool bApply) {
     return false;
   }
   if (bApply) {
-    size_t nStreams = 0;
-    for (const FleetChoice& choice : vecChosen) {
-      nStreams += choice.vecStreamID.size();
-    }
-    const QString strQuestion =
-        tr("Apply the profile \"%1\" to %2 on %3? A snapshot of every device written to is "
-           "taken first; \"Undo\" puts it back.")
-            .arg(QString::fromStdString(profile.strName),
-                 tr("%n stream ID(s)", nullptr, static_cast<int>(nStreams)),
-                 tr("%n device(s)", nullptr, static_cast<int>(vecChosen.size())));
+    const QString strQuestion = ApplyQuestion(QString::fromStdString(profile.strName), vecChosen);
     const QPointer<CFleetConfigDlg> pSelf(this);
     if (!fnConfirm(strQuestion) || pSelf.isNull() || m_eStage != EStage::kIdle) {
       return false;

@@ -188,6 +188,32 @@ TEST_F(FleetConfigDlgTest, TheTreeShowsTheParametersWrittenAndPutBack) {
   EXPECT_EQ(ParamTexts(*m_pDlg->StreamTree()), lstBefore);
 }
 
+// The question names the stream IDs checked and the devices that hold them; a device checked
+// whole without stored stream IDs is named apart, never counted as holding the others'.
+TEST(FleetConfigDlgQuestionTest, TheApplyQuestionCountsWhatIsWrittenWhere) {
+  const auto Listed = [](size_t nStreams) {
+    FleetChoice choice;
+    choice.vecStreamID.assign(nStreams, "s");
+    return choice;
+  };
+  FleetChoice whole;
+  whole.bAll = true;
+  const std::vector<std::pair<std::vector<FleetChoice>, const char*>> vecCases = {
+      // The texts as the code holds them (no translation loaded: "(s)" unresolved).
+      {{Listed(3)}, "to 3 stream ID(s) on 1 device(s)?"},
+      {{Listed(3), Listed(2)}, "to 5 stream ID(s) on 2 device(s)?"},
+      {{Listed(3), whole, whole},
+       "to 3 stream ID(s) on 1 device(s) and every stream ID of 2 device(s) without stored "
+       "stream IDs?"},
+      {{whole}, "to every stream ID of 1 device(s) without stored stream IDs?"},
+  };
+  for (const auto& [vecChosen, szExpected] : vecCases) {
+    const QString strQuestion = CFleetConfigDlg::ApplyQuestion("Night", vecChosen);
+    EXPECT_TRUE(strQuestion.startsWith("Apply the profile \"Night\" ")) << strQuestion.toStdString();
+    EXPECT_TRUE(strQuestion.contains(szExpected)) << strQuestion.toStdString();
+  }
+}
+
 TEST_F(FleetConfigDlgTest, DecliningTheApplyWritesNothing) {
   const auto vecBefore = HeldAll();
   m_pDlg->fnConfirm = [](const QString&) { return false; };
