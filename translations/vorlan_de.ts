@@ -3879,17 +3879,6 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <translation>Die Höchstzahl an Geräten ist bereits erreicht.</translation>
     </message>
     <message>
-        <source>Delete the device &quot;%1&quot;? Its stream IDs are removed from the device too when it is online (a backup of them is written first).</source>
-        <translation>Das Gerät &quot;%1&quot; löschen? Seine Stream-IDs werden auch vom Gerät entfernt, wenn es online ist (vorher wird eine Sicherung davon geschrieben).</translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete these %n devices? Their stream IDs are removed from the devices too, from those online (a backup of each is written first):</source>
-        <translation>
-            <numerusform>%n Gerät löschen? Seine Stream-IDs werden auch vom Gerät entfernt, wenn es online ist (vorher wird eine Sicherung geschrieben):</numerusform>
-            <numerusform>Diese %n Geräte löschen? Ihre Stream-IDs werden auch von den Geräten entfernt, von denen, die online sind (vorher wird von jedem eine Sicherung geschrieben):</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 was not deleted: its backup could not be written (%2). Its stream IDs stay on the device.</source>
         <translation>%1 wurde nicht gelöscht: seine Sicherung konnte nicht geschrieben werden (%2). Seine Stream-IDs bleiben auf dem Gerät.</translation>
     </message>
@@ -4020,6 +4009,35 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
         <translation>
             <numerusform>Die Anmeldung an %n Gerät ist fehlgeschlagen:</numerusform>
             <numerusform>Die Anmeldung an %n Geräten ist fehlgeschlagen:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete the device &quot;%1&quot;? Its stream IDs are removed from the device too (a backup of them is written first).</source>
+        <translation>Das Gerät &quot;%1&quot; löschen? Seine Stream-IDs werden auch vom Gerät entfernt (vorher wird eine Sicherung davon geschrieben).</translation>
+    </message>
+    <message>
+        <source>Delete the device &quot;%1&quot;? It is offline: its stream IDs stay on the device.</source>
+        <translation>Das Gerät &quot;%1&quot; löschen? Es ist offline: Seine Stream-IDs bleiben auf dem Gerät.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete these %n devices? Their stream IDs are removed from the devices too (a backup of each is written first):</source>
+        <translation>
+            <numerusform>%n Gerät löschen? Seine Stream-IDs werden auch vom Gerät entfernt (vorher wird eine Sicherung geschrieben):</numerusform>
+            <numerusform>Diese %n Geräte löschen? Ihre Stream-IDs werden auch von den Geräten entfernt (vorher wird von jedem eine Sicherung geschrieben):</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete these %n devices? They are offline: their stream IDs stay on the devices.</source>
+        <translation>
+            <numerusform>%n Gerät löschen? Es ist offline: Seine Stream-IDs bleiben auf dem Gerät.</numerusform>
+            <numerusform>Diese %n Geräte löschen? Sie sind offline: Ihre Stream-IDs bleiben auf den Geräten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete these %n devices? The stream IDs of the %1 online are removed from them too (a backup of each is written first); the offline ones keep theirs:</source>
+        <translation>
+            <numerusform>%n Gerät löschen? Von den %1, die online sind, werden die Stream-IDs auch entfernt (vorher wird von jedem eine Sicherung geschrieben); die übrigen behalten ihre:</numerusform>
+            <numerusform>Diese %n Geräte löschen? Von den %1, die online sind, werden die Stream-IDs auch entfernt (vorher wird von jedem eine Sicherung geschrieben); die übrigen behalten ihre:</numerusform>
         </translation>
     </message>
 </context>

@@ -3879,17 +3879,6 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <translation>The maximum number of devices has been reached.</translation>
     </message>
     <message>
-        <source>Delete the device &quot;%1&quot;? Its stream IDs are removed from the device too when it is online (a backup of them is written first).</source>
-        <translation>Delete the device &quot;%1&quot;? Its stream IDs are removed from the device too when it is online (a backup of them is written first).</translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete these %n devices? Their stream IDs are removed from the devices too, from those online (a backup of each is written first):</source>
-        <translation>
-            <numerusform>Delete %n device? Its stream IDs are removed from the device too when it is online (a backup is written first):</numerusform>
-            <numerusform>Delete these %n devices? Their stream IDs are removed from the devices too, from those online (a backup of each is written first):</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 was not deleted: its backup could not be written (%2). Its stream IDs stay on the device.</source>
         <translation>%1 was not deleted: its backup could not be written (%2). Its stream IDs stay on the device.</translation>
     </message>
@@ -4020,6 +4009,35 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <translation>
             <numerusform>Could not log in to %n device:</numerusform>
             <numerusform>Could not log in to %n devices:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete the device &quot;%1&quot;? Its stream IDs are removed from the device too (a backup of them is written first).</source>
+        <translation>Delete the device &quot;%1&quot;? Its stream IDs are removed from the device too (a backup of them is written first).</translation>
+    </message>
+    <message>
+        <source>Delete the device &quot;%1&quot;? It is offline: its stream IDs stay on the device.</source>
+        <translation>Delete the device &quot;%1&quot;? It is offline: its stream IDs stay on the device.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete these %n devices? Their stream IDs are removed from the devices too (a backup of each is written first):</source>
+        <translation>
+            <numerusform>Delete %n device? Its stream IDs are removed from it too (a backup is written first):</numerusform>
+            <numerusform>Delete these %n devices? Their stream IDs are removed from the devices too (a backup of each is written first):</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete these %n devices? They are offline: their stream IDs stay on the devices.</source>
+        <translation>
+            <numerusform>Delete %n device? It is offline: its stream IDs stay on it.</numerusform>
+            <numerusform>Delete these %n devices? They are offline: their stream IDs stay on the devices.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete these %n devices? The stream IDs of the %1 online are removed from them too (a backup of each is written first); the offline ones keep theirs:</source>
+        <translation>
+            <numerusform>Delete these %n devices? The stream IDs of the %1 online are removed from them too (a backup of each is written first); the offline ones keep theirs:</numerusform>
+            <numerusform>Delete these %n devices? The stream IDs of the %1 online are removed from them too (a backup of each is written first); the offline ones keep theirs:</numerusform>
         </translation>
     </message>
 </context>

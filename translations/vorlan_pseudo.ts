@@ -3879,17 +3879,6 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <translation>[Đéṽîćéš ñûɱƀéŕ àĺŕéàđý àćĥîéṽéđ ɱàẋîɱûɱ. ~~~~~~~~~~~~~]</translation>
     </message>
     <message>
-        <source>Delete the device &quot;%1&quot;? Its stream IDs are removed from the device too when it is online (a backup of them is written first).</source>
-        <translation>[Đéĺéţé ţĥé đéṽîćé &quot;%1&quot;? Îţš šţŕéàɱ ÎĐš àŕé ŕéɱöṽéđ ƒŕöɱ ţĥé đéṽîćé ţöö ŵĥéñ îţ îš öñĺîñé (à ƀàćķûþ öƒ ţĥéɱ îš ŵŕîţţéñ ƒîŕšţ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete these %n devices? Their stream IDs are removed from the devices too, from those online (a backup of each is written first):</source>
-        <translation>
-            <numerusform>[Đéĺéţé ţĥéšé %n đéṽîćéš? Ţĥéîŕ šţŕéàɱ ÎĐš àŕé ŕéɱöṽéđ ƒŕöɱ ţĥé đéṽîćéš ţöö, ƒŕöɱ ţĥöšé öñĺîñé (à ƀàćķûþ öƒ éàćĥ îš ŵŕîţţéñ ƒîŕšţ): ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
-            <numerusform>[Đéĺéţé ţĥéšé %n đéṽîćéš? Ţĥéîŕ šţŕéàɱ ÎĐš àŕé ŕéɱöṽéđ ƒŕöɱ ţĥé đéṽîćéš ţöö, ƒŕöɱ ţĥöšé öñĺîñé (à ƀàćķûþ öƒ éàćĥ îš ŵŕîţţéñ ƒîŕšţ): ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 was not deleted: its backup could not be written (%2). Its stream IDs stay on the device.</source>
         <translation>[%1 ŵàš ñöţ đéĺéţéđ: îţš ƀàćķûþ ćöûĺđ ñöţ ƀé ŵŕîţţéñ (%2). Îţš šţŕéàɱ ÎĐš šţàý öñ ţĥé đéṽîćé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
@@ -4020,6 +4009,35 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
         <translation>
             <numerusform>[Ćöûĺđ ñöţ ĺöĝ îñ ţö %n đéṽîćé(š): ~~~~~~~~~~]</numerusform>
             <numerusform>[Ćöûĺđ ñöţ ĺöĝ îñ ţö %n đéṽîćé(š): ~~~~~~~~~~]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete the device &quot;%1&quot;? Its stream IDs are removed from the device too (a backup of them is written first).</source>
+        <translation>[Đéĺéţé ţĥé đéṽîćé &quot;%1&quot;? Îţš šţŕéàɱ ÎĐš àŕé ŕéɱöṽéđ ƒŕöɱ ţĥé đéṽîćé ţöö (à ƀàćķûþ öƒ ţĥéɱ îš ŵŕîţţéñ ƒîŕšţ). ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message>
+        <source>Delete the device &quot;%1&quot;? It is offline: its stream IDs stay on the device.</source>
+        <translation>[Đéĺéţé ţĥé đéṽîćé &quot;%1&quot;? Îţ îš öƒƒĺîñé: îţš šţŕéàɱ ÎĐš šţàý öñ ţĥé đéṽîćé. ~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete these %n devices? Their stream IDs are removed from the devices too (a backup of each is written first):</source>
+        <translation>
+            <numerusform>[Đéĺéţé ţĥéšé %n đéṽîćéš? Ţĥéîŕ šţŕéàɱ ÎĐš àŕé ŕéɱöṽéđ ƒŕöɱ ţĥé đéṽîćéš ţöö (à ƀàćķûþ öƒ éàćĥ îš ŵŕîţţéñ ƒîŕšţ): ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+            <numerusform>[Đéĺéţé ţĥéšé %n đéṽîćéš? Ţĥéîŕ šţŕéàɱ ÎĐš àŕé ŕéɱöṽéđ ƒŕöɱ ţĥé đéṽîćéš ţöö (à ƀàćķûþ öƒ éàćĥ îš ŵŕîţţéñ ƒîŕšţ): ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete these %n devices? They are offline: their stream IDs stay on the devices.</source>
+        <translation>
+            <numerusform>[Đéĺéţé ţĥéšé %n đéṽîćéš? Ţĥéý àŕé öƒƒĺîñé: ţĥéîŕ šţŕéàɱ ÎĐš šţàý öñ ţĥé đéṽîćéš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+            <numerusform>[Đéĺéţé ţĥéšé %n đéṽîćéš? Ţĥéý àŕé öƒƒĺîñé: ţĥéîŕ šţŕéàɱ ÎĐš šţàý öñ ţĥé đéṽîćéš. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete these %n devices? The stream IDs of the %1 online are removed from them too (a backup of each is written first); the offline ones keep theirs:</source>
+        <translation>
+            <numerusform>[Đéĺéţé ţĥéšé %n đéṽîćéš? Ţĥé šţŕéàɱ ÎĐš öƒ ţĥé %1 öñĺîñé àŕé ŕéɱöṽéđ ƒŕöɱ ţĥéɱ ţöö (à ƀàćķûþ öƒ éàćĥ îš ŵŕîţţéñ ƒîŕšţ); ţĥé öƒƒĺîñé öñéš ķééþ ţĥéîŕš: ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
+            <numerusform>[Đéĺéţé ţĥéšé %n đéṽîćéš? Ţĥé šţŕéàɱ ÎĐš öƒ ţĥé %1 öñĺîñé àŕé ŕéɱöṽéđ ƒŕöɱ ţĥéɱ ţöö (à ƀàćķûþ öƒ éàćĥ îš ŵŕîţţéñ ƒîŕšţ); ţĥé öƒƒĺîñé öñéš ķééþ ţĥéîŕš: ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</numerusform>
         </translation>
     </message>
 </context>

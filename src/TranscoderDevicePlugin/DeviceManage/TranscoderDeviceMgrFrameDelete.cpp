@@ -32,15 +32,39 @@ void CTranscoderDeviceMgrFrame::OnDeleteBtnClicked() {
   if (m_vecDeleteIDs.empty()) {
     return;
   }
-  const QString strQuestion =
-      listNames.size() == 1
-          ? tr("Delete the device \"%1\"? Its stream IDs are removed from the device too "
-               "when it is online (a backup of them is written first).")
-                .arg(listNames.first())
-          : tr("Delete these %n devices? Their stream IDs are removed from the devices too, "
-               "from those online (a backup of each is written first):",
-               nullptr, listNames.size()) +
-                QStringLiteral("\n- ") + listNames.join(QStringLiteral("\n- "));
+  // What happens to the stream IDs depends on which devices are online: said as it is.
+  size_t nOnline = 0;
+  for (const uint32_t dwDeviceID : m_vecDeleteIDs) {
+    CTranscoderDeviceManager::DeviceRef srDevice;
+    GetDeviceManagerInstance()->GetDevice(srDevice, dwDeviceID);
+    nOnline += srDevice && srDevice->IsOnline() ? 1 : 0;
+  }
+  QString strQuestion;
+  if (listNames.size() == 1) {
+    strQuestion = nOnline == 1
+                      ? tr("Delete the device \"%1\"? Its stream IDs are removed from the device "
+                           "too (a backup of them is written first).")
+                            .arg(listNames.first())
+                      : tr("Delete the device \"%1\"? It is offline: its stream IDs stay on the "
+                           "device.")
+                            .arg(listNames.first());
+  } else {
+    const int nDevices = listNames.size();
+    strQuestion =
+        (nOnline == static_cast<size_t>(nDevices)
+             ? tr("Delete these %n devices? Their stream IDs are removed from the devices too "
+                  "(a backup of each is written first):",
+                  nullptr, nDevices)
+         : nOnline == 0
+             ? tr("Delete these %n devices? They are offline: their stream IDs stay on the "
+                  "devices.",
+                  nullptr, nDevices)
+             : tr("Delete these %n devices? The stream IDs of the %1 online are removed from "
+                  "them too (a backup of each is written first); the offline ones keep theirs:",
+                  nullptr, nDevices)
+                   .arg(nOnline)) +
+        QStringLiteral("\n- ") + listNames.join(QStringLiteral("\n- "));
+  }
   if (VorlanGUIToolkit::CWarningDlg::CheckMessageInfo(
           VorlanGUIToolkit::CWarningDlg::EMessageKind::kWarning, strQuestion, this) == 0) {
     return;

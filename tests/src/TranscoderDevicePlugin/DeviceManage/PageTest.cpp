@@ -224,7 +224,8 @@ INSTANTIATE_TEST_SUITE_P(Worker, PageWorkerTest, ::testing::Bool(),
                            return info.param ? "RegionAdd" : "Delete";
                          });
 
-// The question names every selected device and says that the device loses its stream IDs.
+// The question names every selected device and says what happens to their stream IDs: these
+// devices are offline, so they keep them.
 TEST_F(PageTest, DeclinedDeleteKeepsTheDevices) {
   VorlanGUIToolkit::CWarningDlg::SetAutoAnswer(0);
   CreateStoredDevices(2);
@@ -235,8 +236,8 @@ TEST_F(PageTest, DeclinedDeleteKeepsTheDevices) {
   ASSERT_EQ(VorlanGUIToolkit::CWarningDlg::ShownMessages().size(), 1);
   const QString strText = VorlanGUIToolkit::CWarningDlg::ShownMessages().first().strText;
   EXPECT_TRUE(
-      strText.startsWith("Delete these 2 devices? Their stream IDs are removed from the "
-                         "devices too"))
+      strText.startsWith("Delete these 2 devices? They are offline: their stream IDs stay on "
+                         "the devices."))
       << strText.toStdString();
   EXPECT_TRUE(strText.contains("\n- " + Cell(0, 0).data().toString()));
   EXPECT_TRUE(strText.contains("\n- " + Cell(1, 0).data().toString()));
