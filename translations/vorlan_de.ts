@@ -3459,10 +3459,6 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
 (leer lassen, wenn sie ohne erstellt wurde; die Zugangsdaten kommen dann von den Kameras):</translation>
     </message>
     <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
         <source>Backup failed!</source>
         <translation>Die Sicherung ist fehlgeschlagen.</translation>
     </message>
@@ -3497,10 +3493,6 @@ Exit-Codes: 0 erledigt, 1 fehlerhafte Befehlszeile, 2 das Plug-in oder seine Dat
     <message>
         <source>The two passphrases do not match. Enter the passphrase again, twice the same.</source>
         <translation>Die beiden Passphrasen stimmen nicht überein. Geben Sie die Passphrase erneut ein, zweimal dieselbe.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
     </message>
     <message numerus="yes">
         <source>Backup of %n stream ID(s) saved to %1.</source>

@@ -3459,10 +3459,6 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
 (leave empty if it was made without one; the credentials then come from the cameras):</translation>
     </message>
     <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
         <source>Backup failed!</source>
         <translation>The backup failed.</translation>
     </message>
@@ -3497,10 +3493,6 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>The two passphrases do not match. Enter the passphrase again, twice the same.</source>
         <translation>The two passphrases do not match. Enter the passphrase again, the same one twice.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
     </message>
     <message numerus="yes">
         <source>Backup of %n stream ID(s) saved to %1.</source>

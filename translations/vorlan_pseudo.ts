@@ -3459,10 +3459,6 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
 (ĺéàṽé éɱþţý îƒ îţ ŵàš ɱàđé ŵîţĥöûţ öñé; ţĥé ćŕéđéñţîàĺš ţĥéñ ćöɱé ƒŕöɱ ţĥé ćàɱéŕàš): ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
     </message>
     <message>
-        <source>Information</source>
-        <translation>[Îñƒöŕɱàţîöñ ~]</translation>
-    </message>
-    <message>
         <source>Backup failed!</source>
         <translation>[Ɓàćķûþ ƒàîĺéđ! ~~~]</translation>
     </message>
@@ -3497,10 +3493,6 @@ Exit codes: 0 done, 1 bad command line, 2 the plug-in or its data could not star
     <message>
         <source>The two passphrases do not match. Enter the passphrase again, twice the same.</source>
         <translation>[Ţĥé ţŵö þàššþĥŕàšéš đö ñöţ ɱàţćĥ. Éñţéŕ ţĥé þàššþĥŕàšé àĝàîñ, ţŵîćé ţĥé šàɱé. ~~~~~~~~~~~~~~~~~~~~~~~~~~~~]</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>[Éŕŕöŕ ~]</translation>
     </message>
     <message numerus="yes">
         <source>Backup of %n stream ID(s) saved to %1.</source>

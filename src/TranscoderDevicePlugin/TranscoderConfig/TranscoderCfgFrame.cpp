@@ -668,7 +668,8 @@ void CTranscoderCfgFrame::ShowFailures(const CTranscoderStreamIDInfoMgrModel::Er
         FailureLine(fnName(idItem), strWhat, pController->GetErrorInfoByCode(1, iError)));
   }
   listLines.append(listMore);
-  VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Error"), listLines, this);
+  VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(
+      VorlanGUIToolkit::CWarningDlg::EMessageKind::kError, listLines, this);
 }
 
 QString CTranscoderCfgFrame::FailureLine(const QString& strWhom, const QString& strWhat,

@@ -221,7 +221,8 @@ void CTranscoderCfgFrame::ShowSaveFailures(
     }
     listLines.append(FailureLine(StreamName(idEntity), tr("Saving failed!"), strReason));
   }
-  VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(tr("Error"), listLines, this);
+  VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(
+      VorlanGUIToolkit::CWarningDlg::EMessageKind::kError, listLines, this);
 }
 
 QString CTranscoderCfgFrame::FaultText(const ParamFault& struFault,

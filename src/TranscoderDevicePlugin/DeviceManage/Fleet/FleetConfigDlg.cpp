@@ -413,13 +413,12 @@ QString CFleetConfigDlg::ApplyQuestion(const QString& strProfile,
       ++nListed;
     }
   }
-  const QString strListed =
-      tr("%1 on %2", "<n stream IDs> on <n devices>")
-          .arg(tr("%n stream ID(s)", nullptr, static_cast<int>(nStreams)),
-               tr("%n device(s)", nullptr, static_cast<int>(nListed)));
-  const QString strWhole = tr("every stream ID of %n device(s) without stored stream IDs",
-                              nullptr, static_cast<int>(nWhole));
-  const QString strWhat = nWhole == 0   ? strListed
+  const QString strListed = tr("%1 on %2", "<n stream IDs> on <n devices>")
+                                .arg(tr("%n stream ID(s)", nullptr, static_cast<int>(nStreams)),
+                                     tr("%n device(s)", nullptr, static_cast<int>(nListed)));
+  const QString strWhole = tr("every stream ID of %n device(s) without stored stream IDs", nullptr,
+                              static_cast<int>(nWhole));
+  const QString strWhat = nWhole == 0    ? strListed
                           : nListed == 0 ? strWhole
                                          : tr("%1 and %2").arg(strListed, strWhole);
   return tr("Apply the profile \"%1\" to %2? A snapshot of every device written to is taken "

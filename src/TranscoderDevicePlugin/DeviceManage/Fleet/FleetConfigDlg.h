@@ -72,7 +72,8 @@ class CFleetConfigDlg : public QDialog {
   // The question Apply asks for the profile |strProfile| on |vecChosen|: the stream IDs
   // checked and the devices that hold them, and apart the devices checked whole without
   // stored stream IDs (their stream IDs are not known before the run reads them).
-  static QString ApplyQuestion(const QString& strProfile, const std::vector<FleetChoice>& vecChosen);
+  static QString ApplyQuestion(const QString& strProfile,
+                               const std::vector<FleetChoice>& vecChosen);
 
   // Asks the operator to go on with |strQuestion| (replaceable by tests and scripts).
   std::function<bool(const QString& strQuestion)> fnConfirm;

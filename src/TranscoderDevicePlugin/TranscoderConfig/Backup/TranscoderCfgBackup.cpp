@@ -210,8 +210,9 @@ bool CTranscoderCfgBackup::ConfirmPreviewDialog(const std::vector<RestoreResult>
   return dialog.Exec() == QDialog::Accepted;
 }
 
-void CTranscoderCfgBackup::ShowLines(const QString& strTitle, const QStringList& listLines) {
-  VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(strTitle, listLines, m_pFrame);
+void CTranscoderCfgBackup::ShowLines(VorlanGUIToolkit::CWarningDlg::EMessageKind eKind,
+                                     const QStringList& listLines) {
+  VorlanGUIToolkit::CWarningDlg::ShowMessageInfo(eKind, listLines, m_pFrame);
 }
 
 // ---- backup -------------------------------------------------------------------------------
@@ -233,7 +234,8 @@ void CTranscoderCfgBackup::BackupWorker(Jobs& jobs) { RunBackup(jobs.lUserID, jo
 void CTranscoderCfgBackup::OnBackupFinished() {
   OPENSSL_cleanse(&m_backup.strPassphrase[0], m_backup.strPassphrase.size());
   if (!m_backup.bOk) {
-    ShowLines(tr("Error"), {FailureText(tr("Backup failed!"), m_backup.strError)});
+    ShowLines(VorlanGUIToolkit::CWarningDlg::EMessageKind::kError,
+              {FailureText(tr("Backup failed!"), m_backup.strError)});
     return;
   }
   if (CHealthService* pHealth = GetHealthService()) {
@@ -282,7 +284,8 @@ void CTranscoderCfgBackup::RestorePlanWorker(Jobs& jobs) {
 
 void CTranscoderCfgBackup::OnRestorePlanned() {
   if (!m_restore.bPlanned) {
-    ShowLines(tr("Error"), {FailureText(tr("Restoring failed!"), m_restore.strError)});
+    ShowLines(VorlanGUIToolkit::CWarningDlg::EMessageKind::kError,
+              {FailureText(tr("Restoring failed!"), m_restore.strError)});
     return;
   }
   if (!fnConfirmPreview(PlannedResults(m_restore.exchange), m_restore.vecWithoutCredentials)) {
@@ -342,9 +345,10 @@ void CTranscoderCfgBackup::OnRestoreFinished() {
                result.eOutcome != RestoreResult::kIncomplete &&
                result.eOutcome != RestoreResult::kUnknown;
   }
-  ShowLines(!m_restore.bWritten ? tr("Error")
-            : bAllDone          ? tr("Information")
-                                : tr("Warning"),
+  using EMessageKind = VorlanGUIToolkit::CWarningDlg::EMessageKind;
+  ShowLines(!m_restore.bWritten ? EMessageKind::kError
+            : bAllDone          ? EMessageKind::kInformation
+                                : EMessageKind::kWarning,
             listLines);
 }
 

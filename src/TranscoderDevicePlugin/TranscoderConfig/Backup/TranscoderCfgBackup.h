@@ -11,6 +11,7 @@
 // ...Worker functions (no widget access).
 
 #include <VorlanGUIToolkit/WaitWatcher.h>
+#include <VorlanGUIToolkit/WarningDlg.h>
 
 #include <QObject>
 #include <QPointer>
@@ -90,7 +91,8 @@ class CTranscoderCfgBackup : public QObject {
   // The chosen backup file; empty when the user cancelled. The dialog starts in the folder
   // used last, at first in the data directory's backups/; |strSuggestedName| is a new file's.
   QString AskFile(bool bSave, const QString& strCaption, const QString& strSuggestedName);
-  void ShowLines(const QString& strTitle, const QStringList& listLines);
+  // An error, a warning or an information, with its icon.
+  void ShowLines(VorlanGUIToolkit::CWarningDlg::EMessageKind eKind, const QStringList& listLines);
   // "<what failed> <why>".
   static QString FailureText(const QString& strWhat, const QString& strWhy);
   bool ConfirmPreviewDialog(const std::vector<RestoreResult>& vecPlan,

@@ -113,6 +113,8 @@ TEST_F(BackupFrameTest, BackUpThenRestoreThroughThePreview) {
   ASSERT_TRUE(pBackupC->StartRestore(Path("frame.json"), "not the phrase"));
   ASSERT_TRUE(Idle(pFrameC.get()));
   EXPECT_TRUE(CWarningDlg::ShownMessages().last().listLines.first().contains("wrong passphrase"));
+  // An error box, with the error's icon (never the information's).
+  EXPECT_EQ(CWarningDlg::ShownMessages().last().eKind, CWarningDlg::EMessageKind::kError);
   EXPECT_EQ(SetCalls(2, "6018"), iCalls);
   EXPECT_TRUE(StreamIDs(2).empty());
 }
