@@ -12,23 +12,22 @@
 #include <cstring>
 #include <vector>
 
+#include "service/StoredFileRead.h"
+
 namespace TranscoderDevicePlugin {
 namespace {
 
 constexpr unsigned kFileMode = 0600;
-constexpr size_t kMaxFileBytes = 1 << 20;
+constexpr qint64 kMaxFileBytes = 1 << 20;
 constexpr const char* kFormat = "vorlan-changes-pending";
 
-QString FailureText(const Corelib::FileUtil::FileFailure& failure) {
-  using Corelib::FileUtil::FileFailure;
-  if (failure.eStep == FileFailure::kIsLink) {
-    return QStringLiteral("it is a symbolic link, which is never read or written through");
+// Why the file could not be written (the reading side says its own, ReadStoredFile).
+QString WriteFailureText(const Corelib::FileUtil::FileFailure& failure) {
+  if (failure.eStep == Corelib::FileUtil::FileFailure::kIsLink) {
+    return QStringLiteral("it is a symbolic link, which is never written through");
   }
-  if (failure.eStep == FileFailure::kNotRegularFile) {
+  if (failure.eStep == Corelib::FileUtil::FileFailure::kNotRegularFile) {
     return QStringLiteral("it is not a regular file");
-  }
-  if (failure.eStep == FileFailure::kTooLarge) {
-    return QStringLiteral("it is too large");
   }
   return QString::fromLocal8Bit(std::strerror(failure.iErrno));
 }
@@ -51,19 +50,15 @@ CChangeGuard::~CChangeGuard() {
 }
 
 void CChangeGuard::Load() {
-  const std::string strPath = QFile::encodeName(m_strPath).toStdString();
   if (!QFileInfo::exists(m_strPath) && !QFileInfo(m_strPath).isSymLink()) {
-    return;
+    return;  // no change was left marked
   }
-  std::string strContent;
-  Corelib::FileUtil::FileFailure failure;
-  if (!Corelib::FileUtil::ReadRegularFile(strPath, kMaxFileBytes, strContent, failure)) {
-    m_strLoadError = m_strPath + QStringLiteral(": ") + FailureText(failure);
+  QByteArray baContent;
+  if (!ReadStoredFile(m_strPath, kMaxFileBytes, baContent, m_strLoadError)) {
     return;
   }
   QJsonParseError parseError{};
-  const QJsonDocument doc =
-      QJsonDocument::fromJson(QByteArray::fromStdString(strContent), &parseError);
+  const QJsonDocument doc = QJsonDocument::fromJson(baContent, &parseError);
   const QJsonObject obj = doc.object();
   if (doc.isNull() || obj.value(QStringLiteral("format")).toString() != QLatin1String(kFormat) ||
       !obj.value(QStringLiteral("serials")).isArray()) {
@@ -182,7 +177,7 @@ void CChangeGuard::Run() {
       bOk =
           Corelib::FileUtil::ReplaceFileWhole(strPath, baContent.toStdString(), kFileMode, failure);
       if (!bOk) {
-        strError = m_strPath + QStringLiteral(": ") + FailureText(failure);
+        strError = m_strPath + QStringLiteral(": ") + WriteFailureText(failure);
       }
     }
     lock.lock();

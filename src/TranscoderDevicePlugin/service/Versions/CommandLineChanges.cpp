@@ -110,7 +110,7 @@ std::vector<CCommandLineChanges::Failure> CCommandLineChanges::Keep(
   auto spShared = std::make_shared<Shared>();
   spShared->vecErrors.resize(m_vecDevices.size());
   spShared->vecDeviceFailed.resize(m_vecDevices.size());
-  std::vector<size_t> vecPosted;
+  std::vector<bool> vecPosted(m_vecDevices.size(), false);
   for (size_t i = 0; i < m_vecDevices.size(); ++i) {
     const TranscoderDeviceRef& srDevice = m_vecDevices[i];
     if (i >= vecStreamIDs.size() || vecStreamIDs[i].empty() || !srDevice->IsOnline()) {
@@ -129,7 +129,7 @@ std::vector<CCommandLineChanges::Failure> CCommandLineChanges::Keep(
       std::lock_guard<std::mutex> lock(spShared->mutex);
       ++spShared->nRunning;
     }
-    vecPosted.push_back(i);
+    vecPosted[i] = true;
     CDeviceTaskPool::TaskPtr pTask = std::make_unique<CFunctionTask>(fnKeep);
     if (!GetDeviceTaskPool()->PostTask(srDevice->GetID(), std::move(pTask))) {
       fnKeep();
@@ -148,7 +148,7 @@ std::vector<CCommandLineChanges::Failure> CCommandLineChanges::Keep(
   for (size_t i = 0; i < m_vecDevices.size(); ++i) {
     const TranscoderDeviceRef& srDevice = m_vecDevices[i];
     const std::string strSerial = srDevice->GetSerialNo();
-    const bool bPosted = std::find(vecPosted.begin(), vecPosted.end(), i) != vecPosted.end();
+    const bool bPosted = vecPosted[i];
     const bool bWritten = i < vecStreamIDs.size() && !vecStreamIDs[i].empty();
     if (!bPosted && bWritten) {
       // Written but logged out meanwhile: not read back; the next check keeps it.
